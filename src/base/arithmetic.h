@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "base/error.h"
+
+/// Integer operations with a defined result for every input.
+namespace kavo {
+
+/// Towards zero; saturates at the ends of `Integer`; NaN gives 0.
+template <std::integral Integer = int32_t>
+constexpr Integer Truncate(double value) {
+    using Limits = std::numeric_limits<Integer>;
+    if (value != value)
+        return 0;
+    if (value <= static_cast<double>(Limits::min()))
+        return Limits::min();
+    if (value >= static_cast<double>(Limits::max()))
+        return Limits::max();
+    return static_cast<Integer>(value);
+}
+
+inline double RoundHalfToEven(double value) {
+    return std::nearbyint(value);
+}
+inline int32_t RoundToInt(double value) {
+    return Truncate(RoundHalfToEven(value));
+}
+inline int32_t FloorToInt(double value) {
+    return Truncate(std::floor(value));
+}
+inline int32_t CeilToInt(double value) {
+    return Truncate(std::ceil(value));
+}
+
+/// A container's size as the `int32_t` that the game counts in.
+template <class Container>
+constexpr int32_t CountOf(const Container& container) {
+    return static_cast<int32_t>(std::size(container));
+}
+
+template <std::integral T>
+constexpr T WrappingAdd(T a, std::type_identity_t<T> b) {
+    __builtin_add_overflow(a, b, &a);
+    return a;
+}
+template <std::integral T>
+constexpr T WrappingSubtract(T a, std::type_identity_t<T> b) {
+    __builtin_sub_overflow(a, b, &a);
+    return a;
+}
+template <std::integral T>
+constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
+    __builtin_mul_overflow(a, b, &a);
+    return a;
+}
+
+/// The checked operations raise `RangeError` where the result does not fit or does not exist.
+template <std::integral To, std::integral From>
+constexpr To CheckedCast(From value) {
+    if (!std::in_range<To>(value))
+        throw RangeError("the number is too large or too small");
+    return static_cast<To>(value);
+}
+template <std::integral T>
+constexpr T CheckedAdd(T a, std::type_identity_t<T> b) {
+    if (__builtin_add_overflow(a, b, &a))
+        throw RangeError("integer overflow");
+    return a;
+}
+template <std::integral T>
+constexpr T CheckedMultiply(T a, std::type_identity_t<T> b) {
+    if (__builtin_mul_overflow(a, b, &a))
+        throw RangeError("integer overflow");
+    return a;
+}
+template <std::integral T>
+constexpr T Divide(T a, std::type_identity_t<T> b) {
+    if (b == 0)
+        throw RangeError("division by zero");
+    return std::cmp_equal(b, -1) ? CheckedMultiply(a, b) : a / b;
+}
+template <std::integral T>
+constexpr T Remainder(T a, std::type_identity_t<T> b) {
+    if (b == 0)
+        throw RangeError("division by zero");
+    return std::cmp_equal(b, -1) ? 0 : a % b;
+}
+
+}  // namespace kavo

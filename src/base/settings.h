@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Keys, secrets, addresses and device figures, by dotted name ("screen.width"). Every setting and its default is in
+/// content/settings.json. Any thread may read them; asking for an unknown name or the wrong kind raises.
+namespace kavo::settings {
+
+/// Reads a settings file over what is already loaded. Raises `ContentError`.
+void Load(const std::filesystem::path& file);
+
+/// Overrides one setting from its text form. Raises `ContentError` for an unknown name or a value of the wrong kind.
+void Set(std::string_view name, std::string_view value);
+
+std::string Text(std::string_view name);
+bool Flag(std::string_view name);
+int32_t Integer(std::string_view name);
+double Number(std::string_view name);
+
+}  // namespace kavo::settings
