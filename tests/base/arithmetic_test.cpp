@@ -1,0 +1,26 @@
+#include "base/arithmetic.h"
+
+#include <gtest/gtest.h>
+
+namespace kavo {
+namespace {
+
+TEST(Arithmetic, ConversionsSaturateAndRoundHalvesToEven) {
+    EXPECT_EQ(Truncate(-1.9), -1);
+    EXPECT_EQ(Truncate(NAN), 0);
+    EXPECT_EQ(Truncate(-1e300), INT32_MIN);
+    EXPECT_EQ(Truncate<int64_t>(9223372036854775808.0), INT64_MAX);
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(-3.5), -4);
+}
+
+TEST(Arithmetic, OverflowWrapsOrRaises) {
+    EXPECT_EQ(WrappingAdd(INT32_MAX, 1), INT32_MIN);
+    EXPECT_EQ(Remainder(INT32_MIN, -1), 0);
+    EXPECT_THROW(Divide(INT32_MIN, -1), RangeError);
+    EXPECT_THROW(Divide(1, 0), RangeError);
+    EXPECT_THROW(CheckedCast<uint8_t>(-1), RangeError);
+}
+
+}  // namespace
+}  // namespace kavo
