@@ -1,21 +1,16 @@
 #include "tools/devserver/dev_server.h"
 
 #include "base/files.h"
+#include "base/text.h"
 
 namespace kavo::devserver {
 namespace {
 
 std::vector<Table> ReadTables(const std::filesystem::path& folder, const std::string& web_address) {
-    constexpr std::string_view kPlaceholder = "$FILE_SERVER";
     std::vector<Table> tables;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (file.path().extension() != ".json")
-            continue;
-        Bytes text = files::Read(file.path());
-        for (size_t at = 0; (at = text.find(kPlaceholder, at)) != text.npos;)
-            text.replace(at, kPlaceholder.size(), web_address);
-        tables.push_back({file.path().stem(), std::move(text)});
-    }
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        if (file.path().extension() == ".json")
+            tables.push_back({file.path().stem(), ReplaceAll(files::Read(file.path()), "$FILE_SERVER", web_address)});
     std::ranges::sort(tables, {}, &Table::m_name);
     return tables;
 }

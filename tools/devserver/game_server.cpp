@@ -120,7 +120,8 @@ private:
 GameServer::GameServer(int32_t port, wire::Secrets secrets)
     : m_secrets(std::move(secrets)), m_listener(ListenOnLoopback(port)) {
     On("login", Answer{.m_tables = {{"account_user_node", R"({"rid":"dev-account"})"}}});
-    m_thread = std::jthread([this](const std::stop_token& stop) { console::Guarded([&] { AcceptConnections(stop); }); });
+    m_thread =
+        std::jthread([this](const std::stop_token& stop) { console::Guarded([&] { AcceptConnections(stop); }); });
 }
 
 GameServer::~GameServer() {
@@ -192,9 +193,9 @@ Bytes GameServer::WriteAnswer(int32_t service_type, uint32_t seq, const Answer& 
     if (answer.m_silent)
         return {};
     const std::lock_guard lock(m_state_mutex);
-    const Bytes packet =
-        answer.m_raw ? *answer.m_raw
-                     : wire::WritePacket({wire::WriteEnvelope(service_type, seq, m_account, answer)}, answer.m_compress);
+    const Bytes packet = answer.m_raw ? *answer.m_raw
+                                      : wire::WritePacket({wire::WriteEnvelope(service_type, seq, m_account, answer)},
+                                                          answer.m_compress);
     Bytes copies;
     for (int32_t i = 0; i < answer.m_copies; ++i)
         copies += packet;

@@ -32,13 +32,13 @@ WebServer::WebServer(int32_t port) : m_server(std::make_unique<httplib::Server>(
         Respond(request, response);
         return httplib::Server::HandlerResponse::Handled;
     });
-    m_server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                const httplib::ContentReader& read) {
-        // Read by hand, since the library limits and parses a body that is labelled as a form.
-        httplib::Request whole = request;
-        read([&](const char* data, size_t size) { return whole.body.append(data, size), true; });
-        Respond(whole, response);
-    });
+    m_server->Post(
+        ".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            // Read by hand, since the library limits and parses a body that is labelled as a form.
+            httplib::Request whole = request;
+            read([&](const char* data, size_t size) { return whole.body.append(data, size), true; });
+            Respond(whole, response);
+        });
 
     m_port = port == 0 ? m_server->bind_to_any_port(kLoopback) : m_server->bind_to_port(kLoopback, port) ? port : -1;
     if (m_port < 0)
@@ -131,13 +131,13 @@ void WebServer::Respond(const httplib::Request& request, httplib::Response& resp
         response.set_content(reply.m_body, kContentType);
         return;
     }
-    response.set_content_provider(reply.m_body.size(), kContentType,
-                                  [this, reply](size_t, size_t, httplib::DataSink& sink) {
-                                      sink.write(reply.m_body.data(), std::min(*reply.m_cut_after, reply.m_body.size()));
-                                      if (reply.m_stall)
-                                          Pause(kUntilTheEnd);
-                                      return false;
-                                  });
+    response.set_content_provider(
+        reply.m_body.size(), kContentType, [this, reply](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(reply.m_body.data(), std::min(*reply.m_cut_after, reply.m_body.size()));
+            if (reply.m_stall)
+                Pause(kUntilTheEnd);
+            return false;
+        });
 }
 
 void WebServer::Pause(Milliseconds time) {
