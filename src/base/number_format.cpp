@@ -128,14 +128,7 @@ std::string FillPlace(std::string_view place, const std::vector<FormatArgument>&
     if (index < 0 || index >= CountOf(arguments) || width < -kMaxWidth || width > kMaxWidth)
         throw FormatError(fmt::format("the place {{{}}} cannot be filled", place));
 
-    const std::string text = std::visit(
-        [&]<class Value>(const Value& value) {
-            if constexpr (std::is_same_v<Value, std::string>)
-                return value;
-            else
-                return FormatNumber(value, After(place, ":"));
-        },
-        arguments[index].m_value);
+    const std::string text = arguments[index].ToString(After(place, ":"));
     const std::string padding(std::max(0, std::abs(width) - Utf16Length(text)), ' ');
     return width < 0 ? text + padding : padding + text;
 }
@@ -180,6 +173,17 @@ std::string FormatNumber(int64_t value, std::string_view pattern) {
         default:
             return Render(ToDecimal(value), ReadPicture(pattern));
     }
+}
+
+std::string FormatArgument::ToString(std::string_view pattern) const {
+    return std::visit(
+        [&]<class Value>(const Value& value) {
+            if constexpr (std::is_same_v<Value, std::string>)
+                return value;
+            else
+                return FormatNumber(value, pattern);
+        },
+        m_value);
 }
 
 std::string FormatIndexed(std::string_view text, const std::vector<FormatArgument>& arguments) {

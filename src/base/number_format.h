@@ -48,6 +48,9 @@ struct FormatArgument {
     template <std::integral Integer>
     FormatArgument(Integer value) : m_value(static_cast<int64_t>(value)) {}
 
+    /// Text ignores the pattern.
+    std::string ToString(std::string_view pattern = {}) const;
+
     std::variant<std::string, int64_t, float, double> m_value;
 };
 
