@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/enum_names.h"
+
+/// The numbers that the envelopes carry.
+namespace kavo {
+
+/// The kinds of packet. Requests end in _REQ; answers and pushes in _RSP.
+KAVO_ENUM(PackageType, CLIENT__INVALID = 0, CLIENT__BEGIN = 2000, CLIENT__HEARTBEAT_REQ = 2001,
+          CLIENT__HEARTBEAT_RSP = 2002, CLIENT__COMMAND_REQ = 2003, CLIENT__COMMAND_RSP = 2004,
+          CLIENT__LOGIN_REQ = 2005, CLIENT__LOGIN_RSP = 2006, CLIENT__DATA_PUSH_REQ = 2007,
+          CLIENT__DATA_PUSH_RSP = 2008, CLIENT__CREATE_NEW_PLAYER_REQ = 2009, CLIENT__CHAT_REQ = 2010,
+          CLIENT__CHAT_RSP = 2011, CLIENT__RANK_REQ = 2012, CLIENT__RANK_RSP = 2013, CLIENT__INC_REFRESH_RSP = 2014,
+          CLIENT__ALL_REFRESH_RSP = 2015, CLIENT__OP_SVR_REQ = 2019, CLIENT__OP_SVR_RSP = 2020,
+          CLIENT__NEW_CHAT_REQ = 2021, CLIENT__NEW_CHAT_RSP = 2022, CLIENT__ACCOUNT_REQ = 34079,
+          CLIENT__ACCOUNT_RSP = 34080, CLIENT__PUSH_HEARTBEAT_REQ = 36080, CLIENT__PUSH_HEARTBEAT_RSP = 36081);
+
+/// The kinds of table body.
+KAVO_ENUM(DomDataType, BJSON, JSON, BINARY);
+
+}  // namespace kavo
