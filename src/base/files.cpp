@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cerrno>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
+
+#include "base/open_file.h"
 
 namespace kavo {
 namespace {
@@ -14,50 +14,8 @@ bool IsDiskFullCode(std::error_code code) {
     return code.value() == ENOSPC || code.value() == EDQUOT;
 }
 
-class OpenFile {
-public:
-    OpenFile(const std::filesystem::path& path, int flags) : m_path(path) {
-        // The system would stop reading the name at the zero byte and open another file.
-        if (path.native().find('\0') != std::string::npos)
-            throw FileError(path, std::make_error_code(std::errc::invalid_argument));
-        m_descriptor = Check(::open(path.c_str(), flags | O_CLOEXEC, 0666));
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-
-    Bytes ReadAll() {
-        Bytes bytes;
-        char block[16384];
-        while (const ssize_t count = Check(TEMP_FAILURE_RETRY(::read(m_descriptor, block, sizeof block))))
-            bytes.append(block, static_cast<size_t>(count));
-        return bytes;
-    }
-
-    void WriteAll(BytesView bytes) {
-        while (!bytes.empty())
-            bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(::write(m_descriptor, bytes.data(), bytes.size()))));
-    }
-
-    void Close() { Check(::close(std::exchange(m_descriptor, -1))); }
-
-private:
-    template <class Result>
-    Result Check(Result result) const {
-        if (result < 0)
-            throw FileError(m_path, std::error_code(errno, std::generic_category()));
-        return result;
-    }
-
-    std::filesystem::path m_path;
-    int m_descriptor = -1;
-};
-
-void WriteWith(const std::filesystem::path& path, BytesView bytes, int flags) {
-    OpenFile file(path, O_WRONLY | O_CREAT | flags);
+void WriteWith(const std::filesystem::path& path, BytesView bytes, OpenFile::Mode mode) {
+    OpenFile file(path, mode);
     file.WriteAll(bytes);
     file.Close();
 }
@@ -79,7 +37,7 @@ bool FileError::IsDiskFull() const {
 namespace files {
 
 Bytes Read(const std::filesystem::path& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    return OpenFile(path, OpenFile::Mode::Read).Read();
 }
 
 std::optional<Bytes> TryRead(const std::filesystem::path& path) {
@@ -91,11 +49,11 @@ std::optional<Bytes> TryRead(const std::filesystem::path& path) {
 }
 
 void Write(const std::filesystem::path& path, BytesView bytes) {
-    WriteWith(path, bytes, O_TRUNC);
+    WriteWith(path, bytes, OpenFile::Mode::Write);
 }
 
 void Append(const std::filesystem::path& path, BytesView bytes) {
-    WriteWith(path, bytes, O_APPEND);
+    WriteWith(path, bytes, OpenFile::Mode::Append);
 }
 
 void Replace(const std::filesystem::path& path, BytesView bytes) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/settings.h"
+
 namespace {
 
 /// The client's state is process-wide, so when several tests are selected each is run in a new process.
@@ -40,6 +42,7 @@ class OneTestPerProcess : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    kavo::settings::Load(KAVO_SOURCE_DIR "/content/settings.json");
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<OneTestPerProcess>().release());
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "app/json/json_object.h"
+#include "base/bytes.h"
+
+/// Holds the newest server metadata, the table "op_new_meta", which describes the downloadable packages.
+namespace kavo::SvrMetaManager {
+
+/// The version of the metadata that the client runs with; empty while none is known.
+inline std::string MetaVersion;
+
+/// Forgets the metadata and listens for deliveries. The local configuration must be loaded.
+void Init();
+/// Takes the oldest queued delivery. After the login it may make the scripts reload.
+void UpdateMeta();
+
+void SetMetaData(BytesView json);
+/// Not valid before the first delivery.
+JSONObject GetMetaData();
+
+}  // namespace kavo::SvrMetaManager
