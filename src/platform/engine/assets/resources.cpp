@@ -1,0 +1,26 @@
+#include "platform/engine/assets/resources.h"
+
+#include "base/immortal.h"
+#include "platform/engine/clock.h"
+
+namespace kavo::engine {
+
+AssetRequest::AssetRequest(std::function<Ref<Object>()> load)
+    : m_load(std::move(load)), m_start_frame(Time::FrameCount()) {}
+
+bool AssetRequest::IsDone() const {
+    return Time::FrameCount() > m_start_frame;
+}
+
+Ref<Object> AssetRequest::Asset() {
+    if (m_load)
+        m_asset = std::exchange(m_load, {})();
+    return m_asset;
+}
+
+AssetLibrary& Resources::Library() {
+    static Immortal<AssetLibrary> library;
+    return *library;
+}
+
+}  // namespace kavo::engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/fwd.h"
+
+namespace kavo::engine {
+
+/// Registers the engine's components, asset kinds, per-frame work and script bindings.
+void RegisterEngine(script::Module& lua);
+
+}  // namespace kavo::engine
