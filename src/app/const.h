@@ -77,7 +77,7 @@ inline constexpr const char* AWAITING_CONFIRM_IAP_PURCHASE_RECORD_FILE = "awaiti
 /// Loads the built-in configuration. Raises when it is missing or has no "META_VERSION".
 void SetContent();
 /// Sets `field` from the member `name` of `section`, when both exist.
-void SetBoolValue(const JSONObject* section, bool& field, std::string_view name);
+void SetBoolValue(const JSONObject& section, bool& field, std::string_view name);
 /// Chooses `APP_ID` for the build and the server environment.
 void SetAppID();
 /// Chooses `FrameRate` for the device.

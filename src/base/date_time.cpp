@@ -13,7 +13,6 @@
 namespace kavo {
 namespace {
 
-constexpr int64_t kFirstSecond = -62'135'596'800;
 constexpr int64_t kLastSecond = 253'402'300'799;
 
 constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
@@ -52,7 +51,7 @@ std::string FormatRun(const DateTime& time, std::string_view run) {
 }  // namespace
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    if (seconds < kFirstSecond || seconds > kLastSecond)
+    if (seconds < -kSecondsBeforeUnixEpoch || seconds > kLastSecond)
         throw RangeError(fmt::format("the time {} is outside the calendar", seconds));
     const std::chrono::sys_seconds moment{std::chrono::seconds(seconds)};
     const auto midnight = std::chrono::floor<std::chrono::days>(moment);

@@ -11,6 +11,8 @@ namespace kavo {
 inline constexpr int32_t kSecondsPerMinute = 60;
 inline constexpr int32_t kSecondsPerHour = 60 * kSecondsPerMinute;
 inline constexpr int32_t kSecondsPerDay = 24 * kSecondsPerHour;
+/// From the start of the year 1 to that of 1970.
+inline constexpr int64_t kSecondsBeforeUnixEpoch = 62'135'596'800;
 
 /// A calendar date and time of day in UTC, in the years 1 to 9999.
 ///

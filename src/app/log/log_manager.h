@@ -10,6 +10,8 @@
 
 namespace kavo {
 
+struct LogEvent;
+
 /// An event carries the member's name in lower case.
 KAVO_ENUM(CB_LOG_TYPE, OTHER, LOADING, NEW_USER, IAP, ERROR, APPLE_AD);
 KAVO_ENUM(LOG_TYPE, DEBUG, CB, TYPE_COUNT);
@@ -44,12 +46,11 @@ public:
     void AddDebugLog(LOG_TYPE log_type, std::string_view content);
     const std::string& GetAllLog() const { return m_record_cache; }
 
+    void OnCreate() override;
     void OnQuit() override;
 
 private:
-    void Record(std::string_view cb_type, std::string_view content, std::string_view param_content, bool immediate,
-                bool only_did);
-    int32_t NextEventNumber();
+    void Record(const LogEvent& event);
 
     Routine SendImmediateEntries();
     Routine UploadBatch(std::string batch);
@@ -57,8 +58,6 @@ private:
     Routine UploadSpoolFile(std::string path);
 
     int32_t m_cur_sending_num = 0;
-    /// Entries counted towards the spool file that is being filled.
-    int32_t m_log_count = 0;
     int32_t m_cb_count = 0;
     int64_t m_last_time = 0;
     std::string m_record_cache;

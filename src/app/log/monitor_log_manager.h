@@ -24,6 +24,7 @@ public:
     /// Records one entry, unless it has no parameters. Any thread may call this.
     static void Log(MonitorLogType type, const std::vector<FormatArgument>& log_params);
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnQuit() override;
 

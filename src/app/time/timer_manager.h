@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/delegate.h"
-#include "platform/engine/component.h"
 #include "platform/engine/value.h"
+#include "ui/framework/manager.h"
 
 namespace kavo {
 
@@ -31,7 +31,7 @@ struct TimerInfo {
 
 /// The estimate of the server's clock, the device clock, and one-shot timers. The clocks outlive a restart and may
 /// be read on any thread; the timers belong to the main thread and end with `UnInit`.
-class TimerManager : public engine::Component {
+class TimerManager : public Manager {
 public:
     static void Init();
     static void UnInit();

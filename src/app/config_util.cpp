@@ -1,0 +1,177 @@
+#include "app/config_util.h"
+
+#include <filesystem>
+
+#include "app/const.h"
+#include "app/util_user_data.h"
+#include "base/console.h"
+#include "net/endpoint/url_replace_model.h"
+#include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "resources/files/c_file_util.h"
+#include "ui/framework/boot/login_model.h"
+
+namespace kavo::ConfigUtil {
+namespace {
+
+JSONObject s_config_json;
+
+/// Missing when there is no file. A file that is no JSON object is deleted.
+JSONObject LoadFromDisk() {
+    if (!HasConfigFile())
+        return {};
+    const JSONObject config(CFileUtil::LoadFile(GetConfigFullPath()));
+    if (JSONObject::IsObject(config))
+        return config;
+    CFileUtil::DeleteFile(GetConfigFullPath());
+    return {};
+}
+
+void Save() {
+    CFileUtil::ReplaceFile(GetConfigFullPath(), s_config_json.ToString());
+}
+
+JSONObject DefaultMetaVersions() {
+    JSONObject versions = JSONObject::Object();
+    for (const EnumMember& environment : EnumMembers<BACKSTAGE_SELECT_TYPE>())
+        versions.SetField(environment.m_name, JSONObject::StringJson(Const::META_VERSION));
+    return versions;
+}
+
+std::string EnvironmentName() {
+    return EnumName(UrlReplaceModel::BACKSTAGE_SELECT);
+}
+
+}  // namespace
+
+void Init() {
+    s_config_json = LoadFromDisk();
+    if (!s_config_json)
+        s_config_json = JSONObject::Object();
+    for (const EnumMember& key : EnumMembers<ConfigType>())
+        if (!s_config_json.HasField(key.m_name))
+            s_config_json.SetField(key.m_name, GetDefaultField(static_cast<ConfigType>(key.m_value)));
+    Save();
+}
+
+void DeleteFile() {
+    CFileUtil::DeleteFile(GetConfigFullPath());
+    s_config_json = {};
+}
+
+std::string GetConfigFullPath() {
+    return engine::Application::PersistentDataPath() + "/config.json";
+}
+
+bool HasConfigFile() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(GetConfigFullPath(), error);
+}
+
+std::string GetConfigKey(ConfigType type) {
+    return EnumName(type);
+}
+
+JSONObject GetDefaultField(ConfigType type) {
+    using enum ConfigType;
+    switch (type) {
+        case SoundOn:
+        case MusicOn:
+        case IsSaveAccount:
+            return JSONObject(true);
+        case IsAccountReplaced:
+        case USE_QUICK_LOGIN:
+        case PrivacyNotify:
+            return JSONObject(false);
+        case URL_TYPE:
+        case QUICK_LOGIN_KEY:
+        case LastUid:
+        case AccUid:
+            return JSONObject(0);
+        case AccountUsername:
+        case PU:
+            return JSONObject::StringJson("");
+        case LanguageId:
+            return JSONObject(LoginModel::GetLangId(engine::Device::SystemLanguage()));
+        case VERSION:
+            return JSONObject(1.0);
+        case Account:
+            return JSONObject(R"({"email":"","password":"","rid":"","register_time":0})");
+        case MetaVersion:
+            return JSONObject::StringJson(Const::META_VERSION);
+        case MetaVersionDict:
+            return DefaultMetaVersions();
+        case PlayerLoginInfo:
+            return JSONObject::Array();
+    }
+    console::LogError("Your param type no default!!!" + EnumName(type));
+    return {};
+}
+
+bool HasField(ConfigType type) {
+    return JSONObject::IsValid(LoadFromDisk()[GetConfigKey(type)]);
+}
+
+JSONObject GetField(ConfigType type) {
+    return s_config_json[GetConfigKey(type)];
+}
+
+int32_t GetIntField(ConfigType type) {
+    const JSONObject field = GetField(type);
+    return field.type() == JSONObject::Type::NUMBER ? field.AsInt() : 0;
+}
+
+int64_t GetLongField(ConfigType type) {
+    const JSONObject field = GetField(type);
+    return field.type() == JSONObject::Type::NUMBER ? field.AsLong() : 0;
+}
+
+float GetFloatField(ConfigType type) {
+    const JSONObject field = GetField(type);
+    return field.type() == JSONObject::Type::NUMBER ? field.AsFloat() : 0;
+}
+
+std::string GetStringField(ConfigType type) {
+    const JSONObject field = GetField(type);
+    return field.IsString() ? field.AsString() : "";
+}
+
+bool GetBoolField(ConfigType type) {
+    const JSONObject field = GetField(type);
+    return field.IsBool() && field.AsBool();
+}
+
+void ModifyField(ConfigType type, const JSONObject& value) {
+    ModifyField(GetConfigKey(type), value);
+}
+
+void ModifyField(std::string_view key, const JSONObject& value) {
+    if (!s_config_json)
+        throw MissingObjectError("the local configuration is not loaded");
+    // A copy, because a tree that holds one array or object twice cannot be printed, and so could not be saved.
+    const bool is_container = value.IsArray() || value.IsTable();
+    s_config_json.SetField(key, is_container ? JSONObject(value.ToString()) : value);
+    Save();
+}
+
+std::string GetMetaVersion() {
+    if (const JSONObject version = GetField(ConfigType::MetaVersionDict)[EnvironmentName()]; version.IsString())
+        return version.AsString();
+    SetMetaVersion(Const::META_VERSION);
+    return Const::META_VERSION;
+}
+
+void SetMetaVersion(std::string_view value) {
+    JSONObject versions = GetField(ConfigType::MetaVersionDict);
+    if (!JSONObject::IsObject(versions))
+        versions = JSONObject::Object();
+    versions.SetField(EnvironmentName(), JSONObject::StringJson(value));
+    ModifyField(ConfigType::MetaVersionDict, versions);
+}
+
+void ResetUserConfig() {
+    if (const int32_t uid = UtilUserData::GetUserId(); uid != GetIntField(ConfigType::LastUid))
+        ModifyField(ConfigType::LastUid, JSONObject(uid));
+}
+
+}  // namespace kavo::ConfigUtil

@@ -1,0 +1,104 @@
+#include "app/const.h"
+
+#include "app/json/json_object.h"
+#include "app/qz_util/device.h"
+#include "app/util/built_in_text.h"
+#include "base/arithmetic.h"
+#include "base/date_time.h"
+#include "base/parse.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "net/endpoint/url_replace_model.h"
+#include "platform/engine/application.h"
+#include "resources/files/c_file_util.h"
+#include "services/cipher/external_lib.h"
+
+namespace kavo::Const {
+namespace {
+
+/// The file holds Unix time; the build time is shown in UTC+8.
+constexpr int64_t kBuildTimeOffset = 8 * kSecondsPerHour;
+
+/// Empty when the selector file is missing or cannot be deciphered, which makes a release build.
+std::string BuildSectionName() {
+    const std::string path = engine::Application::StreamingAssetsPath() + "/config/game_config.txt";
+    return ExternalLib::DecryptString(Trim(CFileUtil::LoadDecryptString(path)));
+}
+
+void ApplyDeploymentSettings() {
+    const std::pair<std::string&, const char*> texts[] = {
+        {APP_ID, "app.id.release"},
+        {APP_STORE_ID, "app.id.release"},
+        {SUPPORT_EMAIL_ADDRESS, "app.support_email"},
+        {s_translator_url, "app.translator_url"},
+        {s_blog_url, "app.blog_url"},
+        {s_init_host, "app.init_host"},
+    };
+    for (const auto& [field, setting] : texts)
+        if (field.empty())
+            field = settings::Text(setting);
+}
+
+void ApplyCommonSection(const JSONObject& common) {
+    SetBoolValue(common, LOG_CLOSE, "LOG_CLOSE");
+    SetBoolValue(common, WRITE_PROTOCOL, "WRITE_PROTOCOL");
+    SetBoolValue(common, IS_ASSETS_RELEASE, "IS_ASSETS_RELEASE");
+    SetBoolValue(common, EDITOR_BG_IAP, "EDITOR_BG_IAP");
+    SetBoolValue(common, IS_IPAD, "IS_IPAD");
+    SetBoolValue(common, IS_EDITOR_ASSETS, "IS_EDITOR_ASSETS");
+    SetBoolValue(common, IS_EDITOR_LUA, "IS_EDITOR_LUA");
+    SetBoolValue(common, IS_LOCAL_ICON, "IS_LOCAL_ICON");
+    SetBoolValue(common, IS_LOCAL_DOC, "IS_LOCAL_DOC");
+    if (!common["META_VERSION"].IsString())
+        throw ContentError(R"("Config/game_config": the section "common" has no text "META_VERSION")");
+    META_VERSION = common["META_VERSION"].AsString();
+}
+
+std::string AppIdName() {
+    using enum BACKSTAGE_SELECT_TYPE;
+    if (IS_RELEASE)
+        return "release";
+    const BACKSTAGE_SELECT_TYPE environment = UrlReplaceModel::BACKSTAGE_SELECT;
+    if (environment == online || environment < dev || environment > art)
+        return "fallback";
+    return EnumName(environment == art ? sys : environment);
+}
+
+}  // namespace
+
+void SetContent() {
+    ApplyDeploymentSettings();
+    const JSONObject config(ReadBuiltInText("Config/game_config"));
+    SetBoolValue(config[BuildSectionName()], IS_RELEASE, "IS_RELEASE");
+    ApplyCommonSection(config["common"]);
+    CLIENT_VERSION = ParseFloat(BeforeLast(engine::Application::Version(), "."));
+    GAME_START = true;
+}
+
+void SetBoolValue(const JSONObject& section, bool& field, std::string_view name) {
+    if (section.HasField(name))
+        field = section[name].AsBool();
+}
+
+void SetAppID() {
+    APP_ID = settings::Text("app.id." + AppIdName());
+}
+
+void InitFrameRate() {
+    FrameRate = QZUtil::IsHighProfileDevice() ? 60 : 30;
+}
+
+std::string BUGLY_APP_ID() {
+    static std::string S_BUGLY_APP_ID;
+    if (S_BUGLY_APP_ID.empty())
+        S_BUGLY_APP_ID = settings::Text(IS_RELEASE ? "app.crash_id.release" : "app.crash_id.debug");
+    return S_BUGLY_APP_ID;
+}
+
+int64_t BUILD_VERSION_TIME() {
+    static const int64_t S_BUILD_VERSION_TIME =
+        WrappingAdd(ParseLong(Before(ReadBuiltInText("Config/build_config"), "\n")), kBuildTimeOffset);
+    return S_BUILD_VERSION_TIME;
+}
+
+}  // namespace kavo::Const

@@ -1,0 +1,148 @@
+#include "app/time/timer_manager.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "platform/engine/clock.h"
+
+namespace kavo {
+namespace {
+
+using engine::Time::RealTime;
+
+/// The last time that the server gave, in milliseconds, and the real time at which it arrived.
+struct ClockSync {
+    int64_t s_fake_time = 0;
+    float s_last_sync = 0;
+
+    int64_t SecondsAt(float now) const {
+        const float since = static_cast<float>(s_fake_time % 1000) * 0.001f + now - s_last_sync;
+        return s_fake_time / 1000 + Truncate(since);
+    }
+};
+
+std::mutex m_sync_mutex;
+ClockSync m_sync;
+
+Ref<TimerManager> m_timer_manager;
+float m_interval = 1;
+float m_engine_game_time = 0;
+std::vector<std::shared_ptr<TimerInfo>> m_timer_objects;
+
+ClockSync LastSync() {
+    const std::lock_guard lock(m_sync_mutex);
+    return m_sync;
+}
+
+void RemoveTimersOfType(int64_t type) {
+    std::erase_if(m_timer_objects, [type](const auto& timer) { return timer->m_type == type; });
+}
+
+std::vector<std::shared_ptr<TimerInfo>>::iterator FindPending(const std::shared_ptr<TimerInfo>& timer) {
+    return std::ranges::find(m_timer_objects, timer);
+}
+
+}  // namespace
+
+TimerInfo::TimerInfo(int64_t run_time, Delegate<void(Params)> call_back, int64_t timer_type,
+                     Delegate<bool(const TimerInfo&)> check_can_request)
+    : m_run_time(run_time),
+      m_type(timer_type),
+      m_call_back(std::move(call_back)),
+      m_check_can_request(std::move(check_can_request)) {}
+
+void TimerManager::Init() {
+    m_timer_objects.clear();
+    m_timer_manager = Manager::GetManagerObj()->AddComponent<TimerManager>();
+    m_timer_manager->StartTimer();
+}
+
+void TimerManager::UnInit() {
+    if (m_timer_manager)
+        m_timer_manager->StopTimer();
+    m_timer_objects.clear();
+}
+
+void TimerManager::SetGameTime(int64_t time) {
+    const std::lock_guard lock(m_sync_mutex);
+    m_sync = {time, RealTime()};
+}
+
+int64_t TimerManager::GameTime() {
+    return LastSync().SecondsAt(RealTime());
+}
+
+int64_t TimerManager::EngineGameTime() {
+    return LastSync().SecondsAt(m_engine_game_time);
+}
+
+int64_t TimerManager::GameTimeMs() {
+    const ClockSync sync = LastSync();
+    return WrappingAdd(sync.s_fake_time, Truncate<int64_t>((RealTime() - sync.s_last_sync) * 1000));
+}
+
+float TimerManager::DeltaTime() {
+    return RealTime() - LastSync().s_last_sync;
+}
+
+int64_t TimerManager::UnixTime() {
+    return AccUnixTime() / 1000;
+}
+
+int64_t TimerManager::AccUnixTime() {
+    return engine::Time::UnixMilliseconds();
+}
+
+void TimerManager::AddTimer(std::shared_ptr<TimerInfo> item) {
+    if (Require(item, "the timer").m_type != TimerInfo::kNoType)
+        RemoveTimersOfType(item->m_type);
+    m_timer_objects.push_back(std::move(item));
+}
+
+std::shared_ptr<TimerInfo> TimerManager::GetTimer(int32_t type) {
+    const auto found = std::ranges::find(m_timer_objects, type, &TimerInfo::m_type);
+    return found == m_timer_objects.end() ? nullptr : *found;
+}
+
+void TimerManager::RemoveTimer(int32_t type) {
+    RemoveTimersOfType(type);
+}
+
+void TimerManager::CheckTimer() {
+    // Gates and callbacks add and remove timers: one that they add waits for the next check.
+    const std::vector newest_first(m_timer_objects.rbegin(), m_timer_objects.rend());
+    for (const std::shared_ptr<TimerInfo>& timer : newest_first) {
+        if (GameTime() < timer->m_run_time || FindPending(timer) == m_timer_objects.end())
+            continue;
+        if (timer->m_check_can_request && !timer->m_check_can_request(*timer))
+            continue;
+        if (const auto pending = FindPending(timer); pending != m_timer_objects.end()) {
+            m_timer_objects.erase(pending);
+            timer->m_call_back(timer->m_param);
+        }
+    }
+}
+
+float TimerManager::Interval() {
+    return m_interval;
+}
+
+void TimerManager::SetInterval(float seconds) {
+    m_interval = seconds;
+}
+
+void TimerManager::StartTimer() {
+    CancelInvoke();
+    InvokeRepeating("RunTimer", 0, m_interval, [this] { RunTimer(); });
+}
+
+void TimerManager::StopTimer() {
+    CancelInvoke("RunTimer");
+}
+
+void TimerManager::OnUpdate() {
+    m_engine_game_time = RealTime();
+}
+
+}  // namespace kavo
