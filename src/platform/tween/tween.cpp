@@ -1,0 +1,174 @@
+#include "platform/tween/tween.h"
+
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+
+namespace kavo::tween {
+
+struct Track {
+    bool IsActive() const { return !m_ended && !m_target.WasDestroyed(); }
+    void Advance(float seconds);
+    float Share(double passes, bool done) const;
+
+    std::function<void(float)> m_apply;
+    float m_duration = 0;
+    float m_delay = 0;
+    double m_elapsed = 0;
+    int32_t m_loops = 1;
+    LoopType m_loop_type = LoopType::Restart;
+    Ease m_ease = Ease::Unset;
+    std::optional<engine::Curve> m_curve;
+    Ref<engine::Object> m_target;
+    Action m_on_update;
+    Action m_on_complete;
+    bool m_ended = false;
+};
+
+void Track::Advance(float seconds) {
+    m_elapsed += seconds;
+    const double played = m_elapsed - m_delay;
+    if (played < 0)
+        return;
+    const bool instant = !(m_duration > 0);
+    const double passes = instant ? 0 : played / m_duration;
+    const bool done = instant || (m_loops != kEndless && passes >= m_loops);
+
+    try {
+        m_apply(Share(done ? std::max(m_loops, 1) : passes, done));
+    } catch (const MissingObjectError&) {
+        m_ended = true;
+    }
+    if (IsActive())
+        m_on_update();
+    if (done && IsActive()) {
+        m_ended = true;
+        m_on_complete();
+    }
+}
+
+float Track::Share(double passes, bool done) const {
+    const double pass = done ? passes - 1 : std::floor(passes);
+    auto t = static_cast<float>(passes - pass);
+    if (m_loop_type == LoopType::Yoyo && std::fmod(pass, 2) != 0)
+        t = 1 - t;
+    return m_curve ? m_curve->Evaluate(t) : Evaluate(m_ease, t);
+}
+
+namespace {
+
+// Ended tracks stay until the end of a step, so that a callback can kill or start any tween.
+std::vector<std::shared_ptr<Track>> g_tracks;
+
+void JoinFrame() {
+    static bool joined = false;
+    if (std::exchange(joined, true))
+        return;
+    engine::Application::EveryFrame(engine::Application::Phase::Animation, [] { Step(engine::Time::DeltaTime()); });
+    engine::Application::AtShutdown([] { g_tracks.clear(); });
+}
+
+}  // namespace
+
+template <class Edit>
+Tween Tween::With(Edit edit) const {
+    if (const auto track = m_track.lock(); track && track->IsActive())
+        edit(*track);
+    return *this;
+}
+
+bool Tween::IsActive() const {
+    const auto track = m_track.lock();
+    return track && track->IsActive();
+}
+
+void Tween::Kill() const {
+    With([](Track& track) { track.m_ended = true; });
+}
+
+Tween Tween::SetEase(Ease ease) const {
+    return With([&](Track& track) {
+        track.m_ease = ease;
+        track.m_curve.reset();
+    });
+}
+
+Tween Tween::SetEase(engine::Curve curve) const {
+    return With([&](Track& track) { track.m_curve = std::move(curve); });
+}
+
+Tween Tween::SetDelay(float seconds) const {
+    return With([&](Track& track) { track.m_delay = seconds > 0 ? seconds : 0; });
+}
+
+Tween Tween::SetLoops(int32_t loops, LoopType type) const {
+    return With([&](Track& track) {
+        track.m_loops = loops < 0 ? kEndless : std::max(loops, 1);
+        track.m_loop_type = type;
+    });
+}
+
+Tween Tween::SetTarget(Ref<engine::Object> target) const {
+    return With([&](Track& track) { track.m_target = target; });
+}
+
+Tween Tween::OnUpdate(Action callback) const {
+    return With([&](Track& track) { track.m_on_update = std::move(callback); });
+}
+
+Tween Tween::OnComplete(Action callback) const {
+    return With([&](Track& track) { track.m_on_complete = std::move(callback); });
+}
+
+Tween Start(float duration, std::function<void(float)> apply) {
+    JoinFrame();
+    const auto& track = g_tracks.emplace_back(std::make_shared<Track>());
+    track->m_apply = std::move(apply);
+    track->m_duration = duration;
+    return Tween(track);
+}
+
+int64_t Interpolate(int64_t from, int64_t to, float share) {
+    if (share == 1)
+        return to;
+    const double distance = static_cast<double>(to) - static_cast<double>(from);
+    return WrappingAdd(from, Truncate<int64_t>(std::round(distance * share)));
+}
+
+int32_t Kill(Ref<engine::Object> target) {
+    int32_t killed = 0;
+    for (const auto& track : g_tracks) {
+        if (target && track->IsActive() && track->m_target == target) {
+            track->m_ended = true;
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+void KillAll() {
+    for (const auto& track : g_tracks)
+        track->m_ended = true;
+}
+
+int32_t ActiveCount() {
+    return static_cast<int32_t>(std::ranges::count_if(g_tracks, &Track::IsActive));
+}
+
+void Step(float seconds) {
+    // Tweens that a callback starts wait for the next step.
+    for (size_t i = 0, count = g_tracks.size(); i < count; ++i) {
+        Track& track = *g_tracks[i];
+        try {
+            if (track.IsActive())
+                track.Advance(seconds);
+        } catch (const std::exception& error) {
+            track.m_ended = true;
+            console::LogException(error);
+        }
+    }
+    std::erase_if(g_tracks, [](const auto& track) { return !track->IsActive(); });
+}
+
+}  // namespace kavo::tween
