@@ -1,11 +1,20 @@
 #include "platform/engine/register.h"
 
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/particle_system.h"
+#include "platform/engine/animation/skeleton_animation.h"
 #include "platform/engine/application.h"
+#include "platform/engine/assets/record_asset.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/gui/gui.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/lighting.h"
 #include "platform/engine/render/render_assets.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/video/video_player.h"
 
 namespace kavo::engine {
 namespace {
@@ -31,6 +40,103 @@ void RegisterCamera() {
     EveryFrame(Phase::Draw, RenderCameras);
 }
 
+void RegisterRenderers() {
+    RegisterClass<Renderer>("Renderer")
+        .Property("material", &Renderer::SharedMaterial, &Renderer::SetMaterial)
+        .Property("materials", &Renderer::SharedMaterials, &Renderer::SetMaterials)
+        .Property("sorting_layer", &Renderer::SortingLayerName, &Renderer::SetSortingLayerName)
+        .Field("sorting_order", &Renderer::m_sorting_order);
+    RegisterClass<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::m_mesh);
+    RegisterClass<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Field("mesh", &SkinnedMeshRenderer::m_mesh);
+    RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::m_sprite)
+        .Field("color", &SpriteRenderer::m_color)
+        .Field("flip_x", &SpriteRenderer::m_flip_x)
+        .Field("flip_y", &SpriteRenderer::m_flip_y);
+    RegisterClass<LineRenderer, Renderer>("LineRenderer")
+        .Field("positions", &LineRenderer::m_positions)
+        .Field("world_space", &LineRenderer::m_world_space)
+        .Field("start_color", &LineRenderer::m_start_color)
+        .Field("end_color", &LineRenderer::m_end_color)
+        .Field("start_width", &LineRenderer::m_start_width)
+        .Field("end_width", &LineRenderer::m_end_width);
+    RegisterClass<ParticleRenderer, Renderer>("ParticleRenderer")
+        .Field("render_mode", &ParticleRenderer::m_render_mode)
+        .Field("length_scale", &ParticleRenderer::m_length_scale)
+        .Field("velocity_scale", &ParticleRenderer::m_velocity_scale)
+        .Field("camera_velocity_scale", &ParticleRenderer::m_camera_velocity_scale);
+    RegisterClass<Light>("Light")
+        .Field("light_type", &Light::m_type)
+        .Field("color", &Light::m_color)
+        .Field("intensity", &Light::m_intensity)
+        .Field("culling_mask", &Light::m_culling_mask);
+}
+
+void RegisterAnimation() {
+    RegisterAssetKind<AnimationClip>(".clip.json", LoadRecordAsset<AnimationClip>);
+    RegisterAssetKind<AnimatorController>(".controller.json", [](const AssetFile& file) {
+        const auto controller = LoadRecordAsset<AnimatorController>(file);
+        controller->Validate();
+        return controller;
+    });
+    RegisterClass<Animator>("Animator")
+        .Property("controller", &Animator::Controller, &Animator::SetController)
+        .Field("speed", &Animator::m_speed)
+        .Field("update_mode", &Animator::m_update_mode);
+    RegisterClass<SkeletonAnimation>("SkeletonAnimation")
+        .Field("loop", &SkeletonAnimation::m_loop)
+        .Field("time_scale", &SkeletonAnimation::m_time_scale)
+        .Property("animation", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
+    EveryFrame(Phase::Animation, Animator::UpdateAll);
+}
+
+void RegisterParticles() {
+    RegisterClass<ParticleSystem>("ParticleSystem")
+        .Field("duration", &ParticleSystem::m_duration)
+        .Field("loop", &ParticleSystem::m_loop)
+        .Field("play_on_awake", &ParticleSystem::m_play_on_awake)
+        .Field("simulation_speed", &ParticleSystem::m_simulation_speed)
+        .Field("use_unscaled_time", &ParticleSystem::m_use_unscaled_time)
+        .Field("max_particles", &ParticleSystem::m_max_particles)
+        .Field("start_delay", &ParticleSystem::m_start_delay)
+        .Field("start_lifetime", &ParticleSystem::m_start_lifetime)
+        .Field("start_size", &ParticleSystem::m_start_size)
+        .Field("start_speed", &ParticleSystem::m_start_speed)
+        .Field("gravity_modifier", &ParticleSystem::m_gravity_modifier)
+        .Field("start_color_mode", &ParticleSystem::m_start_color_mode)
+        .Field("start_color", &ParticleSystem::m_start_color)
+        .Field("start_color_min", &ParticleSystem::m_start_color_min)
+        .Field("emission_enabled", &ParticleSystem::m_emission_enabled)
+        .Field("emission_rate", &ParticleSystem::m_emission_rate)
+        .Field("velocity_over_lifetime", &ParticleSystem::m_velocity_over_lifetime)
+        .Field("force_over_lifetime", &ParticleSystem::m_force_over_lifetime)
+        .Field("shape", &ParticleSystem::m_shape);
+    EveryFrame(Phase::Animation, ParticleSystem::UpdateAll);
+}
+
+void RegisterAudio() {
+    for (const char* suffix : {".wav", ".ogg"})
+        RegisterAssetKind<AudioClip>(suffix, [](const AssetFile& file) { return AudioClip::FromFile(file.m_bytes); });
+    RegisterClass<AudioListener>("AudioListener");
+    RegisterClass<AudioSource>("AudioSource")
+        .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)
+        .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
+        .Field("loop", &AudioSource::m_loop)
+        .Field("mute", &AudioSource::m_mute)
+        .Field("play_on_awake", &AudioSource::m_play_on_awake);
+    // At the start of the frame, so that a source is not charged the time that passed before it began.
+    EveryFrame(Phase::Input, AudioSource::UpdateAll);
+}
+
+void RegisterVideo() {
+    RegisterAssetKind<VideoClip>(".video", [](const AssetFile& file) { return VideoClip::FromFile(file.m_bytes); });
+    RegisterClass<VideoPlayer>("VideoPlayer")
+        .Property("clip", &VideoPlayer::Clip, &VideoPlayer::SetClip)
+        .Property("url", &VideoPlayer::Url, &VideoPlayer::SetUrl)
+        .Field("loop", &VideoPlayer::m_loop)
+        .Field("play_on_awake", &VideoPlayer::m_play_on_awake);
+}
+
 void RegisterPhysics() {
     RegisterClass<Collider>("Collider").Field("is_trigger", &Collider::m_is_trigger);
     RegisterClass<BoxCollider, Collider>("BoxCollider")
@@ -49,8 +155,14 @@ void RegisterPhysics() {
 
 void RegisterEngine(script::Module&) {
     EveryFrame(Phase::Input, Input::BeginFrame);
+    EveryFrame(Phase::BeforeGui, Gui::BeginPass);
     RegisterRenderAssets();
     RegisterCamera();
+    RegisterRenderers();
+    RegisterAnimation();
+    RegisterParticles();
+    RegisterAudio();
+    RegisterVideo();
     RegisterPhysics();
 }
 

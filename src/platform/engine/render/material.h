@@ -28,6 +28,10 @@ public:
     void SetMainTexture(Ref<Texture> texture) { SetTexture(kMainTextureProperty, texture); }
 
 private:
+    friend class Renderer;
+
+    /// The renderer whose own copy this is.
+    Ref<Object> m_owner;
     Ref<Shader> m_shader;
     int32_t m_render_queue = -1;
 };

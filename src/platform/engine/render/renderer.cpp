@@ -1,0 +1,160 @@
+#include "platform/engine/render/renderer.h"
+
+#include "base/parse.h"
+#include "platform/engine/render/camera.h"
+
+namespace kavo::engine {
+
+void Renderer::Own(Ref<Material>& material) {
+    if (!material || material->m_owner == this)
+        return;
+    material = m_copies.emplace_back(material->Copy());
+    material->m_owner = this;
+}
+
+Ref<Material> Renderer::GetMaterial() {
+    if (!m_materials.empty())
+        Own(m_materials.front());
+    return SharedMaterial();
+}
+
+std::vector<Ref<Material>> Renderer::GetMaterials() {
+    for (Ref<Material>& material : m_materials)
+        Own(material);
+    return m_materials;
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+    if (!material && m_materials.empty())
+        return;
+    std::vector<Ref<Material>> materials = m_materials;
+    materials.resize(std::max<size_t>(materials.size(), 1));
+    materials.front() = material;
+    SetMaterials(std::move(materials));
+}
+
+void Renderer::SetMaterials(std::vector<Ref<Material>> materials) {
+    m_materials = std::move(materials);
+    for (const Ref<Material> material : m_materials)
+        if (material && material->m_owner != this)
+            material->m_owner = {};
+}
+
+void Renderer::OnDestroy() {
+    for (const Ref<Material> copy : m_copies)
+        if (copy && copy->m_owner == this)
+            DestroyNow(copy);
+}
+
+void Renderer::SetSortingLayerId(int32_t id) {
+    SetSortingLayerName(id == 0 ? "Default" : std::to_string(id));
+}
+
+void Renderer::SetSortingLayerName(std::string name) {
+    m_sorting_layer = TryParseInt(name).value_or(0);
+    m_sorting_layer_name = std::move(name);
+}
+
+Bounds Renderer::WorldBounds() const {
+    return TransformBounds(GetNode()->LocalToWorld(), LocalBounds());
+}
+
+bool Renderer::IsVisible() const {
+    return IsActiveAndEnabled() && std::ranges::any_of(Camera::DrawOrder(), [this](Ref<Camera> camera) {
+               return camera->Sees(GetNode()->Layer()) && camera->Sees(WorldBounds());
+           });
+}
+
+Ref<Texture> Renderer::MainTexture() const {
+    const Ref<Material> material = SharedMaterial();
+    return m_property_block.GetTexture(kMainTextureProperty, material ? material->MainTexture() : nullptr);
+}
+
+void Renderer::MoveToWorld(MeshData& mesh) const {
+    const Matrix4& to_world = GetNode()->LocalToWorld();
+    for (Vector3& vertex : mesh.m_vertices)
+        vertex = TransformPoint(to_world, vertex);
+}
+
+Ref<Mesh> SurfaceRenderer::OwnMesh() {
+    if (!m_mesh || m_mesh != m_own_mesh) {
+        Destroy(m_own_mesh);
+        m_mesh = m_own_mesh = m_mesh ? m_mesh->Copy() : Create<Mesh>();
+    }
+    return m_mesh;
+}
+
+void SurfaceRenderer::Triangulate(const Camera&, MeshData& out) const {
+    if (m_mesh)
+        MoveToWorld(out = *m_mesh);
+}
+
+void SurfaceRenderer::OnDestroy() {
+    Renderer::OnDestroy();
+    DestroyNow(m_own_mesh);
+}
+
+Rect SpriteRenderer::FlippedRect() const {
+    const Vector2 sign(m_flip_x ? -1 : 1, m_flip_y ? -1 : 1);
+    const Rect rect = m_sprite ? m_sprite->LocalRect() : Rect();
+    return Rect::FromMinMax(rect.Min() * sign, rect.Max() * sign);
+}
+
+Bounds SpriteRenderer::LocalBounds() const {
+    const Rect rect = FlippedRect();
+    return {{rect.Center(), 0}, {glm::abs(rect.Size()), 0}};
+}
+
+void SpriteRenderer::Triangulate(const Camera&, MeshData& out) const {
+    if (!m_sprite)
+        return;
+    const Rect rect = FlippedRect();
+    const Rect uv = m_sprite->UvRect();
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        out.m_vertices.emplace_back(rect.Min() + rect.Size() * corner, 0);
+        out.m_uv.push_back(uv.Min() + uv.Size() * corner);
+        out.m_colors.push_back(m_color);
+    }
+    out.m_triangles = {0, 1, 2, 2, 3, 0};
+    MoveToWorld(out);
+}
+
+Vector3 LineRenderer::WorldPoint(size_t index) const {
+    return m_world_space ? m_positions[index] : GetNode()->TransformPoint(m_positions[index]);
+}
+
+Bounds LineRenderer::WorldBounds() const {
+    Bounds bounds{m_positions.empty() ? GetNode()->Position() : WorldPoint(0)};
+    for (size_t i = 1; i < m_positions.size(); ++i)
+        bounds.Encapsulate(WorldPoint(i));
+    bounds.size += std::max(m_start_width, m_end_width);
+    return bounds;
+}
+
+void LineRenderer::Triangulate(const Camera& camera, MeshData& out) const {
+    if (m_positions.size() < 2)
+        return;
+    const size_t last = m_positions.size() - 1;
+    float length = 0;
+    for (size_t i = 0; i < last; ++i)
+        length += glm::distance(WorldPoint(i), WorldPoint(i + 1));
+
+    float covered = 0;
+    for (size_t i = 0; i <= last; ++i) {
+        const Vector3 point = WorldPoint(i);
+        const Vector3 before = WorldPoint(i == 0 ? 0 : i - 1);
+        covered += glm::distance(before, point);
+        const float t = InverseLerp(0, length, covered);
+        const Vector3 along = WorldPoint(std::min(i + 1, last)) - before;
+        const Vector3 across = Normalized(glm::cross(camera.GetNode()->Forward(), along));
+        for (const float side : {0.0f, 1.0f}) {
+            out.m_vertices.push_back(point + across * (side - 0.5f) * Lerp(m_start_width, m_end_width, t));
+            out.m_uv.emplace_back(t, side);
+            out.m_colors.push_back(Lerp(m_start_color, m_end_color, t));
+        }
+        if (const auto first = static_cast<int32_t>(2 * i); i < last)
+            out.m_triangles.insert(out.m_triangles.end(), {first, first + 1, first + 3, first + 3, first + 2, first});
+    }
+}
+
+}  // namespace kavo::engine

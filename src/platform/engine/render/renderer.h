@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/listed.h"
+#include "platform/engine/render/material.h"
+#include "platform/engine/render/mesh.h"
+#include "platform/engine/render/sprite.h"
+
+namespace kavo::engine {
+
+/// What makes a node show to the cameras that see its layer.
+class Renderer : public Listed<Renderer> {
+public:
+    /// The first material as it is, which other renderers may use too.
+    Ref<Material> SharedMaterial() const { return m_materials.empty() ? nullptr : m_materials.front(); }
+    std::vector<Ref<Material>> SharedMaterials() const { return m_materials; }
+    /// These first give the renderer copies of its own. A copy dies with it, unless another renderer was given it.
+    Ref<Material> GetMaterial();
+    std::vector<Ref<Material>> GetMaterials();
+    /// Replaces the first.
+    void SetMaterial(Ref<Material> material);
+    void SetMaterials(std::vector<Ref<Material>> materials);
+
+    /// Higher ids draw later. A layer named by a number has that id; any other has id 0, like "Default".
+    int32_t SortingLayerId() const { return m_sorting_layer; }
+    void SetSortingLayerId(int32_t id);
+    std::string SortingLayerName() const { return m_sorting_layer_name; }
+    void SetSortingLayerName(std::string name);
+
+    virtual Bounds WorldBounds() const;
+    /// Whether a camera that draws has it in view.
+    bool IsVisible() const;
+
+    /// Fills the empty `out` with what `camera` should draw, in world space.
+    virtual void Triangulate(const Camera& /*camera*/, MeshData& /*out*/) const {}
+    /// The property block's, or else the material's.
+    virtual Ref<Texture> MainTexture() const;
+
+    void OnDestroy() override;
+
+    int32_t m_sorting_order = 0;
+    /// Overrides of the material's values for this renderer alone.
+    PropertyBlock m_property_block;
+    int32_t m_lightmap_index = -1;
+    Vector4 m_lightmap_scale_offset{1, 1, 0, 0};
+
+protected:
+    virtual Bounds LocalBounds() const { return {}; }
+    void MoveToWorld(MeshData& mesh) const;
+
+private:
+    void Own(Ref<Material>& material);
+
+    std::vector<Ref<Material>> m_materials;
+    std::vector<Ref<Material>> m_copies;
+    int32_t m_sorting_layer = 0;
+    std::string m_sorting_layer_name = "Default";
+};
+
+/// What the two kinds of mesh renderer share; a search for one kind does not find the other.
+class SurfaceRenderer : public Renderer {
+public:
+    /// First gives the renderer a copy of its own, or a new mesh when it has none; that dies with it.
+    Ref<Mesh> OwnMesh();
+
+    void Triangulate(const Camera& camera, MeshData& out) const override;
+    void OnDestroy() override;
+
+    Ref<Mesh> m_mesh;
+
+private:
+    Bounds LocalBounds() const override { return m_mesh ? m_mesh->m_bounds : Bounds(); }
+
+    Ref<Mesh> m_own_mesh;
+};
+
+class MeshRenderer final : public SurfaceRenderer {};
+
+/// A mesh that bones would move. It is drawn in its rest pose.
+class SkinnedMeshRenderer final : public SurfaceRenderer {};
+
+class SpriteRenderer final : public Renderer {
+public:
+    void Triangulate(const Camera& camera, MeshData& out) const override;
+    Ref<Texture> MainTexture() const override { return m_sprite ? m_sprite->m_texture : nullptr; }
+
+    Ref<Sprite> m_sprite;
+    Color m_color = kWhite;
+    bool m_flip_x = false;
+    bool m_flip_y = false;
+
+private:
+    Bounds LocalBounds() const override;
+    /// With a negative side where it is flipped.
+    Rect FlippedRect() const;
+};
+
+/// A ribbon through points that faces the camera. Its texture is stretched once along it.
+class LineRenderer final : public Renderer {
+public:
+    Bounds WorldBounds() const override;
+    void Triangulate(const Camera& camera, MeshData& out) const override;
+
+    std::vector<Vector3> m_positions;
+    bool m_world_space = true;
+    Color m_start_color = kWhite;
+    Color m_end_color = kWhite;
+    float m_start_width = 1;
+    float m_end_width = 1;
+
+private:
+    Vector3 WorldPoint(size_t index) const;
+};
+
+KAVO_ENUM(ParticleRenderMode, Billboard, Stretch, HorizontalBillboard, VerticalBillboard, Mesh);
+
+/// How the particle system on the same node would be drawn.
+class ParticleRenderer final : public Renderer {
+public:
+    ParticleRenderMode m_render_mode = ParticleRenderMode::Billboard;
+    float m_length_scale = 2;
+    float m_velocity_scale = 0;
+    float m_camera_velocity_scale = 0;
+};
+
+}  // namespace kavo::engine
