@@ -153,7 +153,9 @@ void RegisterPhysics() {
 
 }  // namespace
 
-void RegisterEngine(script::Module&) {
+void RegisterEngine(script::Module& lua) {
+    BindMaths(lua);
+    BindScene(lua);
     EveryFrame(Phase::Input, Input::BeginFrame);
     EveryFrame(Phase::BeforeGui, Gui::BeginPass);
     RegisterRenderAssets();

@@ -7,4 +7,7 @@ namespace kavo::engine {
 /// Registers the engine's components, asset kinds, per-frame work and script bindings.
 void RegisterEngine(script::Module& lua);
 
+void BindMaths(script::Module& lua);
+void BindScene(script::Module& lua);
+
 }  // namespace kavo::engine

@@ -1,0 +1,17 @@
+#include "game.h"
+
+namespace kavo {
+
+void RegisterGame(script::Module& lua) {
+    RegisterApp(lua);
+    RegisterFramework(lua);
+    RegisterResources(lua);
+    RegisterNet(lua);
+    RegisterFacade(lua);
+    RegisterControls(lua);
+    RegisterMap(lua);
+    RegisterFight(lua);
+    RegisterServices(lua);
+}
+
+}  // namespace kavo

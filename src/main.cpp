@@ -1,0 +1,120 @@
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "game.h"
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+#include "platform/register.h"
+#include "platform/script/module.h"
+
+namespace kavo {
+namespace {
+
+namespace Application = engine::Application;
+
+constexpr int kCannotStart = 2;
+
+struct CommandLine {
+    Application::Options m_engine;
+    std::optional<double> m_seconds;
+    std::filesystem::path m_screenshot;
+};
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::filesystem::path DefaultDataFolder() {
+    const std::filesystem::path data_home = Environment("XDG_DATA_HOME");
+    return (data_home.empty() ? std::filesystem::path(Environment("HOME")) / ".local/share" : data_home) / "kavo";
+}
+
+/// Nothing when only the help was asked for. Raises on bad usage.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
+    CommandLine line{{.m_content = {KAVO_DEFAULT_CONTENT}, .m_data = DefaultDataFolder(), .m_headless = false}};
+    std::vector<std::string> settings;
+
+    CLI::App app("kavo, the game client");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--content", line.m_engine.m_content, "A content folder; later ones hide the files of earlier ones")
+        ->type_name("DIR")
+        ->take_all();
+    app.add_option("--data", line.m_engine.m_data, "The persistent data folder")->type_name("DIR");
+    app.add_option("--set", settings, "Overrides one setting")->type_name("KEY=VALUE")->take_all();
+    app.add_flag("--headless", line.m_engine.m_headless, "No window and no sound; the default without a display");
+    app.add_option("--seconds", line.m_seconds, "Quit after N seconds")->type_name("N")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", line.m_screenshot, "Write the last frame as a PNG on quitting")->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return std::nullopt;
+    }
+
+    for (const std::string& setting : settings) {
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos)
+            throw Error(fmt::format("--set {}: expected KEY=VALUE", setting));
+        line.m_engine.m_settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+    line.m_engine.m_headless |= Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty();
+    return line;
+}
+
+void HandleSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { Application::Quit(); });
+}
+
+void RunFrames(const CommandLine& line) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int32_t kUnlimitedFrameRate = 240;
+    Clock::time_point next_frame = Clock::now();
+    while (!Application::IsQuitting()) {
+        Application::RunFrame();
+        if (line.m_seconds && engine::Time::PreciseRealTime() >= *line.m_seconds)
+            Application::Quit();
+
+        const int32_t rate = engine::Time::TargetFrameRate();
+        const auto frame = Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kUnlimitedFrameRate);
+        next_frame = std::max(next_frame + frame, Clock::now());
+        std::this_thread::sleep_until(next_frame);
+    }
+}
+
+int Run(int argc, char** argv) {
+    try {
+        const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
+        if (!line)
+            return EXIT_SUCCESS;
+        HandleSignals();
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+        Application::Start(line->m_engine);
+        RegisterPlatform(script::Bindings());
+        RegisterGame(script::Bindings());
+        Application::LoadScene("main");
+        RunFrames(*line);
+        Application::Shutdown();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "kavo: {}\n", error.what());
+        Application::Shutdown();
+        return kCannotStart;
+    }
+}
+
+}  // namespace
+}  // namespace kavo
+
+int main(int argc, char** argv) {
+    return kavo::Run(argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "game.h"
+
+namespace kavo {
+
+void RegisterNet([[maybe_unused]] script::Module& lua) {}
+
+}  // namespace kavo

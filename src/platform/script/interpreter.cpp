@@ -1,0 +1,194 @@
+#include <fmt/format.h>
+
+#include "base/scope_exit.h"
+#include "platform/script/lua_api.h"
+
+namespace kavo::script {
+namespace {
+
+/// Scripts and native code calling one another deeper than this would overflow the native stack.
+constexpr int kDeepestCall = 120;
+
+constexpr char kInterpreterKey[] = "kavo.interpreter";
+
+// Member lookup is written in Lua so that the JIT compiler sees through it.
+constexpr std::string_view kPrelude = R"lua(
+local error, rawget, rawset, setmetatable, tostring, traceback =
+      error, rawget, rawset, setmetatable, tostring, debug.traceback
+local helpers = {}
+
+function helpers.traceback(message) return traceback(tostring(message), 2) end
+function helpers.get(container, key) return container[key] end
+function helpers.set(container, key, value) container[key] = value end
+
+function helpers.metatable(name, methods, getters, setters, release)
+    local meta = { __metatable = name, __gc = release }
+    for key, method in next, methods do
+        if key:sub(1, 2) == "__" then meta[key], methods[key] = method, nil end
+    end
+    local get_item, set_item = meta.__get, meta.__set
+    meta.__tostring = meta.__tostring or function() return name end
+    function meta.__index(self, key)
+        local method = methods[key]
+        if method then return method end
+        local get = getters[key] or get_item
+        if get then return (get(self, key)) end
+    end
+    function meta.__newindex(self, key, value)
+        local set = setters[key]
+        if set then set(self, value)
+        elseif set_item then set_item(self, key, value)
+        else error(name .. " has no field '" .. tostring(key) .. "' to set", 2) end
+    end
+    return meta
+end
+
+function helpers.install(name, members, getters, setters)
+    local class = _G
+    for step in name:gmatch("[^.]+") do
+        if rawget(class, step) == nil then rawset(class, step, {}) end
+        class = rawget(class, step)
+    end
+    for key, member in next, members do rawset(class, key, member) end
+    local new = members.New
+    setmetatable(class, {
+        __call = new and function(_, ...) return new(...) end,
+        __index = function(_, key)
+            local get = getters[key]
+            if get then return (get()) end
+        end,
+        __newindex = function(_, key, value)
+            if setters[key] then setters[key](value)
+            elseif getters[key] then error(name .. "." .. key .. " is read-only", 2)
+            else rawset(class, key, value) end
+        end,
+    })
+end
+
+return helpers, setmetatable({}, { __mode = "v" })
+)lua";
+
+std::string PopMessage(lua_State* lua) {
+    const std::string message(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "error in a script");
+    lua_pop(lua, 1);
+    return message;
+}
+
+}  // namespace
+
+int RunCatching(lua_State* lua, int (*body)(lua_State*)) {
+    std::string message;
+    try {
+        return body(lua);
+    } catch (const std::exception& error) {
+        message = error.what();
+    }
+    lua_settop(lua, 0);
+    luaL_where(lua, 1);
+    lua_pushlstring(lua, message.data(), message.size());
+    lua_concat(lua, 2);
+    return -1;
+}
+
+void Reserve(lua_State* lua, int count) {
+    if (!lua_checkstack(lua, count))
+        throw ScriptError("stack overflow");
+}
+
+namespace detail {
+
+Anchor::~Anchor() {
+    const std::lock_guard lock(m_link->m_mutex);
+    if (m_link->m_open)
+        m_link->m_released.emplace_back(m_reference, m_address);
+}
+
+Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
+    lua_State* lua = Lua();
+    if (!lua)
+        throw ScriptError("not enough memory for a script state");
+    luaL_openlibs(lua);
+    lua_pushlightuserdata(lua, this);
+    lua_setfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
+
+    Compile(lua, kPrelude, "=binder");
+    if (lua_pcall(lua, 0, 2, 0) != 0)
+        throw ScriptError(PopMessage(lua));
+    m_proxies = luaL_ref(lua, LUA_REGISTRYINDEX);
+    m_helpers = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+Interpreter& Interpreter::Of(lua_State* lua) {
+    lua_getfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
+    auto* interpreter = static_cast<Interpreter*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 1);
+    return *interpreter;
+}
+
+void Interpreter::Compile(lua_State* lua, std::string_view source, const std::string& chunk_name) {
+    if (luaL_loadbuffer(lua, source.data(), source.size(), chunk_name.c_str()) != 0)
+        throw ScriptError(PopMessage(lua));
+}
+
+void Interpreter::Call(int arguments) {
+    if (m_depth == kDeepestCall)
+        throw ScriptError("scripts and native code call one another too deeply");
+    ++m_depth;
+    const ScopeExit leave([this] { --m_depth; });
+
+    lua_State* lua = Lua();
+    ReleaseDropped(lua);
+    const int handler = lua_gettop(lua) - arguments;
+    PushHelper(lua, "traceback");
+    lua_insert(lua, handler);
+    const int status = lua_pcall(lua, arguments, LUA_MULTRET, handler);
+    lua_remove(lua, handler);
+    if (status != 0)
+        throw ScriptError(PopMessage(lua));
+    Reserve(lua, LUA_MINSTACK);
+}
+
+void Interpreter::PushHelper(lua_State* lua, const char* name) const {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, m_helpers);
+    lua_getfield(lua, -1, name);
+    lua_remove(lua, -2);
+}
+
+void Interpreter::ReleaseDropped(lua_State* lua) {
+    std::unique_lock lock(m_link->m_mutex);
+    const auto released = std::exchange(m_link->m_released, {});
+    lock.unlock();
+    for (const auto& [reference, address] : released) {
+        luaL_unref(lua, LUA_REGISTRYINDEX, reference);
+        if (const auto found = m_anchors.find(address); found != m_anchors.end() && found->second.expired())
+            m_anchors.erase(found);
+    }
+}
+
+std::shared_ptr<Anchor> Interpreter::AnchorAt(lua_State* lua, int index) {
+    Reserve(lua, 4);
+    ReleaseDropped(lua);
+    const void* address = lua_topointer(lua, index);
+    if (const auto found = m_anchors.find(address); found != m_anchors.end())
+        if (std::shared_ptr<Anchor> existing = found->second.lock())
+            return existing;
+
+    const auto anchor = std::make_shared<Anchor>();
+    anchor->m_link = m_link;
+    anchor->m_lua_type = lua_type(lua, index);
+    anchor->m_address = address;
+    lua_pushvalue(lua, index);
+    anchor->m_reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+    m_anchors[address] = anchor;
+    return anchor;
+}
+
+void Interpreter::PushAnchored(lua_State* lua, const Anchor& anchor) const {
+    if (anchor.m_link == m_link)
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor.m_reference);
+    else
+        lua_pushnil(lua);
+}
+
+}  // namespace detail
+}  // namespace kavo::script

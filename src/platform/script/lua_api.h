@@ -1,0 +1,133 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include <lua.hpp>
+
+#include "platform/script/module.h"
+#include "platform/script/state.h"
+
+/// The binder's side of the Lua C API. Only this folder includes this header.
+///
+/// A Lua error skips destructors on the product's real target, so native code never raises one: it throws, and
+/// `Trampoline` turns the exception into a Lua error once no C++ frame is left. For the same reason scripts are
+/// entered only through `Interpreter::Call`, and tables are accessed raw.
+namespace kavo::script {
+
+/// Runs `body`. On an exception it leaves the message on the stack and gives -1.
+int RunCatching(lua_State* lua, int (*body)(lua_State*));
+
+template <int (*Body)(lua_State*)>
+[[clang::no_sanitize("address", "thread")]] int Trampoline(lua_State* lua) {
+    const int results = RunCatching(lua, Body);
+    return results >= 0 ? results : lua_error(lua);
+}
+
+/// Makes room for `count` more values, or raises.
+void Reserve(lua_State* lua, int count);
+
+/// Puts the stack back to its height when the scope is left.
+class StackGuard {
+public:
+    explicit StackGuard(lua_State* lua) : m_lua(lua), m_top(lua_gettop(lua)) { Reserve(lua, LUA_MINSTACK); }
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+    ~StackGuard() { lua_settop(m_lua, m_top); }
+
+    int Top() const { return m_top; }
+
+private:
+    lua_State* m_lua;
+    int m_top;
+};
+
+inline Slot TopSlot(lua_State* lua) {
+    return {lua, lua_gettop(lua)};
+}
+
+namespace detail {
+
+/// The userdata behind every proxy.
+struct Box {
+    static constexpr uint64_t kMark = 0x6b61766f2d626f78;
+
+    uint64_t m_mark = kMark;
+    /// Null for a class that is not bound.
+    const Binding* m_class = nullptr;
+    Ref<engine::Object> m_scene_object;
+    engine::Boxed m_boxed;
+    /// The boxed object as an instance of `m_class`.
+    void* m_instance = nullptr;
+};
+
+/// What outlives an interpreter, for the handles that do. A handle may be dropped on any thread or inside the
+/// collector, so its reference is only queued here.
+struct Link {
+    std::weak_ptr<Interpreter> m_interpreter;
+    std::atomic<bool> m_open = true;
+    std::mutex m_mutex;
+    std::vector<std::pair<int, const void*>> m_released;
+};
+
+/// Keeps one Lua value alive. There is one for each value, so anchors compare by address.
+struct Anchor {
+    ~Anchor();
+
+    /// Null once the state is closed.
+    std::shared_ptr<Interpreter> Lock() const { return m_link->m_open ? m_link->m_interpreter.lock() : nullptr; }
+
+    std::shared_ptr<Link> m_link;
+    int m_reference = LUA_NOREF;
+    int m_lua_type = LUA_TNIL;
+    const void* m_address = nullptr;
+};
+
+/// A Lua state. Every call into it holds a share, so it is freed only when no script is running.
+class Interpreter {
+public:
+    Interpreter();
+    static Interpreter& Of(lua_State* lua);
+
+    lua_State* Lua() const { return m_lua.get(); }
+
+    /// Calls the function below `arguments` values, leaving its results. Raises `ScriptError`.
+    void Call(int arguments);
+    /// Pushes the compiled chunk. Raises `ScriptError`.
+    static void Compile(lua_State* lua, std::string_view source, const std::string& chunk_name);
+
+    std::shared_ptr<Anchor> AnchorAt(lua_State* lua, int index);
+    void PushAnchored(lua_State* lua, const Anchor& anchor) const;
+    /// Pushes one of the functions or tables of the prelude.
+    void PushHelper(lua_State* lua, const char* name) const;
+
+    void InstallBindings();
+    void PushSceneObject(lua_State* lua, Ref<engine::Object> object);
+    void PushBoxed(lua_State* lua, const engine::Boxed& boxed);
+
+    const std::shared_ptr<Link> m_link = std::make_shared<Link>();
+    std::shared_ptr<FileLoader> m_loader;
+
+private:
+    void ReleaseDropped(lua_State* lua);
+    void PushProxy(lua_State* lua, Box box);
+    void PushMetatable(lua_State* lua, const Binding* binding);
+
+    std::unordered_map<const void*, std::weak_ptr<Anchor>> m_anchors;
+    std::unordered_map<const Binding*, int> m_metatables;
+    std::unordered_map<std::type_index, const Binding*> m_scene_classes;
+    int m_helpers = LUA_NOREF;
+    int m_proxies = LUA_NOREF;
+    int m_depth = 0;
+    /// Last, so that finalisers run while the rest is still there.
+    std::unique_ptr<lua_State, void (*)(lua_State*)> m_lua;
+};
+
+/// Binds the proxies of lists, maps, events, delegates and wide integers.
+void BindProxies(Module& lua);
+
+}  // namespace detail
+}  // namespace kavo::script

@@ -1,0 +1,7 @@
+#include "game.h"
+
+namespace kavo {
+
+void RegisterServices([[maybe_unused]] script::Module& lua) {}
+
+}  // namespace kavo
