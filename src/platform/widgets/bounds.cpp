@@ -80,6 +80,14 @@ void FitCollider(Ref<Node> node) {
     box->m_size = {rect.Size(), 0};
 }
 
+std::optional<Vector2> PointOnPlane(const Ray& ray, const Node& node) {
+    const Vector3 normal = node.Forward();
+    const float approach = glm::dot(ray.direction, normal);
+    if (Approximately(approach, 0))
+        return std::nullopt;
+    return node.InverseTransformPoint(ray.PointAt(glm::dot(node.Position() - ray.origin, normal) / approach));
+}
+
 Vector2 ConstrainRect(const Rect& rect, const Rect& area) {
     const Vector2 excess = glm::max(rect.Size() - area.Size(), 0.0f);
     return glm::max(area.Min() - excess - rect.Min(), 0.0f) - glm::max(rect.Max() - area.Max() - excess, 0.0f);

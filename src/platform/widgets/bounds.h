@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/node.h"
 
 /// Measuring groups of widgets. With no widget, bounds have size zero and lie at the node.
@@ -18,6 +20,9 @@ void FitCollider(Ref<Node> node);
 inline Rect FlatRect(const Bounds& bounds) {
     return Rect::FromMinMax(bounds.Min(), bounds.Max());
 }
+
+/// Where a ray meets the node's x-y plane, in the node's space.
+std::optional<Vector2> PointOnPlane(const Ray& ray, const Node& node);
 
 /// The least movement that puts `rect` inside `area`. Along an axis where it is the larger, the area is first widened
 /// by the excess on both sides, so the movement makes it cover the area.

@@ -1,6 +1,7 @@
 // The part of the event camera that follows touches and sends their events.
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
+#include "platform/widgets/bounds.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/pointer_handler.h"
 #include "platform/widgets/root.h"
@@ -155,14 +156,7 @@ Vector3 EventCamera::LastTouchWorldPosition() {
 
 std::optional<Vector2> EventCamera::TouchPointOn(Ref<Node> node) {
     const Ref<engine::Camera> camera = CurrentCamera();
-    if (!camera)
-        return std::nullopt;
-    const Ray ray = camera->ScreenPointToRay(g_touch_position);
-    const float approach = glm::dot(ray.direction, node->Forward());
-    if (Approximately(approach, 0))
-        return std::nullopt;
-    return node->InverseTransformPoint(
-        ray.PointAt(glm::dot(node->Position() - ray.origin, node->Forward()) / approach));
+    return camera ? PointOnPlane(camera->ScreenPointToRay(g_touch_position), *node) : std::nullopt;
 }
 
 }  // namespace kavo::widgets

@@ -1,0 +1,75 @@
+#include "platform/canvas/register.h"
+
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/content_size_fitter.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/slider.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/application.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/material.h"
+#include "platform/engine/render/sprite.h"
+
+namespace kavo::canvas {
+
+using engine::RegisterClass;
+
+struct TemplateFields {
+    static void Layout() {
+        RegisterClass<RectTransform>("RectTransform")
+            .Field("anchor_min", &RectTransform::m_anchor_min)
+            .Field("anchor_max", &RectTransform::m_anchor_max)
+            .Field("pivot", &RectTransform::m_pivot)
+            .Field("size_delta", &RectTransform::m_size_delta)
+            .Property("anchored_position", &RectTransform::AnchoredPosition,
+                      [](RectTransform& rect, Vector2 position) { rect.m_wanted_position = position; });
+        RegisterClass<Canvas>("Canvas")
+            .Field("sorting_layer", &Canvas::m_sorting_layer)
+            .Field("sorting_order", &Canvas::m_sorting_order)
+            .Field("camera", &Canvas::m_camera)
+            .Field("plane_distance", &Canvas::m_plane_distance)
+            .Field("reference_height", &Canvas::m_reference_height);
+        RegisterClass<ContentSizeFitter>("ContentSizeFitter")
+            .Field("fit_width", &ContentSizeFitter::m_fit_width)
+            .Field("fit_height", &ContentSizeFitter::m_fit_height);
+        RegisterClass<Slider>("CanvasSlider")
+            .Field("value", &Slider::m_value)
+            .Field("min", &Slider::m_min)
+            .Field("max", &Slider::m_max)
+            .Field("interactable", &Slider::m_interactable)
+            .Field("fill", &Slider::m_fill)
+            .Field("handle", &Slider::m_handle);
+    }
+
+    static void Graphics() {
+        RegisterClass<Graphic>("Graphic")
+            .Field("color", &Graphic::m_color)
+            .Field("material", &Graphic::m_material)
+            .Field("raycast_target", &Graphic::m_raycast_target);
+        RegisterClass<Image, Graphic>("Image")
+            .Field("sprite", &Image::m_sprite)
+            .Field("draw_type", &Image::m_type)
+            .Field("fill_direction", &Image::m_fill_direction)
+            .Field("fill_amount", &Image::m_fill_amount)
+            .Field("alpha_hit_threshold", &Image::m_alpha_hit_threshold);
+        RegisterClass<RawImage, Graphic>("RawImage").Field("texture", &RawImage::m_texture);
+        RegisterClass<Text, Graphic>("Text")
+            .Field("text", &Text::m_text)
+            .Field("font", &Text::m_font)
+            .Field("font_size", &Text::m_font_size)
+            .Field("font_style", &Text::m_font_style)
+            .Field("alignment", &Text::m_alignment)
+            .Field("wrap", &Text::m_wrap)
+            .Field("truncate", &Text::m_truncate);
+        RegisterClass<Outline8>("Outline8").Field("color", &Outline8::m_color).Field("distance", &Outline8::m_distance);
+    }
+};
+
+void RegisterCanvas(script::Module&) {
+    TemplateFields::Layout();
+    TemplateFields::Graphics();
+    engine::Application::EveryFrame(engine::Application::Phase::Input, ProcessInput);
+}
+
+}  // namespace kavo::canvas
