@@ -4,7 +4,7 @@
 
 namespace kavo::canvas {
 
-/// Registers the canvas components, their input step and their script bindings.
+/// Registers the canvas components and their input step.
 void RegisterCanvas(script::Module& lua);
 
 }  // namespace kavo::canvas

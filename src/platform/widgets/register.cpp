@@ -172,7 +172,7 @@ struct TemplateFields {
     }
 };
 
-void RegisterWidgets(script::Module&) {
+void RegisterWidgets(script::Module& lua) {
     TemplateFields::Frames();
     TemplateFields::Images();
     TemplateFields::Texts();
@@ -180,6 +180,7 @@ void RegisterWidgets(script::Module&) {
     TemplateFields::Controls();
     TemplateFields::Tweens();
     engine::Application::EveryFrame(engine::Application::Phase::Input, EventCamera::ProcessInput);
+    BindWidgets(lua);
 }
 
 }  // namespace kavo::widgets

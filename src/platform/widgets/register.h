@@ -6,5 +6,6 @@ namespace kavo::widgets {
 
 /// Registers the toolkit's components, its input step and its script bindings. The engine is registered first.
 void RegisterWidgets(script::Module& lua);
+void BindWidgets(script::Module& lua);
 
 }  // namespace kavo::widgets
