@@ -1,0 +1,136 @@
+#include "platform/canvas/canvas.h"
+
+#include "platform/canvas/content_size_fitter.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/slider.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/device.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/sprite.h"
+#include "platform/widgets/draw_list.h"
+#include "support/engine_test.h"
+#include "support/touches.h"
+
+namespace kavo::canvas {
+namespace {
+
+/// A canvas of 800 by 600 pixels in front of a perspective camera.
+class Canvases : public test::EngineTest {
+protected:
+    Canvases() {
+        engine::Screen::SetResolution(800, 600);
+        m_canvas->m_camera = Node::Create("camera")->AddComponent<engine::Camera>();
+        RunFrames(1);
+    }
+
+    template <class T>
+    Ref<T> Add(Ref<Node> parent = {}) {
+        return Node::Create("node", parent ? parent : m_canvas->GetNode())->AddComponent<T>();
+    }
+
+    Ref<Canvas> m_canvas = Node::Create("canvas")->AddComponent<Canvas>();
+};
+
+TEST_F(Canvases, RectanglesFollowTheirAnchorsAlsoInCopies) {
+    const auto bar = Add<RectTransform>();
+    bar->SetAnchors({0, 1}, {1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-20, 50});
+    bar->SetAnchoredPosition({0, -10});
+    EXPECT_EQ(bar->Size(), Vector2(780, 50));
+    EXPECT_EQ(bar->GetNode()->LocalPosition(), Vector3(0, 290, 0));
+
+    const Ref<Node> copy = engine::Instantiate(bar->GetNode(), m_canvas->GetNode());
+    bar->GetNode()->SetLocalPosition({5, 280, 0});
+    engine::Screen::SetResolution(400, 1000);
+    RunFrames(1);
+    EXPECT_EQ(bar->Size(), Vector2(380, 50));
+    EXPECT_EQ(bar->AnchoredPosition(), Vector2(5, -20));
+    EXPECT_EQ(copy->LocalPosition(), Vector3(0, 490, 0));
+}
+
+struct CountingFitter final : ContentSizeFitter {
+    void OnDimensionsChanged() override { ++m_changes; }
+
+    int32_t m_changes = 0;
+};
+
+TEST_F(Canvases, TextIsMeasuredCutAndFitted) {
+    const auto text = Add<Text>();
+    text->SetFontSize(20);
+    text->SetText("abcdefghijklmnopqrst");
+    EXPECT_EQ(text->PreferredWidth(), 200);
+    TextGenerator generator;
+    generator.Populate(text->GetText(), text->GenerationSettings({60, 45}));
+    EXPECT_EQ(generator.VisibleCharacterCount(), 12);
+
+    const auto fitter = text->GetNode()->AddComponent<CountingFitter>();
+    fitter->m_fit_height = true;
+    RunFrames(3);
+    EXPECT_EQ(text->GetRectTransform()->SizeDelta(), Vector2(100, 40));
+    EXPECT_EQ(fitter->m_changes, 1);
+}
+
+TEST_F(Canvases, GraphicsDrawByCanvasAndHierarchyWithEffectsAndFades) {
+    const auto front = Add<Canvas>();
+    front->m_sorting_order = 1;
+    const auto faded = Add<RawImage>(front->GetNode());
+    const auto outlined = Add<Image>();
+    const auto outline = outlined->GetNode()->AddComponent<Outline8>();
+    widgets::DrawList list;
+    const auto draw = [&] {
+        list.Begin();
+        AddGraphics(list, engine::kAllLayers);
+        list.End();
+        return list.Quads();
+    };
+
+    engine::Time::SetTimeScale(0);
+    faded->CrossFadeAlpha(0, 1);
+    RunFor(0.5);
+    ASSERT_EQ(draw().size(), 10u);
+    EXPECT_NEAR(draw().back()[0].m_color.a, 0.5, 0.04);
+    EXPECT_EQ(faded->Alpha(), 1);
+    outline->SetEnabled(false);
+    RunFor(0.6);
+    EXPECT_EQ(draw().size(), 1u);
+}
+
+struct Recorder final : engine::Component, PointerHandler {
+    void OnPointerEnter(const PointerEvent&) override { m_events += "enter "; }
+    void OnPointerExit(const PointerEvent&) override { m_events += "exit "; }
+    void OnPointerDown(const PointerEvent&) override { m_events += "down "; }
+    void OnDrag(const PointerEvent& event) override { m_events += fmt::format("drag{} ", event.m_delta.x); }
+    void OnPointerUp(const PointerEvent&) override { m_events += "up "; }
+
+    std::string m_events;
+};
+
+TEST_F(Canvases, PointersRiseToAHandlerAndPassThroughClearPixels) {
+    const auto recorder = Add<Recorder>();
+    const auto image = Add<Image>(recorder->GetNode());
+    const auto texture = engine::Create<engine::Texture>(2, 1);
+    texture->SetPixel(0, 0, kClear);
+    image->SetSprite(engine::Create<engine::Sprite>(texture));
+    image->m_alpha_hit_threshold = 0.1f;
+
+    test::Tap({380, 300});
+    EXPECT_EQ(recorder->m_events, "");
+    test::Flick({420, 300}, {520, 300}, 1);
+    EXPECT_EQ(recorder->m_events, "enter down exit drag100 up ");
+}
+
+TEST_F(Canvases, ASliderStretchesItsFillToThePointer) {
+    const auto slider = Add<Image>()->GetNode()->AddComponent<Slider>();
+    const auto fill = Add<RectTransform>(slider->GetNode());
+    fill->SetSizeDelta({0, 0});
+    slider->m_fill = fill->GetNode();
+    test::Tap({375, 300});
+    EXPECT_NEAR(slider->GetValue(), 0.25, 0.001);
+    EXPECT_NEAR(fill->Size().x, 25, 0.1);
+    EXPECT_NEAR(fill->GetNode()->LocalPosition().x, -37.5, 0.1);
+}
+
+}  // namespace
+}  // namespace kavo::canvas
