@@ -1,29 +1,22 @@
 #include "support/touches.h"
 
 #include "base/error.h"
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
+#include "support/engine_test.h"
 
 namespace kavo::test {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int32_t kRestFrames = 30;
 
 Vector2 g_finger{0};
-
-void Step() {
-    engine::Time::Advance(kFrameSeconds);
-    engine::Application::RunFrame();
-}
 
 }  // namespace
 
 void TouchDown(Vector2 position) {
     engine::Inject::TouchDown(g_finger = position);
-    Step();
+    EngineTest::Step();
 }
 
 void TouchMoveTo(Vector2 position, int32_t frames) {
@@ -31,13 +24,13 @@ void TouchMoveTo(Vector2 position, int32_t frames) {
     for (int32_t frame = 1; frame <= frames; ++frame) {
         g_finger = Lerp(start, position, static_cast<float>(frame) / static_cast<float>(frames));
         engine::Inject::TouchMove(g_finger);
-        Step();
+        EngineTest::Step();
     }
 }
 
 void TouchUp() {
     engine::Inject::TouchUp(g_finger);
-    Step();
+    EngineTest::Step();
 }
 
 void Tap(Vector2 position) {
@@ -52,8 +45,7 @@ void Tap(Ref<Node> node) {
 void Drag(Vector2 from, Vector2 to, int32_t frames) {
     TouchDown(from);
     TouchMoveTo(to, frames);
-    for (int32_t frame = 0; frame < kRestFrames; ++frame)
-        Step();
+    EngineTest::Step(kRestFrames);
     TouchUp();
 }
 

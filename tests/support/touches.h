@@ -3,8 +3,7 @@
 #include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"
 
-/// Acting as the player's finger. Positions are screen pixels from the bottom left. Each step runs one frame of a
-/// sixtieth of a second on the manual clock.
+/// Acting as the player's finger. Positions are screen pixels from the bottom left. Each step runs one frame.
 namespace kavo::test {
 
 void TouchDown(Vector2 position);

@@ -10,6 +10,7 @@
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/collider_2d.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/render_assets.h"
@@ -148,6 +149,7 @@ void RegisterPhysics() {
         .Field("height", &CapsuleCollider::m_height)
         .Field("direction", &CapsuleCollider::m_direction);
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::m_mesh);
+    RegisterClass<Collider2D>("Collider2D").Field("points", &Collider2D::m_points);
     EveryFrame(Phase::Animation, Collider::ReportContacts);
 }
 

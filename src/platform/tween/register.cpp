@@ -1,11 +1,19 @@
 #include "platform/tween/register.h"
 
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
 #include "platform/script/module.h"
 #include "platform/tween/tween.h"
 
 namespace kavo::tween {
 
 void RegisterTween(script::Module& lua) {
+    engine::Application::EveryFrame(engine::Application::Phase::Animation, [] { Step(engine::Time::DeltaTime()); });
+    engine::Application::AtShutdown([] {
+        KillAll();
+        Step(0);
+    });
+
     lua.Enum<Ease>("Ease");
     lua.Enum<LoopType>("LoopType");
     lua.Class<Tween>("Tween")

@@ -4,7 +4,7 @@
 
 namespace kavo::tween {
 
-/// Binds the tween handle and its enums.
+/// Lets the frame step the tweens, and binds their handle.
 void RegisterTween(script::Module& lua);
 
 }  // namespace kavo::tween

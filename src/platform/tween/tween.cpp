@@ -2,8 +2,6 @@
 
 #include "base/arithmetic.h"
 #include "base/console.h"
-#include "platform/engine/application.h"
-#include "platform/engine/clock.h"
 
 namespace kavo::tween {
 
@@ -61,14 +59,6 @@ namespace {
 // Ended tracks stay until the end of a step, so that a callback can kill or start any tween.
 std::vector<std::shared_ptr<Track>> g_tracks;
 
-void JoinFrame() {
-    static bool joined = false;
-    if (std::exchange(joined, true))
-        return;
-    engine::Application::EveryFrame(engine::Application::Phase::Animation, [] { Step(engine::Time::DeltaTime()); });
-    engine::Application::AtShutdown([] { g_tracks.clear(); });
-}
-
 }  // namespace
 
 template <class Edit>
@@ -122,7 +112,6 @@ Tween Tween::OnComplete(Action callback) const {
 }
 
 Tween Start(float duration, std::function<void(float)> apply) {
-    JoinFrame();
     const auto& track = g_tracks.emplace_back(std::make_shared<Track>());
     track->m_apply = std::move(apply);
     track->m_duration = duration;

@@ -1,6 +1,5 @@
 #include "platform/behaviour/behaviour_tree.h"
 
-#include "platform/script/state.h"
 #include "support/engine_test.h"
 
 namespace kavo::behaviour {
@@ -8,7 +7,7 @@ namespace {
 
 std::string g_trace;
 
-struct Step : ActionTask {
+struct Chore : ActionTask {
     void Fields(auto&& field) {
         field("result", m_result);
         field("wait", m_wait);
@@ -25,7 +24,7 @@ struct Step : ActionTask {
     int32_t m_left = 0;
 };
 
-struct SpecialStep final : Step {};
+struct SpecialChore final : Chore {};
 
 /// Runs none of its children and turns the result around.
 struct Gate final : Sequence {
@@ -38,18 +37,18 @@ struct Gate final : Sequence {
 class BehaviourTrees : public test::EngineTest {
 protected:
     BehaviourTrees() {
-        RegisterTask<Step>("Step");
-        RegisterTask<SpecialStep>("SpecialStep");
+        RegisterTask<Chore>("Chore");
+        RegisterTask<SpecialChore>("SpecialChore");
         RegisterTask<Gate>("Gate");
         m_tree->Load(R"({"type": "Selector", "children": [
-            {"type": "Gate", "children": [{"type": "Step", "name": "gated"}]},
+            {"type": "Gate", "children": [{"type": "Chore", "name": "gated"}]},
             {"type": "Sequence", "children": [
-                {"type": "Step", "name": "a", "fields": {"wait": 1}},
-                {"type": "Step", "name": "off", "disabled": true, "fields": {"result": "Failure"}},
-                {"type": "SpecialStep", "name": "b", "fields": {"result": "Failure"}},
-                {"type": "Step", "name": "never"}]},
-            {"type": "Step", "name": "c"},
-            {"type": "Step", "name": "never"}]})");
+                {"type": "Chore", "name": "a", "fields": {"wait": 1}},
+                {"type": "Chore", "name": "off", "disabled": true, "fields": {"result": "Failure"}},
+                {"type": "SpecialChore", "name": "b", "fields": {"result": "Failure"}},
+                {"type": "Chore", "name": "never"}]},
+            {"type": "Chore", "name": "c"},
+            {"type": "Chore", "name": "never"}]})");
         m_tree->m_on_end += [](Ref<BehaviourTree>) { g_trace += '!'; };
     }
 
@@ -72,22 +71,21 @@ TEST_F(BehaviourTrees, StoppingEndsTheRunningTaskWithoutTheEndEvent) {
 }
 
 TEST_F(BehaviourTrees, FindTasksByTypeAndId) {
-    EXPECT_EQ(m_tree->FindTasks<Step>().size(), 7u);
-    EXPECT_EQ(m_tree->FindTask<SpecialStep>(), m_tree->FindTaskWithId(6));
+    EXPECT_EQ(m_tree->FindTasks<Chore>().size(), 7u);
+    EXPECT_EQ(m_tree->FindTask<SpecialChore>(), m_tree->FindTaskWithId(6));
     EXPECT_EQ(m_tree->FindTask<ConditionalTask>(), nullptr);
 }
 
 TEST_F(BehaviourTrees, ABrokenTreeRaisesAndLeavesTheOldOne) {
-    for (const char* json : {R"({"type": "Nonsense"})", R"({"type": "Step", "children": [{"type": "Step"}]})",
-                             R"({"type": "Step", "fields": {"wait": "long"}})", "["})
+    for (const char* json : {R"({"type": "Nonsense"})", R"({"type": "Chore", "children": [{"type": "Chore"}]})",
+                             R"({"type": "Chore", "fields": {"wait": "long"}})", "["})
         EXPECT_THROW(m_tree->Load(json), Error) << json;
     EXPECT_EQ(m_tree->Tasks().size(), 10u);
 }
 
 TEST_F(BehaviourTrees, ScriptsTickThemAndMayLoadAnotherAtTheEnd) {
-    script::State lua;
-    lua.SetGlobal("tree", m_tree);
-    lua.DoString(R"(
+    Lua().SetGlobal("tree", m_tree);
+    RunLua(R"(
         tree:FindTaskWithId(4).disabled = true
         tree.onEnd:Add(function(ended) ended:Load('{"type": "Selector"}') end)
         assert(tree:Tick() == TaskStatus.Success)

@@ -21,7 +21,7 @@ protected:
     Canvases() {
         engine::Screen::SetResolution(800, 600);
         m_canvas->m_camera = Node::Create("camera")->AddComponent<engine::Camera>();
-        RunFrames(1);
+        Step();
     }
 
     template <class T>
@@ -44,7 +44,7 @@ TEST_F(Canvases, RectanglesFollowTheirAnchorsAlsoInCopies) {
     const Ref<Node> copy = engine::Instantiate(bar->GetNode(), m_canvas->GetNode());
     bar->GetNode()->SetLocalPosition({5, 280, 0});
     engine::Screen::SetResolution(400, 1000);
-    RunFrames(1);
+    Step();
     EXPECT_EQ(bar->Size(), Vector2(380, 50));
     EXPECT_EQ(bar->AnchoredPosition(), Vector2(5, -20));
     EXPECT_EQ(copy->LocalPosition(), Vector3(0, 490, 0));
@@ -67,7 +67,7 @@ TEST_F(Canvases, TextIsMeasuredCutAndFitted) {
 
     const auto fitter = text->GetNode()->AddComponent<CountingFitter>();
     fitter->m_fit_height = true;
-    RunFrames(3);
+    Step(3);
     EXPECT_EQ(text->GetRectTransform()->SizeDelta(), Vector2(100, 40));
     EXPECT_EQ(fitter->m_changes, 1);
 }

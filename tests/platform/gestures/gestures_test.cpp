@@ -52,7 +52,7 @@ TEST_F(Gestures, AJoystickReportsItsDeflectionFromInsideItsMask) {
     GestureManager::Existing()->AddMask(mask, joystick->PanGesture());
     std::vector<Vector2> vectors;
     joystick->m_on_executed = [&](Ref<Joystick>, Vector2 vector) { vectors.push_back(vector); };
-    RunFrames(1);
+    Step();
 
     test::Flick({350, 500}, {100, 100});
     test::TouchDown({100, 100});

@@ -2,7 +2,6 @@
 
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
-#include "platform/script/state.h"
 #include "platform/tween/shortcuts.h"
 #include "support/engine_test.h"
 
@@ -38,12 +37,12 @@ protected:
 TEST_F(Tweens, ReadTheStartAfterTheDelayAndCompleteOnce) {
     std::string events;
     const Tween tween = Linear(20).SetDelay(1).OnUpdate([&] { events += 'u'; }).OnComplete([&] { events += '!'; });
-    Step(0.5f);
+    tween::Step(0.5f);
     m_value = 10;
-    Step(1);
+    tween::Step(1);
     EXPECT_EQ(m_value, 15);
-    Step(5);
-    Step(5);
+    tween::Step(5);
+    tween::Step(5);
     EXPECT_EQ(m_value, 20);
     EXPECT_EQ(events, "uu!");
     EXPECT_FALSE(tween.SetLoops(2).IsActive());
@@ -57,7 +56,7 @@ TEST_F(Tweens, LoopsRestartOrComeBack) {
     for (const auto& [loops, type, seconds, value] : cases) {
         m_value = 0;
         const Tween tween = Linear(100).SetLoops(loops, type);
-        Step(seconds);
+        tween::Step(seconds);
         EXPECT_EQ(m_value, value);
         EXPECT_EQ(tween.IsActive(), loops == kEndless);
         tween.Kill();
@@ -78,7 +77,7 @@ TEST_F(Tweens, ACallbackMayKillItsOwnTweenAndStartOthers) {
         for (int32_t i = 0; i < 100; ++i)
             Linear(2);
     });
-    Step(1);
+    tween::Step(1);
     EXPECT_EQ(m_value, 1);
     EXPECT_EQ(ActiveCount(), 100);
 }
@@ -87,17 +86,16 @@ TEST_F(Tweens, EndSilentlyWithTheirObjectAndLoudlyWithAnError) {
     const Ref<Node> node = Node::Create("node");
     Scale(node, Vector3(2), 1).OnComplete([] { FAIL(); });
     FromTo(0.0f, 1, 1, [node](float x) { node->SetLocalPosition({x, 0, 0}); }).OnComplete([] { FAIL(); });
-    Step(0.5f);
+    tween::Step(0.5f);
     engine::DestroyNow(node);
-    Step(1);
+    tween::Step(1);
     EXPECT_THAT(m_log.Lines(), testing::IsEmpty());
 
     Linear(1).OnUpdate([] { throw Error("broken"); });
-    Step(0.1f);
-    Step(0.1f);
+    tween::Step(0.1f);
+    tween::Step(0.1f);
     EXPECT_EQ(m_log.Count("broken"), 1);
     EXPECT_EQ(ActiveCount(), 0);
-    m_log.Clear();
 }
 
 TEST_F(Tweens, KillByTargetLeavesTheOthers) {
@@ -114,9 +112,9 @@ TEST_F(Tweens, LargeIntegersEndExactly) {
     constexpr int64_t kStart = (int64_t{1} << 60) + 1;
     int64_t value = 0;
     FromTo(kStart, kStart + 1'000'001, 1, [&](int64_t now) { value = now; }).SetEase(Ease::Linear);
-    Step(0.5f);
+    tween::Step(0.5f);
     EXPECT_NEAR(static_cast<double>(value - kStart), 500'000, 256);
-    Step(0.5f);
+    tween::Step(0.5f);
     EXPECT_EQ(value, kStart + 1'000'001);
 }
 
@@ -125,23 +123,22 @@ TEST_F(Tweens, RotationGoesTheShortWayAndShakesComeBack) {
     node->SetLocalEulerAngles({0, 0, 20});
     LocalRotate(node, {0, 0, 300}, 1).SetEase(Ease::Linear);
     ShakePosition(node, 1, {10, 10, 0});
-    Step(0.5f);
+    tween::Step(0.5f);
     EXPECT_NEAR(node->LocalEulerAngles().z, 340, 0.01);
     EXPECT_NE(node->LocalPosition(), Vector3(0));
     EXPECT_EQ(node->LocalPosition().z, 0);
     ShakePosition(node, 1, {10, 10, 0});
-    Step(1);
+    tween::Step(1);
     EXPECT_TRUE(Approximately(node->LocalPosition(), Vector3(0)));
 }
 
 TEST_F(Tweens, ScriptsChainOnAHandleThatOutlivesItsTween) {
-    script::State lua;
-    lua.SetGlobal("tween", Value::From(Linear(100)));
-    lua.DoString("tween:SetEase(Ease.InQuad):SetLoops(2):OnComplete(function() done = true end)");
-    Step(1.5f);
+    Lua().SetGlobal("tween", Value::From(Linear(100)));
+    RunLua("tween:SetEase(Ease.InQuad):SetLoops(2):OnComplete(function() done = true end)");
+    tween::Step(1.5f);
     EXPECT_EQ(m_value, 25);
-    Step(1);
-    EXPECT_EQ(lua.DoString("tween:Kill() return done and not tween:IsActive()").at(0), Value(true));
+    tween::Step(1);
+    EXPECT_EQ(RunLua("tween:Kill() return done and not tween:IsActive()"), Value(true));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
 
     void Type(std::string text) {
         engine::Inject::Text(std::move(text));
-        RunFrames(1);
+        Step();
     }
 
     Ref<Label> m_label;
@@ -66,7 +66,7 @@ TEST_F(InputFields, SelectAllReplacesTheValueAndEscapeCancels) {
     EXPECT_EQ(m_field->GetValue(), "[b]");
     EXPECT_EQ(m_label->Width(), 30);
     engine::Inject::KeyDown(engine::Key::Escape);
-    RunFrames(1);
+    Step();
     EXPECT_TRUE(m_events.ends_with('x'));
 }
 
@@ -121,7 +121,7 @@ TEST_F(Controls, ASliderFollowsTheFingerWithinItsStepsAndRange) {
     Slider::OnAllChange = [&](Ref<Node> node) { events += node == slider->GetNode() ? 'a' : '?'; };
     slider->SetNumberOfSteps(5);
     slider->SetValueRange(0.1f, 0.9f);
-    RunFrames(1);
+    Step();
 
     test::TouchDown(Pixel(-20, 0));
     EXPECT_EQ(slider->GetValue(), 0.25f);
@@ -143,6 +143,22 @@ TEST_F(Controls, AScrollBarDrawsItsShareAtItsValue) {
     bar->SetBarSize(0.25f);
     bar->SetValue(0);
     EXPECT_EQ(bar->m_foreground->DrawRegion(), (Rect{0, 0.75f, 1, 0.25f}));
+}
+
+TEST_F(Controls, ATemplateWiresItsPartsAndScriptsReachThem) {
+    const Ref<Node> row = Build(R"({"name": "row", "components": [
+            {"type": "BoxCollider", "size": [200, 40, 0]},
+            {"type": "Slider", "value": 0.5, "foreground": "bar"}],
+        "children": [
+            {"name": "bar", "components": [{"type": "Widget", "width": 200, "height": 40}]},
+            {"name": "text", "components": [{"type": "Label", "text": "0", "font_size": 30, "pivot": "Left"}]}]})",
+                                m_root);
+    Lua().SetGlobal("slider", row->GetComponent<Slider>());
+    Lua().SetGlobal("label", row->Find("text")->GetComponent<Label>());
+    RunLua("slider.onChange:Add(function() label.text = string.format('%.2f', slider.value) end)");
+    test::Tap(Pixel(50, 0));
+    RunLua("assert(label.text == '0.75' and label.width == 60 and label.pivot == Widget.Pivot.Left)");
+    EXPECT_NEAR(row->Find("bar")->GetComponent<Widget>()->DrawRegion().width, 0.75, 0.001);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(Touches, ThePressedNodeKeepsTheDragAndOnlyAShortOneClicks) {
 
     test::TouchDown(Pixel(0, 0));
     engine::Inject::TouchCancel();
-    RunFrames(1);
+    Step();
     EXPECT_THAT(first->Take(), ElementsAre("press", "release"));
     EXPECT_THAT(parent->Take(), IsEmpty());
 }

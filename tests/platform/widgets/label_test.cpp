@@ -129,7 +129,7 @@ TEST_F(Labels, TheTypewriterRevealsRestartsAndFinishes) {
 
     m_label->SetText("new text");
     typewriter->Finish();
-    RunFrames(1);
+    Step();
     EXPECT_EQ(m_label->GetGeometry().Quads().size(), 7u);
 }
 

@@ -75,7 +75,7 @@ TEST_P(Scrolling, AnOverPullIsAnnouncedAndSpringsBack) {
     };
     test::Drag(Pixel(0, 100), Pixel(0, 20));
     EXPECT_NEAR(pulled, 80, 0.1);
-    RunFrames(2);
+    Step(2);
     EXPECT_THAT(Scrolled().y, testing::AllOf(testing::Gt(-70), testing::Lt(-20)));
     RunFor(1);
     EXPECT_NEAR(Scrolled().y, 0, 0.01);
@@ -133,7 +133,7 @@ TEST_F(Springs, OnePerNodeClosesTheGapInUnscaledTimeAndFinishesOnce) {
     int32_t finished = 0;
     const auto spring = SpringPanel::Begin(node, {0, 100, 0});
     spring->m_on_finished = [&] { finished += 10; };
-    RunFrames(3);
+    Step(3);
     EXPECT_NEAR(node->LocalPosition().y, 100 * (1 - std::exp(-13 * 3 * engine::Time::UnscaledDeltaTime())), 0.01);
     spring->SetEnabled(false);
     RunFor(1);

@@ -16,7 +16,7 @@ TEST_F(Widgets, TheRootFitsTheDesignOnTallAndWideScreens) {
     EXPECT_FLOAT_EQ(m_root->LocalScale().x, 2.0f / 1800);
 
     engine::Screen::SetResolution(1600, 900);
-    RunFrames(1);
+    Step();
     EXPECT_EQ(root->ActiveHeight(), 1334);
     EXPECT_FLOAT_EQ(m_root->LocalScale().x, 2.0f / 1334);
 }
@@ -170,7 +170,7 @@ TEST_F(Drawing, StillWidgetsAreBatchedAndNotBuiltAgain) {
 
     const uint32_t version = m_list.Version();
     const uint64_t builds = Geometry::BuildCount();
-    RunFrames(1);
+    Step();
     Draw();
     EXPECT_EQ(m_list.Version(), version);
 
