@@ -1,8 +1,8 @@
 #include "platform/register.h"
 
-#include "platform/engine/register.h"
 #include "platform/behaviour/register.h"
 #include "platform/canvas/register.h"
+#include "platform/engine/register.h"
 #include "platform/gestures/register.h"
 #include "platform/tween/register.h"
 #include "platform/widgets/register.h"

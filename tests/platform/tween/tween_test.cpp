@@ -10,9 +10,9 @@ namespace {
 
 TEST(Eases, MatchKnownValuesAndHaveNoJumps) {
     const std::tuple<int32_t, float, float> known[] = {
-        {0, 0.5f, 0.75f},      {99, 0.5f, 0.75f},       {1, 0.3f, 0.3f},         {2, 0.5f, 0.29289f},
-        {7, 0.25f, 0.125f},    {9, 0.5f, 0.875f},       {14, 0.5f, 0.03125f},    {18, 0.5f, 0.96875f},
-        {21, 0.5f, 0.86603f},  {24, 0.15f, 1.35355f},   {27, 0.5f, 1.08770f},    {30, 0.5f, 0.76563f},
+        {0, 0.5f, 0.75f},     {99, 0.5f, 0.75f},     {1, 0.3f, 0.3f},      {2, 0.5f, 0.29289f},
+        {7, 0.25f, 0.125f},   {9, 0.5f, 0.875f},     {14, 0.5f, 0.03125f}, {18, 0.5f, 0.96875f},
+        {21, 0.5f, 0.86603f}, {24, 0.15f, 1.35355f}, {27, 0.5f, 1.08770f}, {30, 0.5f, 0.76563f},
     };
     for (const auto& [code, t, share] : known)
         EXPECT_NEAR(Evaluate(static_cast<Ease>(code), t), share, 1e-4) << code;

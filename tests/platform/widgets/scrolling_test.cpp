@@ -47,7 +47,9 @@ protected:
     }
 
     /// How far the content has moved up, and sideways.
-    Vector2 Scrolled() const { return m_dragger->GetNode()->LocalPosition() * (GetParam() == Kind::Camera ? -1.f : 1.f); }
+    Vector2 Scrolled() const {
+        return m_dragger->GetNode()->LocalPosition() * (GetParam() == Kind::Camera ? -1.f : 1.f);
+    }
 
     Ref<Dragger> m_dragger;
     std::vector<Ref<Node>> m_rows;

@@ -28,7 +28,8 @@ TEST_F(Tweeners, BeginReusesTheComponentFromThePresentValue) {
 }
 
 TEST_F(Tweeners, StylesRepeatAfterTheDelay) {
-    for (const auto& [style, x] : {std::pair(TweenStyle::Once, 100), {TweenStyle::Loop, 25}, {TweenStyle::PingPong, 75}}) {
+    for (const auto& [style, x] :
+         {std::pair(TweenStyle::Once, 100), {TweenStyle::Loop, 25}, {TweenStyle::PingPong, 75}}) {
         const auto tween = Add<TweenPosition>(m_root);
         tween->m_to = {100, 0, 0};
         tween->m_style = style;
