@@ -27,8 +27,16 @@ JSONObject LoadFromDisk() {
     return {};
 }
 
+/// A tree that holds one array or object twice has no text; saving that would empty the file.
+std::string Print(const JSONObject& json) {
+    std::string text = json.ToString();
+    if (text.empty())
+        throw FormatError("the local configuration cannot be printed");
+    return text;
+}
+
 void Save() {
-    CFileUtil::ReplaceFile(GetConfigFullPath(), s_config_json.ToString());
+    CFileUtil::ReplaceFile(GetConfigFullPath(), Print(s_config_json));
 }
 
 JSONObject DefaultMetaVersions() {
@@ -148,9 +156,9 @@ void ModifyField(ConfigType type, const JSONObject& value) {
 void ModifyField(std::string_view key, const JSONObject& value) {
     if (!s_config_json)
         throw MissingObjectError("the local configuration is not loaded");
-    // A copy, because a tree that holds one array or object twice cannot be printed, and so could not be saved.
+    // A copy, because the value may hold a part of the configuration.
     const bool is_container = value.IsArray() || value.IsTable();
-    s_config_json.SetField(key, is_container ? JSONObject(value.ToString()) : value);
+    s_config_json.SetField(key, is_container ? JSONObject(Print(value)) : value);
     Save();
 }
 

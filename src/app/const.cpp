@@ -27,16 +27,14 @@ std::string BuildSectionName() {
 
 void ApplyDeploymentSettings() {
     const std::pair<std::string&, const char*> texts[] = {
-        {APP_ID, "app.id.release"},
-        {APP_STORE_ID, "app.id.release"},
-        {SUPPORT_EMAIL_ADDRESS, "app.support_email"},
-        {s_translator_url, "app.translator_url"},
-        {s_blog_url, "app.blog_url"},
-        {s_init_host, "app.init_host"},
+        {APP_ID, "app.id.release"},   {APP_STORE_ID, "app.id.release"}, {SUPPORT_EMAIL_ADDRESS, "app.support_email"},
+        {s_blog_url, "app.blog_url"}, {s_init_host, "app.init_host"},
     };
     for (const auto& [field, setting] : texts)
         if (field.empty())
             field = settings::Text(setting);
+    if (const std::string host = settings::Text("app.translator_host"); s_translator_url.empty() && !host.empty())
+        s_translator_url = host + "/translate_a/t?client=a&ie=UTF-8&oe=UTF-8&multires=1";
 }
 
 void ApplyCommonSection(const JSONObject& common) {

@@ -1,7 +1,10 @@
+#include "fight/sync/singleton.h"
 #include "game.h"
 
 namespace kavo {
 
-void RegisterFight([[maybe_unused]] script::Module& lua) {}
+void RegisterFight(script::Module& lua) {
+    BindBaseSingleton(lua);
+}
 
 }  // namespace kavo

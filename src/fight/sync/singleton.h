@@ -6,6 +6,7 @@
 
 #include "base/immortal.h"
 #include "base/ordered_map.h"
+#include "platform/engine/fwd.h"
 
 namespace kavo {
 
@@ -81,5 +82,7 @@ public:
         return &*m_Instance;
     }
 };
+
+void BindBaseSingleton(script::Module& lua);
 
 }  // namespace kavo

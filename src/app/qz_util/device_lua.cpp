@@ -1,0 +1,18 @@
+#include "app/bindings.h"
+#include "app/qz_util/device.h"
+#include "platform/script/module.h"
+
+namespace kavo {
+
+void BindQZUtilDevice(script::Module& lua) {
+    lua.Namespace("QZUtil")
+        .Static("IsLowProfileDevice", &QZUtil::IsLowProfileDevice)
+        .Static("IsMediumProfileDevice", &QZUtil::IsMediumProfileDevice)
+        .Static("IsHighProfileDevice", &QZUtil::IsHighProfileDevice)
+        .Static("DeviceLowMemSize", &QZUtil::DeviceLowMemSize)
+        .Static("TextureSupportCompress", &QZUtil::TextureSupportCompress)
+        .Static("CheckAdCacheCount", &QZUtil::CheckAdCacheCount)
+        .Static("IsSupportUniweb", &QZUtil::IsSupportUniweb);
+}
+
+}  // namespace kavo

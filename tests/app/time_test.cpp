@@ -1,0 +1,120 @@
+#include "app/time/time_event_mgr.h"
+#include "app/time/timer_manager.h"
+#include "game_support/game_test.h"
+#include "platform/engine/clock.h"
+
+namespace kavo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Timers : test::GameTest {
+    std::shared_ptr<TimerInfo> Add(int64_t due, int64_t type, std::string name) {
+        const auto timer = std::make_shared<TimerInfo>(
+            due, [this](Params params) { m_fired.push_back(params.Get("name").AsText()); }, type);
+        timer->AddParam("name", std::move(name));
+        TimerManager::AddTimer(timer);
+        return timer;
+    }
+
+    std::vector<std::string> m_fired;
+};
+
+TEST_F(Timers, TheServerClockRunsOnFromTheLastSync) {
+    Step(1, 2);
+    RunLua("TimerManager.SetGameTime(1700000005500)");
+    engine::Time::SetTimeScale(0);
+    Step(1, 0.75);
+    EXPECT_EQ(TimerManager::GameTime(), 1'700'000'006);
+    EXPECT_EQ(TimerManager::GameTimeMs(), 1'700'000'006'250);
+}
+
+TEST_F(Timers, FireOnceNewestFirstWhenDueAndAllowed) {
+    Node::Create("timers")->AddComponent<TimerManager>()->StartTimer();
+    bool allowed = false;
+    Add(0, 7, "replaced");
+    Add(1, 7, "a");
+    Add(1, -1, "b");
+    Add(1, -1, "gated")->m_check_can_request = [&](const TimerInfo&) { return allowed; };
+    Step(1, 0.25);
+    EXPECT_THAT(m_fired, IsEmpty());
+
+    Step(8, 0.25);
+    EXPECT_THAT(m_fired, ElementsAre("b", "a"));
+    allowed = true;
+    Step(8, 0.25);
+    EXPECT_THAT(m_fired, ElementsAre("b", "a", "gated"));
+}
+
+TEST_F(Timers, ACallbackMayRemoveAndAddTimers) {
+    Add(0, 1, "kept");
+    Add(0, 2, "removed");
+    Add(0, 3, "")->m_call_back = [&](Params) {
+        TimerManager::RemoveTimer(2);
+        Add(0, 4, "added");
+    };
+    TimerManager::CheckTimer();
+    EXPECT_THAT(m_fired, ElementsAre("kept"));
+
+    RunLua("local timer = TimerManager.GetTimer(4) TimerManager.RemoveTimer(4) TimerManager.AddTimer(timer)");
+    TimerManager::CheckTimer();
+    EXPECT_THAT(m_fired, ElementsAre("kept", "added"));
+}
+
+TEST(TimeEvents, CallThroughEachWindowForTheirIterations) {
+    struct Case {
+        float m_due;
+        float m_life;
+        float m_interval;
+        int32_t m_iterations;
+        std::vector<int> m_frames;
+    };
+    for (const Case& each : {Case{1, 0, 0.5f, 3, {4, 6, 8}}, Case{1, 0, 0.5f, 0, {4, 6, 8, 10}},
+                             Case{0, 0.5f, 1, 1, {1, 2}}, Case{0, 0.5f, 1, 2, {1, 2, 6, 7}}}) {
+        CTimeEventMgr events;
+        std::vector<int> frames;
+        int frame = 0;
+        const uint32_t id = events.RegisterEvent(each.m_due, each.m_life, each.m_interval, each.m_iterations,
+                                                 [&](const Value&) { frames.push_back(frame); });
+        while (++frame <= 10)
+            events.Update(0, 0.25f);
+        EXPECT_EQ(frames, each.m_frames);
+        EXPECT_EQ(events.GetEvent(id) != nullptr, each.m_iterations == 0);
+    }
+}
+
+TEST(TimeEvents, AResetOutlivesAPendingRemovalAndKeepsItsId) {
+    CTimeEventMgr events;
+    std::vector<std::string> calls;
+    const TimeEventCallback note = [&](const Value& name) { calls.push_back(name.AsText()); };
+    events.UnRegisterEvent(1);
+    events.ResetEvent(1, 0, 0, 0, 0, note, "reset");
+    EXPECT_EQ(events.RegisterEvent(0, 0, 0, 0, note, "refused"), 1u);
+    events.PauseEvent(events.RegisterEvent(0, 0, 0, 0, note, "paused"), true);
+    events.Update(0, 1);
+    EXPECT_THAT(calls, ElementsAre("reset"));
+}
+
+TEST(TimeEvents, SurviveCallbacksThatFailOrDropEverything) {
+    CTimeEventMgr events;
+    events.RegisterEvent(0, 0, 0, 1, [](const Value&) { throw Error("once"); });
+    EXPECT_THROW(events.Update(0, 1), Error);
+
+    events.RegisterEvent(0, 0, 0, 0, [&](const Value&) { events.UnInitModule(); });
+    events.RegisterEvent(0, 0, 0, 0, [](const Value&) { ADD_FAILURE(); });
+    events.Update(0, 1);
+}
+
+TEST(TimeEvents, TellTheServersTimeOfDay) {
+    EXPECT_EQ(CTimeEventMgr::ChangeServerTime2Data(0), "1970-01-01 08:00:00");
+    CTimeEventMgr events;
+    for (const auto& [minute, is_day] :
+         {std::pair{-1, false}, {359, false}, {360, true}, {1080, false}, {2519, true}}) {
+        events.SetServerGameTime(minute);
+        EXPECT_EQ(events.IsGameTimeDay(), is_day) << minute;
+    }
+}
+
+}  // namespace
+}  // namespace kavo
