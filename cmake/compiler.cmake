@@ -14,6 +14,7 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 add_compile_options(
   -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+  -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips it
   -ffp-contract=off
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld-19)

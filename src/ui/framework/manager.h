@@ -23,6 +23,11 @@ public:
 
     /// The node "ManagerHelper", which carries the managers' components; empty while they are stopped.
     static Ref<Node> GetManagerObj();
+    /// For a scene that runs single managers on a node of its own, without `Init`.
+    static void SetManagerObj(Ref<Node> node);
+
+    /// The script host's state; null while there is no host.
+    static std::shared_ptr<script::State> GameLua();
 };
 
 }  // namespace kavo

@@ -1,7 +1,13 @@
 #include "game.h"
+#include "ui/framework/plugins/game_plugin.h"
 
 namespace kavo {
 
-void RegisterFramework([[maybe_unused]] script::Module& lua) {}
+void BindManager(script::Module& lua);
+
+void RegisterFramework(script::Module& lua) {
+    BindManager(lua);
+    GamePlugin::DefineClasses();
+}
 
 }  // namespace kavo

@@ -1,0 +1,77 @@
+#include "app/script/lua_wait_seconds.h"
+
+#include "platform/engine/clock.h"
+#include "platform/script/state.h"
+#include "ui/framework/manager.h"
+
+namespace kavo::LuaWaitSeconds {
+namespace {
+
+constexpr float INVALID_INTERVAL = -1;
+constexpr int32_t kFramesBetweenChecks = 5;
+
+struct WaitSecondPair {
+    double m_add_time = 0;
+    float m_interval = INVALID_INTERVAL;
+};
+
+class LuaWaitSecondsHelper final : public engine::Component {
+public:
+    void OnUpdate() override {
+        if (engine::Time::FrameCount() % kFramesBetweenChecks == 0)
+            CheckWait();
+    }
+
+    void CheckForEndOfFrame() { StartRoutine(CheckEndOfFrame()); }
+
+private:
+    static Routine CheckEndOfFrame() {
+        co_await EndOfFrame();
+        CheckWait();
+    }
+};
+
+std::vector<WaitSecondPair> m_wait_list;
+script::Function m_lua_func;
+Ref<LuaWaitSecondsHelper> waitforsecondHelper;
+
+bool IsOver(const WaitSecondPair& wait) {
+    if (wait.m_interval == INVALID_INTERVAL)
+        return false;
+    return wait.m_interval == 0 || wait.m_interval < engine::Time::PreciseRealTime() - wait.m_add_time;
+}
+
+}  // namespace
+
+void Init(script::State& lua) {
+    waitforsecondHelper = Manager::GetManagerObj()->AddComponent<LuaWaitSecondsHelper>();
+    m_wait_list.clear();
+    m_lua_func = lua.GetFunction("CheckCoroutine");
+}
+
+int32_t AddWaitSeconds(float interval) {
+    const auto index =
+        std::ranges::find(m_wait_list, INVALID_INTERVAL, &WaitSecondPair::m_interval) - m_wait_list.begin();
+    if (index == CountOf(m_wait_list))
+        m_wait_list.emplace_back();
+    At(m_wait_list, index) = {engine::Time::PreciseRealTime(), interval};
+    if (interval == 0)
+        waitforsecondHelper->CheckForEndOfFrame();
+    return static_cast<int32_t>(index);
+}
+
+void RemoveWait(int32_t index) {
+    if (index < CountOf(m_wait_list))
+        At(m_wait_list, index) = {};
+}
+
+void CheckWait() {
+    for (int32_t index = 0; m_lua_func && index < CountOf(m_wait_list); ++index) {
+        if (IsOver(At(m_wait_list, index))) {
+            RemoveWait(index);
+            m_lua_func.Call(index);
+        }
+    }
+}
+
+}  // namespace kavo::LuaWaitSeconds

@@ -1,0 +1,113 @@
+#include "ui/framework/manager.h"
+
+#include "app/log/log_manager.h"
+#include "app/script/lua_manager.h"
+#include "app/time/timer_manager.h"
+#include "base/console.h"
+#include "net/endpoint/url_replace_model.h"
+#include "net/http/net_http.h"
+#include "net/http/net_http_protocol.h"
+#include "net/socket/net_socket_protocol.h"
+#include "net/tables/bin_database.h"
+#include "net/tables/database.h"
+#include "net/udp/udp_sender.h"
+#include "resources/update/asset_update_manager.h"
+#include "resources/update/svr_meta_manager.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/plugins/game_plugin.h"
+#include "ui/framework/plugins/plugin_manager.h"
+
+namespace kavo {
+namespace {
+
+Ref<Node> managerHelper;
+OrderedMap<std::string, int32_t> m_plugin_hash;
+
+void CreateHelper() {
+    if (!managerHelper)
+        managerHelper = Node::Create("ManagerHelper");
+}
+
+// At once, so that a start in the same frame makes a fresh node.
+void DestroyHelperAndNames() {
+    DestroyNow(managerHelper);
+    m_plugin_hash.Clear();
+}
+
+}  // namespace
+
+void Manager::Init() {
+    CreateHelper();
+    LogManager::Init();
+    GamePlugin::PluginRegister();
+    PluginManager::Init();
+    BinDatabase::Init();
+    Database::Init();
+    NetHttpProtocol::Init();
+    NetHttp::Init();
+    NetSocketProtocol::Init();
+    TimerManager::Init();
+    SvrMetaManager::Init();
+    // Native plugins hook themselves onto the bus here, so the managers above must be running.
+    PluginRegister();
+    UrlReplaceModel::Init();
+    UDPSender::Init();
+}
+
+void Manager::UnInit() {
+    BinDatabase::UnInit();
+    Database::UnInit();
+    MsgManager::UnInit();
+    TimerManager::UnInit();
+    UrlReplaceModel::UnInit();
+    NetSocketProtocol::UnInit();
+    AssetUpdateManager::UnInit();
+    // After the windows, whose "action_uninit" still needs the default route.
+    PluginManager::UnInit();
+    DestroyHelperAndNames();
+}
+
+void Manager::ManagerInit() {
+    CreateHelper();
+    GamePlugin::PluginRegister();
+    PluginManager::Init();
+    TimerManager::Init();
+    AssetUpdateManager::Init();
+    PluginRegister();
+    UrlReplaceModel::Init();
+    UDPSender::Init();
+}
+
+void Manager::ManagerUnInit() {
+    MsgManager::UnInit();
+    TimerManager::UnInit();
+    UrlReplaceModel::UnInit();
+    AssetUpdateManager::UnInit();
+    PluginManager::UnInit();
+    DestroyHelperAndNames();
+}
+
+void Manager::RegistPlugin(const std::string& plugin, int32_t type) {
+    if (m_plugin_hash.Remove(plugin))
+        console::LogError("[plugin: " + plugin + " is exist!!");
+    m_plugin_hash.Add(plugin, type);
+}
+
+void Manager::PluginRegister() {
+    for (const auto& [name, type] : OrderedMap(m_plugin_hash))
+        PluginManager::RegistPlugin(name, static_cast<Plugin::EnumPluginType>(type));
+}
+
+Ref<Node> Manager::GetManagerObj() {
+    return managerHelper;
+}
+
+void Manager::SetManagerObj(Ref<Node> node) {
+    managerHelper = node;
+}
+
+std::shared_ptr<script::State> Manager::GameLua() {
+    return LuaManager::GameLua();
+}
+
+}  // namespace kavo

@@ -1,0 +1,96 @@
+#include "ui/framework/plugins/plugin_manager.h"
+
+#include <fmt/format.h>
+
+#include "app/log/debuger.h"
+#include "app/script/lua_manager.h"
+#include "ui/framework/windows/window_manager.h"
+
+namespace kavo {
+namespace {
+
+constexpr std::string_view CONTROLLER_END = "Ctl";
+
+TextMap<PluginClass> s_classes;
+/// Each list is ordered from the highest kind to the lowest.
+TextMap<std::vector<std::shared_ptr<Plugin>>> s_plugin_table;
+
+}  // namespace
+
+Plugin::Plugin(std::string plugin_name, EnumPluginType type)
+    : m_plugin_name(std::move(plugin_name)), m_plugin_type(type) {
+    if (type != EnumPluginType::UI && type != EnumPluginType::SCENE && type != EnumPluginType::SYSTEM)
+        return;
+    const auto found = s_classes.find(m_plugin_name + std::string(CONTROLLER_END));
+    if (found == s_classes.end()) {
+        Debuger::LogError("[Plugin System not exist.]: " + m_plugin_name);
+        if (type == EnumPluginType::SYSTEM)
+            m_plugin_type = kNoType;
+        return;
+    }
+    m_class = &found->second;
+    m_class->m_init();
+}
+
+Ref<engine::Component> Plugin::GetController(bool force) const {
+    const Ref<Node> window =
+        m_plugin_type == EnumPluginType::UI ? WindowManager::GetPluginTrans(m_plugin_name, force) : nullptr;
+    if (!window)
+        return {};
+    const Ref<engine::Component> controller = window->GetComponent("BaseController");
+    return controller ? controller : window->GetComponent("ViewBase");
+}
+
+script::Table Plugin::GetScriptTable() {
+    if (const auto lua = m_plugin_obj ? nullptr : LuaManager::GameLua())
+        m_plugin_obj = lua->GetTable(m_plugin_name);
+    return m_plugin_obj;
+}
+
+Value Plugin::CallMethod(std::string_view action, const Params& param) const {
+    if (!m_class)
+        return {};
+    const auto method = m_class->m_methods.find(action);
+    return method == m_class->m_methods.end() ? Value() : method->second(param);
+}
+
+namespace PluginManager {
+
+void DefineClass(std::string class_name, PluginClass plugin_class) {
+    s_classes[std::move(class_name)] = std::move(plugin_class);
+}
+
+void Init() {
+    s_plugin_table.clear();
+}
+
+void UnInit() {
+    s_plugin_table.clear();
+}
+
+void RegistPlugin(std::string_view plg_name, Plugin::EnumPluginType type) {
+    const std::string name(plg_name);
+    if (std::ranges::count(s_plugin_table[name], type, &Plugin::GetPluginType) > 0)
+        return Debuger::LogError(
+            fmt::format("[RegistPlugin]: plugin of this type has exist. {} , {}", name, EnumName(type)));
+
+    const auto plugin = std::make_shared<Plugin>(name, type);
+    auto& plugins = s_plugin_table[name];
+    plugins.push_back(plugin);
+    std::ranges::stable_sort(plugins, std::greater(), &Plugin::GetPluginType);
+}
+
+void UnregisterPlugin(std::string_view plugin_name, Plugin::EnumPluginType type) {
+    if (const auto found = s_plugin_table.find(plugin_name); found != s_plugin_table.end())
+        std::erase_if(found->second, [type](const auto& plugin) {
+            return type == Plugin::kNoType || plugin->GetPluginType() == type;
+        });
+}
+
+std::shared_ptr<Plugin> GetPlugin(std::string_view plugin_name) {
+    const auto found = s_plugin_table.find(plugin_name);
+    return found == s_plugin_table.end() || found->second.empty() ? nullptr : found->second.front();
+}
+
+}  // namespace PluginManager
+}  // namespace kavo

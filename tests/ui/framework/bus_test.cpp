@@ -1,0 +1,105 @@
+#include "game_support/game_test.h"
+#include "ui/framework/bus/messenger.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/plugins/plugin_manager.h"
+
+namespace kavo {
+namespace {
+
+using Kind = Plugin::EnumPluginType;
+
+class Bus : public test::GameTest {
+protected:
+    Bus() {
+        script::Bindings().Namespace("Test").Static("Note", [this](std::string text) { m_heard += text + " "; });
+    }
+
+    void AddHandler(std::string_view key, const std::string& note, const std::string& results = "") {
+        MsgManager::AddListener(key, RunLua("return function() Test.Note('" + note + "') return " + results + " end"));
+    }
+    void AddNative(std::string_view key, const std::string& note) {
+        MsgManager::AddListener(key, [this, note](Params) { m_heard += note + " "; });
+    }
+
+    std::string m_heard;
+};
+
+TEST_F(Bus, HandlersDecideWhoElseHears) {
+    const struct {
+        std::string m_results;
+        std::string m_heard;
+        bool m_cut;
+    } cases[] = {
+        {"", "first second default forward native ", false},
+        {"nil, true", "first second default forward native ", false},
+        {"true", "first forward native ", false},
+        {"true, true", "first forward ", true},
+    };
+    for (const auto& each : cases) {
+        MsgManager::UnInit();
+        m_heard.clear();
+        AddHandler("a:go", "first", each.m_results);
+        AddHandler("a:go", "second");
+        AddHandler("a:go:DEFAULT", "default");
+        MsgManager::AddListener("a:go", "b:go", true);
+        AddNative("a:go", "native");
+        AddNative("b:go", "forward");
+        EXPECT_EQ(MsgManager::Broadcast("a:go", Params::New()), each.m_cut) << each.m_results;
+        EXPECT_EQ(m_heard, each.m_heard) << each.m_results;
+    }
+}
+
+TEST_F(Bus, AReturningBroadcastCarriesTheValueOfAHandlerThatCuts) {
+    MsgManager::AddListener("a:ask", "b:ask", true);
+    AddHandler("b:ask", "b", "true, true, 'answer'");
+    EXPECT_EQ(MsgManager::BroadcastWithReturn("a:ask").m_ret, Value("answer"));
+}
+
+TEST_F(Bus, ANativeListenerHearsOnlyItsOwnForm) {
+    const Action plain = [this] { m_heard += "plain"; };
+    MsgManager::AddListener("a:go", plain);
+    EXPECT_THROW(AddNative("a:go", "table"), Messenger::ListenerException);
+    MsgManager::Broadcast("a:go", Params::New());
+    MsgManager::Broadcast("a:go");
+    MsgManager::RemoveListener("a:go", plain);
+    EXPECT_EQ(m_heard, "plain");
+    EXPECT_FALSE(Messenger::OnHasListener("a:go"));
+}
+
+TEST_F(Bus, ACycleOfForwardsStopsAtTheRepeatedKey) {
+    MsgManager::AddListener("a:go", "b:go", true);
+    MsgManager::AddListener("b:go", "a:go", true);
+    AddNative("a:go", "a");
+    AddNative("b:go", "b");
+    MsgManager::Broadcast("a:go", Params::New());
+    EXPECT_EQ(m_heard, "b a ");
+    EXPECT_EQ(m_log.Errors().size(), 1u);
+}
+
+TEST_F(Bus, AListenerMayEmptyTheBus) {
+    MsgManager::AddListener("a:go", "b:go", true);
+    MsgManager::AddListener("a:go", "c:go", true);
+    MsgManager::AddListener("b:go", [] { MsgManager::UnInit(); });
+    EXPECT_FALSE(MsgManager::Broadcast("a:go"));
+}
+
+TEST_F(Bus, TheDefaultRouteReachesTheHighestKindOfPlugin) {
+    PluginManager::DefineClass("ShopCtl", {[this] { m_heard += "init "; }, {{"buy", [this](Params param) {
+                                                                                 m_heard += param.Get("item").AsText();
+                                                                                 return Value();
+                                                                             }}}});
+    PluginManager::RegistPlugin("Shop", Kind::SYSTEM);
+    PluginManager::RegistPlugin("Shop", Kind::SYSTEM);
+    EXPECT_TRUE(m_log.Contains("plugin of this type has exist. Shop , SYSTEM"));
+    MsgManager::Broadcast("Shop:buy", {{"item", "gem"}});
+    MsgManager::Broadcast("Shop:buy:begin", {{"item", "never"}});
+    PluginManager::RegistPlugin("Shop", Kind::LUA);
+    MsgManager::Broadcast("Shop:buy", {{"item", "never"}});
+    EXPECT_EQ(m_heard, "init gem");
+
+    PluginManager::RegistPlugin("Nobody", Kind::SYSTEM);
+    EXPECT_EQ(PluginManager::GetPlugin("Nobody")->GetPluginType(), Plugin::kNoType);
+}
+
+}  // namespace
+}  // namespace kavo
