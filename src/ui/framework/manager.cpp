@@ -13,6 +13,7 @@
 #include "net/udp/udp_sender.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/svr_meta_manager.h"
+#include "services/crash/bugly_report_manager.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/plugins/game_plugin.h"
 #include "ui/framework/plugins/plugin_manager.h"
@@ -52,6 +53,7 @@ void Manager::Init() {
     PluginRegister();
     UrlReplaceModel::Init();
     UDPSender::Init();
+    BuglyReportManager::Init();
 }
 
 void Manager::UnInit() {

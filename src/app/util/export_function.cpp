@@ -1,0 +1,16 @@
+#include "app/util/export_function.h"
+
+#include "platform/engine/application.h"
+#include "services/device/android_setting.h"
+
+namespace kavo::ExportFunction {
+
+std::string AdvertiseId() {
+    return AndroidSetting::GetIdfa();
+}
+
+void SafeExit() {
+    engine::Application::Quit();
+}
+
+}  // namespace kavo::ExportFunction

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "base/error.h"
+#include "platform/sdk/call_record.h"
+
+/// Stands in for the crash-report service. Any thread may call it.
+namespace kavo::sdk::CrashReports {
+
+inline void ReportException(std::string_view error, std::string_view message) {
+    RecordCall("crash_reports", "ReportException", {error, message});
+}
+
+inline void ReportException(const std::exception& error, std::string_view message) {
+    ReportException(Describe(error), message);
+}
+
+}  // namespace kavo::sdk::CrashReports

@@ -1,0 +1,50 @@
+#include "services/cipher/external_lib.h"
+
+#include <gtest/gtest.h>
+
+#include "app/const.h"
+#include "base/zip.h"
+#include "support/temp_folder.h"
+
+namespace kavo::ExternalLib {
+namespace {
+
+TEST(ExternalLib, StringsAreEncipheredEvenWhenTheSwitchIsOff) {
+    Const::WITH_ENCRYPT = false;
+    const std::string sealed = EncryptString("héllo");
+    EXPECT_EQ(sealed.find("llo"), std::string::npos);
+    EXPECT_EQ(DecryptString(sealed + "\n"), "héllo");
+}
+
+TEST(ExternalLib, AFailedStringOperationGivesNoText) {
+    Const::GET_PARAM_LENGTH = 100;
+    EXPECT_EQ(DecryptString(EncryptString("earlier").substr(4)), "");
+    EXPECT_EQ(EncryptString(""), "");
+
+    Const::GET_PARAM_LENGTH = 100'000;
+    EXPECT_EQ(EncryptString(std::string(100, 'x')), "");
+    std::string url;
+    EXPECT_GT(EncryptUrl(std::string(100, 'x'), url), 0);
+    EXPECT_LT(EncryptUrl(std::string(400, 'x'), url), 0);
+}
+
+TEST(ExternalLib, PassesThroughWhatFitsUnlessForced) {
+    Const::WITH_ENCRYPT = false;
+    Bytes out;
+    EXPECT_EQ(EncryptUrl("url", out), 0);
+    EXPECT_EQ(out, "url");
+    EXPECT_EQ(DecryptContent("abc", out, 4), 0);
+    EXPECT_EQ(out, "abc");
+    EXPECT_EQ(UnzipContent("abc", out, 4), 3);
+    EXPECT_LT(UnzipContent("abcd", out, 4), 0);
+    EXPECT_LT(DecryptContent("abcd", out, 4), 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(UnzipContent(zip::Deflate("abcd"), out, 4, true), 4);
+
+    const test::TempFolder folder;
+    EXPECT_EQ(EncryptFile(folder.Write("in", "text"), folder / "out"), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+}
+
+}  // namespace
+}  // namespace kavo::ExternalLib
