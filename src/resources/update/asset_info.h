@@ -31,6 +31,7 @@ struct AssetInfo {
     /// Tells records of one asset from those of all others.
     std::string Id() const { return m_pkg_name + '/' + m_asset_name; }
     bool IsArchive() const { return m_asset_type == ASSET_TYPE::PKG; }
+    bool IsOnDevice() const { return m_is_local == AssetState::Downloaded || m_is_local == AssetState::Shipped; }
 
     /// Name, "---" and feature tags; empty for an archive.
     std::string m_asset_key;

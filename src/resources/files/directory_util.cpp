@@ -1,0 +1,17 @@
+#include "resources/files/directory_util.h"
+
+#include "base/console.h"
+#include "platform/engine/application.h"
+#include "resources/files/file_access.h"
+
+namespace kavo::DirectoryUtil {
+
+void OpenDirectory(const std::string& path) {
+    if (path.empty())
+        return;
+    if (!file_access::IsFolder(path))
+        return console::LogError("No Directory: " + path);
+    shellPath = engine::Application::StreamingAssetsPath() + "/sh/openDir.sh";
+}
+
+}  // namespace kavo::DirectoryUtil

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kavo::script {
+class Module;
+}
+
+/// The script bindings of the resources, the local files and the asset update.
+namespace kavo {
+
+void BindFiles(script::Module& lua);
+void BindAssetUpdate(script::Module& lua);
+
+}  // namespace kavo

@@ -1,0 +1,128 @@
+#include "resources/update/asset_completion.h"
+
+#include <fmt/format.h>
+
+#include "app/log/debuger.h"
+#include "app/log/log_manager.h"
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "platform/engine/clock.h"
+#include "resources/files/c_file_util.h"
+#include "resources/update/asset_update_client.h"
+#include "resources/update/svr_meta_manager.h"
+#include "resources/update/update_state.h"
+
+namespace kavo::AssetUpdateManager {
+namespace {
+
+void UpdateSeverFileData() {
+    UpdateState& state = State();
+    while (const std::optional<ArchiveFileList> list = state.m_temp_server_file_data.TryPop()) {
+        state.m_file_addresses = {list->m_url, list->m_url_bak};
+        state.m_manifests.RecordFileList(*list);
+        for (const auto& [key, item] : list->m_files.Dict())
+            if (const AssetInfoPtr asset = ParseAssetInfo(item, list->m_pkg_name, key))
+                AddAssetDict(asset);
+    }
+}
+
+void UpdateAssetInfo(const AssetInfo& asset) {
+    ManifestStore& manifests = State().m_manifests;
+    if (asset.IsArchive())
+        return manifests.RecordArchive(asset.m_pkg_name, SvrMetaManager::GetMetaData()["pkg"][asset.m_pkg_name]);
+    if (const AssetInfoPtr listed = FindAsset(asset.m_pkg_name, asset.m_asset_name)) {
+        listed->m_is_local = AssetState::Downloaded;
+        manifests.RecordFile(asset, listed->m_asset_key);
+    }
+}
+
+void RecordVerified(const DownloadedAssetInfo& verified) {
+    UpdateState& state = State();
+    const AssetInfo& asset = Require(verified.m_asset_info, "the verified asset");
+    state.m_plan.erase(asset.Id());
+    UpdateAssetInfo(asset);
+    if (verified.m_is_local)
+        return;
+    state.m_needful_assets_loaded_size = WrappingAdd(state.m_needful_assets_loaded_size, asset.m_size);
+    LogManager::CBLog(CB_LOG_TYPE::OTHER,
+                      fmt::format("[Download Success] asset name: {0}, asset size: {1}, cost time: {2}",
+                                  asset.m_asset_name, asset.m_size, verified.m_cost_time));
+}
+
+}  // namespace
+
+void DownloadedCallback(const Transfers& ended) {
+    Transfers& list = State().m_handle_download_list;
+    list.insert(list.end(), ended.begin(), ended.end());
+}
+
+void HandleDownloadList() {
+    UpdateState& state = State();
+    Transfers to_save;
+    for (const auto& transfer : std::exchange(state.m_handle_download_list, {})) {
+        if (Require(transfer, "the transfer").m_down_load_status != ASSET_DOWNLOAD_STATUS::DOWNLOAD_SUC) {
+            state.m_wait_redownload_list.Push(transfer->m_asset_info);
+            continue;
+        }
+        if (const auto planned = state.m_plan.find(transfer->m_asset_info->Id()); planned != state.m_plan.end())
+            planned->second->m_priority = PriorityOf(PRE_DOWNLOAD_ORDER::HAS_DOWNLOADED);
+        to_save.push_back(transfer);
+    }
+    AssetUpdateClient::AddDownloadedList(to_save);
+}
+
+void ProcessAssetsFileInfoUpdate() {
+    while (const std::optional<DownloadedAssetInfo> verified = State().m_downloaded_info_list.TryPop()) {
+        // An archive queues its list before its files, so this finds the records of all that are popped.
+        UpdateSeverFileData();
+        RecordVerified(*verified);
+    }
+}
+
+bool SaveLocalAssetsInfo() {
+    return State().m_manifests.SaveJournal();
+}
+
+void ProcessAssetsWaitReDownload() {
+    while (const AssetInfoPtr asset = State().m_wait_redownload_list.Pop()) {
+        State().m_plan.erase(asset->Id());
+        TryDownLoadAsset(asset, PriorityOf(PRE_DOWNLOAD_ORDER::RE_DOWNLOAD), false, false);
+    }
+}
+
+bool Raw2Local(const AssetInfoPtr& asset) {
+    const std::string zip_name = asset->m_asset_name + FORCE_ZIP_NAME;
+    const std::string target = GetAssetFullName(*asset);
+    std::optional<Bytes> archive =
+        CFileUtil::LoadObject(ASSETS_RELEASE_PATH() + asset->m_pkg_name + "/" + ShippedName(zip_name));
+    CFileUtil::CreateDirectory(std::filesystem::path(target).parent_path());
+    if (!archive || !CFileUtil::UnCompressBytes(std::move(*archive), target)) {
+        console::LogError("[Raw To Local] Fail:" + zip_name);
+        return false;
+    }
+    // Only this asset is recorded: the caller may be walking the server file list, which an archive would change.
+    RecordVerified({asset, true});
+    Debuger::LogError(fmt::format("[Raw To Local]{},{},{}", asset->m_pkg_name, asset->m_asset_name, asset->m_md5));
+    return true;
+}
+
+void AddDownloadedInfoList(const std::vector<DownloadedAssetInfo>& verified) {
+    for (const DownloadedAssetInfo& file : verified)
+        State().m_downloaded_info_list.Push(file);
+}
+
+void AddReDownLoadedList(const std::vector<AssetInfoPtr>& assets) {
+    for (const AssetInfoPtr& asset : assets)
+        State().m_wait_redownload_list.Push(asset);
+}
+
+}  // namespace kavo::AssetUpdateManager
+
+void kavo::AssetUpdateHelper::OnUpdate() {
+    using namespace AssetUpdateManager;
+    HandleDownloadList();
+    ProcessAssetsFileInfoUpdate();
+    if (engine::Time::FrameCount() % std::max(UpdateInterval, 1) == 0)
+        SaveLocalAssetsInfo();
+    ProcessAssetsWaitReDownload();
+}

@@ -1,0 +1,123 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "app/log/debuger.h"
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "base/digest.h"
+#include "base/files.h"
+#include "net/udp/udp_sender.h"
+#include "resources/files/c_file_util.h"
+#include "resources/files/file_access.h"
+#include "resources/update/asset_completion.h"
+#include "resources/update/update_state.h"
+#include "services/crash/bugly_report_manager.h"
+
+namespace kavo::AssetUpdateManager {
+namespace {
+
+using namespace file_access;
+
+constexpr int kTakeOverTries = 5;
+
+std::optional<ArchiveFileList> ReadFileList(const std::string& pkg_name) {
+    const std::string path = GetAssetFullName(pkg_name, FileListEntryName(pkg_name) + PERSIST_EXP);
+    const JSONObject json = JSONObject::FromBytes(CFileUtil::LoadFileBytes(path).value_or(""));
+    if (!json.IsTable())
+        return std::nullopt;
+    return ArchiveFileList::FromJson(json, pkg_name);
+}
+
+/// Puts one unpacked entry in place, unless the device has that asset already.
+bool TakeOverEntry(const ArchiveFileList& list, const std::string& key, std::vector<DownloadedAssetInfo>& verified) {
+    // An entry that is not listed has no digest, so it fails the check below.
+    const AssetInfoPtr asset = ParseAssetInfo(list.m_files.Dict().Get(key), list.m_pkg_name, key);
+    if (!asset)
+        return true;
+    asset->m_is_local = State().m_manifests.StateOf(*asset);
+    if (asset->IsOnDevice())
+        return true;
+    verified.push_back({asset, true});
+    return MovePreAssetToDisk(*asset);
+}
+
+bool UnZipForce(const AssetInfo& archive) {
+    const std::string& pkg_name = archive.m_pkg_name;
+    std::vector<std::string> names;
+    if (!CFileUtil::UnCompressForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names))
+        return false;
+    std::optional<ArchiveFileList> list = ReadFileList(pkg_name);
+    if (!list)
+        return false;
+
+    std::vector<DownloadedAssetInfo> verified;
+    for (const std::string& name : names) {
+        if (name != FileListEntryName(pkg_name) && !TakeOverEntry(*list, name, verified))
+            return false;
+        RemoveFile(GetAssetFullName(pkg_name, name));
+    }
+    State().m_temp_server_file_data.Push(std::move(*list));
+    AddDownloadedInfoList(verified);
+    return true;
+}
+
+bool Place(const AssetInfo& asset, const std::string& temp, const std::string& target) {
+    if (asset.IsArchive()) {
+        for (int tries = 0; tries < kTakeOverTries; ++tries)
+            if (UnZipForce(asset))
+                return true;
+        return false;
+    }
+    if (HasFeature(asset.m_param, FEATURE_ZIP))
+        return CFileUtil::UnCompressFile(temp, target);
+    std::filesystem::rename(temp, target);
+    return true;
+}
+
+void ReportShortFile(int32_t length, const std::string& path) {
+    const std::string actual = IsFile(path) ? std::to_string(std::filesystem::file_size(path)) : "";
+    const std::string message =
+        fmt::format("[Download]save dynamic file fail, expect len:{}{},{}", length, actual, path);
+    Debuger::LogError(message);
+    UDPSender::sendMessageOnlyDeviceid(message);
+}
+
+}  // namespace
+
+bool MovePreAssetToDisk(const AssetInfo& asset) {
+    const std::string target = GetAssetFullName(asset);
+    const std::string temp = target + PERSIST_EXP;
+    if (target.empty() || !IsFile(temp)) {
+        console::LogError("[Download]asset error: " + target);
+        return false;
+    }
+    const std::string digest = Md5Hex(files::Read(temp));
+    if (digest != asset.m_md5)
+        console::LogError(fmt::format("[Download]asset length error:{}, need:, md5 need:{}, md5 download:{}", target,
+                                      asset.m_md5, digest));
+    const bool placed = digest == asset.m_md5 && Place(asset, temp, target);
+    RemoveFile(temp);
+    return placed;
+}
+
+bool SaveFile(BytesView bytes, int32_t length, const std::string& path) {
+    try {
+        if (!CFileUtil::SaveObject(bytes, length, path))
+            return false;
+        if (IsFile(path) && std::cmp_equal(std::filesystem::file_size(path), length))
+            return true;
+        ReportShortFile(length, path);
+        RemoveFile(path);
+    } catch (const std::exception& error) {
+        Debuger::LogError(fmt::format("[Download]save to disk exception:{}", error.what()));
+        BuglyReportManager::AddException(error);
+    }
+    return false;
+}
+
+bool SaveAssetFromRaw(BytesView bytes, const AssetInfo& asset) {
+    return !bytes.empty() && SaveFile(bytes, CountOf(bytes), GetAssetFullName(asset));
+}
+
+}  // namespace kavo::AssetUpdateManager

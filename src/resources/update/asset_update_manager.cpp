@@ -1,0 +1,187 @@
+#include "resources/update/asset_update_manager.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "app/config_util.h"
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "base/immortal.h"
+#include "base/text.h"
+#include "net/endpoint/url_replace_model.h"
+#include "net/tables/bin_database.h"
+#include "platform/engine/application.h"
+#include "resources/files/c_file_util.h"
+#include "resources/files/file_access.h"
+#include "resources/update/asset_download_manager.h"
+#include "resources/update/asset_update_client.h"
+#include "resources/update/svr_meta_manager.h"
+#include "resources/update/update_state.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/manager.h"
+
+namespace kavo::AssetUpdateManager {
+namespace {
+
+constexpr std::string_view kBasePackage = "base";
+
+void CreateSaveFolder() {
+    const std::string environment = EnumName(UrlReplaceModel::BACKSTAGE_SELECT);
+    const std::string folder = fmt::format("{}/AssetBundles/Android/{}/", engine::Application::PersistentDataPath(),
+                                           Contains(environment, "_") ? After(environment, "_") : environment);
+    SetAssetPath(folder);
+    if (file_access::IsFolder(folder))
+        return;
+    console::Log("create asset path=" + folder);
+    CFileUtil::CreateDirectory(folder);
+}
+
+/// The workers stop first, so that nothing refills the lists.
+void ClearDownloadData() {
+    AssetDownloadManager::UnInit();
+    AssetUpdateClient::UnInit();
+    InitDownLoadSize();
+    UpdateState& state = State();
+    state.m_plan.clear();
+    state.m_handle_download_list.clear();
+    state.m_wait_redownload_list.Clear();
+    state.m_downloaded_info_list.Clear();
+    state.m_temp_server_file_data.Clear();
+}
+
+/// Environments share a save folder, so what is on the device counts only if the archives are this environment's.
+bool IsTrusted(std::string_view archive_url) {
+    const BACKSTAGE_SELECT_TYPE environment = UrlReplaceModel::BACKSTAGE_SELECT;
+    const std::string word = environment == BACKSTAGE_SELECT_TYPE::num ? "op" : EnumName(environment);
+    return environment == BACKSTAGE_SELECT_TYPE::online || Contains(archive_url, "_" + word + "/");
+}
+
+void UpdateAssetToLocal(const AssetInfoPtr& archive) {
+    if (archive->m_pkg_name == kBasePackage)
+        NeedReloadBase = true;
+    TryDownLoadAsset(archive, archive->m_priority, false, true);
+}
+
+void CheckPackage(const std::string& pkg_name, const SvrFilePkg& files, const std::vector<std::string>& prefixes) {
+    UpdateState& state = State();
+    state.m_asset_dict.TryAdd(pkg_name, {});
+    for (const auto& [key, item] : files.Dict()) {
+        const AssetInfoPtr parsed = ParseAssetInfo(item, pkg_name, key);
+        if (!parsed)
+            continue;
+        const AssetInfoPtr asset = AddAssetDict(parsed);
+        asset->m_is_local = state.m_manifests.StateOf(*asset);
+        if (asset->IsOnDevice() || HasLocalTakeOver(asset))
+            continue;
+        if (HasFeature(key, FEATURE_FORCE) || NeedLoadData(prefixes, key)) {
+            AddToTotal(*asset);
+            Plan(asset);
+        }
+    }
+}
+
+}  // namespace
+
+UpdateState& State() {
+    static Immortal<UpdateState> state;
+    return *state;
+}
+
+std::string ASSETS_RELEASE_PATH() {
+    return engine::Application::StreamingAssetsPath() + "/" + kShippedSubFolder;
+}
+
+void Init() {
+    UpdateState& state = State();
+    if (std::exchange(state.m_has_init, true))
+        return;
+    static std::once_flag hooked;
+    std::call_once(hooked, engine::Application::AtShutdown, UnInit);
+
+    ClearDownloadData();
+    state.m_asset_dict.Clear();
+    CreateSaveFolder();
+    state.m_manifests.Load();
+    m_disk_full = false;
+
+    Manager::GetManagerObj()->GetOrAddComponent<AssetUpdateHelper>();
+    AssetDownloadManager::Init();
+    AssetDownloadManager::SetDownLoadedCallback(DownloadedCallback);
+    AssetUpdateClient::Init();
+}
+
+void UnInit() {
+    ClearDownloadData();
+    State().m_has_init = false;
+}
+
+void LoadMeta() {
+    InitDownLoadSize();
+    const JSONObject meta = SvrMetaManager::GetMetaData();
+    if (!meta["pkg"].IsTable())
+        return;
+    UpdateState& state = State();
+    state.m_archive_addresses = {meta["url"].AsString(), meta["url_bak"].AsString()};
+    state.m_pkg_version = meta["version"].AsString();
+    const std::string base_version = meta["base_version"].AsString();
+    const bool reload = meta["reload_flag"].AsInt() == 1;
+    const bool trusted = IsTrusted(state.m_archive_addresses.m_url);
+
+    for (const auto& [pkg_name, entry] : meta["pkg"].AsTable()) {
+        const AssetInfoPtr archive = ParseAssetPkgInfo(entry, pkg_name, base_version);
+        if (!archive)
+            continue;
+        AddAssetDict(archive);
+        if (trusted && !NeedUpdatePkgAsset(entry, pkg_name))
+            continue;
+        if (reload && BinDatabase::s_login_over)
+            return MsgManager::BroadcastToLua("user:action_system_reload", "nothing");
+        UpdateAssetToLocal(archive);
+    }
+}
+
+bool NeedUpdatePkgAsset(const JSONObject& meta_entry, std::string_view pkg_name) {
+    const JSONObject stored = State().m_manifests.PackageEntry(pkg_name)["op_md5"];
+    return !stored.IsString() || stored.AsString() != meta_entry["op_md5"].AsString();
+}
+
+void UpdatePkgVersion() {
+    ConfigUtil::SetMetaVersion(State().m_pkg_version);
+    SvrMetaManager::MetaVersion = State().m_pkg_version;
+}
+
+void CheckBaseFile(const KeyPrefixes& prefixes) {
+    UpdateState& state = State();
+    if (const SvrFileDict* list = state.m_manifests.BeginBaseCheck()) {
+        state.m_file_addresses = {list->m_url, list->m_url_bak};
+        for (const auto& [pkg_name, files] : list->m_pkg.Dict())
+            CheckPackage(pkg_name, files, prefixes.Get(pkg_name));
+    }
+    state.m_manifests.FinishBaseCheck();
+}
+
+bool NeedLoadData(const std::vector<std::string>& prefixes, std::string_view asset_key) {
+    return std::ranges::any_of(prefixes, [&](const std::string& prefix) { return asset_key.starts_with(prefix); });
+}
+
+void SetDiskFull() {
+    m_disk_full = true;
+}
+
+void InitDownLoadSize() {
+    State().m_needful_assets_total_size = 0;
+    State().m_needful_assets_loaded_size = 0;
+}
+
+bool IsFinishedBaseUpdate() {
+    return State().m_needful_assets_loaded_size >= State().m_needful_assets_total_size;
+}
+
+void GetUpdateProgress(int32_t& cur_size, int32_t& total_size) {
+    cur_size = WrappingAdd(State().m_needful_assets_loaded_size, AssetDownloadManager::GetDownloadingSize());
+    total_size = State().m_needful_assets_total_size;
+}
+
+}  // namespace kavo::AssetUpdateManager

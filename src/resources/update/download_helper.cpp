@@ -1,0 +1,62 @@
+#include "resources/update/download_helper.h"
+
+#include <optional>
+
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "base/open_file.h"
+#include "platform/engine/web/web_request.h"
+#include "resources/files/c_file_util.h"
+#include "resources/update/asset_update_manager.h"
+
+namespace kavo {
+namespace {
+
+using Status = ASSET_DOWNLOAD_STATUS;
+
+void Fetch(const std::string& url, const std::filesystem::path& temp_path, std::atomic<int32_t>& loaded_size,
+           const std::stop_token& stop) {
+    std::optional<OpenFile> file;
+    const auto open = [&](int64_t /*announced_length*/) {
+        CFileUtil::CreateDirectory(temp_path.parent_path());
+        file.emplace(temp_path, OpenFile::Mode::Write);
+    };
+    const auto write = [&](BytesView piece) {
+        // No listed size is beyond this counter, so the check also ends an answer that never would.
+        loaded_size = CheckedAdd(loaded_size.load(), CountOf(piece));
+        file->WriteAll(piece);
+    };
+    engine::StreamGet(url, stop, {open, write});
+    file->Close();
+}
+
+Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
+                   const std::stop_token& stop) {
+    try {
+        Fetch(url, temp_path, loaded_size, stop);
+        return Status::DOWNLOAD_SUC;
+    } catch (const engine::WebAborted&) {
+        console::LogError("download cancel!");
+    } catch (const FileError& error) {
+        if (error.IsDiskFull())
+            return Status::DOWNLOAD_DISKFULL;
+    } catch (const std::exception& error) {
+        console::LogError(std::string("download fail") + error.what());
+    }
+    return Status::DOWNLOAD_FAILED;
+}
+
+}  // namespace
+
+void DownloadHelper::BeginDownLoad(DownloadAssetInfo& transfer) {
+    using namespace AssetUpdateManager;
+    const AssetInfo& asset = transfer.m_snapshot;
+    const std::string url = GetRealUrl(asset);
+    const std::string temp_path = GetAssetFullName(asset.m_pkg_name, asset.m_asset_name + PERSIST_EXP);
+    transfer.m_down_load_status = Status::DOWNLOADING;
+    m_download_thread = std::jthread([&transfer, url, temp_path](const std::stop_token& stop) {
+        transfer.m_down_load_status = AsyDownLoad(url, temp_path, transfer.m_loaded_size, stop);
+    });
+}
+
+}  // namespace kavo

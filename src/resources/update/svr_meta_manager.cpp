@@ -1,0 +1,51 @@
+#include "resources/update/svr_meta_manager.h"
+
+#include "app/config_util.h"
+#include "app/log/debuger.h"
+#include "base/utf16.h"
+#include "net/tables/bin_database.h"
+#include "resources/update/asset_update_manager.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo::SvrMetaManager {
+namespace {
+
+JSONObject s_meta_data;
+int64_t s_last_seq = -1;
+
+void OnDelivery(Params) {
+    UpdateMeta();
+}
+
+}  // namespace
+
+void Init() {
+    s_last_seq = -1;
+    s_meta_data = JSONObject::Null();
+    MetaVersion = ConfigUtil::GetMetaVersion();
+    MsgManager::AddListener("data:action_op_new_meta_update", OnDelivery);
+}
+
+void UpdateMeta() {
+    const BinDatabase::Item delivery = BinDatabase::PopTable("op_new_meta");
+    if (!delivery)
+        return;
+    const Bytes json = delivery->m_data.value_or("");
+    Debuger::Log("svr_meta has update data = " + DecodeUtf8(json));
+    if (s_last_seq >= delivery->m_data_seq)
+        return;
+    SetMetaData(json);
+    s_last_seq = delivery->m_data_seq;
+    if (BinDatabase::s_login_over && s_meta_data.IsTable() && s_meta_data["reload_flag"].AsInt() == 1)
+        AssetUpdateManager::LoadMeta();
+}
+
+void SetMetaData(BytesView json) {
+    s_meta_data = JSONObject::FromBytes(json);
+}
+
+JSONObject GetMetaData() {
+    return s_meta_data;
+}
+
+}  // namespace kavo::SvrMetaManager

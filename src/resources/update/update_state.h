@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/containers/safe_queue.h"
+#include "base/ordered_map.h"
+#include "resources/update/asset_completion.h"
+#include "resources/update/asset_update_manager.h"
+#include "resources/update/manifest_store.h"
+
+/// What the source files of the update manager share; nothing outside this folder needs it.
+namespace kavo::AssetUpdateManager {
+
+struct BaseAddresses {
+    std::string m_url;
+    std::string m_url_bak;
+};
+
+/// The save thread uses only the queues and `ManifestStore::StateOf`.
+struct UpdateState {
+    bool m_has_init = false;
+    ManifestStore m_manifests;
+    AssetTable m_asset_dict;
+    /// By `AssetInfo::Id`: the assets that are queued, downloading or being verified.
+    TextMap<AssetInfoPtr> m_plan;
+
+    int32_t m_needful_assets_total_size = 0;
+    int32_t m_needful_assets_loaded_size = 0;
+
+    BaseAddresses m_file_addresses;
+    BaseAddresses m_archive_addresses;
+    std::string m_pkg_version;
+
+    Transfers m_handle_download_list;
+    SafeQueue<AssetInfoPtr> m_wait_redownload_list;
+    SafeQueue<DownloadedAssetInfo> m_downloaded_info_list;
+    SafeQueue<ArchiveFileList> m_temp_server_file_data;
+};
+
+UpdateState& State();
+
+/// Gives the table's record, which is an earlier one if the asset was known.
+AssetInfoPtr AddAssetDict(const AssetInfoPtr& asset);
+/// The table's record of exactly that name, or null.
+AssetInfoPtr FindAsset(std::string_view pkg_name, std::string_view asset_name);
+/// Enters the asset in the plan and the download queue; one that is already under way is not fetched twice.
+void Plan(const AssetInfoPtr& asset);
+void AddToTotal(const AssetInfo& asset);
+
+}  // namespace kavo::AssetUpdateManager

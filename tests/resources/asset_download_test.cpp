@@ -1,0 +1,116 @@
+#include "resources/asset_update_fixture.h"
+#include "resources/update/asset_download_manager.h"
+#include "resources/update/download_queue.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo {
+namespace {
+
+using namespace AssetUpdateManager;
+
+constexpr const char* kMain = "/main/ui/a---.force.7";
+
+class AssetDownload : public test::AssetUpdateTest {
+protected:
+    AssetDownload() {
+        Offer({{"a---.force", "good"}});
+        m_served.Write("main/ui/a---.force.7", "good");
+        m_served.Write("backup/ui/a---.force.7", "good");
+    }
+
+    void Stall(const std::string& path) { m_server.On(path, {.m_body = "good", .m_cut_after = 2, .m_stall = true}); }
+    static bool AwaitBytesInFlight(int32_t count) {
+        return RunUntil([&] { return AssetDownloadManager::GetDownloadingSize() == count; }, 0);
+    }
+};
+
+TEST(DownloadQueue, OrdersByPriorityThenSizeThenNewestAndHoldsEachAssetOnce) {
+    DownloadQueue queue;
+    const auto add = [&](const char* name, int32_t priority, int32_t size) {
+        queue.Add(std::make_shared<AssetInfo>(AssetInfo{.m_asset_name = name, .m_priority = priority, .m_size = size}));
+    };
+    add("moved", 0, 9);
+    add("low", 1, 1);
+    add("old", 10, 5);
+    add("large", 10, 6);
+    add("new", 10, 5);
+    add("moved", 101, 9);
+    std::string order;
+    for (const AssetInfoPtr& asset : queue.InOrder())
+        order += asset->m_asset_name + " ";
+    EXPECT_EQ(order, "moved new old large low ");
+}
+
+TEST_F(AssetDownload, FourBadAnswersLeadToTheBackupServer) {
+    const auto attempt = std::make_shared<std::atomic<size_t>>();
+    m_server.On(kMain, [attempt](const devserver::WebRequest&) {
+        const devserver::WebReply replies[] = {
+            {.m_body = "evil"}, {.m_status = 500}, {.m_body = "good", .m_cut_after = 2}, {.m_body = ""}};
+        return replies[(*attempt)++ % 4];
+    });
+    Load();
+    EXPECT_EQ(*attempt, 4u);
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+    EXPECT_EQ(m_log.Count("[Download]asset length error:"), 2);
+    EXPECT_EQ(m_log.Count("[Download]Fail Download:a"), 2);
+}
+
+TEST_F(AssetDownload, AFileThatCannotBePlacedIsFetchedAgain) {
+    const std::filesystem::path obstacle = m_data / "AssetBundles/Android/dev/ui/a";
+    std::filesystem::create_directories(obstacle);
+    Start();
+    AwaitRequests(kMain, 2);
+    std::filesystem::remove(obstacle);
+    Finish();
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
+TEST_F(AssetDownload, AHigherPriorityNeverStartsASecondTransfer) {
+    Stall(kMain);
+    Start();
+    TryDownLoadAsset(GetAssetInfo("ui", "a"), 11, false, true);
+    ASSERT_TRUE(AwaitBytesInFlight(2));
+    TryDownLoadAsset(GetAssetInfo("ui", "a"), 12, false, true);
+    Step(5, 0);
+
+    int32_t current = 0, total = 0;
+    GetUpdateProgress(current, total);
+    EXPECT_EQ(std::pair(current, total), std::pair(2, 4));
+    EXPECT_EQ(GetAssetInfo("ui", "a")->m_retry_times, 1);
+
+    UnInit();
+    EXPECT_TRUE(m_log.Contains("download cancel!"));
+}
+
+TEST_F(AssetDownload, LargeFilesAndLowPrioritiesRunOneAtATime) {
+    AssetDownloadManager::m_can_download_tog_max_size = 4;
+    const std::vector<zip::File> listed = {
+        {"big1---.x", "good"}, {"big2---.x", "good"}, {"low1---.x", "1"}, {"low2---.x", "1"}, {"third---.x", "1"}};
+    Offer(listed);
+    for (const zip::File& file : listed)
+        Stall("/main/ui/" + file.m_name + ".7");
+    const auto started_of = [&](std::initializer_list<std::pair<const char*, int32_t>> wanted) {
+        Start();
+        for (const auto& [name, priority] : wanted)
+            IsAssetDownloaded("ui", name, true, priority);
+        Step(5, 0);
+        std::string names;
+        for (const auto& [name, priority] : wanted)
+            names += GetAssetInfo("ui", name)->m_retry_times > 0 ? name + std::string(" ") : "";
+        return names;
+    };
+    EXPECT_EQ(started_of({{"big1", 12}, {"big2", 11}, {"low1", 10}, {"third", 9}}), "big1 low1 ");
+    EXPECT_EQ(started_of({{"low1", 0}, {"low2", 0}}), "low2 ");
+}
+
+TEST_F(AssetDownload, AFullDiskIsAnnouncedAndStopsTheSaveThread) {
+    MsgManager::AddListener("system:action_disk_full", SetDiskFull);
+    Start();
+    std::filesystem::create_symlink("/dev/full", GetAssetFullName("ui", "a.cdel"));
+    EXPECT_TRUE(RunUntil([&] { return m_log.Contains("[Download] Thread Stop"); }, 0));
+    EXPECT_TRUE(m_log.Contains("-------------[Download]Disk Full:a"));
+    EXPECT_FALSE(IsFinishedBaseUpdate());
+}
+
+}  // namespace
+}  // namespace kavo

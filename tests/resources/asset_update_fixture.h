@@ -1,0 +1,92 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "app/config_util.h"
+#include "base/digest.h"
+#include "base/zip.h"
+#include "game_support/game_test.h"
+#include "resources/update/asset_completion.h"
+#include "resources/update/asset_update_manager.h"
+#include "resources/update/svr_meta_manager.h"
+#include "tools/devserver/web_server.h"
+#include "tools/packer/packer.h"
+#include "ui/framework/manager.h"
+
+namespace kavo::test {
+
+/// The asset update against a file server on loopback. The game's clock stands still unless a test moves it.
+class AssetUpdateTest : public GameTest {
+protected:
+    AssetUpdateTest() {
+        m_server.ServeFolder(m_served.Path());
+        Manager::SetManagerObj(Node::Create("ManagerHelper"));
+        ConfigUtil::Init();
+    }
+
+    /// Packs `m_source` for the server.
+    void Publish(const std::filesystem::path& streaming = {}) {
+        m_meta = packer::Publish({.m_source = m_source.Path(),
+                                  .m_output = m_served.Path(),
+                                  .m_url = m_server.Url(),
+                                  .m_streaming = streaming});
+    }
+
+    /// Offers the package "ui", written by hand: its single files are at /main/ui/<key>.7 and /backup/ui/<key>.7.
+    void Offer(const std::vector<zip::File>& listed, std::vector<zip::File> in_archive = {}) {
+        JSONObject file_list = JSONObject::Object();
+        for (const auto& [key, bytes] : listed)
+            file_list.AddField(key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes), bytes.size()));
+        in_archive.push_back(
+            {"op_ui.json", fmt::format(R"({{"url":"{0}/main","url_bak":"{0}/backup","file_list":{1}}})", m_server.Url(),
+                                       file_list.ToString())});
+        const Bytes archive = zip::Pack(in_archive);
+        m_served.Write("res_dev/pkg/ui/ui.1.zip.5", archive);
+        m_meta = fmt::format(R"({{"pkg":{{"ui":{{"md5":"{0}","size":{1},"ts":"5","op_md5":"{0}"}}}},"url":"{2}",)"
+                             R"("url_bak":"{2}","version":"1.0.1","base_version":"1","reload_flag":0}})",
+                             Md5Hex(archive), archive.size(), m_server.Url("/res_dev/pkg"));
+    }
+
+    /// A start of the game, up to the beginning of the base check's downloads.
+    void Start() {
+        AssetUpdateManager::SaveLocalAssetsInfo();
+        AssetUpdateManager::UnInit();
+        AssetUpdateManager::Init();
+        SvrMetaManager::SetMetaData(m_meta);
+        AssetUpdateManager::LoadMeta();
+        Finish();
+        AssetUpdateManager::InitDownLoadSize();
+        AssetUpdateManager::CheckBaseFile();
+    }
+
+    void Finish() { ASSERT_TRUE(RunUntil(AssetUpdateManager::IsFinishedBaseUpdate, 0)); }
+
+    /// A whole start; gives the paths that it asked the server for.
+    std::vector<std::string> Load() {
+        const size_t earlier = m_server.Requests().size();
+        Start();
+        Finish();
+        std::vector<std::string> paths;
+        for (const devserver::WebRequest& request : m_server.Requests())
+            paths.push_back(request.m_path);
+        return {paths.begin() + earlier, paths.end()};
+    }
+
+    void AwaitRequests(std::string_view path, size_t count) {
+        ASSERT_TRUE(RunUntil([&] { return m_server.Requests(path).size() >= count; }, 0)) << path;
+    }
+
+    /// The asset's bytes if the manager has it on the device.
+    static std::optional<Bytes> OnDevice(std::string_view pkg_name, std::string_view name) {
+        if (!AssetUpdateManager::IsAssetDownloaded(pkg_name, name, false, 0))
+            return std::nullopt;
+        return files::Read(AssetUpdateManager::GetAssetLoadFullPath(pkg_name, name));
+    }
+
+    TempFolder m_source;
+    TempFolder m_served;
+    devserver::WebServer m_server;
+    std::string m_meta;
+};
+
+}  // namespace kavo::test

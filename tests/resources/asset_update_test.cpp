@@ -1,0 +1,148 @@
+#include "app/const.h"
+#include "base/text.h"
+#include "net/endpoint/url_replace_model.h"
+#include "net/tables/bin_database.h"
+#include "platform/engine/assets/bundle.h"
+#include "resources/asset_update_fixture.h"
+#include "resources/files/c_file_util.h"
+#include "resources/files/file_access.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo {
+namespace {
+
+using namespace AssetUpdateManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using AssetUpdate = test::AssetUpdateTest;
+
+TEST_F(AssetUpdate, FetchesWhatWasPublishedAndThenOnlyWhatChanged) {
+    m_source.Write("pack.json", R"({"rules": [{"prefix": "ui/", "tags": ".force.zip", "in_archive": false}]})");
+    m_source.Write("lua/game/Main.lua", "return 'first'");
+    m_source.Write("ui/log in.assetbundle/texts/note.txt", "hello");
+    Publish();
+    const auto run_script = [&] {
+        return RunLua(CFileUtil::LoadEncryptBytes(GetAssetLoadFullPath("lua", "game%Main.lua")).value()).ToString();
+    };
+
+    EXPECT_EQ(Load().size(), 3u);
+    EXPECT_EQ(run_script(), "first");
+    const auto bundle = engine::Bundle::LoadFromMemory(OnDevice("ui", "log in.assetbundle").value());
+    EXPECT_TRUE(bundle->Contains("texts/note.txt"));
+    EXPECT_THAT(Load(), IsEmpty());
+
+    m_source.Write("lua/game/Main.lua", "return 'second'");
+    Publish();
+    EXPECT_THAT(Load(), ElementsAre(StartsWith("/res_dev/pkg/lua/lua.1.zip.")));
+    EXPECT_EQ(run_script(), "second");
+    EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(AssetUpdate, ShippedAssetsAreNeverFetched) {
+    m_source.Write("pack.json", R"({"rules": [{"prefix": "ui/a/", "shipped": true}]})");
+    m_source.Write("ui/a/b.txt", "shipped");
+    m_source.Write("ui/c.txt", "served");
+    Publish(m_content / "streaming");
+
+    EXPECT_THAT(Load(), ElementsAre(StartsWith("/res_dev/file/ui/c.txt---.force.")));
+    EXPECT_EQ(GetAssetLoadFullPath("ui", "A%b.txt"), m_content / "streaming/AssetSvr/Android/ui/a@b.txt");
+    EXPECT_EQ(OnDevice("ui", "a%b.txt"), "shipped");
+}
+
+TEST_F(AssetUpdate, AShippedZippedCopyIsUnpackedOrElseDownloaded) {
+    m_content.Write("streaming/AssetSvr/Android/ui/a@b.txt.zip", CFileUtil::CompressBytes("1"));
+    m_content.Write("streaming/AssetSvr/Android/asset_info_file_utility.json",
+                    fmt::format(R"({{"keys":["ui"],"values":[{{"keys":["a%b.txt.zip---.force","lost.zip---.force"],)"
+                                R"("values":[{{"md5":"{0}"}},{{"md5":"{0}"}}]}}]}})",
+                                Md5Hex("1")));
+    m_served.Write("main/ui/lost---.force.7", "1");
+    Offer({{"a%b.txt---.force", "1"}, {"lost---.force", "1"}});
+
+    EXPECT_THAT(Load(), ElementsAre("/res_dev/pkg/ui/ui.1.zip.5", "/main/ui/lost---.force.7"));
+    EXPECT_EQ(OnDevice("ui", "a%b.txt"), "1");
+    EXPECT_TRUE(m_log.Contains("[Raw To Local] Fail:lost.zip"));
+}
+
+TEST_F(AssetUpdate, OtherAssetsComeOnDemandAndAgainWhenBroken) {
+    m_served.Write("main/ui/a%b.png---.option.7", "picture");
+    Offer({{"a%b.png---.option", "picture"}});
+    EXPECT_EQ(Load().size(), 1u);
+
+    RunLua(R"(
+        assert(not AssetUpdateManager.IsAssetDownloaded("ui", "unlisted", true, 10))
+        assert(not AssetUpdateManager.HasAssetKey("ui", "A%b.png") and AssetUpdateManager.GetAssetInfo("ui", "A%b.png"))
+        for _ = 1, 2 do
+            assert(AssetUpdateManager.GetAssetType(nil, "ui", "A%b") == AssetType.NONE)
+        end
+        local current, total = AssetUpdateManager.GetUpdateProgress(nil, nil)
+        assert(current == 0 and total == 7)
+    )");
+    Finish();
+    RunLua(R"(
+        local type, path, name = AssetUpdateManager.GetAssetType(nil, "ui", "A%b")
+        assert(type == AssetType.TEXTURE and name == "a%b.png" and QZFileUtil.LoadBytes(path) == "picture")
+        AssetUpdateManager.AssetReDownload("ui", "A/b.png")
+        assert(not QZFileUtil.ExistFile(path) and AssetUpdateManager.GetAssetInfo("ui", name).m_is_local == 0)
+    )");
+    Finish();
+    EXPECT_EQ(OnDevice("ui", "a%b.png"), "picture");
+}
+
+TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
+    const std::vector<zip::File> hostile = {
+        {"../../../../../key---.force", "x"}, {"..---.force", "x"}, {"..\\back---.force", "x"}, {"untagged", "x"}};
+    Offer(hostile, {{"..---.force", "x"}, {"../../../../../untagged", "x"}, {"../..", "x"}});
+    m_meta = ReplaceFirst(m_meta, R"("pkg":{)", R"("pkg":{"..":{"md5":"","size":1,"ts":"1","op_md5":""},)");
+
+    EXPECT_EQ(Load().size(), 1u);
+    EXPECT_THAT(GetSvrFileList().At("ui").Keys(), ElementsAre("ui.1.zip"));
+    for (const std::filesystem::path& file : file_access::FilesBelow(m_data / "AssetBundles"))
+        EXPECT_THAT(file.native(), StartsWith(m_data / "AssetBundles/Android/dev/"));
+    EXPECT_FALSE(file_access::IsFile(m_data / "untagged.cdel"));
+    EXPECT_EQ(GetAssetFullName("ui", "../a"), "");
+}
+
+TEST_F(AssetUpdate, ADamagedManifestCostsOnlyWhatItRecorded) {
+    Offer({{"a---.force", "1"}}, {{"a---.force", "1"}});
+    Load();
+    Load();
+    const std::string path = GetAssetPath() + SVR_FILE_LIST_UTILITY_NAME;
+    files::Write(path, BeforeLast(files::Read(path), "]"));
+    Const::IS_RELEASE = false;
+    EXPECT_EQ(Load().size(), 1u);
+    EXPECT_EQ(OnDevice("ui", "a"), "1");
+
+    // Without a valid package manifest, a release build trusts nothing in the folder.
+    Const::IS_RELEASE = true;
+    files::Write(GetAssetPath() + ASSET_PKG_NAME, R"({"pkg":{"ui":{"md5":""}}})");
+    UnInit();
+    Init();
+    EXPECT_THAT(file_access::FilesBelow(GetAssetPath()), IsEmpty());
+}
+
+TEST_F(AssetUpdate, ArchivesOfAnotherEnvironmentAreFetchedAtEveryStart) {
+    UrlReplaceModel::BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE::alpha_dev;
+    Offer({});
+    Load();
+    EXPECT_EQ(Load().size(), 1u);
+    EXPECT_EQ(GetAssetPath(), m_data / "AssetBundles/Android/dev/");
+}
+
+TEST_F(AssetUpdate, AnArchiveAfterTheBaseCheckIsSavedAtOnce) {
+    m_source.Write("ui/a.txt", "1");
+    Publish();
+    Load();
+    m_source.Write("music/b.txt", "2");
+    Publish();
+    SvrMetaManager::SetMetaData(m_meta);
+    LoadMeta();
+    Finish();
+
+    EXPECT_THAT(Load(), IsEmpty());
+    EXPECT_EQ(OnDevice("ui", "a.txt"), "1");
+    EXPECT_EQ(OnDevice("music", "b.txt"), "2");
+}
+
+}  // namespace
+}  // namespace kavo
