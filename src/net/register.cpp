@@ -1,7 +1,30 @@
 #include "game.h"
+#include "net/bindings.h"
+#include "net/endpoint/net_selection_helper.h"
+#include "net/endpoint/show_network.h"
+#include "net/http/http_helpers.h"
+#include "net/socket/socket_layer.h"
+#include "net/udp/udp_sender_helper.h"
+#include "platform/engine/class_registry.h"
 
 namespace kavo {
 
-void RegisterNet([[maybe_unused]] script::Module& lua) {}
+void RegisterNet(script::Module& lua) {
+    engine::RegisterClass<NetHttpHelper>("NetHttpHelper")
+        .Method("StartGetIp", &NetHttpHelper::StartGetIp)
+        .Method("StopAll", &NetHttpHelper::StopAll);
+    engine::RegisterClass<NetHttpProtocolHelper>("NetHttpProtocolHelper");
+    engine::RegisterClass<NetSocketProtocolHelper>("NetSocketProtocolHelper");
+    engine::RegisterClass<QZ::NetSelection::NetSelectionHelper>("NetSelectionHelper");
+    engine::RegisterClass<ShowNetwork>("ShowNetwork");
+    engine::RegisterClass<UDPSenderHelper>("UDPSenderHelper");
+
+    BindPackets(lua);
+    BindNetReq(lua);
+    BindNetSocketProtocol(lua);
+    BindNetHttpProtocol(lua);
+    BindBinDatabase(lua);
+    BindEndpoints(lua);
+}
 
 }  // namespace kavo

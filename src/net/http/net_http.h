@@ -18,6 +18,8 @@ inline Delegate<void(int32_t, const HttpPackage&)> m_receive_call_back;
 
 void Init();
 void AddPackage(HttpPackage package);
+/// Drops a package whose transfer has not started.
+void RemovePackage(int32_t seq);
 
 /// Sends the oldest waiting package, if there is one, and waits for its answer.
 Routine SendRequest();

@@ -50,7 +50,7 @@ public:
     void Clear();
 
 private:
-    bool HasSession(const NetReqPtr& request) const { return Find(request->m_seq_num) == request; }
+    bool HasSession(const NetReqPtr& request) const;
 
     OrderedMap<int32_t, NetReqQueue> m_type_to_queue_hash;
     OrderedMap<int32_t, NetReqPtr> m_session_hash;

@@ -77,6 +77,18 @@ public:
             [variable](const Type& value) { *variable = value; });
     }
 
+    /// A delegate with `Class.name:Add(f)` and `Class.name:Remove(f)`; assigning replaces all listeners.
+    template <class Signature>
+    Self& StaticEvent(const char* name, Delegate<Signature>* event) {
+        const auto get = [event] {
+            return EventProxy{[event](const Slot& slot, bool add) {
+                const auto listener = Convert<Delegate<Signature>>::Read(slot);
+                add ? * event += listener : * event -= listener;
+            }};
+        };
+        return StaticProperty(name, get, [event](Delegate<Signature> value) { *event = std::move(value); });
+    }
+
     template <class Type>
     Self& Constant(const char* name, const Type& value) {
         m_binding.m_constants[name] = Value::From(value);

@@ -1,0 +1,25 @@
+#include "net/net_track.h"
+
+#include "app/log/debuger.h"
+#include "app/log/log_manager.h"
+#include "app/log/monitor_log_manager.h"
+#include "app/time/timer_manager.h"
+#include "services/device/qz_country_code.h"
+
+namespace kavo {
+
+void TrackNetEvent(std::string_view text, std::optional<int32_t> connection_id) {
+    Debuger::LogError(text);
+    LogManager::CBLog(CB_LOG_TYPE::OTHER, text, {}, true);
+    const FormatArgument connection = connection_id ? FormatArgument(*connection_id) : FormatArgument("all");
+    MonitorLogManager::Log(MonitorLogType::NetTrack,
+                           {TimerManager::UnixTime(), TimerManager::GameTime(), connection, text});
+}
+
+void ReportChosenEndpoint(std::string_view host, int32_t port) {
+    const std::string region = QZCountryCode::GetCountryCode().value_or("");
+    LogManager::CBLog(CB_LOG_TYPE::OTHER, fmt::format("choose host: {} port: {} region name: {}", host, port, region),
+                      {}, true, true);
+}
+
+}  // namespace kavo

@@ -1,0 +1,187 @@
+#include "net/tables/bin_database.h"
+
+#include "app/config_util.h"
+#include "app/const.h"
+#include "app/log/debuger.h"
+#include "app/script/lua_manager.h"
+#include "app/time/timer_manager.h"
+#include "base/arithmetic.h"
+#include "base/console.h"
+#include "base/ordered_map.h"
+#include "platform/engine/clock.h"
+
+namespace kavo::BinDatabase {
+namespace {
+
+constexpr int64_t kSeqScale = 10;
+/// A game clock this many milliseconds behind a sample has lost its precision.
+constexpr int64_t kMaxClockLag = 2000;
+
+struct Table {
+    /// Ascending by number.
+    std::deque<Item> m_items;
+    /// The head's number, except after `ClearTableNameListSeqByNodeType`.
+    std::optional<int64_t> m_recorded_seq;
+    /// Of the latest delivery; forgotten by `UnInit`.
+    std::optional<uint32_t> m_node_type;
+};
+
+struct Store {
+    OrderedMap<std::string, Table> m_tables;
+    std::vector<std::string> m_need_update_table_list;
+    int64_t m_seq_no = 0;
+};
+
+Store g_store;
+
+/// Null unless it has a delivery.
+Table* FindQueued(std::string_view table_name) {
+    Table* table = g_store.m_tables.Find(table_name);
+    return table && !table->m_items.empty() ? table : nullptr;
+}
+
+void DropListenersAndClockSample() {
+    onDataTableUpdate = nullptr;
+    m_sync_precise_game_time_func = nullptr;
+    m_sync_precise_time_cost = kNoClockSample;
+}
+
+}  // namespace
+
+void Init() {
+    g_store = {};
+    s_curr_uid = 0;
+    s_curr_sid = -1;
+    s_login_over = false;
+    DropListenersAndClockSample();
+}
+
+void UnInit() {
+    DropListenersAndClockSample();
+    m_set_table_seq_cbk = nullptr;
+    for (auto& [name, table] : g_store.m_tables)
+        table.m_node_type.reset();
+}
+
+int32_t UserId() {
+    if (!Const::IS_RELEASE && !s_login_over && ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
+        return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
+    return s_curr_uid;
+}
+
+void AddTable(const std::string& table_name, int32_t update_type, std::optional<Bytes> bindata, int64_t seq_no,
+              uint32_t service_node_type) {
+    const int64_t seq = WrappingMultiply(seq_no != 0 ? seq_no : GetCurPkgSeqNo(), kSeqScale);
+    Table& table = g_store.m_tables[table_name];
+    table.m_node_type = service_node_type;
+    table.m_items.insert(
+        std::ranges::find_if(table.m_items, [seq](const Item& item) { return item->m_data_seq >= seq; }),
+        std::make_shared<BinTableItem>(BinTableItem{seq, update_type, std::move(bindata)}));
+    table.m_recorded_seq = std::min(table.m_recorded_seq.value_or(seq), seq);
+
+    if (table.m_items.back()->m_data_seq == seq)
+        console::Guarded([&] { m_set_table_seq_cbk(table_name, seq); });
+    std::vector<std::string>& updated = g_store.m_need_update_table_list;
+    if (std::ranges::find(updated, table_name) == updated.end())
+        updated.push_back(table_name);
+}
+
+void FinishOneNetProtocol() {
+    if (onDataTableUpdate && LuaClient::Instance())
+        onDataTableUpdate();
+}
+
+Item GetTable(std::string_view table_name) {
+    if (const Table* table = FindQueued(table_name))
+        return table->m_items.front();
+    Debuger::Log(fmt::format("[BinDatabase]:no data, {}", table_name));
+    return nullptr;
+}
+
+Item PopTable(std::string_view table_name) {
+    Table* table = FindQueued(table_name);
+    if (!table)
+        return nullptr;
+    Item item = std::move(table->m_items.front());
+    table->m_items.pop_front();
+    table->m_recorded_seq = table->m_items.empty() ? std::nullopt : std::optional(table->m_items.front()->m_data_seq);
+    return item;
+}
+
+std::optional<std::vector<Item>> PopTables(std::string_view table_name) {
+    Table* table = FindQueued(table_name);
+    if (!table)
+        return std::nullopt;
+    const std::deque<Item> items = std::exchange(table->m_items, {});
+    table->m_recorded_seq.reset();
+    return std::vector(items.begin(), items.end());
+}
+
+int64_t GetSeqNo(std::string_view table_name) {
+    const Table* table = g_store.m_tables.Find(table_name);
+    return table ? table->m_recorded_seq.value_or(0) : 0;
+}
+
+int64_t GetCurPkgSeqNo() {
+    return ++g_store.m_seq_no;
+}
+
+void SetTableSeqCbk(const SeqCallback& cbk) {
+    if (!cbk)
+        return;
+    m_set_table_seq_cbk = cbk;
+    for (const std::string& name : g_store.m_tables.Keys())
+        if (const Table* table = g_store.m_tables.Find(name); table && table->m_recorded_seq)
+            cbk(name, *table->m_recorded_seq);
+}
+
+std::vector<std::string> ClearTableNameListSeqByNodeType(uint32_t service_node_type) {
+    std::vector<std::string> names;
+    for (auto& [name, table] : g_store.m_tables) {
+        if (table.m_node_type == service_node_type) {
+            table.m_recorded_seq.reset();
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> RemoveTableNameListByNodeType(uint32_t service_node_type) {
+    std::vector<std::string> names = ClearTableNameListSeqByNodeType(service_node_type);
+    for (const std::string& name : names)
+        g_store.m_tables.At(name).m_items.clear();
+    return names;
+}
+
+const std::vector<std::string>& GetUpdateTableNameList() {
+    return g_store.m_need_update_table_list;
+}
+
+void ClearUpdateTableNameList() {
+    g_store.m_need_update_table_list.clear();
+}
+
+void SyncGameTime(std::string_view command, int64_t svr_time_us, int64_t send_time_ms) {
+    const int64_t now_ms = TimerManager::AccUnixTime();
+    const int64_t cost = WrappingSubtract(now_ms, send_time_ms);
+    const int64_t precise = svr_time_us / 1000 + cost / 2;
+
+    if (const int64_t game_ms = TimerManager::GameTimeMs(); WrappingSubtract(precise, game_ms) >= kMaxClockLag) {
+        m_sync_precise_time_cost = kNoClockSample;
+        console::LogError(
+            fmt::format("[BinDatabase]SyncGameTime:lost precise:{},{}, {}, {}", command, precise, game_ms, cost));
+    }
+    if (cost >= m_sync_precise_time_cost)
+        return;
+
+    TimerManager::SetGameTime(precise);
+    m_sync_precise_time_cost = cost;
+    m_sync_precise_time = precise;
+    m_sync_precise_timestamp = Truncate<int64_t>(engine::Time::RealTime() * 1000);
+    Debuger::LogWarning(fmt::format(
+        "[BinDatabase]SyncGameTime: command:{}, cost_time:{}, precise_time:{}, svr_time_us:{}, unix_time_ms:{}",
+        command, cost, precise, svr_time_us, now_ms));
+    m_sync_precise_game_time_func(precise, m_sync_precise_timestamp);
+}
+
+}  // namespace kavo::BinDatabase

@@ -1,0 +1,41 @@
+#include "net/bindings.h"
+#include "net/tables/bin_database.h"
+#include "platform/script/module.h"
+
+namespace kavo {
+
+void BindBinDatabase(script::Module& lua) {
+    using namespace BinDatabase;
+    lua.Class<BinTableItem>("BinTableItem")
+        .Constructor<>()
+        .Field("m_data_seq", &BinTableItem::m_data_seq)
+        .Field("m_update_type", &BinTableItem::m_update_type)
+        .Field("m_data", &BinTableItem::m_data);
+
+    lua.Namespace("BinDatabase")
+        .Static("Init", &Init)
+        .Static("UnInit", &UnInit)
+        .Static("AddTable", &AddTable)
+        .Static("GetTable", &GetTable)
+        .Static("PopTable", &PopTable)
+        .Static("PopTables", &PopTables)
+        .Static("GetSeqNo", &GetSeqNo)
+        .Static("SetTableSeqCbk", &SetTableSeqCbk)
+        .Static("FinishOneNetProtocol", &FinishOneNetProtocol)
+        .Static("RemoveTableNameListByNodeType", &RemoveTableNameListByNodeType)
+        .Static("ClearTableNameListSeqByNodeType", &ClearTableNameListSeqByNodeType)
+        .Static("GetUpdateTableNameList", &GetUpdateTableNameList)
+        .Static("ClearUpdateTableNameList", &ClearUpdateTableNameList)
+        .Static("SyncGameTime", &SyncGameTime)
+        .StaticProperty("UserId", &UserId, [](int32_t id) { s_curr_uid = id; })
+        .StaticField("ServerId", &s_curr_sid)
+        .StaticField("LoginOver", &s_login_over)
+        .StaticEvent("onDataTableUpdate", &onDataTableUpdate)
+        .StaticField("m_set_table_seq_cbk", &m_set_table_seq_cbk)
+        .StaticField("m_sync_precise_game_time_func", &m_sync_precise_game_time_func)
+        .StaticField("m_sync_precise_time", &m_sync_precise_time)
+        .StaticField("m_sync_precise_timestamp", &m_sync_precise_timestamp)
+        .StaticField("m_sync_precise_time_cost", &m_sync_precise_time_cost);
+}
+
+}  // namespace kavo
