@@ -1,6 +1,7 @@
 #include "platform/widgets/label.h"
 
 #include "base/arithmetic.h"
+#include "base/console.h"
 #include "base/utf16.h"
 #include "platform/engine/render/texture.h"
 #include "platform/widgets/glyph_source.h"
@@ -36,11 +37,12 @@ std::string Label::ProcessedText() const {
 }
 
 void Label::ProcessText() {
-    // Cleared first: a provider that cannot be built raises once, not at every measurement.
     m_pending = false;
     Widget::MarkChanged();
     const std::u16string text = ToUtf16(m_text);
-    const auto provider = GetEmojiProvider();
+    std::shared_ptr<EmojiProvider> provider;
+    // When the emoji cannot be loaded, the text still shows.
+    console::Guarded([&] { provider = GetEmojiProvider(); });
     m_has_emoji = provider && provider->HasEmojis(text);
 
     TextSettings settings = Settings();

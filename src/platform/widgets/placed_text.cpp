@@ -82,6 +82,8 @@ std::vector<Quad> PlacedText::PictureQuads(EmojiAlignment alignment, size_t coun
 }
 
 Rect PlacedText::CaretRect() const {
+    if (m_layout.m_line_widths.empty())
+        return {};
     const Vector2 origin = LineOrigin(static_cast<int32_t>(m_layout.m_line_widths.size()) - 1);
     return {origin.x + m_layout.m_line_widths.back(), origin.y, static_cast<float>(m_layout.m_font_size) * kStrokeWidth,
             m_layout.m_line_height};

@@ -9,9 +9,10 @@ void PlayTween::Play(bool forward) {
     if (forward)
         target->SetActive(true);
     m_forward = forward;
-    m_playing = target->ActiveInHierarchy();
     m_awaited.clear();
-    if (!m_playing && !forward && m_hide_after_reverse)
+    // What is not showing has nothing to animate, and would never get to its end.
+    m_playing = forward || !m_hide_after_reverse || target->ActiveInHierarchy();
+    if (!m_playing)
         return target->SetActive(false);
 
     for (const Ref<Tweener> tween :
@@ -22,7 +23,6 @@ void PlayTween::Play(bool forward) {
         if (tween->m_style == TweenStyle::Once)
             m_awaited.push_back(tween);
     }
-    m_playing = true;
 }
 
 void PlayTween::OnLateUpdate() {

@@ -9,6 +9,7 @@ namespace kavo::widgets {
 namespace {
 
 std::vector<Widget*> g_enabled;
+bool g_list_changed = false;
 bool g_sorted = true;
 uint32_t g_binding_epoch = 1;
 
@@ -97,8 +98,11 @@ const Geometry& Widget::GetGeometry() {
 
 std::span<Widget* const> Widget::InDrawOrder() {
     // Settling a label can enable or disable its emoji widget, which changes the list.
-    for (size_t i = 0; i < g_enabled.size(); ++i)
-        console::Guarded([&] { g_enabled[i]->Settle(); });
+    do {
+        g_list_changed = false;
+        for (size_t i = 0; i < g_enabled.size(); ++i)
+            console::Guarded([&] { g_enabled[i]->Settle(); });
+    } while (g_list_changed);
     if (std::exchange(g_sorted, true))
         return g_enabled;
 
@@ -124,6 +128,7 @@ void Widget::OnDisable() {
     g_enabled[m_list_index] = g_enabled.back();
     g_enabled[m_list_index]->m_list_index = m_list_index;
     g_enabled.pop_back();
+    g_list_changed = true;
     InvalidateOrder();
 }
 
