@@ -4,10 +4,14 @@
 namespace kavo {
 
 void BindManager(script::Module& lua);
+namespace BTGuide {
+void RegisterTutorial(script::Module& lua);
+}
 
 void RegisterFramework(script::Module& lua) {
     BindManager(lua);
     GamePlugin::DefineClasses();
+    BTGuide::RegisterTutorial(lua);
 }
 
 }  // namespace kavo
