@@ -38,8 +38,6 @@ public:
     uint32_t Version() const { return m_version; }
 
     float m_mip_map_bias = 0;
-    /// Whether coordinates outside 0..1 wrap around.
-    bool m_repeat = false;
 
 private:
     int32_t m_width;

@@ -1,0 +1,98 @@
+#include "platform/desktop/events.h"
+
+#include <SDL.h>
+
+#include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "platform/engine/input/input.h"
+
+namespace kavo::desktop {
+
+using engine::Key;
+namespace Inject = engine::Inject;
+
+namespace {
+
+constexpr std::pair<SDL_Keycode, Key> kSpecialKeys[] = {
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_KP_ENTER, Key::Return},
+    {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RCTRL, Key::RightControl},
+    {SDLK_LCTRL, Key::LeftControl},
+};
+
+std::optional<Key> Translate(SDL_Keycode code) {
+    if (code > 0 && code <= SDLK_DELETE)
+        return static_cast<Key>(code);
+    for (const auto& [special, key] : kSpecialKeys)
+        if (special == code)
+            return key;
+    return std::nullopt;
+}
+
+/// The middle of a window's pixel, counted from the top, as a point of the engine's screen.
+Vector2 ScreenPoint(SDL_Window* window, int32_t x, int32_t y) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    const Vector2 fraction = (Vector2(x, y) + 0.5f) / Vector2(glm::max(size, 1));
+    return Vector2(fraction.x, 1 - fraction.y) * Vector2(engine::Screen::Width(), engine::Screen::Height());
+}
+
+void OnButton(SDL_Window* window, const SDL_MouseButtonEvent& event) {
+    constexpr std::array<uint8_t, 3> kButtons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    const auto found = std::ranges::find(kButtons, event.button);
+    if (found == kButtons.end())
+        return;
+    Inject::TouchMove(ScreenPoint(window, event.x, event.y));
+    Inject::MouseButton(static_cast<int32_t>(found - kButtons.begin()), event.state == SDL_PRESSED);
+}
+
+void OnWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return engine::Screen::SetResolution(event.data1, event.data2);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return engine::Application::SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return engine::Application::SetPaused(false);
+    }
+}
+
+void Forward(SDL_Window* window, const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return engine::Application::Quit();
+        case SDL_WINDOWEVENT:
+            return OnWindow(event.window);
+        case SDL_MOUSEMOTION:
+            return Inject::TouchMove(ScreenPoint(window, event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return OnButton(window, event.button);
+        case SDL_MOUSEWHEEL:
+            return Inject::Wheel(event.wheel.preciseY);
+        case SDL_TEXTINPUT:
+            return Inject::Text(event.text.text);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (const std::optional<Key> key = Translate(event.key.keysym.sym))
+                event.type == SDL_KEYDOWN ? Inject::KeyDown(*key) : Inject::KeyUp(*key);
+    }
+}
+
+}  // namespace
+
+void ForwardEvents(SDL_Window* window) {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Forward(window, event);
+}
+
+}  // namespace kavo::desktop
