@@ -7,7 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "base/files.h"
 #include "game.h"
+#include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/register.h"
@@ -17,6 +19,7 @@ namespace kavo {
 namespace {
 
 namespace Application = engine::Application;
+using desktop::Presenter;
 
 constexpr int kCannotStart = 2;
 
@@ -64,7 +67,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             throw Error(fmt::format("--set {}: expected KEY=VALUE", setting));
         line.m_engine.m_settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     }
-    line.m_engine.m_headless |= Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty();
+    line.m_engine.m_headless |= !Presenter::HasDisplay();
     return line;
 }
 
@@ -74,12 +77,22 @@ void HandleSignals() {
         std::signal(signal, [](int) { Application::Quit(); });
 }
 
-void RunFrames(const CommandLine& line) {
+/// Null when there is nothing to show, so that no graphics library is started.
+std::unique_ptr<Presenter> OpenPresenter(const CommandLine& line) {
+    if (!line.m_engine.m_headless)
+        return std::make_unique<Presenter>(Presenter::Mode::Window);
+    return line.m_screenshot.empty() ? nullptr : std::make_unique<Presenter>(Presenter::Mode::Offscreen);
+}
+
+void RunFrames(const CommandLine& line, Presenter* presenter) {
     using Clock = std::chrono::steady_clock;
     constexpr int32_t kUnlimitedFrameRate = 240;
     Clock::time_point next_frame = Clock::now();
     while (!Application::IsQuitting()) {
-        Application::RunFrame();
+        if (presenter)
+            presenter->PollEvents();
+        if (!Application::IsPaused())
+            Application::RunFrame();
         if (line.m_seconds && engine::Time::PreciseRealTime() >= *line.m_seconds)
             Application::Quit();
 
@@ -88,6 +101,14 @@ void RunFrames(const CommandLine& line) {
         next_frame = std::max(next_frame + frame, Clock::now());
         std::this_thread::sleep_until(next_frame);
     }
+}
+
+void Play(const CommandLine& line) {
+    const std::unique_ptr<Presenter> presenter = OpenPresenter(line);
+    Application::LoadScene("main");
+    RunFrames(line, presenter.get());
+    if (!line.m_screenshot.empty())
+        files::Write(line.m_screenshot, presenter->Screenshot());
 }
 
 int Run(int argc, char** argv) {
@@ -101,8 +122,7 @@ int Run(int argc, char** argv) {
         Application::Start(line->m_engine);
         RegisterPlatform(script::Bindings());
         RegisterGame(script::Bindings());
-        Application::LoadScene("main");
-        RunFrames(*line);
+        Play(*line);
         Application::Shutdown();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

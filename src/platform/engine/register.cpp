@@ -158,6 +158,7 @@ void RegisterPhysics() {
 void RegisterEngine(script::Module& lua) {
     BindMaths(lua);
     BindScene(lua);
+    BindSystems(lua);
     EveryFrame(Phase::Input, Input::BeginFrame);
     EveryFrame(Phase::BeforeGui, Gui::BeginPass);
     RegisterRenderAssets();

@@ -9,5 +9,7 @@ void RegisterEngine(script::Module& lua);
 
 void BindMaths(script::Module& lua);
 void BindScene(script::Module& lua);
+/// Cameras, and the assets and components that the game hands to scripts.
+void BindSystems(script::Module& lua);
 
 }  // namespace kavo::engine

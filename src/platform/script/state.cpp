@@ -5,6 +5,7 @@
 #include "base/console.h"
 #include "base/text.h"
 #include "platform/engine/application.h"
+#include "platform/script/libraries.h"
 #include "platform/script/lua_api.h"
 
 extern "C" {
@@ -26,6 +27,8 @@ struct Library {
 };
 
 constexpr Library kLibraries[] = {
+    {"pb", Trampoline<OpenPb>, true},
+    {"struct", Trampoline<OpenStruct>, true},
     {"lpeg", luaopen_lpeg, true},
     {"socket.core", luaopen_socket_core, false},
     {"mime.core", luaopen_mime_core, false},

@@ -1,0 +1,116 @@
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/assets/bundle.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/device.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/register.h"
+#include "platform/engine/render/atlas.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/font.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/video/video_player.h"
+#include "platform/script/module.h"
+
+namespace kavo::engine {
+namespace {
+
+void BindCamera(script::Module& lua) {
+    lua.Enum<CameraRenderType>("CameraRenderType");
+    lua.Class<Camera, Component>("Camera")
+        .StaticProperty("main", &Camera::Main)
+        .Field("depth", &Camera::m_depth)
+        .Field("cullingMask", &Camera::m_culling_mask)
+        .Field("eventMask", &Camera::m_event_mask)
+        .Field("orthographic", &Camera::m_orthographic)
+        .Field("orthographicSize", &Camera::m_orthographic_size)
+        .Field("fieldOfView", &Camera::m_field_of_view)
+        .Field("near", &Camera::m_near)
+        .Field("far", &Camera::m_far)
+        .Field("rect", &Camera::m_rect)
+        .Field("background", &Camera::m_background)
+        .Property("pixelRect", &Camera::PixelRect, &Camera::SetPixelRect)
+        .Property("aspect", &Camera::Aspect)
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+        .Method("WorldToViewportPoint", &Camera::WorldToViewportPoint)
+        .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+        .Method("ScreenPointToRay", &Camera::ScreenPointToRay);
+    lua.Namespace("Screen").StaticProperty("width", &Screen::Width).StaticProperty("height", &Screen::Height);
+}
+
+void BindAssets(script::Module& lua) {
+    lua.Class<Texture, Object>("Texture").Property("width", &Texture::Width).Property("height", &Texture::Height);
+    lua.Class<Sprite, Object>("Sprite")
+        .ReadOnlyField("texture", &Sprite::m_texture)
+        .ReadOnlyField("rect", &Sprite::m_rect);
+    lua.Class<Atlas, Object>("Atlas").Property("texture", &Atlas::GetTexture);
+    lua.Class<Font, Object>("Font");
+    lua.Class<Shader, Object>("Shader").Static("Find", &Shader::Find);
+    lua.Class<Material, Object>("Material")
+        .Property("shader", &Material::GetShader, &Material::SetShader)
+        .Property("color", &Material::MainColor, &Material::SetMainColor)
+        .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
+        .Property("renderQueue", &Material::RenderQueue, &Material::SetRenderQueue);
+    lua.Class<Bundle, Object>("Bundle")
+        .Method("Contains", &Bundle::Contains)
+        .Method("LoadAsset", &Bundle::LoadAsset<Object>)
+        .Method("Unload", &Bundle::Unload);
+}
+
+void BindRenderers(script::Module& lua) {
+    lua.Class<Renderer, Component>("Renderer")
+        .Property("material", &Renderer::GetMaterial, &Renderer::SetMaterial)
+        .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetMaterial)
+        .Field("sortingOrder", &Renderer::m_sorting_order);
+    lua.Class<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::m_sprite)
+        .Field("color", &SpriteRenderer::m_color);
+}
+
+void BindPhysics(script::Module& lua) {
+    lua.Class<Collider, Component>("Collider").Property("bounds", &Collider::WorldBounds);
+    lua.Class<RaycastHit>("RaycastHit")
+        .ByValue()
+        .ReadOnlyField("collider", &RaycastHit::m_collider)
+        .ReadOnlyField("point", &RaycastHit::m_point)
+        .ReadOnlyField("normal", &RaycastHit::m_normal)
+        .ReadOnlyField("distance", &RaycastHit::m_distance);
+}
+
+void BindPlayers(script::Module& lua) {
+    lua.Class<Animator, Component>("Animator")
+        .Field("speed", &Animator::m_speed)
+        .Method("Play", &Animator::Play)
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("SetBool", &Animator::SetBool)
+        .Method("SetInteger", &Animator::SetInteger)
+        .Method("SetFloat", &Animator::SetFloat);
+    lua.Class<AudioClip, Object>("AudioClip").Property("length", &AudioClip::Length);
+    lua.Class<AudioSource, Component>("AudioSource")
+        .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)
+        .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
+        .Field("loop", &AudioSource::m_loop)
+        .Property("isPlaying", &AudioSource::IsPlaying)
+        .Method("Play", &AudioSource::Play)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("Stop", &AudioSource::Stop);
+    lua.Class<VideoPlayer, Component>("VideoPlayer")
+        .Field("loop", &VideoPlayer::m_loop)
+        .Property("isPlaying", &VideoPlayer::IsPlaying)
+        .Property("time", &VideoPlayer::PlaybackTime)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
+}
+
+}  // namespace
+
+void BindSystems(script::Module& lua) {
+    BindCamera(lua);
+    BindAssets(lua);
+    BindRenderers(lua);
+    BindPhysics(lua);
+    BindPlayers(lua);
+}
+
+}  // namespace kavo::engine
