@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "base/utf16.h"
+#include "platform/canvas/canvas.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/widgets/glyph_source.h"
@@ -83,6 +84,7 @@ ScenePainter::Interface& ScenePainter::UpdateInterface(Camera& camera) {
     widgets::DrawList& list = interface.m_list;
     list.Begin();
     widgets::AddWidgets(list, camera.m_culling_mask);
+    canvas::AddGraphics(list, camera.m_culling_mask);
     list.End();
     if (std::exchange(interface.m_uploaded_version, list.Version()) != list.Version())
         interface.m_triangles.Upload(list.Quads());

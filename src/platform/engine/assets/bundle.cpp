@@ -2,7 +2,6 @@
 
 #include "base/console.h"
 #include "base/files.h"
-#include "base/text.h"
 #include "base/zip.h"
 
 namespace kavo::engine {
@@ -49,12 +48,15 @@ void Bundle::Unload(bool with_loaded_assets) {
     DestroyNow(this);
 }
 
-std::string Bundle::PathOf(std::string_view name) const {
-    if (!m_library.Contains(name))
-        for (const std::string& path : AssetNames())
-            if (std::string beside = path.substr(0, path.rfind('/') + 1).append(name); m_library.Contains(beside))
-                return beside;
-    return std::string(name);
+std::vector<std::string> Bundle::PathsOf(std::string_view name) const {
+    std::set<std::string> folders{""};
+    for (const std::string& path : AssetNames())
+        folders.insert(path.substr(0, path.rfind('/') + 1));
+    std::vector<std::string> paths;
+    for (std::string path : folders)
+        if (m_library.Contains(path.append(name)))
+            paths.push_back(std::move(path));
+    return paths;
 }
 
 }  // namespace kavo::engine

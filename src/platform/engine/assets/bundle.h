@@ -9,8 +9,8 @@ namespace kavo::engine {
 
 class BundleRequest;
 
-/// A zip archive of asset files. An asset is named by its path in the archive or, when no file has that path, by its
-/// file name alone. Destroying a bundle leaves the assets that were read from it.
+/// A zip archive of asset files. An asset is named by its path in the archive or by its file name alone.
+/// Destroying a bundle leaves the assets that were read from it.
 class Bundle final : public Object {
 public:
     /// Raises `FileError` for a file that cannot be read and `FormatError` for a damaged archive.
@@ -20,13 +20,16 @@ public:
     static std::shared_ptr<BundleRequest> LoadFromFileAsync(std::filesystem::path file);
     static std::shared_ptr<BundleRequest> LoadFromMemoryAsync(Bytes archive);
 
-    bool Contains(std::string_view name) const { return m_library.Contains(PathOf(name)); }
+    bool Contains(std::string_view name) const { return !PathsOf(name).empty(); }
     std::vector<std::string> AssetNames() const { return m_library.List(""); }
 
     /// Empty when there is no such asset of that kind. A broken file raises `ContentError`.
     template <class T = Object>
     Ref<T> LoadAsset(std::string_view name) {
-        return m_library.Load<T>(PathOf(name));
+        for (const std::string& path : PathsOf(name))
+            if (const Ref<T> asset = m_library.Load<T>(path))
+                return asset;
+        return {};
     }
     template <class T = Object>
     std::shared_ptr<AssetRequest> LoadAssetAsync(std::string name) {
@@ -46,7 +49,7 @@ public:
     void Unload(bool with_loaded_assets);
 
 private:
-    std::string PathOf(std::string_view name) const;
+    std::vector<std::string> PathsOf(std::string_view name) const;
 
     AssetLibrary m_library;
 };

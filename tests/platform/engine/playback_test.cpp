@@ -1,0 +1,177 @@
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/particle_system.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/video/video_player.h"
+#include "support/engine_test.h"
+#include "support/sounds.h"
+
+namespace kavo::engine {
+namespace {
+
+struct Listener : Component {
+    void Hear(std::string text) {
+        m_heard += text;
+        if (m_destroys)
+            DestroyNow(GetNode());
+    }
+
+    std::string m_heard;
+    bool m_destroys = false;
+};
+
+class Animation : public test::EngineTest {
+protected:
+    Animation() {
+        RegisterClass<Listener>("Listener").Method("Hear", &Listener::Hear);
+        AddResource("idle.clip.json", R"({"length": 1, "loop": true, "events": [
+            {"time": 0, "method": "Hear", "argument": "a"}, {"time": 0.5, "method": "Hear", "argument": "b"}]})");
+        AddResource("attack.clip.json", R"({"length": 2, "tracks": [
+            {"property": "Position", "x": {"keys": [{"time": 0, "value": 0}, {"time": 2, "value": 8}]}}]})");
+        AddResource("hero.controller.json", R"({
+            "parameters": [{"name": "hit", "type": "Trigger"}, {"name": "attack_speed", "value": 1}],
+            "states": [
+                {"name": "Idle", "clip": "idle", "transitions": [{"to": "attack", "conditions": [{"parameter": "hit"}]}]},
+                {"name": "attack", "clip": "attack", "speed_parameter": "attack_speed", "transitions": [{"to": "Idle"}]},
+                {"name": "dead", "clip": "attack"}]})");
+        m_node = Build(R"({"components": [{"type": "Animator", "controller": "hero"}, {"type": "Listener"}]})");
+        m_animator = m_node->GetComponent<Animator>();
+        m_listener = m_node->GetComponent<Listener>();
+    }
+
+    Ref<Node> m_node;
+    Ref<Animator> m_animator;
+    Ref<Listener> m_listener;
+};
+
+TEST_F(Animation, ATriggerIsUsedUpByATransitionThatShowsForAnUpdate) {
+    m_animator->SetTrigger("hit");
+    m_animator->SetFloat("attack_speed", 2);
+    Step();
+    EXPECT_TRUE(m_animator->CurrentState().IsName("Base Layer.Idle"));
+    EXPECT_TRUE(m_animator->NextState().IsName("attack"));
+    Step();
+    EXPECT_TRUE(m_animator->CurrentState().IsName("attack"));
+    EXPECT_EQ(m_animator->CurrentState().m_length, 1);
+    RunFor(1.2);
+    EXPECT_TRUE(m_animator->CurrentState().IsName("Idle"));
+    EXPECT_FALSE(m_animator->IsInTransition());
+}
+
+TEST_F(Animation, TimeRunsPastTheEndWhileThePoseHolds) {
+    m_animator->Play("dead", 0.25f);
+    m_animator->Play("no such state", 0);
+    m_animator->Play("dead");
+    m_animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(m_node->LocalPosition().x, 4);
+    m_animator->Update(3);
+    EXPECT_FLOAT_EQ(m_animator->CurrentState().m_normalized_time, 2);
+    EXPECT_FLOAT_EQ(m_node->LocalPosition().x, 8);
+}
+
+TEST_F(Animation, EventsComeOnceInEachCycleAndMayDestroyTheNode) {
+    for (const float seconds : {0.5f, 0.0f, 0.25f, 1.5f})
+        m_animator->Update(seconds);
+    EXPECT_EQ(m_listener->m_heard, "ababa");
+
+    m_listener->m_destroys = true;
+    Step(10, 0.25);
+    EXPECT_FALSE(m_node);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Animation, FollowsItsClockPausesWhenDisabledAndRestartsWithItsNode) {
+    m_animator->Play("dead");
+    Time::SetTimeScale(0);
+    RunFor(1);
+    m_animator->m_update_mode = AnimatorUpdateMode::UnscaledTime;
+    RunFor(1);
+    m_animator->SetEnabled(false);
+    RunFor(1);
+    m_animator->SetEnabled(true);
+    EXPECT_NEAR(m_animator->CurrentState().m_normalized_time, 0.5, 1e-3);
+    m_node->SetActive(false);
+    m_node->SetActive(true);
+    EXPECT_TRUE(m_animator->CurrentState().IsName("Idle"));
+}
+
+using Playback = test::EngineTest;
+
+TEST_F(Playback, ParticlesOutliveTheirEmission) {
+    const Ref<Node> node = Build(R"({"components": [{"type": "ParticleSystem", "loop": false, "duration": 2,
+        "start_delay": 1, "start_lifetime": [0.5, 1]}], "children": [{"components": [{"type": "ParticleSystem"}]}]})");
+    const auto system = node->GetComponent<ParticleSystem>();
+    const auto child = node->Child(0)->GetComponent<ParticleSystem>();
+    EXPECT_TRUE(node->GetComponent<ParticleRenderer>());
+    RunFor(3.5);
+    EXPECT_EQ(system->ParticleCount(), 5);
+    RunFor(0.6);
+    EXPECT_FALSE(system->IsPlaying());
+
+    system->Simulate(1.5f);
+    RunFor(1);
+    system->Play();
+    EXPECT_FLOAT_EQ(system->PlaybackTime(), 0.5f);
+    EXPECT_EQ(child->ParticleCount(), 15);
+    system->Stop();
+    EXPECT_TRUE(child->IsPlaying());
+    system->Clear();
+    EXPECT_FALSE(child->IsPlaying());
+}
+
+TEST_F(Playback, ASoundEndsAfterItsLengthInRealTimeUnlessItLoops) {
+    AddResource("beep.wav", test::WavFile(0.5));
+    const auto source = Build(R"({"components": [{"type": "AudioSource", "clip": "beep", "volume": 3}]})")
+                            ->GetComponent<AudioSource>();
+    EXPECT_EQ(source->Volume(), 1);
+    Time::SetTimeScale(0);
+    RunFor(0.4);
+    source->Pause();
+    RunFor(1);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->m_loop = true;
+    source->Play();
+    RunFor(2);
+    EXPECT_TRUE(source->IsPlaying());
+    DestroyNow(source->Clip());
+    Step();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Playback, AnOggFilesLengthIsThatOfItsLastPage) {
+    using namespace std::string_literals;
+    const Bytes first = "OggS\0\2"s + Bytes(22, 0) + "\1vorbis\0\0\0\0\1\x40\x1f\0\0"s;
+    EXPECT_EQ(AudioClip::FromFile(first + "OggS\0\4\xe0\x2e\0\0\0\0\0\0"s)->Length(), 1.5f);
+    EXPECT_THROW(AudioClip::FromFile(first + "OggS\0\4"s), FormatError);
+}
+
+TEST_F(Playback, AVideoPreparesShowsItsFramesAndEnds) {
+    const auto frame = [](Color color) { return Create<Texture>(2, 2, color)->EncodePng(); };
+    const Bytes file = zip::Pack({{"2.png", frame(kBlack)}, {"1.png", frame(kWhite)}, {"video.json", R"({"frame_rate": 2})"}});
+    const auto player = Node::Create("screen")->AddComponent<VideoPlayer>();
+    std::string heard;
+    player->m_on_prepared = [&] { heard += "prepared "; };
+    player->m_on_end_reached = [&] { heard += "ended"; };
+    player->SetUrl(m_data.Write("intro", file));
+    player->Play();
+    RunFor(0.3);
+    EXPECT_EQ(player->FrameTexture()->GetPixel(0, 0), kWhite);
+    RunFor(2);
+    EXPECT_EQ(player->FrameTexture()->GetPixel(0, 0), kBlack);
+    EXPECT_EQ(heard, "prepared ended");
+
+    player->SetUrl(m_data / "missing");
+    player->Play();
+    Step(3);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(m_log.Count("Cannot play the video"), 1);
+}
+
+}  // namespace
+}  // namespace kavo::engine
