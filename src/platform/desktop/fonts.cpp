@@ -129,8 +129,9 @@ std::optional<widgets::Glyph> Fonts::Pack(const FT_Bitmap& bitmap, Vector2 top_l
 
     // The picture includes its gap, so that its edges fade out when it is scaled.
     const Vector2 corner = top_left - Vector2(kGap, size.y + kGap);
-    const widgets::Glyph glyph{&page, Rect::FromMinMax(corner, corner + Vector2(cell)),
-                               Rect::FromMinMax(Vector2(m_cursor) / page.Size(), Vector2(m_cursor + cell) / page.Size())};
+    const widgets::Glyph glyph{
+        &page, Rect::FromMinMax(corner, corner + Vector2(cell)),
+        Rect::FromMinMax(Vector2(m_cursor) / page.Size(), Vector2(m_cursor + cell) / page.Size())};
     m_cursor.x += cell.x;
     m_row_height = std::max(m_row_height, cell.y);
     return glyph;

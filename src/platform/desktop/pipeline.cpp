@@ -116,7 +116,8 @@ void TriangleBuffer::Upload(std::span<const widgets::Quad> quads) {
     static std::vector<uint32_t> indexes;
     for (auto first = static_cast<uint32_t>(indexes.size() / 6 * 4); first < quads.size() * 4; first += 4)
         indexes.insert(indexes.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
-    Upload({reinterpret_cast<const Vertex*>(quads.data()), quads.size() * 4}, std::span(indexes).first(quads.size() * 6));
+    Upload({reinterpret_cast<const Vertex*>(quads.data()), quads.size() * 4},
+           std::span(indexes).first(quads.size() * 6));
 }
 
 Pipeline::Pipeline()

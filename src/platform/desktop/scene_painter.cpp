@@ -126,10 +126,10 @@ void ScenePainter::AddRenderer(const Renderer& renderer, const Camera& camera) {
 
     const Ref<Material> material = renderer.SharedMaterial();
     const engine::PropertyBlock& overrides = renderer.m_property_block;
-    const Vector4 transform = overrides.GetVector(
-        engine::kMainTextureTransformProperty,
-        material ? material->GetVector(engine::kMainTextureTransformProperty, kUntransformedTexture)
-                 : kUntransformedTexture);
+    const Vector4 transform =
+        overrides.GetVector(engine::kMainTextureTransformProperty,
+                            material ? material->GetVector(engine::kMainTextureTransformProperty, kUntransformedTexture)
+                                     : kUntransformedTexture);
     Look look = LookOf(material, renderer.MainTexture());
     look.m_repeat = transform != kUntransformedTexture || std::ranges::any_of(m_mesh.m_uv, [](const Vector2& uv) {
                         return uv != glm::clamp(uv, 0.0f, 1.0f);
@@ -139,9 +139,10 @@ void ScenePainter::AddRenderer(const Renderer& renderer, const Camera& camera) {
 
     const uint32_t first = BeginBatch(look);
     for (size_t i = 0; i < m_mesh.m_vertices.size(); ++i)
-        m_batch_vertices.push_back({m_mesh.m_vertices[i],
-                                    ElementOr(m_mesh.m_uv, i, {}) * Vector2(transform) + Vector2(transform.z, transform.w),
-                                    ElementOr(m_mesh.m_colors, i, kWhite) * tint});
+        m_batch_vertices.push_back(
+            {m_mesh.m_vertices[i],
+             ElementOr(m_mesh.m_uv, i, {}) * Vector2(transform) + Vector2(transform.z, transform.w),
+             ElementOr(m_mesh.m_colors, i, kWhite) * tint});
     for (size_t start = 0; start < m_mesh.m_triangles.size(); start += 3)
         if (m_mesh.HasTriangleAt(start))
             for (const int32_t index : std::span(m_mesh.m_triangles).subspan(start, 3))
@@ -165,7 +166,8 @@ void ScenePainter::PaintGui() {
         for (std::string_view rest = command.m_text; !rest.empty();) {
             const char32_t character = TakeCodePoint(rest);
             if (const auto glyph = widgets::GetGlyphSource().Find({}, character, size, engine::FontStyle::Normal)) {
-                const Rect place = Rect::FromMinMax(glm::round(pen) + glyph->m_box.Min(), glm::round(pen) + glyph->m_box.Max());
+                const Rect place =
+                    Rect::FromMinMax(glm::round(pen) + glyph->m_box.Min(), glm::round(pen) + glyph->m_box.Max());
                 AddQuad(widgets::MakeQuad(place, glyph->m_uv, command.m_color),
                         {.m_texture = glyph->m_texture, .m_clip = clip});
             }

@@ -55,8 +55,8 @@ void Sound::Follow(int channel) {
     const Ref<AudioSource> source = voice.m_source;
     if (source.Id() == 0)
         return;
-    const bool goes_on = source && (source->IsPlaying() || source->IsPaused()) &&
-                         source->StartCount() == voice.m_start_count;
+    const bool goes_on =
+        source && (source->IsPlaying() || source->IsPaused()) && source->StartCount() == voice.m_start_count;
     // A source that was set to loop after it had started gets a new voice when the first one ends.
     if (!goes_on || (source->m_loop && !Mix_Playing(channel))) {
         Mix_HaltChannel(channel);

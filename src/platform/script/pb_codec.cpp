@@ -156,7 +156,8 @@ void PushMap(lua_State* lua, const Message& message, const Field& field) {
         PushValue(lua, entry, *field.message_type()->map_key());
         // A boxed integer is no use as a key, since tables compare boxes by identity.
         if (const auto* wide = static_cast<const WideInteger*>(TopSlot(lua).Unbox(typeid(WideInteger)))) {
-            Push(lua, wide->m_unsigned ? std::to_string(static_cast<uint64_t>(wide->m_bits)) : std::to_string(wide->m_bits));
+            Push(lua,
+                 wide->m_unsigned ? std::to_string(static_cast<uint64_t>(wide->m_bits)) : std::to_string(wide->m_bits));
             lua_remove(lua, -2);
         }
         PushValue(lua, entry, *field.message_type()->map_value());

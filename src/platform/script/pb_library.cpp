@@ -157,9 +157,13 @@ int Clear(lua_State* lua) {
 }  // namespace
 
 int OpenPb(lua_State* lua) {
-    constexpr luaL_Reg kFunctions[] = {{"load", Trampoline<Load>}, {"encode", Trampoline<Encode>},
-                                       {"decode", Trampoline<Decode>}, {"enum", Trampoline<Enum>},
-                                       {"type", Trampoline<Type>}, {"clear", Trampoline<Clear>}, {}};
+    constexpr luaL_Reg kFunctions[] = {{"load", Trampoline<Load>},
+                                       {"encode", Trampoline<Encode>},
+                                       {"decode", Trampoline<Decode>},
+                                       {"enum", Trampoline<Enum>},
+                                       {"type", Trampoline<Type>},
+                                       {"clear", Trampoline<Clear>},
+                                       {}};
     lua_newtable(lua);
     Push(lua, std::make_shared<TypesHolder>(std::make_shared<Types>()));
     luaL_setfuncs(lua, kFunctions, 1);

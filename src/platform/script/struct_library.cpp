@@ -158,7 +158,8 @@ Value NumberOf(BytesView bytes, const Item& item, const Format& format) {
     for (size_t i = 0; i < bytes.size(); ++i)
         bits |= uint64_t{Unsigned(bytes)[i]} << format.ShiftOf(i, bytes.size());
     if (item.m_kind == Item::Kind::Float)
-        return bytes.size() == sizeof(float) ? std::bit_cast<float>(static_cast<uint32_t>(bits)) : std::bit_cast<double>(bits);
+        return bytes.size() == sizeof(float) ? std::bit_cast<float>(static_cast<uint32_t>(bits))
+                                             : std::bit_cast<double>(bits);
     const size_t unused = 8 * (kWidestInteger - bytes.size());
     return item.m_kind == Item::Kind::Unsigned ? ToScript(bits) : static_cast<int64_t>(bits << unused) >> unused;
 }
@@ -215,7 +216,8 @@ int Size(lua_State* lua) {
 }  // namespace
 
 int OpenStruct(lua_State* lua) {
-    constexpr luaL_Reg kFunctions[] = {{"pack", Trampoline<Pack>}, {"unpack", Trampoline<Unpack>}, {"size", Trampoline<Size>}, {}};
+    constexpr luaL_Reg kFunctions[] = {
+        {"pack", Trampoline<Pack>}, {"unpack", Trampoline<Unpack>}, {"size", Trampoline<Size>}, {}};
     lua_newtable(lua);
     luaL_setfuncs(lua, kFunctions, 0);
     return 1;

@@ -28,7 +28,8 @@ protected:
         const Bytes file = m_presenter->Screenshot();
         m_picture = engine::Texture::FromImage(file);
         if (const char* folder = std::getenv("KAVO_PICTURES"))
-            files::Replace(fmt::format("{}/{}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name()), file);
+            files::Replace(
+                fmt::format("{}/{}.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name()), file);
     }
 
     /// From the middle of the screen.
@@ -102,7 +103,8 @@ TEST_F(Drawing, RenderersGoByDepthOrderAndLayer) {
 
 TEST_F(Drawing, AnOverlayStaysInsideItsViewport) {
     Build(R"({"components": [{"type": "TextureWidget", "texture": "sheet", "uv_rect": [0.7, 0.4, 0.1, 0.1],
-        "width": 4000, "height": 4000, "color": "red"}]})", m_ui);
+        "width": 4000, "height": 4000, "color": "red"}]})",
+          m_ui);
     m_ui->GetComponentInChildren<engine::Camera>()->m_rect = {0.5f, 0.5f, 0.5f, 0.25f};
     Draw();
     EXPECT_EQ(Count(kRed, {-200, -200}, {200, 200}), 200 * 100);
@@ -131,7 +133,8 @@ TEST_F(Drawing, TheImmediateGuiIsOnTop) {
 
 TEST_F(Drawing, StillWidgetsOfOneAtlasAreOneCallAndAreNotRebuilt) {
     const Ref<Node> first = Build(R"({"components": [{"type": "SpriteWidget", "atlas": "skin", "sprite": "white",
-        "width": 4, "height": 4}]})", m_ui);
+        "width": 4, "height": 4}]})",
+                                  m_ui);
     for (int i = 1; i < 2000; ++i)
         engine::Instantiate(first, m_ui)->SetLocalPosition({i % 50 * 4, i / 50 * 4, 0});
     Draw();

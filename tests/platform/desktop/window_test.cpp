@@ -25,7 +25,8 @@ public:
         std::string option = "-c";
         const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
         EXPECT_EQ(posix_spawnp(&m_process, "sh", nullptr, nullptr, arguments.data(), environ), 0);
-        EXPECT_TRUE(test::EngineTest::RunUntil([&] { return files::TryRead(number_file).value_or("").ends_with('\n'); }));
+        EXPECT_TRUE(
+            test::EngineTest::RunUntil([&] { return files::TryRead(number_file).value_or("").ends_with('\n'); }));
         setenv("DISPLAY", (":" + Trim(files::Read(number_file))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
@@ -64,9 +65,13 @@ protected:
 
 TEST_F(Window, ARealClickPressesAButtonAndRealKeysReachAField) {
     const auto button = Build(R"({"position": [-100, 100, 0], "components": [{"type": "Button"},
-        {"type": "BoxCollider", "size": [50, 50, 0]}]})", m_ui)->GetComponent<widgets::Button>();
+        {"type": "BoxCollider", "size": [50, 50, 0]}]})",
+                              m_ui)
+                            ->GetComponent<widgets::Button>();
     const auto field = Build(R"({"components": [{"type": "Label"}, {"type": "InputField"},
-        {"type": "BoxCollider", "size": [50, 50, 0]}]})", m_ui)->GetComponent<widgets::InputField>();
+        {"type": "BoxCollider", "size": [50, 50, 0]}]})",
+                             m_ui)
+                           ->GetComponent<widgets::InputField>();
     int clicks = 0;
     button->m_on_click = [&] { ++clicks; };
     Step();
@@ -86,7 +91,8 @@ TEST_F(Window, ARealClickPressesAButtonAndRealKeysReachAField) {
 TEST_F(Window, AnAudioSourceIsHeard) {
     AddResource("beep.wav", test::WavFile(0.2));
     Build(R"({"components": [{"type": "AudioListener"}, {"type": "AudioSource", "clip": "beep", "loop": true}]})");
-    EXPECT_TRUE(PlayUntil([this] { return files::TryRead(m_data / "sound").value_or("").find_first_not_of('\0') != Bytes::npos; }));
+    EXPECT_TRUE(PlayUntil(
+        [this] { return files::TryRead(m_data / "sound").value_or("").find_first_not_of('\0') != Bytes::npos; }));
 }
 
 }  // namespace

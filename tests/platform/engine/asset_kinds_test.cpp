@@ -74,7 +74,8 @@ TEST_F(AssetKinds, ARenderersOwnMaterialIsACopyThatDiesWithIt) {
 }
 
 Bytes IconBundle() {
-    return zip::Pack({{"icons/Gem.png", PictureWithRedBottomLeft()}, {"gem.material.json", R"({"textures": {"_MainTex": "icons/gem"}})"}});
+    return zip::Pack({{"icons/Gem.png", PictureWithRedBottomLeft()},
+                      {"gem.material.json", R"({"textures": {"_MainTex": "icons/gem"}})"}});
 }
 
 TEST_F(AssetKinds, ABundleUnloadsWithOrWithoutItsAssets) {

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(Space, AnOrthographicCameraMapsItsViewportWhateverItsScale) {
     const auto camera = Build(R"({"position": [10, 0, 0], "scale": [0.01, 0.01, 0], "components": [{"type": "Camera",
-        "orthographic": true, "orthographic_size": 1, "near": -5, "rect": [0.5, 0, 0.5, 1]}]})")->GetComponent<Camera>();
+        "orthographic": true, "orthographic_size": 1, "near": -5, "rect": [0.5, 0, 0.5, 1]}]})")
+                            ->GetComponent<Camera>();
     EXPECT_THAT(camera->WorldToScreenPoint({11, -1, 3}), IsNear(400, 0, 3));
     EXPECT_THAT(camera->ScreenToWorldPoint({200, 200, 0}), IsNear(9, 1, 0));
     EXPECT_THAT(camera->ScreenPointToRay({300, 100}).origin, IsNear(10, 0, -5));

@@ -20,7 +20,8 @@ TEST_F(Touches, AGestureInjectedAtOnceStillShowsEachPhase) {
         ASSERT_EQ(Input::Touches().size(), 1u);
         const Touch touch = Input::Touches().front();
         seen.push_back(fmt::format("{} {}{}{}", EnumName(touch.m_phase), touch.m_delta.x,
-                                   Input::GetMouseButtonDown(0) ? " down" : "", Input::GetMouseButtonUp(0) ? " up" : ""));
+                                   Input::GetMouseButtonDown(0) ? " down" : "",
+                                   Input::GetMouseButtonUp(0) ? " up" : ""));
     }
     EXPECT_THAT(seen, testing::ElementsAre("Began 0 down", "Moved 4", "Ended 0 up", "Began 0 down", "Stationary 0"));
 }
@@ -43,7 +44,8 @@ struct Overlay : Component {
         m_on = Gui::Toggle({0, 20, 50, 20}, m_on, "on");
         m_text = Gui::TextField({0, 40, 50, 20}, m_text);
         m_window = Gui::Window(m_window, "panel", [this] {
-            m_scroll = Gui::LayoutScrollView(m_scroll, {100, 50}, [] { Gui::LayoutLabel("1\n2\n3", {.m_font_size = 40}); });
+            m_scroll =
+                Gui::LayoutScrollView(m_scroll, {100, 50}, [] { Gui::LayoutLabel("1\n2\n3", {.m_font_size = 40}); });
             Gui::DragWindow({0, 0, 1000, 1000});
         });
     }

@@ -123,8 +123,8 @@ TEST_F(Playback, ParticlesOutliveTheirEmission) {
 
 TEST_F(Playback, ASoundEndsAfterItsLengthInRealTimeUnlessItLoops) {
     AddResource("beep.wav", test::WavFile(0.5));
-    const auto source = Build(R"({"components": [{"type": "AudioSource", "clip": "beep", "volume": 3}]})")
-                            ->GetComponent<AudioSource>();
+    const auto source =
+        Build(R"({"components": [{"type": "AudioSource", "clip": "beep", "volume": 3}]})")->GetComponent<AudioSource>();
     EXPECT_EQ(source->Volume(), 1);
     Time::SetTimeScale(0);
     RunFor(0.4);
@@ -153,7 +153,8 @@ TEST_F(Playback, AnOggFilesLengthIsThatOfItsLastPage) {
 
 TEST_F(Playback, AVideoPreparesShowsItsFramesAndEnds) {
     const auto frame = [](Color color) { return Create<Texture>(2, 2, color)->EncodePng(); };
-    const Bytes file = zip::Pack({{"2.png", frame(kBlack)}, {"1.png", frame(kWhite)}, {"video.json", R"({"frame_rate": 2})"}});
+    const Bytes file =
+        zip::Pack({{"2.png", frame(kBlack)}, {"1.png", frame(kWhite)}, {"video.json", R"({"frame_rate": 2})"}});
     const auto player = Node::Create("screen")->AddComponent<VideoPlayer>();
     std::string heard;
     player->m_on_prepared = [&] { heard += "prepared "; };

@@ -15,7 +15,8 @@ protected:
         m_server.Get("/local", [](auto&, auto& answer) { answer.set_redirect("file:///etc/passwd"); });
         m_server.Post("/echo", [](auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
         m_server.Get("/cut", [](auto&, auto& answer) {
-            answer.set_content_provider(10, "text/plain", [](size_t, size_t, auto& sink) { return !sink.write("abc", 3); });
+            answer.set_content_provider(10, "text/plain",
+                                        [](size_t, size_t, auto& sink) { return !sink.write("abc", 3); });
         });
         m_server.Get("/stall", [this](auto&, auto&) {
             m_stalling = true;

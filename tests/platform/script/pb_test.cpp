@@ -36,7 +36,8 @@ protected:
     }
 
     Bytes Protoc(std::string_view arguments) {
-        EXPECT_EQ(std::system(fmt::format("cd '{}' && protoc all.proto {}", m_data.Path().string(), arguments).c_str()), 0);
+        EXPECT_EQ(std::system(fmt::format("cd '{}' && protoc all.proto {}", m_data.Path().string(), arguments).c_str()),
+                  0);
         return files::Read(m_data / "out");
     }
 
@@ -65,9 +66,9 @@ TEST_F(Pb, DecodesProtocsBytesWithDefaults) {
 
 TEST_F(Pb, NamesTheFieldThatDoesNotFit) {
     const std::pair<std::string, std::string> cases[] = {
-        {"{i32 = 2^31}", "All.i32"},       {"{u32 = -1}", "All.u32"},           {"{i64 = 0/0}", "All.i64"},
-        {"{side = 'UP'}", "member UP"},    {"{numbers = 1}", "All.numbers"},    {"{olds = {{id = {}}}}", "Old.id"},
-        {"{olds = {{}}}", "olds[0].id"},   {"loop", "nested too deeply"},
+        {"{i32 = 2^31}", "All.i32"},     {"{u32 = -1}", "All.u32"},        {"{i64 = 0/0}", "All.i64"},
+        {"{side = 'UP'}", "member UP"},  {"{numbers = 1}", "All.numbers"}, {"{olds = {{id = {}}}}", "Old.id"},
+        {"{olds = {{}}}", "olds[0].id"}, {"loop", "nested too deeply"},
     };
     RunLua("loop = {} loop.inner = loop");
     for (const auto& [table, fault] : cases)
