@@ -111,6 +111,15 @@ TEST_F(Drawing, AnOverlayStaysInsideItsViewport) {
     EXPECT_THAT(At(1, 1), Shows(kRed));
 }
 
+TEST_F(Drawing, ACanvasFillsItsCamerasView) {
+    Build(R"({"components": [{"type": "Camera", "depth": 1, "clear": "Depth", "culling_mask": 32}], "children": [
+        {"layer": 5, "components": [{"type": "Canvas", "camera": ".."}], "children": [{"components": [
+            {"type": "RectTransform", "size_delta": [60, 20]}, {"type": "Image", "color": "red"}]}]}]})");
+    Draw();
+    EXPECT_EQ(Count(kRed, {-50, -50}, {50, 50}), 60 * 20);
+    EXPECT_THAT(At(50, 0), Shows(kSky));
+}
+
 TEST_F(Drawing, TheImmediateGuiIsOnTop) {
     struct Overlay : engine::Component {
         void OnGui() override {

@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include "base/text.h"
 #include "desktop_test.h"
+#include "platform/engine/application.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
@@ -86,6 +88,21 @@ TEST_F(Window, ARealClickPressesAButtonAndRealKeysReachAField) {
 
     Xdotool("windowsize %1 300 500");
     EXPECT_TRUE(PlayUntil([] { return engine::Screen::CurrentResolution() == engine::Resolution{300, 500}; }));
+}
+
+// Without a window manager nobody else would send these.
+TEST_F(Window, MinimisingPausesAndClosingQuits) {
+    const auto send = [this](SDL_Event event) {
+        SDL_PushEvent(&event);
+        m_presenter->PollEvents();
+    };
+    m_presenter->PollEvents();
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_TRUE(engine::Application::IsPaused());
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_FALSE(engine::Application::IsPaused());
+    send({.type = SDL_QUIT});
+    EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
 TEST_F(Window, AnAudioSourceIsHeard) {
