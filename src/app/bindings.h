@@ -5,6 +5,7 @@
 /// The script bindings of the application frame; each is defined beside its subject.
 namespace kavo {
 
+void RegisterCameras(script::Module& lua);
 void BindConst(script::Module& lua);
 void BindProfileMgr(script::Module& lua);
 void BindQZUtilDevice(script::Module& lua);

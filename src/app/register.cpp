@@ -1,19 +1,26 @@
 #include "app/bindings.h"
 #include "app/const_propety.h"
+#include "app/game_main.h"
 #include "app/log/log_manager.h"
 #include "app/log/monitor_log_manager.h"
+#include "app/script/lua_manager.h"
 #include "app/time/timer_manager.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/render/font.h"
 
 namespace kavo {
 
 void RegisterApp(script::Module& lua) {
     engine::RegisterClass<ConstPropety>("ConstPropety");
+    engine::RegisterClass<GameMain>("GameMain").Field("base_font", &GameMain::m_base_font);
+    engine::RegisterClass<LuaManager>("LuaManager");
+    engine::RegisterClass<TestLuaClient>("TestLuaClient");
     engine::RegisterClass<LogManager>("LogManager");
     engine::RegisterClass<MonitorLogManager>("MonitorLogManager");
     engine::RegisterClass<TimerManager>("TimerManager");
 
+    RegisterCameras(lua);
     BindConst(lua);
     BindProfileMgr(lua);
     BindQZUtilDevice(lua);

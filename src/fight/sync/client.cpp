@@ -1,0 +1,20 @@
+#include "fight/sync/client.h"
+
+#include "fight/sync/game_server_manager.h"
+#include "fight/view/camera_mgr.h"
+
+namespace kavo {
+
+Ref<Client> Client::Inst() {
+    if (const Ref<Node> host = m_client ? nullptr : Node::FindInScene("FightGame"))
+        m_client = host->GetComponent<Client>();
+    return m_client;
+}
+
+void Client::Init() {
+    m_client = this;
+    CameraMgr::CreateInstance(true)->Init();
+    GameServerManager::Instance()->Init();
+}
+
+}  // namespace kavo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace kavo {
+
+/// The fight mode's host, on the node "FightGame". The fight itself is not built yet: its first loading only creates
+/// the services that the shell calls, and so ends at once.
+class Client final : public engine::Component {
+public:
+    /// Empty until `Inst` has found the host.
+    static inline Ref<Client> m_client;
+    static Ref<Client> Inst();
+
+    void Init();
+
+    /// The host wants its start timeline played after the login.
+    bool needPlayStartTimeline = false;
+};
+
+namespace ClientInit {
+
+/// Set while the fight mode's first loading runs.
+inline bool isFirstLoading = false;
+
+/// Where the fight mode hooks onto the message bus after each start. It has nothing to listen for yet.
+inline void InitListener() {}
+
+}  // namespace ClientInit
+}  // namespace kavo
