@@ -4,7 +4,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "resources/update/update_state.h"
-#include "tests/support/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace kavo {
 namespace {
