@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/slot_index.h"
 
 namespace kavo {
 
@@ -76,19 +77,19 @@ public:
             Set(key, value);
     }
 
-    size_t size() const { return m_index.size(); }
-    bool empty() const { return m_index.empty(); }
+    size_t size() const { return m_slots.size() - m_free.size(); }
+    bool empty() const { return size() == 0; }
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, kEnd}; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, kEnd}; }
 
-    bool Contains(KeyView key) const { return m_index.find(key) != m_index.end(); }
+    bool Contains(KeyView key) const { return SlotOf(key).has_value(); }
 
     /// The value of `key`, or null.
     Mapped* Find(KeyView key) {
-        const auto found = m_index.find(key);
-        return found == m_index.end() ? nullptr : &m_slots[found->second]->second;
+        const std::optional<size_t> slot = SlotOf(key);
+        return slot ? &m_slots[*slot]->second : nullptr;
     }
     const Mapped* Find(KeyView key) const { return const_cast<OrderedMap*>(this)->Find(key); }
 
@@ -135,13 +136,15 @@ public:
     }
 
     bool Remove(KeyView key) {
-        const auto found = m_index.find(key);
-        if (found == m_index.end())
+        const std::optional<size_t> slot = SlotOf(key);
+        if (!slot)
             return false;
-        const size_t slot = found->second;
-        m_index.erase(found);
-        m_free.push_back(slot);
-        m_slots[slot].reset();
+        if (m_index.IsBuilt())
+            m_index.Remove(HashOf(key), *slot);
+        m_free.push_back(*slot);
+        // The entry dies after its slot is empty, in case its destructor uses the map.
+        [[maybe_unused]] const std::optional<value_type> removed = std::move(m_slots[*slot]);
+        m_slots[*slot].reset();
         return true;
     }
 
@@ -163,22 +166,50 @@ public:
 
 private:
     static constexpr size_t kEnd = static_cast<size_t>(-1);
+    static constexpr size_t kFirstCapacity = 4;
+    /// Most maps are this small, and comparing their few keys costs less than hashing one.
+    static constexpr size_t kMostWithoutIndex = 8;
+
+    static uint32_t HashOf(KeyView key) {
+        return detail::SlotIndex::Mix(std::conditional_t<kTextKeys, TextHash, std::hash<Key>>{}(key));
+    }
+
+    std::optional<size_t> SlotOf(KeyView key) const {
+        const auto holds_key = [&](size_t slot) { return m_slots[slot] && m_slots[slot]->first == key; };
+        if (m_index.IsBuilt())
+            return m_index.Find(HashOf(key), holds_key);
+        for (size_t slot = 0; slot < m_slots.size(); ++slot)
+            if (holds_key(slot))
+                return slot;
+        return std::nullopt;
+    }
+
+    size_t TakeFreeSlot() {
+        if (m_free.empty()) {
+            m_slots.reserve(kFirstCapacity);
+            m_slots.emplace_back();
+            return m_slots.size() - 1;
+        }
+        const size_t slot = m_free.back();
+        m_free.pop_back();
+        return slot;
+    }
 
     Mapped& Insert(Key key, Mapped value) {
-        size_t slot = m_slots.size();
-        if (m_free.empty()) {
-            m_slots.emplace_back();
-        } else {
-            slot = m_free.back();
-            m_free.pop_back();
+        const size_t slot = TakeFreeSlot();
+        value_type& entry = m_slots[slot].emplace(std::move(key), std::move(value));
+        if (m_index.IsBuilt()) {
+            m_index.Add(HashOf(entry.first), slot);
+        } else if (slot == kMostWithoutIndex) {
+            for (size_t i = 0; i <= slot; ++i)
+                m_index.Add(HashOf(m_slots[i]->first), i);
         }
-        m_index.emplace(key, slot);
-        return m_slots[slot].emplace(std::move(key), std::move(value)).second;
+        return entry.second;
     }
 
     std::vector<std::optional<value_type>> m_slots;
     std::vector<size_t> m_free;
-    std::conditional_t<kTextKeys, TextMap<size_t>, std::unordered_map<Key, size_t>> m_index;
+    detail::SlotIndex m_index;
 };
 
 }  // namespace kavo

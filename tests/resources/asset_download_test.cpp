@@ -55,6 +55,21 @@ TEST_F(AssetDownload, FourBadAnswersLeadToTheBackupServer) {
     EXPECT_EQ(m_log.Count("[Download]Fail Download:a"), 2);
 }
 
+TEST_F(AssetDownload, OnlyATransferWithoutProgressIsCancelled) {
+    Stall(kMain);
+    Start();
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        AwaitRequests(kMain, attempt);
+        ASSERT_TRUE(AwaitBytesInFlight(2));
+        Step(1, 7);
+        Step(1, 6);
+        EXPECT_EQ(m_log.Count("[Download]Time Out Download:a, cost time:14"), attempt - 1);
+        Step(1, 1);
+    }
+    Finish();
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetDownload, AFileThatCannotBePlacedIsFetchedAgain) {
     const std::filesystem::path obstacle = m_data / "AssetBundles/Android/dev/ui/a";
     std::filesystem::create_directories(obstacle);

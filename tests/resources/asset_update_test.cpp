@@ -90,8 +90,8 @@ TEST_F(AssetUpdate, OtherAssetsComeOnDemandAndAgainWhenBroken) {
 }
 
 TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
-    const std::vector<zip::File> hostile = {
-        {"../../../../../key---.force", "x"}, {"..---.force", "x"}, {"..\\back---.force", "x"}, {"untagged", "x"}};
+    const std::vector<zip::File> hostile = {{"../../../../../key---.force", "x"}, {"..---.force", "x"},
+                                            {"..\\back---.force", "x"},           {"untagged", "x"}};
     Offer(hostile, {{"..---.force", "x"}, {"../../../../../untagged", "x"}, {"../..", "x"}});
     m_meta = ReplaceFirst(m_meta, R"("pkg":{)", R"("pkg":{"..":{"md5":"","size":1,"ts":"1","op_md5":""},)");
 
@@ -142,6 +142,31 @@ TEST_F(AssetUpdate, AnArchiveAfterTheBaseCheckIsSavedAtOnce) {
     EXPECT_THAT(Load(), IsEmpty());
     EXPECT_EQ(OnDevice("ui", "a.txt"), "1");
     EXPECT_EQ(OnDevice("music", "b.txt"), "2");
+}
+
+TEST_F(AssetUpdate, NewerMetadataAfterTheLoginAsksTheScriptsToReload) {
+    std::vector<std::string> told;
+    MsgManager::SetMsgToLuaCbk([&](std::string key, std::string) { told.push_back(key); });
+    Offer({});
+    Init();
+    SvrMetaManager::Init();
+    BinDatabase::s_login_over = true;
+    const auto deliver = [](const std::string& json, int64_t number) {
+        BinDatabase::AddTable("op_new_meta", 0, json, number, 0);
+        MsgManager::Broadcast("data:action_op_new_meta_update", Params::New());
+    };
+    const std::string reloading = ReplaceFirst(m_meta, R"("reload_flag":0)", R"("reload_flag":1)");
+
+    deliver(m_meta, 20);
+    deliver(reloading, 20);
+    deliver(reloading, 10);
+    EXPECT_THAT(told, IsEmpty());
+    deliver(reloading, 30);
+    EXPECT_THAT(told, ElementsAre("user:action_system_reload"));
+    EXPECT_TRUE(IsFinishedBaseUpdate());
+
+    UpdatePkgVersion();
+    EXPECT_EQ(ConfigUtil::GetMetaVersion(), "1.0.1");
 }
 
 }  // namespace

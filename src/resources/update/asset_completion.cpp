@@ -39,7 +39,7 @@ void UpdateAssetInfo(const AssetInfo& asset) {
 void RecordVerified(const DownloadedAssetInfo& verified) {
     UpdateState& state = State();
     const AssetInfo& asset = Require(verified.m_asset_info, "the verified asset");
-    state.m_plan.erase(asset.Id());
+    state.m_plan.Remove(asset.Id());
     UpdateAssetInfo(asset);
     if (verified.m_is_local)
         return;
@@ -64,8 +64,8 @@ void HandleDownloadList() {
             state.m_wait_redownload_list.Push(transfer->m_asset_info);
             continue;
         }
-        if (const auto planned = state.m_plan.find(transfer->m_asset_info->Id()); planned != state.m_plan.end())
-            planned->second->m_priority = PriorityOf(PRE_DOWNLOAD_ORDER::HAS_DOWNLOADED);
+        if (const AssetInfoPtr planned = state.m_plan.Get(transfer->m_asset_info->Id()))
+            planned->m_priority = PriorityOf(PRE_DOWNLOAD_ORDER::HAS_DOWNLOADED);
         to_save.push_back(transfer);
     }
     AssetUpdateClient::AddDownloadedList(to_save);
@@ -85,7 +85,7 @@ bool SaveLocalAssetsInfo() {
 
 void ProcessAssetsWaitReDownload() {
     while (const AssetInfoPtr asset = State().m_wait_redownload_list.Pop()) {
-        State().m_plan.erase(asset->Id());
+        State().m_plan.Remove(asset->Id());
         TryDownLoadAsset(asset, PriorityOf(PRE_DOWNLOAD_ORDER::RE_DOWNLOAD), false, false);
     }
 }

@@ -50,7 +50,7 @@ AssetInfoPtr FindAsset(std::string_view pkg_name, std::string_view asset_name) {
 }
 
 void Plan(const AssetInfoPtr& asset) {
-    const bool is_new = State().m_plan.insert_or_assign(asset->Id(), asset).second;
+    const bool is_new = !std::exchange(State().m_plan[asset->Id()], asset);
     if (is_new || AssetDownloadManager::IsWaiting(*asset))
         AssetDownloadManager::AddWaitList(asset);
 }
@@ -118,11 +118,10 @@ void TryDownLoadAsset(const AssetInfoPtr& asset, int32_t priority, bool try_take
     if (!asset || (try_take_over && HasLocalTakeOver(asset)) || GetAssetFullName(*asset).empty())
         return;
     ProfileMgr::GetInstance().SetIsDownLoadRes(true);
-    const auto planned = State().m_plan.find(asset->Id());
-    const bool is_planned = planned != State().m_plan.end();
-    if (is_planned && planned->second->m_priority >= priority)
+    const AssetInfoPtr planned = State().m_plan.Get(asset->Id());
+    if (planned && planned->m_priority >= priority)
         return;
-    if (add_size && !is_planned)
+    if (add_size && !planned)
         AddToTotal(*asset);
     asset->m_priority = priority;
     Plan(asset);
@@ -133,7 +132,7 @@ void AssetReDownload(std::string_view pkg_name, std::string_view resource_path) 
     if (!asset)
         return;
     // While a download is under way, the file may be the new one that the save thread has just placed.
-    if (!State().m_plan.contains(asset->Id()))
+    if (!State().m_plan.Contains(asset->Id()))
         CFileUtil::DeleteFile(GetAssetFullName(*asset));
     asset->m_is_local = AssetState::Missing;
     TryDownLoadAsset(asset, asset->m_priority, false, true);

@@ -44,7 +44,7 @@ void ClearDownloadData() {
     AssetUpdateClient::UnInit();
     InitDownLoadSize();
     UpdateState& state = State();
-    state.m_plan.clear();
+    state.m_plan.Clear();
     state.m_handle_download_list.clear();
     state.m_wait_redownload_list.Clear();
     state.m_downloaded_info_list.Clear();

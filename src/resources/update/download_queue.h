@@ -19,23 +19,25 @@ public:
     void Add(AssetInfoPtr asset) {
         Remove(*asset);
         const Rank rank{-int64_t{asset->m_priority}, asset->m_size, --m_last_ticket};
-        m_ranks.emplace(asset->Id(), rank);
+        m_ranks.Add(asset->Id(), rank);
         m_assets.emplace(rank, std::move(asset));
     }
 
     void Remove(const AssetInfo& asset) {
-        if (const auto queued = m_ranks.extract(asset.Id()))
-            m_assets.erase(queued.mapped());
+        const std::string id = asset.Id();
+        if (const Rank* rank = m_ranks.Find(id))
+            m_assets.erase(*rank);
+        m_ranks.Remove(id);
     }
 
-    bool Contains(const AssetInfo& asset) const { return m_ranks.contains(asset.Id()); }
+    bool Contains(const AssetInfo& asset) const { return m_ranks.Contains(asset.Id()); }
     auto InOrder() const { return std::views::values(m_assets); }
 
 private:
     using Rank = std::tuple<int64_t, int32_t, int64_t>;
 
     std::map<Rank, AssetInfoPtr> m_assets;
-    TextMap<Rank> m_ranks;
+    OrderedMap<std::string, Rank> m_ranks;
     int64_t m_last_ticket = 0;
 };
 

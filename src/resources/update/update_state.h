@@ -23,7 +23,7 @@ struct UpdateState {
     ManifestStore m_manifests;
     AssetTable m_asset_dict;
     /// By `AssetInfo::Id`: the assets that are queued, downloading or being verified.
-    TextMap<AssetInfoPtr> m_plan;
+    OrderedMap<std::string, AssetInfoPtr> m_plan;
 
     int32_t m_needful_assets_total_size = 0;
     int32_t m_needful_assets_loaded_size = 0;
