@@ -55,6 +55,12 @@ TEST_F(AssetDownload, FourBadAnswersLeadToTheBackupServer) {
     EXPECT_EQ(m_log.Count("[Download]Fail Download:a"), 2);
 }
 
+TEST_F(AssetDownload, AnAnswerWithoutALengthIsReadToItsEnd) {
+    m_server.On(kMain, {.m_body = "good", .m_without_length = true});
+    EXPECT_THAT(Load(), testing::ElementsAre("/res_dev/pkg/ui/ui.1.zip.5", kMain));
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetDownload, OnlyATransferWithoutProgressIsCancelled) {
     Stall(kMain);
     Start();

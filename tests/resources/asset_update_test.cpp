@@ -90,8 +90,8 @@ TEST_F(AssetUpdate, OtherAssetsComeOnDemandAndAgainWhenBroken) {
 }
 
 TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
-    const std::vector<zip::File> hostile = {{"../../../../../key---.force", "x"}, {"..---.force", "x"},
-                                            {"..\\back---.force", "x"},           {"untagged", "x"}};
+    const std::vector<zip::File> hostile = {
+        {"../../../../../key---.force", "x"}, {"..---.force", "x"}, {"..\\back---.force", "x"}, {"untagged", "x"}};
     Offer(hostile, {{"..---.force", "x"}, {"../../../../../untagged", "x"}, {"../..", "x"}});
     m_meta = ReplaceFirst(m_meta, R"("pkg":{)", R"("pkg":{"..":{"md5":"","size":1,"ts":"1","op_md5":""},)");
 

@@ -127,6 +127,14 @@ void WebServer::Respond(const httplib::Request& request, httplib::Response& resp
     const WebReply reply = ReplyTo({request.method, request.path, request.body});
     Pause(reply.m_stall && !reply.m_cut_after ? kUntilTheEnd : reply.m_delay);
     response.status = reply.m_status;
+    if (reply.m_without_length) {
+        response.set_chunked_content_provider(kContentType, [body = reply.m_body](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+        return;
+    }
     if (!reply.m_cut_after) {
         response.set_content(reply.m_body, kContentType);
         return;

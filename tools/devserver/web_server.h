@@ -29,6 +29,8 @@ struct WebReply {
     std::optional<size_t> m_cut_after;
     /// Keeps the connection open and silent until the server ends: before the reply, or where the body is cut.
     bool m_stall = false;
+    /// Sends the whole body without announcing its length.
+    bool m_without_length = false;
 };
 
 /// Everything that the client reaches over HTTP. Unless `On` says otherwise for a path:
