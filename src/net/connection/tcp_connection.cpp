@@ -211,10 +211,14 @@ bool TCPConnection::Exchange(Transfer& transfer) {
         transfer.m_outgoing = m_sendQueue.Pop();
     const Socket::Readiness ready =
         m_socket->Wait({.m_readable = true, .m_writable = transfer.m_outgoing != nullptr}, m_waker);
-    // Receiving goes first: a peer that answers and closes makes the next send fail.
-    if (ready.m_readable)
-        return ReceiveStep(transfer);
-    return !ready.m_writable || SendStep(transfer);
+    if (ready.m_readable && !ReceiveStep(transfer))
+        return false;
+    if (!ready.m_writable || SendStep(transfer))
+        return true;
+    // A peer that answers and closes makes the next send fail; its answers still count.
+    while (m_socket->Wait({.m_readable = true}, m_waker, Milliseconds(0)).m_readable && ReceiveStep(transfer)) {
+    }
+    return false;
 }
 
 bool TCPConnection::ReceiveStep(Transfer& transfer) {

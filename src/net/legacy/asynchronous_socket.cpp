@@ -91,9 +91,8 @@ std::optional<SocketStatus> AsynchronousSocket::Exchange() {
     if (m_unsent.empty())
         m_unsent = m_outbox.Pop();
     const Socket::Readiness ready = m_socket->Wait({.m_readable = true, .m_writable = !m_unsent.empty()}, m_waker);
-    if (ready.m_readable)
-        return Receive();
-    return ready.m_writable ? SendPending() : std::nullopt;
+    const std::optional<SocketStatus> end = ready.m_readable ? Receive() : std::nullopt;
+    return !end && ready.m_writable ? SendPending() : end;
 }
 
 std::optional<SocketStatus> AsynchronousSocket::Receive() {

@@ -90,12 +90,14 @@ void NetSocket::StartAttempt(std::string_view kind) {
 
     ClearPackage();
     m_socket_status = SocketStatus::Closed;
+    m_attempt_unseen = true;
     m_async_client.Reconnect();
 }
 
 void NetSocket::Disconnect() {
     m_auto_reconnect = false;
     m_need_reconnect = false;
+    m_attempt_unseen = false;
     m_async_client.Disconnect();
     NetworkChanged(SocketStatus::Closed);
 }
@@ -103,7 +105,9 @@ void NetSocket::Disconnect() {
 void NetSocket::OnUpdate() {
     if (!m_can_update)
         return;
-    if (const SocketStatus status = m_async_client.Status(); status != m_socket_status)
+    // A link that opens and closes between two updates would otherwise look like no change.
+    const bool new_attempt = std::exchange(m_attempt_unseen, false);
+    if (const SocketStatus status = m_async_client.Status(); new_attempt || status != m_socket_status)
         NetworkChanged(status);
     for (auto& [seq, package] : std::exchange(m_send_dic, {}))
         m_async_client.AddSendPackage(std::move(package));

@@ -59,6 +59,7 @@ private:
 
     /// As last seen.
     SocketStatus m_socket_status = SocketStatus::Closed;
+    bool m_attempt_unseen = false;
     bool m_can_update = false;
     bool m_auto_reconnect = false;
     bool m_need_reconnect = false;
