@@ -6,6 +6,9 @@
 namespace kavo::FirebaseUtil {
 
 /// The installation's id; empty until the service has reported it.
-std::string GetFirebaseId();
+inline std::string FirebaseId;
+inline std::string GetFirebaseId() {
+    return FirebaseId;
+}
 
 }  // namespace kavo::FirebaseUtil
