@@ -11,6 +11,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/collider_2d.h"
+#include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/render_assets.h"
@@ -52,6 +53,8 @@ void RegisterRenderers() {
     RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::m_sprite)
         .Field("color", &SpriteRenderer::m_color)
+        .Field("draw_mode", &SpriteRenderer::m_draw_mode)
+        .Field("size", &SpriteRenderer::m_size)
         .Field("flip_x", &SpriteRenderer::m_flip_x)
         .Field("flip_y", &SpriteRenderer::m_flip_y);
     RegisterClass<LineRenderer, Renderer>("LineRenderer")
@@ -149,6 +152,9 @@ void RegisterPhysics() {
         .Field("height", &CapsuleCollider::m_height)
         .Field("direction", &CapsuleCollider::m_direction);
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::m_mesh);
+    RegisterClass<Rigidbody>("Rigidbody")
+        .Field("kinematic", &Rigidbody::m_kinematic)
+        .Field("use_gravity", &Rigidbody::m_use_gravity);
     RegisterClass<Collider2D>("Collider2D").Field("points", &Collider2D::m_points);
     EveryFrame(Phase::Animation, Collider::ReportContacts);
 }

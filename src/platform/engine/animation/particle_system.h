@@ -83,6 +83,12 @@ public:
     float PlaybackTime() const;
     int32_t ParticleCount() const;
 
+    /// One colour for all particles, in place of a range or a gradient.
+    void SetStartColor(Color color) {
+        m_start_color_mode = ParticleColorMode::Color;
+        m_start_color = color;
+    }
+
     /// The frame's step.
     static void UpdateAll();
 

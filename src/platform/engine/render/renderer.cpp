@@ -96,7 +96,9 @@ void SurfaceRenderer::OnDestroy() {
 
 Rect SpriteRenderer::FlippedRect() const {
     const Vector2 sign(m_flip_x ? -1 : 1, m_flip_y ? -1 : 1);
-    const Rect rect = m_sprite ? m_sprite->LocalRect() : Rect();
+    Rect rect = m_sprite ? m_sprite->LocalRect() : Rect();
+    if (m_sprite && m_draw_mode != SpriteDrawMode::Simple)
+        rect = Rect::FromMinMax(-m_sprite->m_pivot * m_size, (1.0f - m_sprite->m_pivot) * m_size);
     return Rect::FromMinMax(rect.Min() * sign, rect.Max() * sign);
 }
 

@@ -81,6 +81,9 @@ class MeshRenderer final : public SurfaceRenderer {};
 /// A mesh that bones would move. It is drawn in its rest pose.
 class SkinnedMeshRenderer final : public SurfaceRenderer {};
 
+/// `Simple` draws the sprite at its own size; the others stretch it over the renderer's.
+KAVO_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
+
 class SpriteRenderer final : public Renderer {
 public:
     void Triangulate(const Camera& camera, MeshData& out) const override;
@@ -88,6 +91,8 @@ public:
 
     Ref<Sprite> m_sprite;
     Color m_color = kWhite;
+    SpriteDrawMode m_draw_mode = SpriteDrawMode::Simple;
+    Vector2 m_size{1};
     bool m_flip_x = false;
     bool m_flip_y = false;
 

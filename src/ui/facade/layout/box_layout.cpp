@@ -1,0 +1,263 @@
+#include "ui/facade/layout/box_layout.h"
+
+#include <limits>
+
+#include "base/arithmetic.h"
+#include "platform/widgets/bounds.h"
+#include "platform/widgets/widget.h"
+#include "ui/facade/layout/render_util.h"
+#include "ui/facade/rivo/layout.h"
+
+namespace kavo::Xml2Prefab::RenderUtil {
+namespace {
+
+/// The room that a flow gets along an auto-sized side, before the box is measured.
+constexpr float kProvisionalSize = 100000;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+bool IsActive(const RenderContainer& box) {
+    return box.GetNode()->ActiveInHierarchy();
+}
+
+bool IsAutoSized(const RenderContainer& box) {
+    return box.m_auto_width || box.m_auto_height;
+}
+
+/// Packs boxes from left to right and top to bottom, keeping the top left corners of the free space on a stack.
+class Skyline {
+public:
+    explicit Skyline(Vector2 size) : m_right(size.x / 2), m_corners{{-size.x / 2, size.y / 2}} {}
+
+    /// Takes room of that size and gives its top left corner.
+    Vector2 Take(Vector2 size) {
+        const Vector2 corner = PopCornerFor(size.x);
+        Vector2 below(corner.x, corner.y - size.y);
+        const bool covers_corners = IsNewestAbove(below.y);
+        while (IsNewestAbove(below.y))
+            below.x = Pop().x;
+        if (covers_corners || below.y - m_previous_bottom > kTolerance)
+            m_corners.push_back(below);
+        m_corners.emplace_back(corner.x + size.x, corner.y);
+        m_previous_bottom = below.y;
+        return corner;
+    }
+
+private:
+    static constexpr float kTolerance = 0.001f;
+
+    /// The oldest corner takes any width.
+    Vector2 PopCornerFor(float width) {
+        Vector2 corner = Pop();
+        while (!m_corners.empty() && RoundHalfToEven(m_right - corner.x) < RoundHalfToEven(width)) {
+            m_previous_bottom = -kInfinity;
+            corner = Pop();
+        }
+        return corner;
+    }
+
+    Vector2 Pop() {
+        const Vector2 corner = m_corners.back();
+        m_corners.pop_back();
+        return corner;
+    }
+
+    bool IsNewestAbove(float y) const { return !m_corners.empty() && m_corners.back().y - y > kTolerance; }
+
+    float m_right;
+    std::vector<Vector2> m_corners;
+    float m_previous_bottom = -kInfinity;
+};
+
+/// Puts the node's origin where its pivot belongs for that centre.
+void FixRenderContainerPosition(const RenderContainer& box, Vector3 centre) {
+    box.GetNode()->SetLocalPosition(centre - Vector3(GetCenterPos(box.m_pivot, box.m_size), 0));
+}
+
+void ReplaceContainerWithAuto(const RenderTree& tree) {
+    RenderContainer& box = *tree.m_node;
+    if (box.m_auto_width)
+        box.m_size.x = kProvisionalSize;
+    if (box.m_auto_height)
+        box.m_size.y = kProvisionalSize;
+
+    Skyline skyline(box.m_size);
+    for (const auto& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch->m_node;
+        if (child.m_layout_type != LayoutType::Auto || !IsActive(child))
+            continue;
+        const Vector2 corner = skyline.Take(child.m_size + child.m_margin);
+        FixRenderContainerPosition(child, GetContainerPosition(corner, child.m_size, child.m_margin));
+    }
+}
+
+// Templates are authored to aimed boxes getting no pivot conversion.
+void Aim(const RenderContainer& child, Vector2 parent_size) {
+    child.GetNode()->SetLocalPosition(GetAlignPosition(child.m_align, parent_size, child.m_size, child.m_margin));
+}
+
+void ReplaceContainerWithAim(const RenderTree& tree) {
+    for (const auto& branch : tree.m_child_list)
+        if (const RenderContainer& child = *branch->m_node; child.m_layout_type == LayoutType::Aim && IsActive(child))
+            Aim(child, tree.m_node->m_size);
+}
+
+/// Gives how much larger than its content the frame is, on each side if it were centred.
+Vector2 SizeFrame(RenderContainer& frame, Vector2 content) {
+    frame.m_size = WithBorder(content, frame.m_border);
+    if (const auto widget = frame.GetComponent<widgets::Widget>())
+        widget->SetSize(RoundToInt(frame.m_size.x), RoundToInt(frame.m_size.y));
+    return (frame.m_size - content) / 2.0f;
+}
+
+void ReplaceContainerWithExtend(const RenderTree& tree) {
+    const auto& children = tree.m_child_list;
+    RenderContainer& outer = *children.front()->m_node;
+    const RenderContainer& content = *children.back()->m_node;
+
+    const Vector2 outer_excess = SizeFrame(outer, content.m_size);
+    const Vector3 centre(outer.m_border.x - outer_excess.x, outer_excess.y - outer.m_border.z, 0);
+    tree.m_node->m_size = outer.m_size;
+    outer.GetNode()->SetLocalPosition(Vector3(0));
+    content.GetNode()->SetLocalPosition(centre);
+
+    for (size_t i = 1; i + 1 < children.size(); ++i) {
+        RenderContainer& inner = *children[i]->m_node;
+        if (inner.m_layout_type != LayoutType::Extend || !IsActive(inner))
+            continue;
+        const Vector2 excess = SizeFrame(inner, content.m_size);
+        // Templates are authored to an inner frame having its bottom border at the top.
+        inner.GetNode()->SetLocalPosition(centre +
+                                          Vector3(excess.x - inner.m_border.x, inner.m_border.w - excess.y, 0));
+    }
+}
+
+void MeasureLeaf(RenderContainer& box) {
+    if (box.m_layout_type == LayoutType::Extend || box.m_is_child_ignore)
+        return;
+    const Vector2 size = widgets::RelativeBounds(box.GetNode()).size;
+    if (!Approximately(size, box.m_size))
+        box.m_size = size;
+}
+
+/// What a box's children cover, without and with their margins.
+struct Content {
+    Vector2 m_size{0};
+    Vector2 m_size_with_margins{0};
+};
+
+Content MeasureContent(const RenderTree& tree, bool only_auto) {
+    // With y negated, the margins lie on the least side of both axes.
+    Vector2 least(kInfinity);
+    Vector2 least_with_margins(kInfinity);
+    Vector2 greatest(-kInfinity);
+    for (const auto& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch->m_node;
+        if (!IsActive(child) || (only_auto && child.m_layout_type != LayoutType::Auto))
+            continue;
+        const Vector2 origin = child.GetNode()->LocalPosition();
+        const Vector2 centre = (origin + GetCenterPos(child.m_pivot, child.m_size)) * Vector2(1, -1);
+        least = glm::min(least, centre - child.m_size / 2.0f);
+        least_with_margins = glm::min(least_with_margins, centre - child.m_size / 2.0f - child.m_margin);
+        greatest = glm::max(greatest, centre + child.m_size / 2.0f);
+    }
+    return least.x == kInfinity ? Content() : Content{greatest - least, greatest - least_with_margins};
+}
+
+void FitToContent(const RenderTree& tree, bool only_auto) {
+    const RenderContainer& box = *tree.m_node;
+    const Content content = MeasureContent(tree, only_auto);
+    const Vector2 size = box.m_is_size_ingore_margin ? content.m_size : content.m_size_with_margins;
+    CalculateContainerSize(tree, {box.m_auto_width ? size.x : box.m_size.x, box.m_auto_height ? size.y : box.m_size.y},
+                           content.m_size_with_margins.y - content.m_size.y);
+}
+
+void PlaceChildren(const RenderTree& tree, bool measure) {
+    if (tree.m_child_list.front()->m_node->m_layout_type == LayoutType::Extend)
+        return ReplaceContainerWithExtend(tree);
+    ReplaceContainerWithAuto(tree);
+    if (measure)
+        FitToContent(tree, true);
+    ReplaceContainerWithAim(tree);
+    if (measure)
+        FitToContent(tree, false);
+}
+
+bool ReplaceContainer(const RenderTree& tree, bool is_dirty, bool need_resize) {
+    RenderContainer& box = *tree.m_node;
+    const Vector2 old_size = box.m_size;
+    const bool measure = IsAutoSized(box) || (is_dirty && (need_resize || box.m_is_size_ingore_margin));
+    if (tree.m_child_list.empty()) {
+        if (measure)
+            MeasureLeaf(box);
+    } else if (is_dirty) {
+        PlaceChildren(tree, measure);
+    }
+    box.m_is_dirty = false;
+    return is_dirty || !Approximately(old_size, box.m_size);
+}
+
+void ClearDirtyFlags(const Node& node) {
+    for (const auto box : node.GetComponentsInChildren<RenderContainer>(Search::WithInactive))
+        box->m_is_dirty = false;
+}
+
+}  // namespace
+
+bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis) {
+    std::string_view previous_id;
+    bool changed = false;
+    bool spacing_set = false;
+    for (const auto& branch : tree.m_child_list) {
+        RenderContainer& child = *branch->m_node;
+        if (IsActive(child)) {
+            changed |= UpdateContainerUI(*branch, dyn_dis);
+            spacing_set |= dyn_dis && RIVO::GetBlockSpacingInfo(previous_id, child.m_id, child.m_margin.y);
+            previous_id = child.m_id;
+        } else if (child.m_is_dirty) {
+            ClearDirtyFlags(*child.GetNode());
+            changed = true;
+        }
+    }
+    return ReplaceContainer(tree, tree.m_node->m_is_dirty || changed, spacing_set);
+}
+
+void CalculateContainerSize(const RenderTree& tree, Vector2 new_size, float y_offset) {
+    RenderContainer& box = *tree.m_node;
+    const bool resized = !Approximately(new_size, box.m_size);
+    if (!resized && !box.m_is_size_ingore_margin)
+        return;
+    Vector3 offset(0);
+    if (resized)
+        offset = {(box.m_size.x - new_size.x) / 2, (new_size.y - box.m_size.y) / 2, 0};
+    if (box.m_is_size_ingore_margin)
+        offset.y += y_offset;
+
+    for (const auto& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch->m_node;
+        if (child.m_layout_type == LayoutType::Auto)
+            child.GetNode()->SetLocalPosition(child.GetNode()->LocalPosition() + offset);
+        else if (child.m_layout_type == LayoutType::Aim)
+            Aim(child, new_size);
+    }
+    box.m_size = new_size;
+}
+
+Vector3 GetContainerPosition(Vector2 top_left, Vector2 child_size, Vector2 margin) {
+    return {top_left.x + child_size.x / 2 + margin.x, top_left.y - child_size.y / 2 - margin.y, 0};
+}
+
+Vector3 GetAlignPosition(Anchor anchor, Vector2 parent_size, Vector2 child_size, Vector2 margin) {
+    if (anchor < Anchor::TopLeft || anchor > Anchor::BottomRight)
+        return Vector3(0);
+    const Vector2 reach = parent_size / 2.0f - child_size / 2.0f - margin;
+    const float columns[] = {-reach.x, margin.x, reach.x};
+    const float rows[] = {reach.y, -margin.y, -reach.y};
+    const auto index = static_cast<int32_t>(anchor);
+    return {columns[index % 3], rows[index / 3], 0};
+}
+
+Vector2 GetCenterPos(widgets::Pivot pivot, Vector2 size) {
+    return (0.5f - widgets::PivotOffset(pivot)) * size;
+}
+
+}  // namespace kavo::Xml2Prefab::RenderUtil
