@@ -17,4 +17,9 @@ inline void ReportException(const std::exception& error, std::string_view messag
     ReportException(Describe(error), message);
 }
 
+/// A line that goes with the next report.
+inline void LogWarning(std::string_view text) {
+    RecordCall("crash_reports", "LogWarning", {text});
+}
+
 }  // namespace kavo::sdk::CrashReports

@@ -1,7 +1,13 @@
 #include "game.h"
+#include "ui/controls/bindings.h"
 
 namespace kavo {
 
-void RegisterControls([[maybe_unused]] script::Module& lua) {}
+void RegisterControls(script::Module& lua) {
+    RegisterBridges(lua);
+    RegisterTabs(lua);
+    RegisterItemPools(lua);
+    RegisterScrollViews(lua);
+}
 
 }  // namespace kavo
