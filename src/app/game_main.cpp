@@ -18,6 +18,8 @@
 #include "platform/engine/device.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/widgets/glyph_source.h"
+#include "services/links/notification_util.h"
+#include "services/support/ai_help_util.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/manager.h"
 
@@ -72,6 +74,7 @@ void GameMain::StartNow() {
     LogManager::CBLog(CB_LOG_TYPE::LOADING, "sdk_init", {}, /*immediate=*/true, /*only_did=*/true);
     Debuger::s_logerror_close = Debuger::s_logwarning_close = Debuger::s_log_close = Const::LOG_CLOSE;
     Manager::Init();
+    AIHelpUtil::InitAIHelp();
     MsgManager::AddListener("system:reload", Action(this, &GameMain::Reload));
     GameStartLoad();
 }
@@ -110,7 +113,8 @@ Routine GameMain::aciton_handle_reload() {
 }
 
 void GameMain::OnPause(bool paused) {
-    (void)paused;
+    if (!paused)
+        NotificationUtil::ResetBadgeNumber();
 }
 
 void GameMain::OnQuit() {

@@ -13,7 +13,10 @@
 #include "net/udp/udp_sender.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/svr_meta_manager.h"
+#include "services/ads/max_sdk_util.h"
+#include "services/analytics/stat_adjust.h"
 #include "services/crash/bugly_report_manager.h"
+#include "services/links/proxy_deep_link_manager.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/plugins/game_plugin.h"
 #include "ui/framework/plugins/plugin_manager.h"
@@ -54,9 +57,11 @@ void Manager::Init() {
     UrlReplaceModel::Init();
     UDPSender::Init();
     BuglyReportManager::Init();
+    ProxyDeepLinkManager::Init();
 }
 
 void Manager::UnInit() {
+    ProxyDeepLinkManager::UnInit();
     BinDatabase::UnInit();
     Database::UnInit();
     MsgManager::UnInit();
@@ -66,6 +71,8 @@ void Manager::UnInit() {
     AssetUpdateManager::UnInit();
     // After the windows, whose "action_uninit" still needs the default route.
     PluginManager::UnInit();
+    StatAdjust::UnInit();
+    MaxSDKUtil::UnInit();
     DestroyHelperAndNames();
 }
 
@@ -86,6 +93,8 @@ void Manager::ManagerUnInit() {
     UrlReplaceModel::UnInit();
     AssetUpdateManager::UnInit();
     PluginManager::UnInit();
+    StatAdjust::UnInit();
+    MaxSDKUtil::UnInit();
     DestroyHelperAndNames();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game.h"
+
+/// The script bindings of this folder.
+namespace kavo {
+
+void BindAIHelpUtil(script::Module& lua);
+void BindQZCountryCode(script::Module& lua);
+
+}  // namespace kavo

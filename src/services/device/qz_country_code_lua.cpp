@@ -1,0 +1,11 @@
+#include "platform/script/module.h"
+#include "services/bindings.h"
+#include "services/device/qz_country_code.h"
+
+namespace kavo {
+
+void BindQZCountryCode(script::Module& lua) {
+    lua.Namespace("QZCountryCode").Static("GetCountryCode", &QZCountryCode::GetCountryCode);
+}
+
+}  // namespace kavo
