@@ -9,5 +9,8 @@ namespace kavo {
 
 void BindFiles(script::Module& lua);
 void BindAssetUpdate(script::Module& lua);
+void BindLoad(script::Module& lua);
+void BindResMgr(script::Module& lua);
+void BindResMgrLoaders(script::Module& lua);
 
 }  // namespace kavo

@@ -20,6 +20,7 @@ public:
     void SetFont(Ref<engine::Font> font) { Change(m_font, font); }
     int32_t FontSize() const { return m_font_size; }
     void SetFontSize(int32_t size) { Change(m_font_size, size); }
+    engine::FontStyle GetFontStyle() const { return m_font_style; }
     TextAnchor GetAlignment() const { return m_alignment; }
     void SetAlignment(TextAnchor alignment) { Change(m_alignment, alignment); }
 

@@ -10,6 +10,7 @@ namespace kavo::ResMgr {
 
 /// Sprites of an atlas "<name>_ref" get the atlas "atlas/<name>".
 void ProcessAssetAltas(Ref<Node> obj);
+void ClearAtlasCache();
 
 /// Reads the fonts from the labels of "prefab/ui/label_font", once that can be loaded.
 void InitFont();

@@ -11,6 +11,8 @@
 #include "net/tables/bin_database.h"
 #include "net/tables/database.h"
 #include "net/udp/udp_sender.h"
+#include "resources/facade/res_mgr.h"
+#include "resources/legacy/resource_manager.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/svr_meta_manager.h"
 #include "services/ads/max_sdk_util.h"
@@ -51,6 +53,8 @@ void Manager::Init() {
     NetHttp::Init();
     NetSocketProtocol::Init();
     TimerManager::Init();
+    ResourceManager::Init();
+    ResMgr::Init();
     SvrMetaManager::Init();
     // Native plugins hook themselves onto the bus here, so the managers above must be running.
     PluginRegister();
@@ -68,6 +72,8 @@ void Manager::UnInit() {
     TimerManager::UnInit();
     UrlReplaceModel::UnInit();
     NetSocketProtocol::UnInit();
+    ResourceManager::UnInit();
+    ResMgr::UnInit();
     AssetUpdateManager::UnInit();
     // After the windows, whose "action_uninit" still needs the default route.
     PluginManager::UnInit();
@@ -81,6 +87,7 @@ void Manager::ManagerInit() {
     GamePlugin::PluginRegister();
     PluginManager::Init();
     TimerManager::Init();
+    ResourceManager::Init();
     AssetUpdateManager::Init();
     PluginRegister();
     UrlReplaceModel::Init();
@@ -91,6 +98,7 @@ void Manager::ManagerUnInit() {
     MsgManager::UnInit();
     TimerManager::UnInit();
     UrlReplaceModel::UnInit();
+    ResourceManager::UnInit();
     AssetUpdateManager::UnInit();
     PluginManager::UnInit();
     StatAdjust::UnInit();

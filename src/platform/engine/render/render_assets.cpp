@@ -2,6 +2,7 @@
 
 #include "platform/engine/assets/record_asset.h"
 #include "platform/engine/render/atlas.h"
+#include "platform/engine/render/atlas_request.h"
 #include "platform/engine/render/font.h"
 #include "platform/engine/render/mesh.h"
 #include "platform/engine/render/sprite.h"
@@ -13,10 +14,27 @@ Ref<Object> LoadPictureAsSprite(const AssetFile& file) {
     return Create<Sprite>(file.m_resolver.ResolveAsset(file.m_path, typeid(Texture)).As<Texture>());
 }
 
+void TakeFromAtlas(Sprite& sprite, const Atlas& atlas, std::string_view name) {
+    const AtlasSprite* entry = atlas.FindSprite(name);
+    const Ref<Texture> texture = atlas.GetTexture();
+    if (!entry || !texture)
+        return;
+    const Rect uv = atlas.UvRect(*entry);
+    sprite.m_texture = texture;
+    sprite.m_rect = Rect::FromMinMax(uv.Min() * texture->Size(), uv.Max() * texture->Size());
+    sprite.m_border = entry->m_border;
+}
+
 Ref<Object> LoadSprite(const AssetFile& file) {
     const Ref<Sprite> sprite = LoadRecordAsset<Sprite>(file);
     if (sprite->m_rect == Rect() && sprite->m_texture)
         sprite->m_rect = Rect::FromMinMax({0, 0}, sprite->m_texture->Size());
+    if (const Value tag = ParseJson(file.m_bytes).AsTable().Get("atlas_tag"); tag.IsText()) {
+        g_atlas_requested(tag.AsText(), [sprite, name = file.m_name](Ref<Atlas> atlas) {
+            if (sprite && atlas)
+                TakeFromAtlas(*sprite, *atlas, name);
+        });
+    }
     return sprite;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace kavo {
+
+/// The pump that moves the resource facade's asynchronous work forward in each frame.
+class DynamicLoadHelp final : public engine::Component {
+public:
+    /// Forgets all that waits.
+    static void Init();
+    /// `completion` runs once the bundle is on the device and the player has logged in.
+    static void DownLoadPrefabPath(const std::string& pkg_name, const std::string& bundle_name, Action completion);
+    static void AddUnloadIcon(std::string icon_name);
+
+    void OnUpdate() override;
+};
+
+}  // namespace kavo
