@@ -1,5 +1,6 @@
 #include "fight/sync/client.h"
 #include "fight/sync/singleton.h"
+#include "fight/ui/ui_rich_text.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -7,6 +8,7 @@ namespace kavo {
 
 void RegisterFight(script::Module& lua) {
     engine::RegisterClass<Client>("Client");
+    engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
 }
 

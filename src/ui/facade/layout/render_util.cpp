@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "platform/widgets/sprite_widget.h"
+#include "ui/controls/scroll/qz_scroll_view.h"
 #include "ui/facade/layout/box_layout.h"
 
 namespace kavo::Xml2Prefab::RenderUtil {
@@ -50,6 +51,16 @@ void Stretch(RenderContainer& box, const RenderContainer& body) {
         image->SetSize(Truncate(box.m_size.x), Truncate(box.m_size.y));
 }
 
+void FitViewports(const Node& root) {
+    for (const auto view : root.GetComponentsInChildren<QZScrollView>()) {
+        if (const auto box = view->GetComponent<RenderContainer>()) {
+            const Node& node = *view->GetNode();
+            const Vector3 top_left(-box->m_size.x / 2, box->m_size.y / 2, 0);
+            view->UpdateViewPort(node.TransformPoint(top_left), node.TransformPoint(-top_left));
+        }
+    }
+}
+
 /// Gives the body the height that head and foot leave.
 void FitBody(const RenderTree& page, bool dyn_dis) {
     const RenderTree& body = *page.m_child_list[1];
@@ -62,6 +73,7 @@ void FitBody(const RenderTree& page, bool dyn_dis) {
     node.SetLocalPosition({node.LocalPosition().x, (page_size.y - height) / 2 - head_height, node.LocalPosition().z});
     for (const auto box : GetTransformListWithBodyExt(node))
         Stretch(*box, *body.m_node);
+    FitViewports(node);
     SetRenderTreeDirty(body);
     UpdateContainerUI(body, dyn_dis);
 }
@@ -73,6 +85,8 @@ void UpdateUI(RenderTree& tree, bool dyn_dis) {
     UpdateContainerUI(tree, dyn_dis);
     if (IsPage(tree))
         FitBody(tree, dyn_dis);
+    else
+        FitViewports(*tree.m_node->GetNode());
 }
 
 std::shared_ptr<RenderTree> LayOut(Ref<Node> root, bool dyn_dis) {

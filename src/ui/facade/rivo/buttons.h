@@ -40,7 +40,7 @@ bool GetCheckBox(Ref<Node> trans, Path path = {});
 void SetTab(Ref<Node> trans, Path path = {});
 void SetTabSelf(Ref<Node> trans, Path path = {});
 void SetBtn(Ref<Node> trans, Path path = {});
-/// Takes the node of the group itself.
-std::string GetTabActiveName(Ref<Node> trans, Path path = {});
+/// Takes the node of the group itself. None before its first choice.
+std::optional<std::string> GetTabActiveName(Ref<Node> trans, Path path = {});
 
 }  // namespace kavo::RIVO
