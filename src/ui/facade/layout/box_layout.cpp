@@ -19,10 +19,6 @@ bool IsActive(const RenderContainer& box) {
     return box.GetNode()->ActiveInHierarchy();
 }
 
-bool IsAutoSized(const RenderContainer& box) {
-    return box.m_auto_width || box.m_auto_height;
-}
-
 /// Packs boxes from left to right and top to bottom, keeping the top left corners of the free space on a stack.
 class Skyline {
 public:
@@ -81,8 +77,8 @@ void ReplaceContainerWithAuto(const RenderTree& tree) {
         box.m_size.y = kProvisionalSize;
 
     Skyline skyline(box.m_size);
-    for (const auto& branch : tree.m_child_list) {
-        const RenderContainer& child = *branch->m_node;
+    for (const RenderTree& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch.m_node;
         if (child.m_layout_type != LayoutType::Auto || !IsActive(child))
             continue;
         const Vector2 corner = skyline.Take(child.m_size + child.m_margin);
@@ -96,8 +92,8 @@ void Aim(const RenderContainer& child, Vector2 parent_size) {
 }
 
 void ReplaceContainerWithAim(const RenderTree& tree) {
-    for (const auto& branch : tree.m_child_list)
-        if (const RenderContainer& child = *branch->m_node; child.m_layout_type == LayoutType::Aim && IsActive(child))
+    for (const RenderTree& branch : tree.m_child_list)
+        if (const RenderContainer& child = *branch.m_node; child.m_layout_type == LayoutType::Aim && IsActive(child))
             Aim(child, tree.m_node->m_size);
 }
 
@@ -111,8 +107,8 @@ Vector2 SizeFrame(RenderContainer& frame, Vector2 content) {
 
 void ReplaceContainerWithExtend(const RenderTree& tree) {
     const auto& children = tree.m_child_list;
-    RenderContainer& outer = *children.front()->m_node;
-    const RenderContainer& content = *children.back()->m_node;
+    RenderContainer& outer = *children.front().m_node;
+    const RenderContainer& content = *children.back().m_node;
 
     const Vector2 outer_excess = SizeFrame(outer, content.m_size);
     const Vector3 centre(outer.m_border.x - outer_excess.x, outer_excess.y - outer.m_border.z, 0);
@@ -121,7 +117,7 @@ void ReplaceContainerWithExtend(const RenderTree& tree) {
     content.GetNode()->SetLocalPosition(centre);
 
     for (size_t i = 1; i + 1 < children.size(); ++i) {
-        RenderContainer& inner = *children[i]->m_node;
+        RenderContainer& inner = *children[i].m_node;
         if (inner.m_layout_type != LayoutType::Extend || !IsActive(inner))
             continue;
         const Vector2 excess = SizeFrame(inner, content.m_size);
@@ -150,8 +146,8 @@ Content MeasureContent(const RenderTree& tree, bool only_auto) {
     Vector2 least(kInfinity);
     Vector2 least_with_margins(kInfinity);
     Vector2 greatest(-kInfinity);
-    for (const auto& branch : tree.m_child_list) {
-        const RenderContainer& child = *branch->m_node;
+    for (const RenderTree& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch.m_node;
         if (!IsActive(child) || (only_auto && child.m_layout_type != LayoutType::Auto))
             continue;
         const Vector2 origin = child.GetNode()->LocalPosition();
@@ -172,7 +168,7 @@ void FitToContent(const RenderTree& tree, bool only_auto) {
 }
 
 void PlaceChildren(const RenderTree& tree, bool measure) {
-    if (tree.m_child_list.front()->m_node->m_layout_type == LayoutType::Extend)
+    if (tree.m_child_list.front().m_node->m_layout_type == LayoutType::Extend)
         return ReplaceContainerWithExtend(tree);
     ReplaceContainerWithAuto(tree);
     if (measure)
@@ -185,7 +181,7 @@ void PlaceChildren(const RenderTree& tree, bool measure) {
 bool ReplaceContainer(const RenderTree& tree, bool is_dirty, bool need_resize) {
     RenderContainer& box = *tree.m_node;
     const Vector2 old_size = box.m_size;
-    const bool measure = IsAutoSized(box) || (is_dirty && (need_resize || box.m_is_size_ingore_margin));
+    const bool measure = box.IsAutoSized() || (is_dirty && (need_resize || box.m_is_size_ingore_margin));
     if (tree.m_child_list.empty()) {
         if (measure)
             MeasureLeaf(box);
@@ -207,10 +203,10 @@ bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis) {
     std::string_view previous_id;
     bool changed = false;
     bool spacing_set = false;
-    for (const auto& branch : tree.m_child_list) {
-        RenderContainer& child = *branch->m_node;
+    for (const RenderTree& branch : tree.m_child_list) {
+        RenderContainer& child = *branch.m_node;
         if (IsActive(child)) {
-            changed |= UpdateContainerUI(*branch, dyn_dis);
+            changed |= UpdateContainerUI(branch, dyn_dis);
             spacing_set |= dyn_dis && RIVO::GetBlockSpacingInfo(previous_id, child.m_id, child.m_margin.y);
             previous_id = child.m_id;
         } else if (child.m_is_dirty) {
@@ -232,8 +228,8 @@ void CalculateContainerSize(const RenderTree& tree, Vector2 new_size, float y_of
     if (box.m_is_size_ingore_margin)
         offset.y += y_offset;
 
-    for (const auto& branch : tree.m_child_list) {
-        const RenderContainer& child = *branch->m_node;
+    for (const RenderTree& branch : tree.m_child_list) {
+        const RenderContainer& child = *branch.m_node;
         if (child.m_layout_type == LayoutType::Auto)
             child.GetNode()->SetLocalPosition(child.GetNode()->LocalPosition() + offset);
         else if (child.m_layout_type == LayoutType::Aim)

@@ -21,6 +21,8 @@ public:
     /// Lays out everything at and below this node, with block spacing.
     void ForceRefresh();
 
+    bool IsAutoSized() const { return m_auto_width || m_auto_height; }
+
     /// Moves the node up from where it would be without any earlier lift, so that repeating it changes nothing.
     void Lift(float distance);
 

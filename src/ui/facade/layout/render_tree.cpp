@@ -1,6 +1,7 @@
 #include "ui/facade/layout/render_tree.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/console.h"
 #include "ui/facade/layout/render_util.h"
@@ -9,70 +10,70 @@ namespace kavo::Xml2Prefab {
 
 std::string RenderTree::Print(const std::string& pre) const {
     std::string text = pre + m_node->Name() + "\n";
-    for (const auto& child : m_child_list)
-        text += pre + "  " + child->Print(pre + "  ");
+    for (const RenderTree& child : m_child_list)
+        text += pre + "  " + child.Print(pre + "  ");
     return text;
 }
 
 namespace RenderUtil {
 namespace {
 
-std::unique_ptr<RenderTree> InnerGenerateRenderTree(Ref<RenderContainer> container, const RenderTree* parent) {
-    auto tree = std::make_unique<RenderTree>(container, parent);
-    if (container->m_is_child_ignore)
-        return tree;
-    const Node& node = *container->GetNode();
+/// Children point to their parent, so each list gets all its room before its first entry.
+void InnerGenerateRenderTree(RenderTree& tree) {
+    if (tree.m_node->m_is_child_ignore)
+        return;
+    const Node& node = *tree.m_node->GetNode();
+    tree.m_child_list.reserve(static_cast<size_t>(node.ChildCount()));
     for (int32_t i = 0; i < node.ChildCount(); ++i)
         if (const auto child = node.Child(i)->GetComponent<RenderContainer>())
-            tree->m_child_list.push_back(InnerGenerateRenderTree(child, tree.get()));
-    return tree;
+            InnerGenerateRenderTree(tree.m_child_list.emplace_back(child, &tree));
 }
 
-std::unique_ptr<RenderTree> GeneratePageTree(Ref<RenderContainer> page) {
-    auto tree = std::make_unique<RenderTree>(page);
-    for (const std::string_view name : {"head", "body", "foot"}) {
-        const Ref<Node> node = page->GetNode()->Find(name);
+void GeneratePageBlocks(RenderTree& page) {
+    static constexpr std::array kBlocks{"head", "body", "foot"};
+    page.m_child_list.reserve(kBlocks.size());
+    for (const char* name : kBlocks) {
+        const Ref<Node> node = page.m_node->GetNode()->Find(name);
         const auto block = node ? node->GetComponent<RenderContainer>() : nullptr;
         if (!block) {
             console::LogError("[Error]: Check Your UI Window!");
-            tree->m_child_list.clear();
-            break;
+            return page.m_child_list.clear();
         }
-        tree->m_child_list.push_back(InnerGenerateRenderTree(block, tree.get()));
+        InnerGenerateRenderTree(page.m_child_list.emplace_back(block, &page));
     }
-    return tree;
 }
 
-bool IsAutoSized(const std::unique_ptr<RenderTree>& tree) {
-    return tree->m_node->m_auto_width || tree->m_node->m_auto_height;
+bool IsAutoSized(const RenderTree& tree) {
+    return tree.m_node->IsAutoSized();
 }
 
 }  // namespace
 
 std::shared_ptr<RenderTree> GenerateRenderTree(Ref<Node> root) {
     const auto first = root->GetComponentInChildren<RenderContainer>(Search::WithInactive);
-    if (first && (first->GetNode() == root || first->Name().ends_with("pop_page")))
-        return InnerGenerateRenderTree(first, nullptr);
-    if (first && first->Name().ends_with("_page"))
-        return GeneratePageTree(first);
-    console::LogError("[Error]: Check Your Trans RenderContainer!");
-    return nullptr;
+    const bool is_whole = first && (first->GetNode() == root || first->Name().ends_with("pop_page"));
+    if (!is_whole && !(first && first->Name().ends_with("_page"))) {
+        console::LogError("[Error]: Check Your Trans RenderContainer!");
+        return nullptr;
+    }
+    auto tree = std::make_shared<RenderTree>(first);
+    is_whole ? InnerGenerateRenderTree(*tree) : GeneratePageBlocks(*tree);
+    return tree;
 }
 
 void SetRenderTreeDirty(const RenderTree& tree) {
-    for (const auto& child : tree.m_child_list)
-        SetRenderTreeDirty(*child);
+    for (const RenderTree& child : tree.m_child_list)
+        SetRenderTreeDirty(child);
     if (tree.m_node)
         tree.m_node->m_is_dirty = true;
 }
 
 int32_t RemoveUnnecessaryRenderContainer(const RenderTree& tree) {
     const RenderContainer& box = *tree.m_node;
-    const bool needed = !box.m_id.empty() || box.m_auto_width || box.m_auto_height ||
-                        std::ranges::any_of(tree.m_child_list, IsAutoSized);
+    const bool needed = !box.m_id.empty() || box.IsAutoSized() || std::ranges::any_of(tree.m_child_list, IsAutoSized);
     int32_t removed = 0;
-    for (const auto& child : tree.m_child_list)
-        removed += RemoveUnnecessaryRenderContainer(*child);
+    for (const RenderTree& child : tree.m_child_list)
+        removed += RemoveUnnecessaryRenderContainer(child);
     if (needed)
         return removed;
     engine::DestroyNow(tree.m_node);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ struct RenderTree {
 
     Ref<RenderContainer> m_node;
     const RenderTree* m_parent = nullptr;
-    std::vector<std::unique_ptr<RenderTree>> m_child_list;
+    std::vector<RenderTree> m_child_list;
 };
 
 }  // namespace kavo::Xml2Prefab

@@ -10,16 +10,18 @@ namespace {
 
 /// A window keeps its tree for life, and its script may destroy boxes meanwhile.
 void DropDestroyed(RenderTree& tree) {
-    if (std::erase_if(tree.m_child_list, [](const auto& child) { return !child->m_node; }) > 0)
+    if (std::erase_if(tree.m_child_list, [](const auto& child) { return !child.m_node; }) > 0)
         tree.m_node->m_is_dirty = true;
-    for (const auto& child : tree.m_child_list)
-        DropDestroyed(*child);
+    for (RenderTree& child : tree.m_child_list) {
+        child.m_parent = &tree;
+        DropDestroyed(child);
+    }
 }
 
 bool IsPage(const RenderTree& tree) {
     const auto& blocks = tree.m_child_list;
-    return blocks.size() == 3 && blocks[0]->m_node->m_id == "head" && blocks[1]->m_node->m_id == "body" &&
-           blocks[2]->m_node->m_id == "foot";
+    return blocks.size() == 3 && blocks[0].m_node->m_id == "head" && blocks[1].m_node->m_id == "body" &&
+           blocks[2].m_node->m_id == "foot";
 }
 
 /// The boxes below the body that stretch with it, shallowest first.
@@ -63,11 +65,11 @@ void FitViewports(const Node& root) {
 
 /// Gives the body the height that head and foot leave.
 void FitBody(const RenderTree& page, bool dyn_dis) {
-    const RenderTree& body = *page.m_child_list[1];
+    const RenderTree& body = page.m_child_list[1];
     Node& node = *body.m_node->GetNode();
     const Vector2 page_size = page.m_node->m_size;
-    const float head_height = page.m_child_list[0]->m_node->m_size.y;
-    const float height = page_size.y - head_height - page.m_child_list[2]->m_node->m_size.y;
+    const float head_height = page.m_child_list[0].m_node->m_size.y;
+    const float height = page_size.y - head_height - page.m_child_list[2].m_node->m_size.y;
 
     CalculateContainerSize(body, {page_size.x, height}, 0);
     node.SetLocalPosition({node.LocalPosition().x, (page_size.y - height) / 2 - head_height, node.LocalPosition().z});
