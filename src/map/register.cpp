@@ -1,11 +1,15 @@
 #include "game.h"
+#include "map/anim_curve.h"
 #include "map/scene_camera.h"
 #include "platform/engine/class_registry.h"
+#include "platform/script/module.h"
 
 namespace kavo {
 
-void RegisterMap([[maybe_unused]] script::Module& lua) {
+void RegisterMap(script::Module& lua) {
     engine::RegisterClass<SceneCamera>("SceneCamera");
+    engine::RegisterClass<AnimCurve>("AnimCurve").Field("curve", &AnimCurve::curve);
+    lua.Class<AnimCurve, engine::Component>("AnimCurve").Field("curve", &AnimCurve::curve);
 }
 
 }  // namespace kavo

@@ -11,9 +11,10 @@ constexpr float kWheelSpeed = 400;
 
 }  // namespace
 
-void Dragger::Press(bool pressed) {
-    if (!IsActiveAndEnabled())
+void Dragger::Press(bool pressed, Ref<Component> holder) {
+    if (!IsActiveAndEnabled() || (holder && !pressed && !m_pressed))
         return;
+    m_holder = holder ? std::optional(holder) : std::nullopt;
     m_pressed = pressed;
     m_gliding = false;
     if (pressed) {
@@ -52,7 +53,10 @@ void Dragger::Scroll(float delta) {
 }
 
 void Dragger::OnUpdate() {
-    if (m_pressed) {
+    // Asked here, because a list switches a row off and on again when it recycles it under the finger.
+    if (m_pressed && m_holder && !(*m_holder && (*m_holder)->IsActiveAndEnabled())) {
+        Press(false);
+    } else if (m_pressed) {
         m_momentum.Hold();
     } else if (m_gliding) {
         MoveContent(m_momentum.Advance());
@@ -79,7 +83,7 @@ void DragForwarder::OnPress(bool pressed) {
     if (pressed)
         m_held = IsEnabled() ? Target() : nullptr;
     if (const Ref<Dragger> target = pressed ? m_held : std::exchange(m_held, {}))
-        target->Press(pressed);
+        target->Press(pressed, this);
 }
 
 void DragForwarder::OnDrag(Vector2 delta) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/widgets/momentum.h"
 #include "platform/widgets/pointer_handler.h"
 
@@ -9,8 +11,9 @@ namespace kavo::widgets {
 /// returning into bounds. Movements are those of the content as the player sees it, in UI units.
 class Dragger : public engine::Component {
 public:
-    /// These do nothing while the component is disabled. A press stops momentum and spring.
-    void Press(bool pressed);
+    /// These do nothing while the component is disabled. A press stops momentum and spring. It ends by itself when
+    /// its `holder` is found inactive, since that never hears the release.
+    void Press(bool pressed, Ref<Component> holder = {});
     /// `delta` is in screen pixels.
     void Drag(Vector2 delta);
     /// In notches of the wheel.
@@ -45,6 +48,7 @@ private:
     void CheckGlide();
 
     Momentum m_momentum;
+    std::optional<Ref<Component>> m_holder;
     bool m_pressed = false;
     bool m_gliding = false;
     bool m_drag_started = false;
@@ -56,8 +60,6 @@ public:
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 delta) override;
     void OnScroll(float delta) override;
-    /// Lets go: a row that is recycled under the finger never hears its release.
-    void OnDisable() override { OnPress(false); }
 
 protected:
     virtual Ref<Dragger> Target() const = 0;

@@ -9,5 +9,6 @@ void RegisterBridges(script::Module& lua);
 void RegisterTabs(script::Module& lua);
 void RegisterItemPools(script::Module& lua);
 void RegisterScrollViews(script::Module& lua);
+void RegisterListViews(script::Module& lua);
 
 }  // namespace kavo

@@ -8,6 +8,7 @@ void RegisterControls(script::Module& lua) {
     RegisterTabs(lua);
     RegisterItemPools(lua);
     RegisterScrollViews(lua);
+    RegisterListViews(lua);
 }
 
 }  // namespace kavo
