@@ -5,9 +5,13 @@
 /// The script bindings of the application frame; each is defined beside its subject.
 namespace kavo {
 
+void RegisterAudio(script::Module& lua);
 void RegisterCameras(script::Module& lua);
+void RegisterDebugOverlays();
+void RegisterRecords(script::Module& lua);
 void BindConst(script::Module& lua);
 void BindProfileMgr(script::Module& lua);
+void BindQZUtil(script::Module& lua);
 void BindQZUtilDevice(script::Module& lua);
 void BindTimerManager(script::Module& lua);
 void BindUtilUserData(script::Module& lua);

@@ -5,6 +5,7 @@
 #include "app/log/debuger.h"
 #include "app/log/log_manager.h"
 #include "app/qz_util/device.h"
+#include "app/qz_util/environment.h"
 #include "app/script/lua_manager.h"
 #include "app/util/built_in_text.h"
 #include "app/util/game_util.h"
@@ -63,6 +64,7 @@ void GameMain::SetUpDisplay() {
         LowerResolution();
     Const::InitFrameRate();
     engine::Time::SetTargetFrameRate(Const::FrameRate);
+    QZUtil::SetAutoSimulation(false);
     engine::RenderSettings::Current().m_fog = false;
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
 }

@@ -20,10 +20,13 @@ void RegisterApp(script::Module& lua) {
     engine::RegisterClass<MonitorLogManager>("MonitorLogManager");
     engine::RegisterClass<TimerManager>("TimerManager");
 
+    RegisterAudio(lua);
     RegisterCameras(lua);
+    RegisterDebugOverlays();
+    RegisterRecords(lua);
     BindConst(lua);
     BindProfileMgr(lua);
-    BindQZUtilDevice(lua);
+    BindQZUtil(lua);
     BindTimerManager(lua);
     BindUtilUserData(lua);
 }

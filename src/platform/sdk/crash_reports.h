@@ -22,4 +22,18 @@ inline void LogWarning(std::string_view text) {
     RecordCall("crash_reports", "LogWarning", {text});
 }
 
+/// These two also go with every report.
+inline void SetUserId(std::string_view user_id) {
+    RecordCall("crash_reports", "SetUserId", {user_id});
+}
+
+inline void AddSceneData(std::string_view key, std::string_view value) {
+    RecordCall("crash_reports", "AddSceneData", {key, value});
+}
+
+/// What goes wrong from now on is not reported.
+inline void UnregisterExceptionHandler() {
+    RecordCall("crash_reports", "UnregisterExceptionHandler");
+}
+
 }  // namespace kavo::sdk::CrashReports

@@ -1,5 +1,7 @@
 #include "ui/framework/manager.h"
 
+#include "app/audio/music_manager.h"
+#include "app/audio/sound_manager.h"
 #include "app/log/log_manager.h"
 #include "app/script/lua_manager.h"
 #include "app/time/timer_manager.h"
@@ -61,6 +63,7 @@ void Manager::Init() {
     UrlReplaceModel::Init();
     UDPSender::Init();
     BuglyReportManager::Init();
+    SoundManager::Init();
     ProxyDeepLinkManager::Init();
 }
 
@@ -77,6 +80,7 @@ void Manager::UnInit() {
     AssetUpdateManager::UnInit();
     // After the windows, whose "action_uninit" still needs the default route.
     PluginManager::UnInit();
+    SoundManager::UnInit();
     StatAdjust::UnInit();
     MaxSDKUtil::UnInit();
     DestroyHelperAndNames();
@@ -88,6 +92,7 @@ void Manager::ManagerInit() {
     PluginManager::Init();
     TimerManager::Init();
     ResourceManager::Init();
+    MusicManager::Init();
     AssetUpdateManager::Init();
     PluginRegister();
     UrlReplaceModel::Init();

@@ -1,6 +1,7 @@
 #include "platform/engine/physics/collider.h"
 
 #include "base/console.h"
+#include "platform/engine/physics/simulation.h"
 
 namespace kavo::engine {
 namespace {
@@ -73,6 +74,8 @@ void Collider::WatchContacts(const ContactListener& on_enter, const ContactListe
 }
 
 void Collider::ReportContacts() {
+    if (!Physics::g_auto_simulation)
+        return;
     std::erase_if(g_watchers, [](Ref<Collider> watcher) { return !watcher; });
     for (size_t i = 0; i < g_watchers.size(); ++i)
         if (const Ref<Collider> watcher = g_watchers[i]; watcher && watcher->IsActiveAndEnabled())

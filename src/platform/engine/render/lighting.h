@@ -49,6 +49,8 @@ struct QualitySettings {
     /// How many times textures are halved.
     int32_t m_texture_limit = 0;
     int32_t m_vsync_count = 0;
+    /// 0 is off, 1 where a texture asks for it, 2 everywhere.
+    int32_t m_anisotropic_filtering = 1;
 };
 
 }  // namespace kavo::engine

@@ -1,0 +1,68 @@
+#include "app/qz_util/log.h"
+
+#include "app/config_util.h"
+#include "app/const.h"
+#include "app/log/log_manager.h"
+#include "app/log/log_util.h"
+#include "app/qz_util/environment.h"
+#include "app/util/util_text.h"
+#include "app/util/util_time.h"
+#include "base/console.h"
+#include "base/number_format.h"
+#include "net/tables/bin_database.h"
+#include "platform/engine/clock.h"
+#include "platform/sdk/crash_reports.h"
+#include "resources/update/svr_meta_manager.h"
+
+namespace kavo::QZUtil {
+
+void RecordView(const std::string& window_name, const std::string& function_name) {
+    onRecordView(window_name, function_name);
+}
+
+std::string LogPre() {
+    return FormatFloat(engine::Time::RealTime()) + ">";
+}
+
+void Log(const Value& value) {
+    console::Log(LogPre() + value.ToString());
+}
+
+void LogWarning(const Value& value) {
+    console::LogWarning(LogPre() + value.ToString());
+}
+
+void LogError(const Value& value) {
+    console::LogError(LogPre() + value.ToString());
+}
+
+void OperateLog(std::string_view text) {
+    LogUtil::OperateLog(text);
+}
+
+void CBLog(std::string_view cb_type, std::string_view content, const std::optional<std::string>& param_content,
+           bool immediate, bool only_did) {
+    LogManager::CBLog(cb_type, content, param_content, immediate, only_did);
+}
+
+void SetCBLogSendImmediately(bool immediately) {
+    LogManager::ForceSendImmediately = immediately;
+}
+
+void BuglyLog(std::string_view text) {
+    sdk::CrashReports::LogWarning(text);
+}
+
+void BuglyInitParam() {
+    namespace Reports = sdk::CrashReports;
+    if (const int32_t user_id = BinDatabase::UserId(); user_id > 0)
+        Reports::SetUserId((Const::IS_RELEASE ? "" : "kavo-" + GetEnvName() + "-") + std::to_string(user_id));
+    Reports::AddSceneData("Server Id", std::to_string(BinDatabase::s_curr_sid));
+    Reports::AddSceneData("Unique Id", GetDeviceId());
+    Reports::AddSceneData("Language", Util::GetCurLanguageString(ConfigUtil::GetIntField(ConfigType::LanguageId)));
+    Reports::AddSceneData("Build Time", Util::SecToYMDHMS(Const::BUILD_VERSION_TIME()));
+    Reports::AddSceneData("Meta Version", SvrMetaManager::MetaVersion);
+    Reports::AddSceneData("Environment", GetEnvName());
+}
+
+}  // namespace kavo::QZUtil
