@@ -12,6 +12,7 @@
 #include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/utf16.h"
+#include "fight/core/c_global_common_mgr.h"
 #include "net/endpoint/url_replace_model.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/assets/resources.h"
@@ -95,6 +96,7 @@ void GameMain::Reload() {
         return;
     m_reloading = StartRoutine(aciton_handle_reload());
 
+    CGlobalCommonMgr::OnReload();
     BinDatabase::UnInit();
     UtilUserData::LoginTime = 0;
     const Ref<Node> game = Node::FindInScene("Game");

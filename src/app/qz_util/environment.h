@@ -16,7 +16,7 @@ std::string GetEditorDataTestPath();
 /// The advertising id, asked anew each time and with no fallback.
 std::string GetDeviceId();
 
-/// Whether the screen is wider than 2.164 : 1.
+/// Whether the screen is of the very wide kind.
 bool IsHighScreen();
 Rect GetScreenSafeArea();
 

@@ -1,5 +1,6 @@
 #include "platform/canvas/register.h"
 
+#include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/image.h"
@@ -33,6 +34,7 @@ struct TemplateFields {
         RegisterClass<ContentSizeFitter>("ContentSizeFitter")
             .Field("fit_width", &ContentSizeFitter::m_fit_width)
             .Field("fit_height", &ContentSizeFitter::m_fit_height);
+        RegisterClass<Button>("CanvasButton");
         RegisterClass<Slider>("CanvasSlider")
             .Field("value", &Slider::m_value)
             .Field("min", &Slider::m_min)

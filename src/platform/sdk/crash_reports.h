@@ -17,6 +17,19 @@ inline void ReportException(const std::exception& error, std::string_view messag
     ReportException(Describe(error), message);
 }
 
+struct Configuration {
+    std::string m_app_id;
+    std::string m_channel;
+    std::string m_version;
+    std::string m_user;
+    /// The service is talkative, and ends the application after a report.
+    bool m_debug = false;
+};
+
+/// From now on every line that is logged at exception level is reported.
+void Start(const Configuration& configuration);
+void DisableExceptionHandler();
+
 /// A line that goes with the next report.
 inline void LogWarning(std::string_view text) {
     RecordCall("crash_reports", "LogWarning", {text});

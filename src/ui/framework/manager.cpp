@@ -24,6 +24,7 @@
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/plugins/game_plugin.h"
 #include "ui/framework/plugins/plugin_manager.h"
+#include "ui/framework/windows/window_manager.h"
 
 namespace kavo {
 namespace {
@@ -57,6 +58,7 @@ void Manager::Init() {
     TimerManager::Init();
     ResourceManager::Init();
     ResMgr::Init();
+    WindowManager::Init();
     SvrMetaManager::Init();
     // Native plugins hook themselves onto the bus here, so the managers above must be running.
     PluginRegister();
@@ -75,6 +77,7 @@ void Manager::UnInit() {
     TimerManager::UnInit();
     UrlReplaceModel::UnInit();
     NetSocketProtocol::UnInit();
+    WindowManager::UnInit();
     ResourceManager::UnInit();
     ResMgr::UnInit();
     AssetUpdateManager::UnInit();
@@ -93,16 +96,19 @@ void Manager::ManagerInit() {
     TimerManager::Init();
     ResourceManager::Init();
     MusicManager::Init();
+    WindowManager::Init();
     AssetUpdateManager::Init();
     PluginRegister();
     UrlReplaceModel::Init();
     UDPSender::Init();
+    BuglyReportManager::Init();
 }
 
 void Manager::ManagerUnInit() {
     MsgManager::UnInit();
     TimerManager::UnInit();
     UrlReplaceModel::UnInit();
+    WindowManager::UnInit();
     ResourceManager::UnInit();
     AssetUpdateManager::UnInit();
     PluginManager::UnInit();

@@ -1,5 +1,6 @@
 #include "platform/script/module.h"
 #include "platform/script/state.h"
+#include "ui/framework/bindings.h"
 #include "ui/framework/manager.h"
 
 namespace kavo {

@@ -1,16 +1,18 @@
 #include "game.h"
+#include "ui/framework/bindings.h"
 #include "ui/framework/plugins/game_plugin.h"
 
 namespace kavo {
 
-void BindManager(script::Module& lua);
-namespace BTGuide {
-void RegisterTutorial(script::Module& lua);
-}
-
 void RegisterFramework(script::Module& lua) {
     BindManager(lua);
     GamePlugin::DefineClasses();
+    RegisterWindows(lua);
+    RegisterLoadingWindow();
+    RegisterErrorWindow();
+    RegisterAccountLoginWindow();
+    RegisterPrivacyWindow();
+    RegisterDeveloperMenu();
     BTGuide::RegisterTutorial(lua);
 }
 

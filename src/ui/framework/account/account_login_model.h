@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,9 @@
 namespace kavo {
 
 class NetReq;
+
+/// The "page_state" of "AccountLoginPop:action_open".
+enum class ACCOUNT_PAGE_TYPE : int32_t { LOGIN_PAGE_TYPE, FORGET_PAGE_TYPE };
 
 /// The requests of the e-mail login, and the choices that the next "init" request carries.
 namespace AccountLoginModel {

@@ -59,6 +59,13 @@ JSONObject GetAccountErrJson() {
     return LoadOnce(s_loading_err_json, "Config/doc_loading_err", "account_err_english ERROR!");
 }
 
+JSONObject ReadLocalizedDocument(std::string_view prefix) {
+    for (const int32_t language : {ConfigUtil::GetIntField(ConfigType::LanguageId), 0})
+        if (const auto text = TryReadBuiltInText(std::string(prefix) + Util::GetCurLanguageString(language)))
+            return JSONObject(*text);
+    return {};
+}
+
 int32_t GetLangId(std::string_view system_language) {
     for (const auto& [name, language] : kSystemLanguages)
         if (name == system_language)

@@ -22,6 +22,9 @@ std::string GetAccountErrLabel(int32_t id);
 JSONObject GetLoginAccountJson();
 JSONObject GetAccountErrJson();
 
+/// The built-in document "<prefix><language name>" of the configured language, or else the English one.
+JSONObject ReadLocalizedDocument(std::string_view prefix);
+
 /// The game's language for a system language such as "German"; English for those that are not offered by default.
 int32_t GetLangId(std::string_view system_language);
 

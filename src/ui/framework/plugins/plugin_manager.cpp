@@ -4,6 +4,8 @@
 
 #include "app/log/debuger.h"
 #include "app/script/lua_manager.h"
+#include "ui/framework/windows/base_controller.h"
+#include "ui/framework/windows/view_base.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace kavo {
@@ -37,8 +39,9 @@ Ref<engine::Component> Plugin::GetController(bool force) const {
         m_plugin_type == EnumPluginType::UI ? WindowManager::GetPluginTrans(m_plugin_name, force) : nullptr;
     if (!window)
         return {};
-    const Ref<engine::Component> controller = window->GetComponent("BaseController");
-    return controller ? controller : window->GetComponent("ViewBase");
+    if (const Ref<BaseController> controller = window->GetComponent<BaseController>())
+        return controller;
+    return window->GetComponent<ViewBase>();
 }
 
 script::Table Plugin::GetScriptTable() {

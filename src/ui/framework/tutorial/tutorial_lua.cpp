@@ -1,6 +1,7 @@
 #include "platform/behaviour/behaviour_tree.h"
 #include "platform/engine/record.h"
 #include "platform/script/module.h"
+#include "ui/framework/bindings.h"
 #include "ui/framework/tutorial/guide_config.h"
 #include "ui/framework/tutorial/plot_tasks.h"
 

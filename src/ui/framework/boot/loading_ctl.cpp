@@ -1,0 +1,387 @@
+#include "ui/framework/boot/loading_ctl.h"
+
+#include <fmt/format.h>
+
+#include "app/audio/sound_manager.h"
+#include "app/config_util.h"
+#include "app/const.h"
+#include "app/log/log_manager.h"
+#include "app/log/monitor_log_manager.h"
+#include "app/log/profile_mgr.h"
+#include "app/qz_util/environment.h"
+#include "app/qz_util/messages.h"
+#include "app/script/lua_manager.h"
+#include "base/console.h"
+#include "base/number_format.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/sync/client.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/view/camera_mgr.h"
+#include "net/endpoint/net_selection_mgr.h"
+#include "net/endpoint/url_replace_model.h"
+#include "net/http/net_http.h"
+#include "net/socket/net_socket_protocol.h"
+#include "net/tables/bin_database.h"
+#include "net/tables/data_op.h"
+#include "platform/engine/application.h"
+#include "platform/engine/clock.h"
+#include "platform/sdk/crash_reports.h"
+#include "resources/update/asset_update_client.h"
+#include "resources/update/asset_update_manager.h"
+#include "resources/update/svr_meta_manager.h"
+#include "services/ads/max_sdk_util.h"
+#include "services/device/qz_country_code.h"
+#include "services/iap/iap_manager.h"
+#include "services/links/proxy_deep_link_manager.h"
+#include "ui/framework/account/account_login_model.h"
+#include "ui/framework/account/account_util.h"
+#include "ui/framework/boot/login_model.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/privacy/privacy_alert.h"
+#include "ui/framework/windows/window_manager.h"
+
+namespace kavo {
+namespace {
+
+namespace NetSelectionMgr = QZ::NetSelection::NetSelectionMgr;
+using engine::Time::RealTime;
+
+/// Where the bar stands when the socket is connecting, "init" is answered, and the packages and base files are in.
+constexpr float stage_1_rate = 0.2f;
+constexpr float stage_2_rate = 0.3f;
+constexpr float stage_3_rate = 0.4f;
+constexpr float stage_4_rate = 0.5f;
+/// How far the bar creeps on its own, per second.
+constexpr float kCreepRate = 0.04f;
+constexpr float kDownloadCreepRate = 0.001f;
+
+/// The longest that a run waits, from its start, for the window's opening animation.
+constexpr float TIME_LIMIT = 1;
+constexpr float kPollSeconds = 0.05f;
+constexpr float kInitTimeOut = 30;
+
+constexpr int32_t kFirstAccountError = 42004;
+constexpr int32_t kLastAccountError = 42007;
+constexpr int32_t kAddressUnknownError = 43000;
+constexpr int32_t kForcedUpdateStatus = 3;
+constexpr int32_t kDownloadingTextId = 62079;
+
+/// The download journal is saved often while loading, and then seldom so as not to disturb play.
+constexpr int32_t kLoadingJournalFrames = 15;
+constexpr int32_t kPlayingJournalFrames = 200;
+constexpr int32_t kPlayingSaveBatch = 2;
+
+constexpr const char* kLoadingMusic = "BGM_TP_Loading";
+
+void ReportStep(std::string_view step) {
+    LogManager::CBLog(CB_LOG_TYPE::LOADING, step, {}, /*immediate=*/true, /*only_did=*/true);
+}
+
+void StartCrashReports() {
+    sdk::CrashReports::Start({.m_app_id = Const::BUGLY_APP_ID(),
+                              .m_channel = "kavo",
+                              .m_version = engine::Application::Version(),
+                              .m_user = QZUtil::GetDeviceId(),
+                              .m_debug = !Const::IS_RELEASE});
+}
+
+std::pair<std::string, int32_t> PickEndpoint() {
+    UrlReplaceModel::StartReplaceUrl();
+    std::string host;
+    int32_t port = 0;
+    if (Const::NET_SELECTION_OPEN) {
+        const std::string country = QZCountryCode::GetCountryCode().value_or("");
+        NetSelectionMgr::Init(country.empty() ? "default" : country);
+        NetSelectionMgr::GetServerEndPoint(host, port);
+    }
+    return host.empty() || port == 0 ? std::pair(Const::s_init_host, Const::s_init_port) : std::pair(host, port);
+}
+
+NetReqPtr MakeInitRequest() {
+    JSONObject body(OrderedMap<std::string, std::string>{{"rid", AccountUtil::AccountRid()},
+                                                         {"email", AccountUtil::AccountEmail()},
+                                                         {"passwd", AccountUtil::AccountPassword()},
+                                                         {"thid", ""}});
+    body.AddField("new_game_flag", AccountLoginModel::AccountNewGame ? 1 : 0);
+    body.AddField("acc_uid", AccountLoginModel::AccUid);
+    body.AddField("new_sid", AccountLoginModel::NewAccountSid);
+    body.AddField("province_id", AccountLoginModel::NewAccountPid);
+
+    const auto request = std::make_shared<NetReq>("init", PackageType::CLIENT__LOGIN_REQ, REQUEST_TYPE::INIT);
+    request->m_time_out = kInitTimeOut;
+    request->AddJsonParam(body.ToString());
+    return request;
+}
+
+std::string Megabytes(int32_t bytes) {
+    return FormatNumber(static_cast<float>(bytes) / (1024 * 1024), "f2");
+}
+
+void OpenPrivacyAlert(const Action& callback) {
+    PrivacyAlert::onClickButton = [callback](const std::string&) { callback(); };
+    PrivacyAlert::onClickLink = [callback](const std::string&) { OpenPrivacyAlert(callback); };
+    PrivacyAlert::Show(DataOp::GetUserPrivacyValueByKey("ui2_title"), DataOp::GetUserPrivacyValueByKey("ui2_content"),
+                       DataOp::GetUserPrivacyValueByKey("ui2_button"));
+}
+
+}  // namespace
+
+void LoadingCtl::Init() {
+    MsgManager::AddListener("system:game_load", "Loading:action_open", /*force_get=*/true);
+}
+
+void LoadingCtl::LoadMainScenFinish() {
+    Const::IS_IN_GAME = true;
+}
+
+void LoadingCtl::OpenPrivacyWindow(const Action& callback) {
+    if (DataOp::HasIdfaAd())
+        OpenPrivacyAlert(callback);
+    else
+        MsgManager::Broadcast("PrivacyAsk:action_open", {{"m_ok_callback", Value::From(callback)}});
+    ConfigUtil::ModifyField(ConfigType::PrivacyNotify, JSONObject(true));
+}
+
+Routine LoadingCtl::action_init(Params param) {
+    m_fight_host = Node::FindInScene("FightGame")->GetComponent<Client>();
+    co_await WindowBaseCtl::action_init(param);
+}
+
+Routine LoadingCtl::action_open(Params param) {
+    const float start_time = RealTime();
+    BeginRun(param);
+    const auto [host, port] = PickEndpoint();
+    ReportStep("check_account");
+    NetSocketProtocol::Connect(host, port);
+    if (AccountUtil::IsAccountReplace()) {
+        StartRoutine(CheckKavoAccountReplace());
+        co_return;
+    }
+
+    const NetReqPtr init = MakeInitRequest();
+    NetSocketProtocol::AddRequest(init);
+    ShowProgress(param, stage_1_rate, stage_2_rate);
+    ReportStep("send_init_request");
+    while (!init->isDone())
+        co_await EndOfFrame();
+    if (!AcceptInitAnswer(*init))
+        co_return;
+
+    // Loading does not wait for the ads SDK.
+    MaxSDKUtil::Init();
+    co_await NextFrame();
+    MaxSDKUtil::SetUserId(std::to_string(BinDatabase::UserId()));
+    ConfigUtil::ModifyField(ConfigType::AccUid, JSONObject(0));
+    Const::INIT_REQUEST_OVER = true;
+
+    co_await UpdateAssets(start_time);
+    co_await PrepareFightMode();
+    co_await LogInThroughScripts();
+    co_await Finish();
+}
+
+void LoadingCtl::BeginRun(const Params& param) {
+    SvrMetaManager::MetaVersion = ConfigUtil::GetMetaVersion();
+    AssetUpdateManager::Init();
+    Const::SetAppID();
+    MonitorLogManager::Init();
+    m_is_animation_finish = false;
+    Const::IS_IN_GAME = false;
+    AddParam(param, "rate", kCreepRate);
+    ShowProgress(param, 0, stage_1_rate);
+
+    StartCrashReports();
+    SoundManager::SetSoundSwitch(ConfigUtil::GetBoolField(ConfigType::MusicOn),
+                                 ConfigUtil::GetBoolField(ConfigType::SoundOn));
+    SoundManager::PlayBG(kLoadingMusic, 0);
+    ReportStep("loading_open");
+    ProfileMgr::GetInstance().SetLoadStartTime(RealTime());
+}
+
+void LoadingCtl::ShowProgress(const Params& param, float progress, float max_progress) {
+    AddParam(param, "progress", progress);
+    AddParam(param, "max_progress", max_progress);
+    RenderView(param);
+}
+
+bool LoadingCtl::AcceptInitAnswer(const NetReq& request) {
+    if (request.m_err_code != 0) {
+        LogManager::CBLog(CB_LOG_TYPE::OTHER, fmt::format("[LoadingTrack]Load Init error:{}", request.m_err_code), {},
+                          /*immediate=*/true);
+        console::LogError("[loading]init failed");
+        SetErrorWindow(request.m_err_code);
+        return false;
+    }
+
+    const JSONObject maintenance = DataOp::GetMaintainDict();
+    const JSONObject status = maintenance["global"]["status"];
+    if (!status || status.n1() != kForcedUpdateStatus)
+        return true;
+    const JSONObject info = maintenance["base"]["update_info"];
+    MsgManager::Broadcast("Error:action_open",
+                          {{"content", info.IsString() && !info.str().empty() ? info.str() : "Need Update!"},
+                           {"ok_callback", "Loading:action_force_update_call_back"}});
+    return false;
+}
+
+void LoadingCtl::SetErrorWindow(int32_t ret) {
+    if ((ret >= kFirstAccountError && ret <= kLastAccountError) || AccountUtil::IsAccountReplace()) {
+        AccountUtil::ReplaceAccount();
+        StartRoutine(CheckKavoAccountReplace());
+    } else if (ret == kAddressUnknownError) {
+        StartRoutine(CheckIpAvailable());
+    } else {
+        const std::string code = Const::IS_RELEASE ? "" : fmt::format(", error code:{}", ret);
+        MsgManager::Broadcast("Error:action_open", {{"content", LoginModel::GetAccountErrLabel(ret) + code},
+                                                    {"ok_callback", "Loading:action_error_commit"}});
+    }
+}
+
+Routine LoadingCtl::CheckIpAvailable() {
+    co_await NetHttp::SendUrlReq();
+    action_error_commit();
+}
+
+Routine LoadingCtl::CheckKavoAccountReplace() {
+    if (!AccountUtil::IsAccountReplace())
+        co_return;
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", ACCOUNT_PAGE_TYPE::LOGIN_PAGE_TYPE}});
+    while (AccountUtil::IsAccountReplace())
+        co_await EndOfFrame();
+    MsgManager::Broadcast("Loading:action_error_commit");
+}
+
+void LoadingCtl::action_error_commit() {
+    MsgManager::Broadcast(OwnKey("action_open"), Params::New());
+}
+
+void LoadingCtl::action_force_update_call_back() {
+    if (const JSONObject url = DataOp::GetMaintainDict()["global"]["url"]; url.IsString())
+        QZUtil::OpenURL(url.str());
+    QZUtil::Quit();
+}
+
+Routine LoadingCtl::UpdateAssets(float start_time) {
+    AssetUpdateManager::UpdateInterval = kLoadingJournalFrames;
+    AssetUpdateManager::LoadMeta();
+    WatchDownload(stage_2_rate, stage_3_rate);
+    co_await WaitForDownload();
+
+    AssetUpdateManager::InitDownLoadSize();
+    AssetUpdateManager::UpdatePkgVersion();
+    console::LogError("check begin time = " + FormatFloat(RealTime()));
+    AssetUpdateManager::CheckBaseFile();
+    WatchDownload(stage_3_rate, stage_4_rate);
+    while (!m_is_animation_finish && RealTime() - start_time < TIME_LIMIT)
+        co_await Seconds(kPollSeconds);
+    co_await WaitForDownload();
+
+    AssetUpdateManager::InitDownLoadSize();
+    ReportStep("download_resource");
+}
+
+void LoadingCtl::WatchDownload(float min_progress, float max_progress) {
+    m_download_finish = false;
+    MsgManager::Broadcast(
+        "Loading:action_check_progress",
+        {{"cur_min_progress", min_progress}, {"cur_max_progress", max_progress}, {"lb_id", kDownloadingTextId}});
+}
+
+Routine LoadingCtl::WaitForDownload() {
+    do
+        co_await Seconds(kPollSeconds);
+    while (!m_download_finish);
+}
+
+Routine LoadingCtl::action_check_progress(Params param) {
+    const auto min = param.Get("cur_min_progress").To<float>();
+    const auto max = param.Get("cur_max_progress").To<float>();
+    bool complete = AssetUpdateManager::IsFinishedBaseUpdate();
+    if (complete) {
+        AddParam(param, "rate", kCreepRate);
+        ShowProgress(param, max, max);
+        co_await Seconds(kPollSeconds);
+    }
+
+    for (int32_t loaded = 0; !complete;) {
+        int32_t current = 0;
+        int32_t total = 0;
+        AssetUpdateManager::GetUpdateProgress(current, total);
+        // Bytes in flight are lost when an attempt fails, but what the player has seen must not fall.
+        loaded = std::min(std::max(loaded, current), total);
+        AddParam(param, "loaded_size", loaded);
+        AddParam(param, "total_size", total);
+        AddParam(param, "rate", kDownloadCreepRate);
+        AddParam(param, "extra_info", fmt::format("   {}MB/{}MB", Megabytes(loaded), Megabytes(total)));
+        AddParam(param, "tip_label", LoginModel::GetLoginAccountLabel(param.Get("lb_id").To<int32_t>()));
+        const float progress =
+            total > 0 ? min + (max - min) / static_cast<float>(total) * static_cast<float>(loaded) : max;
+        ShowProgress(param, progress, progress);
+
+        complete = AssetUpdateManager::IsFinishedBaseUpdate();
+        co_await Seconds(kPollSeconds);
+    }
+    m_download_finish = true;
+}
+
+Routine LoadingCtl::PrepareFightMode() {
+    const bool is_first_run = !Client::m_client;
+    ClientInit::InitListener();
+    if (!is_first_run)
+        co_return;
+    m_fight_host->Init();
+    CameraMgr::Instance()->SwitchCamera(true);
+    CameraMgr::Instance()->SetAudioListenerEnable(false);
+    co_await Until([] { return !ClientInit::isFirstLoading; });
+}
+
+Routine LoadingCtl::LogInThroughScripts() {
+    IapManager::Init();
+    AccountLoginModel::Init();
+    // Cleared first: the scripts may report the login from inside either of their entry functions.
+    LoginModel::IsFinishedLogin = false;
+    Node::FindInScene("Game")->GetOrAddComponent<LuaManager>();
+    Require(LuaManager::GameLua(), "the script state").GetFunction("MainInit").Call();
+    do
+        co_await EndOfFrame();
+    while (!LoginModel::IsFinishedLogin);
+
+    if (!Client::Inst()->needPlayStartTimeline)
+        co_return;
+    co_await Until([] {
+        const auto context = GameServerManager::Instance()->m_context;
+        return context && context->isBeignControl;
+    });
+    Client::Inst()->needPlayStartTimeline = false;
+    CGlobalCommonMgr::SwitchGameScene(false, -1);
+}
+
+Routine LoadingCtl::Finish() {
+    GameServerManager::Instance()->PauseOrResume(true, false);
+    AssetUpdateManager::UpdateInterval = kPlayingJournalFrames;
+    AssetUpdateClient::save_max_count = kPlayingSaveBatch;
+    QZUtil::ReleaseMemory();
+    co_await Seconds(kPollSeconds);
+
+    BinDatabase::s_login_over = true;
+    NetSocketProtocol::HeartBeatStart();
+    ProxyDeepLinkManager::OnGameLoadFinished();
+    co_await Seconds(kPollSeconds);
+
+    SoundManager::Stop(kLoadingMusic, 1);
+    DestroyLogin();
+    ReportStep("loading_close");
+    ProfileMgr::GetInstance().SetLoadEndTime(RealTime());
+}
+
+void LoadingCtl::DestroyLogin() {
+    MsgManager::Broadcast(OwnKey("action_close"), Params::New());
+    WindowManager::RemoveWindow("Loading_uiwindow");
+}
+
+Routine LoadingCtl::action_close(Params param) {
+    RenderView(param);
+    co_return;
+}
+
+}  // namespace kavo

@@ -1,0 +1,52 @@
+#include "app/script/lua_manager.h"
+#include "app/script/lua_wait_seconds.h"
+#include "game_support/game_test.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/manager.h"
+#include "ui/framework/plugins/plugin_manager.h"
+
+namespace kavo {
+namespace {
+
+using ScriptHost = test::GameTest;
+
+TEST_F(ScriptHost, AFailedStartIsLoggedAndLeavesAHostWithoutAGame) {
+    AddResource("Lua/Main.lua", "require 'game.missing'");
+    const Ref<LuaManager> host = Node::Create("Game")->AddComponent<LuaManager>();
+    EXPECT_TRUE(m_log.Contains("no file './Resources/game/missing.lua'"));
+    EXPECT_TRUE(Manager::GameLua());
+    DestroyNow(host);
+    EXPECT_FALSE(Manager::GameLua());
+}
+
+TEST_F(ScriptHost, AScriptPluginIsFoundOnceItsTableExists) {
+    AddResource("Lua/Main.lua", "function Main() end");
+    Node::Create("Game")->AddComponent<LuaManager>();
+    PluginManager::RegistPlugin("Shop", Plugin::EnumPluginType::LUA);
+    MsgManager::Broadcast("Shop:action_buy", {{"item", "early"}});
+    Manager::GameLua()->DoString("Shop = {action_buy = function(param) bought = param.item end}");
+    MsgManager::Broadcast("Shop:action_buy", {{"item", "gem"}});
+    MsgManager::Broadcast("Shop:action_unknown");
+    EXPECT_EQ(Manager::GameLua()->GetGlobal("bought"), Value("gem"));
+}
+
+TEST_F(ScriptHost, WaitsReuseTheirHandlesAndEndWithTheirState) {
+    Manager::SetManagerObj(Node::Create("ManagerHelper"));
+    RunLua("ended = '' function CheckCoroutine(handle) ended = ended .. handle end");
+    LuaWaitSeconds::Init(Lua());
+    LuaWaitSeconds::AddWaitSeconds(0.5f);
+    LuaWaitSeconds::AddWaitSeconds(1);
+    LuaWaitSeconds::RemoveWait(0);
+    EXPECT_EQ(LuaWaitSeconds::AddWaitSeconds(2), 0);
+    LuaWaitSeconds::AddWaitSeconds(0);
+    Step();
+    EXPECT_EQ(RunLua("return ended"), Value("2"));
+    RunFor(1.2);
+    EXPECT_EQ(RunLua("return ended"), Value("21"));
+    m_lua.reset();
+    RunFor(2);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kavo
