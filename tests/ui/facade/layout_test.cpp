@@ -147,13 +147,15 @@ TEST_F(Layout, AKeptTreePlacesOnlyWhatChanged) {
 }
 
 TEST_F(Layout, AScrollViewsViewportIsFittedToItsBox) {
-    LayOut(Box("box", {400, 400}, "",
-               {Box("view", {300, 100}, "",
-                    {R"({"name": "top_left"})", R"({"name": "bottom_right"})", R"({"name": "objects_panel"})",
-                     R"({"name": "view_camera", "components": [{"type": "Camera"}, {"type": "DraggableCamera"},
+    LayOut(Box(
+        "box", {400, 400}, "",
+        {Box(
+            "view", {300, 100}, "",
+            {R"({"name": "top_left"})", R"({"name": "bottom_right"})", R"({"name": "objects_panel"})",
+             R"({"name": "view_camera", "components": [{"type": "Camera"}, {"type": "DraggableCamera"},
                          {"type": "BoxCollider"},
                          {"type": "QZViewport", "topLeft": "../top_left", "bottomRight": "../bottom_right"}]})"},
-                    R"({"type": "QZScrollView", "m_camera_trans": "view_camera", "m_objects_panel_trans": "objects_panel"})")}));
+            R"({"type": "QZScrollView", "m_camera_trans": "view_camera", "m_objects_panel_trans": "objects_panel"})")}));
     EXPECT_EQ(Vector2(m_ui->Find("view/top_left")->Position()), Vector2(-200, 200));
     EXPECT_EQ(Vector2(m_ui->Find("view/bottom_right")->Position()), Vector2(100, 100));
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/spring.h"
+#include "ui/controls/list/qz_list_view.h"
 #include "ui/controls/scroll/qz_scroll_view.h"
 #include "ui/controls/scroll/qz_viewport.h"
 #include "ui/facade/layout/render_container.h"
@@ -68,6 +69,10 @@ void SetScrollViewDragCamera(Ref<QZScrollView> scroll_view, Ref<Node> root) {
     const Ref<Node> content = root ? root : scroll_view->m_objects_panel_trans;
     for (const auto forwarder : AllUnder<widgets::DragCamera>(content, Search::WithInactive))
         forwarder->m_draggable_camera = camera;
+}
+
+int32_t GetQZListViewMaxIdxInScreen(Ref<QZListView> list_view, float border) {
+    return list_view->GetMaxIdxInScreen(border);
 }
 
 void SetScrollView2Size(Ref<Node> trans, Path path, float width, float height) {

@@ -3,7 +3,7 @@
 #include "platform/script/module.h"
 #include "platform/widgets/draggable_camera.h"
 #include "platform/widgets/panel.h"
-#include "ui/controls/scroll/qz_scroll_view.h"
+#include "ui/controls/list/qz_list_view.h"
 #include "ui/facade/bindings.h"
 #include "ui/facade/rivo/cameras.h"
 #include "ui/facade/rivo/clipping.h"
@@ -56,6 +56,7 @@ void BindScrollingFamily(script::NamespaceBuilder rivo) {
         .Static("SetQZViewPortRect", &SetQZViewPortRect)
         .Static("UpdateViewPort", &UpdateViewPort)
         .Static("SetScrollViewDragCamera", &SetScrollViewDragCamera)
+        .Static("GetQZListViewMaxIdxInScreen", &GetQZListViewMaxIdxInScreen)
         .Static("SetScrollView2Size", &SetScrollView2Size)
         .Static("SetScrollView2DragEffect", &SetScrollView2DragEffect)
         .Static("SetPopListAnimate", &SetPopListAnimate)
