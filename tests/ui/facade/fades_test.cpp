@@ -5,6 +5,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
 #include "support/touches.h"
+#include "ui/framework/windows/view_base.h"
 
 namespace kavo::test {
 namespace {
@@ -86,6 +87,16 @@ TEST_F(Fades, AReportedFadeGivesNoTween) {
         assert(RIVO.TweenWidgetAlpha(0, 1, ui, 'bare') == nil)
         assert(RIVO.TweenColorRecursion(ui:Find('bare'), Color(0, 0, 0, 1), Color(1, 1, 1, 1), 1) == nil))");
     EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:TweenProgressBarCover widget len is 0");
+}
+
+TEST_F(Fades, AWindowFadesInNoFurtherThanItsOwnAlpha) {
+    const auto view = m_ui->AddComponent<ViewBase>();
+    RIVO::TweenViewFadeIn(view, 0, 2, 1, tween::Ease::Linear);
+    Step(1, 0.25);
+    EXPECT_FLOAT_EQ(Get<widgets::Panel>()->Alpha(), 0.25f);
+    Step(2, 0.25);
+    EXPECT_FLOAT_EQ(Get<widgets::Panel>()->Alpha(), 0.5f);
+    EXPECT_EQ(tween::Kill(view), 1);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void BindHelpersFamily(script::NamespaceBuilder rivo) {
         .Static("StringReplace", &StringReplace)
         .Static("Matches", &Matches)
         .Static("GetConvertedString", &GetConvertedString)
+        .Static("LoadMainSceneFinish", &LoadMainSceneFinish)
         .Static("Reload", &Reload);
 }
 

@@ -26,6 +26,7 @@ void BindFadesFamily(script::NamespaceBuilder rivo) {
                 false)
         .Static("TweenTransAlpha", Pick<Ref<Node>, float, float>(&TweenTransAlpha))
         .Static("TweenPanelAlpha", &TweenPanelAlpha, Ease::Unset)
+        .Static("TweenViewFadeIn", &TweenViewFadeIn, Ease::Unset)
         .Static("TweenUGUITextAlpha", &TweenUGUITextAlpha, Ease::Unset)
         .Static("SetAllRawImageAlpha", &SetAllRawImageAlpha)
         .Static("TweenAllRawImageAlpha", &TweenAllRawImageAlpha)

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "base/utf16.h"
 #include "platform/engine/device.h"
+#include "ui/framework/boot/loading_ctl.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::RIVO {
@@ -85,6 +86,10 @@ std::string GetConvertedString(std::string_view input_string) {
         AppendCodePoint(text, code_point);
     }
     return text;
+}
+
+void LoadMainSceneFinish() {
+    LoadingCtl::LoadMainScenFinish();
 }
 
 void Reload() {

@@ -71,7 +71,7 @@ void SetScrollViewDragCamera(Ref<QZScrollView> scroll_view, Ref<Node> root) {
         forwarder->m_draggable_camera = camera;
 }
 
-int32_t GetQZListViewMaxIdxInScreen(Ref<QZListView> list_view, float border) {
+int32_t GetQZListViewMaxIdxInScreen(Ref<QZListView> list_view, Vector2 border) {
     return list_view->GetMaxIdxInScreen(border);
 }
 

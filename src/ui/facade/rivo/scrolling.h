@@ -19,7 +19,7 @@ void SetQZViewPortRect(Ref<Node> src_camera_root_trans, Path src_camera_path, Re
 void UpdateViewPort(Ref<Node> trans, Path path = {});
 /// Has the drags below `root`, by default the view's content, move that view.
 void SetScrollViewDragCamera(Ref<QZScrollView> scroll_view, Ref<Node> root = {});
-int32_t GetQZListViewMaxIdxInScreen(Ref<QZListView> list_view, float border);
+int32_t GetQZListViewMaxIdxInScreen(Ref<QZListView> list_view, Vector2 border);
 
 /// These two take a panel-based scroll view.
 void SetScrollView2Size(Ref<Node> trans, Path path, float width, float height);
