@@ -50,6 +50,47 @@ protected:
     std::vector<Params> m_messages;
 };
 
+TEST_F(Bridges, AFormsButtonSendsItsFieldsAndLogsNoneOfTheirValues) {
+    const std::string fields = R"(
+        {"name": "user", "components": [{"type": "FormParam"}, {"type": "Label", "text": "ann"}]},
+        {"name": "password", "active": false, "components": [{"type": "FormParam"}, {"type": "Label", "text": "s3cret"}]},)";
+    Open("login_uiwindow", fields + Button("send[1]", R"({"type": "OnClickHandle"}, {"type": "OnPressHandle"})"),
+         R"({"type": "Form"})");
+    Listen("login:action_send[1]");
+    Listen("login:action_press_send[1]");
+    Tap(kMiddle);
+
+    ASSERT_EQ(m_messages.size(), 3u);
+    for (const Params& payload : m_messages) {
+        EXPECT_EQ(payload.Get("button").AsObject(), m_window->Find("send[1]"));
+        EXPECT_EQ(payload.Get("user").AsText(), "ann");
+        EXPECT_EQ(payload.Get("password").AsText(), "s3cret");
+    }
+    EXPECT_TRUE(m_log.Contains("password"));
+    EXPECT_FALSE(m_log.Contains("s3cret"));
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Bridges, ScriptWindowsAndScenesHearStrippedKeys) {
+    const std::string button = Button("buy[12]", fmt::format(R"({}, {{"type": "OnPressHandle"}})", kClick));
+    Listen("shop:action_press_buy[12]");
+    Open("shop_scene", button);
+    Tap(kMiddle);
+    EXPECT_EQ(Heard(), "shop:action_buy ");
+    EXPECT_EQ(m_messages.size(), 2u) << "a scene's presses are broadcast";
+    RunLua("assert(last[1].name == 'buy[12]' and last[2] == 2 and last[3] == 'bold')");
+
+    Open("shop_uiwindow", button)->AddComponent("ViewBaseLua")->SetEnabled(false);
+    Tap(kMiddle);
+    EXPECT_EQ(Heard(), "shop:action_press_buy shop:action_press_buy shop:action_buy ");
+    EXPECT_EQ(m_messages.size(), 2u);
+
+    Open("nowhere", button);
+    Tap(kMiddle);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(m_log.Contains("uiwindow not exist!"));
+}
+
 TEST_F(Bridges, TheTriggerChoosesTheEvent) {
     for (const auto& [trigger, at_press, at_release] :
          {std::tuple("OnPress", "a:action_b ", ""), std::tuple("OnRelease", "", "a:action_b "),

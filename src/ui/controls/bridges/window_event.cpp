@@ -9,6 +9,7 @@
 #include "platform/sdk/crash_reports.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/form.h"
+#include "ui/framework/windows/view_base.h"
 
 namespace kavo {
 namespace {
@@ -27,7 +28,7 @@ std::optional<WindowEvent> WindowEvent::From(Ref<Node> widget) {
 }
 
 bool WindowEvent::HasScriptView() const {
-    return static_cast<bool>(m_window->GetComponent("ViewBaseLua"));
+    return static_cast<bool>(m_window->GetComponent<ViewBaseLua>());
 }
 
 bool WindowEvent::IsScene() const {
