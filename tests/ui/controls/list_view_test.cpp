@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "base/text.h"
+#include "map/anim_curve.h"
 #include "platform/widgets/label.h"
 #include "ui/controls/list/row_flow.h"
 #include "ui/controls/scroll_test.h"
@@ -230,6 +231,17 @@ TEST_P(ListViews, SurviveTheirCallbacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ListViews, testing::Values(ScrollKind::Camera, ScrollKind::Panel), KindName);
+
+using AnimCurves = GameTest;
+
+TEST_F(AnimCurves, ScriptsCopyThemFromOneNodeToAnother) {
+    const Ref<Node> from = Build(R"({"components": [{"type": "AnimCurve", "curve": {"keys": [{"value": 3}]}}]})");
+    const Ref<AnimCurve> to = Node::Create("to")->AddComponent<AnimCurve>();
+    Lua().SetGlobal("from", from);
+    Lua().SetGlobal("to", to);
+    RunLua("to.curve = from:GetComponent('AnimCurve').curve");
+    EXPECT_EQ(to->curve.Evaluate(0), 3);
+}
 
 using ControlsGuide = GameTest;
 
