@@ -126,6 +126,7 @@ TEST_F(Loaders, AViewGetsItsRealAtlasesAndFonts) {
     ResMgr::LoadView("V/Shop", NotePlaced(), {}, m_parent);
 
     const Ref<Node> view = m_parent->Find("shop");
+    EXPECT_TRUE(view->GetComponent("ViewBaseLua"));
     ResMgr::ProcessUGUITextFont(view);
     EXPECT_EQ(view->Child(0)->GetComponent<widgets::SpriteWidget>()->GetAtlas()->Name(), "common");
     EXPECT_EQ(view->Child(1)->GetComponent<widgets::SpriteWidget>()->GetAtlas()->Name(), "lost_ref");

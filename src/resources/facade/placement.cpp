@@ -7,6 +7,7 @@
 #include "resources/pools/object_pool_pro.h"
 #include "ui/facade/rivo/nodes.h"
 #include "ui/facade/rivo/particles.h"
+#include "ui/framework/windows/view_base.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -124,8 +125,7 @@ ObjectCallback AddViewCallBack(const Address& address, const Placement& placemen
         const Ref<Node> view = AddNamedChild(address, placement.m_parent, prefab);
         ProcessAssetAltas(view);
         ProcessLabelFont(view);
-        if (!view->GetComponent("ViewBaseLua"))
-            view->AddComponent("ViewBaseLua");
+        view->GetOrAddComponent<ViewBaseLua>();
         placement.m_call_back(placement.m_param, view);
     };
 }

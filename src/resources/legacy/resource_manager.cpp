@@ -13,6 +13,7 @@
 #include "resources/loading/load.h"
 #include "resources/loading/reference_atlases.h"
 #include "resources/update/asset_update_manager.h"
+#include "ui/controls/icons/icon_ctrl.h"
 #include "ui/framework/manager.h"
 
 namespace kavo::ResourceManager {
@@ -111,6 +112,12 @@ bool CheckCanUnload(Ref<Object> object) {
 
 void ProcessAssetAltas(Ref<Node> obj) {
     s_altas_object.Relink(obj);
+}
+
+bool LoadIcon(Ref<Node> obj, const std::string& icon_name, const std::string& default_icon, bool is_default) {
+    if (IconCtrl::LoadIcon(obj, icon_name, is_default) || default_icon.empty())
+        return false;
+    return IconCtrl::LoadIcon(obj, default_icon, /*is_default=*/true);
 }
 
 bool LoadAnimation(Ref<Node> parent, const std::string& path, const Action& call_back) {
