@@ -6,6 +6,7 @@ namespace kavo {
 void RegisterControls(script::Module& lua) {
     RegisterBridges(lua);
     RegisterTabs(lua);
+    RegisterIcons(lua);
     RegisterItemPools(lua);
     RegisterScrollViews(lua);
     RegisterListViews(lua);
