@@ -55,6 +55,7 @@ void Init() {
     s_asset_hash.Clear();
     s_loaded_object.Clear();
     s_altas_object.Clear();
+    IconCtrl::Init();
     PrefabCtrl::Init();
     Manager::GetManagerObj()->GetOrAddComponent<DynamicLoadPrefabHelp>();
 }
@@ -63,6 +64,7 @@ void UnInit() {
     for (const std::string& path : s_loaded_object.Keys())
         UnLoad(path);
     s_loaded_object.Clear();
+    IconCtrl::UnInit();
 }
 
 Ref<Object> Load(const std::string& path, const ObjectCallback& call_back) {
