@@ -5,6 +5,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"
 #include "platform/widgets/toggle.h"
+#include "resources/facade/res_mgr.h"
 #include "ui/facade/layout/render_container.h"
 
 namespace kavo::test {
@@ -143,6 +144,22 @@ TEST_F(Widgets, ANodeHasOneLoadingOverlayAtMost) {
         local overlay = RIVO.LoadWeakLoad(ui:Find('photo'), Vector3(4, 5, 0))
         assert(ui.childCount == 2 and at(overlay, 4, 5) and overlay.localScale.x == 0.5 and overlay.layer == 5)
         assert(overlay:GetComponentInChildren('Widget').depth == 4))");
+}
+
+TEST_F(Widgets, AnIconIsFittedIntoTheLatestBoxWhenItArrives) {
+    ResMgr::StaticInit();
+    AddResource("texture/banner.png", engine::Create<engine::Texture>(200, 50)->EncodePng());
+    Open(R"({"name": "slot", "components": [{"type": "TextureWidget"}, {"type": "QZIcon"}], "children": [
+        {"name": "plain", "components": [{"type": "TextureWidget", "texture": "texture/banner"}]}]})");
+    RunLua(
+        "RIVO.SetImgLimitSize(400, 400, ui, 'plain') RIVO.SetImgLimitSize(8, 8, ui) RIVO.SetImgLimitSize(100, 100, "
+        "ui)");
+    EXPECT_EQ(Get<Widget>("plain")->LocalSize(), Vector2(400, 100));
+    EXPECT_EQ(Get<Widget>()->LocalSize(), Vector2(100, 100));
+
+    RunLua("RIVO.SetIcon('banner', ui)");
+    RunFor(0.5);
+    EXPECT_EQ(Get<Widget>()->LocalSize(), Vector2(100, 25));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/legacy/resource_manager.h"
+#include "ui/controls/icons/qz_icon.h"
 #include "ui/facade/components/restore_gray_color.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/facade/wrappers/ui_transform.h"
@@ -33,6 +34,25 @@ void Resize(BasicSprite& image, int32_t width, int32_t height, glm::ivec2 extra 
         image.SetHeight(WrappingAdd(height, extra.y));
 }
 
+void ShowIcon(Ref<QZIcon> icon, const std::string& name, bool is_static) {
+    if (icon)
+        name.empty() ? icon->CleanIcon() : icon->SetIconName(name, is_static, false);
+}
+
+/// An icon has no texture to size by until it has loaded.
+void SizeByTexture(Ref<BasicSprite> image, std::function<void(widgets::Widget&)> resize) {
+    if (!image)
+        return;
+    const auto step = [resize](Ref<widgets::Widget> loaded) {
+        if (loaded && loaded->MainTexture())
+            resize(*loaded);
+    };
+    if (const auto icon = image->GetComponent<QZIcon>())
+        icon->SetLoadedCallback(step);
+    else
+        step(image);
+}
+
 glm::ivec2 RootSizeAt(Ref<Node> node) {
     const Root& root = Require(Root::Of(node), "the UI root");
     return {root.m_manual_width, root.ActiveHeight()};
@@ -43,6 +63,24 @@ glm::ivec2 RootSizeAt(Ref<Node> node) {
 void SetSprite(std::string sprite_name, Ref<Node> trans, Path path) {
     if (const auto sprite = Locate<widgets::SpriteWidget>(trans, path, "Text trans null"))
         sprite->SetSpriteName(std::move(sprite_name));
+}
+
+void SetImg(const std::string& img, Ref<Node> trans, Path path) {
+    const Ref<Node> node = Locate(trans, path, "Img trans null");
+    if (!node)
+        return;
+    if (const auto sprite = node->GetComponent<widgets::SpriteWidget>())
+        sprite->SetSpriteName(img);
+    else if (const auto icon = Reported(node->GetComponent<QZIcon>(), "component is null"))
+        icon->SetIconName(img, false, false);
+}
+
+void SetIcon(const std::string& icon_name, Ref<Node> trans, Path path) {
+    ShowIcon(Locate<QZIcon>(trans, path, "SetIcon trans null"), icon_name, false);
+}
+
+void SetStaticIcon(const std::string& icon_name, bool is_static, Ref<Node> trans, Path path) {
+    ShowIcon(Locate<QZIcon>(trans, path, "SetStaticIcon trans null"), icon_name, is_static);
 }
 
 void SetUGUIImage(const std::string& atlas_bundle_path, const std::string& image_name, Ref<Node> trans, Path path) {
@@ -69,6 +107,20 @@ void SetSpriteRendererSize(float width, float height, Ref<Node> trans, Path path
 void SetImgUIRootSize(int32_t width, int32_t height, Ref<Node> trans, Path path) {
     if (const auto image = Locate<BasicSprite>(trans, path, "SetImgUIRootSize trans null"))
         Resize(*image, width, height, RootSizeAt(image->GetNode()));
+}
+
+void SetImgLimitSize(float width, float height, Ref<Node> trans, Path path) {
+    SizeByTexture(Locate<BasicSprite>(trans, path, "SetImgLimitSize trans null"),
+                  [width, height](widgets::Widget& image) {
+                      const Vector2 natural = image.MainTexture()->Size();
+                      const Vector2 size = natural * std::min(width / natural.x, height / natural.y);
+                      image.SetSize(Truncate(size.x), Truncate(size.y));
+                  });
+}
+
+void SetImgPixelPerfect(Ref<Node> trans, Path path) {
+    SizeByTexture(Locate<BasicSprite>(trans, path, "SetImgPixelPerfect trans null"),
+                  &widgets::Widget::MakePixelPerfect);
 }
 
 void SetRectTransformSize(float width, float height, Ref<Node> trans, Path path) {

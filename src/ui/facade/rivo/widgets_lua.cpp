@@ -41,10 +41,15 @@ void BindTextFamily(script::NamespaceBuilder rivo) {
 
 void BindImagesFamily(script::NamespaceBuilder rivo) {
     rivo.Static("SetSprite", &SetSprite)
+        .Static("SetImg", &SetImg)
+        .Static("SetIcon", &SetIcon)
+        .Static("SetStaticIcon", &SetStaticIcon)
         .Static("SetUGUIImage", &SetUGUIImage)
         .Static("SetImgSize", &SetImgSize)
         .Static("SetSpriteRendererSize", &SetSpriteRendererSize)
         .Static("SetImgUIRootSize", &SetImgUIRootSize)
+        .Static("SetImgLimitSize", &SetImgLimitSize)
+        .Static("SetImgPixelPerfect", &SetImgPixelPerfect)
         .Static("SetRectTransformSize", &SetRectTransformSize)
         .Static("GetUIRootSize", &GetUIRootSize)
         .Static("SetUIRootSize", &SetUIRootSize)

@@ -6,6 +6,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/play_tween.h"
 #include "platform/widgets/sprite_widget.h"
+#include "ui/controls/icons/qz_icon.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/facade/wrappers/ui_util.h"
 
@@ -34,6 +35,11 @@ void UITransform::SetActive(bool value) const {
 std::string UITransform::icon() const {
     const auto widget = GetOneWidget<widgets::TextureWidget>(m_trans);
     return widget && widget->MainTexture() ? widget->MainTexture()->Name() : "";
+}
+
+void UITransform::SetIcon(const std::string& value) const {
+    if (m_trans)
+        IconUtil::LoadIcon(m_trans, value);
 }
 
 float UITransform::sliderValue() const {
