@@ -20,6 +20,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/widgets/glyph_source.h"
+#include "services/iap/iap_manager.h"
 #include "services/links/notification_util.h"
 #include "services/support/ai_help_util.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -109,6 +110,7 @@ void GameMain::Reload() {
 Routine GameMain::aciton_handle_reload() {
     co_await EndOfFrame();
     ConfigUtil::Init();
+    IapManager::UnInit();
     Manager::UnInit();
     UtilUserData::Init();
     for (const char* leftover : {"LogManager", "reward_root"})

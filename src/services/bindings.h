@@ -6,6 +6,7 @@
 namespace kavo {
 
 void BindAIHelpUtil(script::Module& lua);
+void BindIap(script::Module& lua);
 void BindQZCountryCode(script::Module& lua);
 
 }  // namespace kavo

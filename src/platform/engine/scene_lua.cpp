@@ -45,6 +45,8 @@ void BindObjects(script::Module& lua) {
         .Method("GetComponent",
                 [](const Component& self, std::string_view type) { return self.GetNode()->GetComponent(type); });
 
+    lua.Class<RoutineHandle>("Routine").Property("isDone",
+                                                 [](const RoutineHandle& routine) { return !routine.IsRunning(); });
     lua.Class<TextAsset, Object>("TextAsset")
         .Property("text", &TextAsset::Text)
         .Property("bytes", &TextAsset::GetBytes);
