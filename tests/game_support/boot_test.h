@@ -62,12 +62,7 @@ protected:
         return RunUntil([&] { return Sent(command) >= count; });
     }
 
-    /// Errors in the log, but for the timing line that every loading writes at that level.
-    std::vector<std::string> UnexpectedErrors() const {
-        std::vector<std::string> errors = m_log.Errors();
-        std::erase_if(errors, [](const std::string& line) { return line.starts_with("check begin time"); });
-        return errors;
-    }
+    std::vector<std::string> Exceptions() const { return m_log.Lines(console::Level::Exception); }
 
     std::optional<devserver::DevServer> m_server{std::in_place};
 };

@@ -1,0 +1,32 @@
+-- The client runs this file, calls Main, and calls MainInit once the assets are current.
+
+local Home = require "screens.home"
+local Server = require "core.server"
+local Window = require "core.window"
+
+function Main()
+    Window.listen_for_clicks()
+end
+
+function MainInit()
+    local home = Home.open()
+    QZUtil.SetBroadcastMsgToLuaCbk(function(key, text)
+        if key == "net:action_net_status_update" then home:show_connection(text == Server.CONNECTED) end
+    end)
+
+    -- The loading window stays up until the login is reported, so the first screen appears filled.
+    Server.request("ranking", {}, function(ranking)
+        home:show_ranking(ranking or {})
+        RIVO.LoadMainSceneFinish()
+        QZUtil.UpdateIsFinishedLogin()
+    end)
+end
+
+function OnApplicationPause(paused) end
+
+-- A restart calls this, then OnApplicationQuit, and then starts again with a fresh state.
+function UnInitGame()
+    Window.close_all()
+end
+
+function OnApplicationQuit() end

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/temp_folder.h"
+
+namespace kavo::test {
+
+/// False when `done` has not come true in time.
+[[nodiscard]] bool Await(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60));
+
+/// The real executable, headless: the one beside the test, or the one that $KAVO_EXECUTABLE names.
+class ClientProcess {
+public:
+    explicit ClientProcess(std::vector<std::string> arguments);
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+    ~ClientProcess();
+
+    /// Standard output and standard error so far.
+    std::string Output() const;
+    int Count(std::string_view text) const;
+    [[nodiscard]] bool AwaitOutput(std::string_view text, int times = 1) const;
+
+    /// The exit code, or 128 plus the signal that ended it.
+    int Wait();
+    int Stop(int signal);
+
+    int Threads() const { return CountEntries("task"); }
+    int OpenFiles() const { return CountEntries("fd"); }
+    double ResidentMegabytes() const;
+    double CpuSeconds() const;
+
+private:
+    std::filesystem::path Proc(std::string_view name) const;
+    int CountEntries(std::string_view folder) const;
+
+    TempFolder m_folder;
+    pid_t m_pid = 0;
+};
+
+}  // namespace kavo::test

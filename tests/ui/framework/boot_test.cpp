@@ -1,0 +1,317 @@
+#include "game_support/boot_test.h"
+
+#include "app/config_util.h"
+#include "app/const.h"
+#include "base/digest.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "net/endpoint/url_replace_model.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/device.h"
+#include "platform/engine/input/input.h"
+#include "services/cipher/external_lib.h"
+#include "tools/packer/packer.h"
+#include "ui/facade/wrappers/ui_util.h"
+#include "ui/framework/account/account_util.h"
+#include "ui/framework/boot/loading_ctl.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/privacy/privacy_alert.h"
+
+namespace kavo {
+namespace {
+
+using devserver::Answer;
+using test::Tap;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Boot : public test::BootTest {
+protected:
+    static void Start() { BootTest::Boot(); }
+
+    void RefuseFirstInit(int32_t code) {
+        m_server->m_game.On("init", [code, first = std::make_shared<std::atomic<bool>>(true)](const auto&) {
+            return Answer{.m_ret_code = first->exchange(false) ? code : 0};
+        });
+    }
+
+    JSONObject LastParam(std::string_view command) const {
+        return JSONObject(m_server->m_game.Requests(command).back().m_json)["request"]["param"];
+    }
+
+    static void Type(const std::string& window, std::string_view input, std::string text) {
+        Tap(Part(window, input));
+        Step(2);
+        engine::Inject::Text(std::move(text));
+        Step(2);
+    }
+
+    void Restart() {
+        const size_t inits = Sent("init");
+        RunInGame("QZUtil.BroadcastMsgToNative('Error:action_err_reload', '')");
+        ASSERT_TRUE(AwaitSent("init", inits + 1));
+        ASSERT_TRUE(RunUntil(IsLoggedIn));
+    }
+
+    void BecomeDebugBuild(const std::string& common = "") {
+        m_content.Write("streaming/config/game_config.txt", ExternalLib::EncryptString("debug"));
+        AddResource("Config/game_config.json",
+                    R"({"debug": {"IS_RELEASE": false}, "common": {)" + common + R"("META_VERSION": "1.0"}})");
+        AddResource("Config/UrlReplaceJson.json",
+                    fmt::format(R"({{"debug": {{"beta_dev": {0}, "num": {0}}}}})",
+                                fmt::format(R"({{"socket_url": "127.0.0.1:{}"}})", m_server->m_game.Port())));
+    }
+};
+
+TEST_F(Boot, GoesFromTheFirstSceneToAFinishedLogin) {
+    SetMainScript(R"(
+        calls = "file"
+        function Main() calls = calls .. " Main" end
+        function MainInit() calls = calls .. " MainInit"; QZUtil.UpdateIsFinishedLogin() end
+        function OnApplicationPause(paused) calls = calls .. " " .. tostring(paused) end)");
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    ASSERT_TRUE(AwaitSent("heart_beat", 1));
+    engine::Application::SetPaused(true);
+
+    EXPECT_EQ(RunInGame("return calls"), Value("file Main MainInit true"));
+    EXPECT_EQ(LastParam("init").ToString(), R"({"rid":"","email":"","passwd":"","thid":"","new_game_flag":0,)"
+                                            R"("acc_uid":0,"new_sid":-1,"province_id":-1})");
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
+TEST_F(Boot, ADownloadedModuleWinsOverABuiltInOne) {
+    const test::TempFolder source;
+    const test::TempFolder served;
+    source.Write("lua/game/origin.lua", "return 'downloaded'");
+    AddResource("Lua/game/origin.lua", "return 'built in'");
+    AddResource("Lua/game/other.lua", "return 'built in'");
+    const std::string meta =
+        packer::Publish({.m_source = source.Path(), .m_output = served.Path(), .m_url = m_server->m_web.Url()});
+    m_server->m_web.ServeFolder(served.Path());
+    m_server->m_game.On("init", Answer{.m_tables = {{"op_new_meta", meta}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(RunInGame("return require 'game.origin' .. ', ' .. require 'game/other'"), Value("downloaded, built in"));
+}
+
+TEST_F(Boot, EachRestartClosesTheStateAndStartsOnce) {
+    std::string farewells;
+    script::Bindings().Namespace("Test").Static("Note", [&farewells](std::string text) { farewells += text; });
+    SetMainScript("function UnInitGame() Test.Note('UnInit ') end function OnApplicationQuit() Test.Note('Quit ') end");
+    settings::Set("device.cpu_mhz", "1000");
+    settings::Set("device.memory_mb", "1000");
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    const int32_t lowered_width = engine::Screen::Width();
+    Restart();
+    const int32_t nodes = engine::NodeCount();
+
+    for (int i = 0; i < 3; ++i) {
+        farewells.clear();
+        RunInGame("assert(not touched); touched = true; ViewBase.SetCameraCallback(error)");
+        Restart();
+        EXPECT_EQ(farewells, "UnInit Quit ");
+    }
+    EXPECT_EQ(Sent("init"), 5u);
+    EXPECT_EQ(engine::NodeCount(), nodes);
+    EXPECT_EQ(lowered_width, 486);
+    EXPECT_EQ(engine::Screen::Width(), lowered_width);
+    engine::Application::Shutdown();
+}
+
+TEST_F(Boot, ARestartWorksBeforeTheScriptsExist) {
+    m_server->m_game.On("init", Answer{.m_silent = true});
+    Start();
+    ASSERT_TRUE(AwaitSent("init", 1));
+    m_server->m_game.On("init", Answer{});
+    MsgManager::Broadcast("system:reload");
+    MsgManager::Broadcast("system:reload");
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(Sent("init"), 2u);
+}
+
+TEST_F(Boot, ARefusedInitShowsTheErrorWindowWhoseButtonTriesAgain) {
+    RefuseFirstInit(42003);
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("busy"));
+    EXPECT_FALSE(Part("Error", "left_btn") || Part("Error", "close_btn"));
+
+    Tap(Part("Error", "center_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(Sent("init"), 2u);
+    EXPECT_FALSE(Window("Error"));
+}
+
+TEST_F(Boot, AnUnknownAddressIsLookedUpBeforeTheNextTry) {
+    settings::Set("net.operate_log_url", m_server->m_web.Url());
+    RefuseFirstInit(43000);
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(m_server->m_game.Requests("init").back().m_ip, "127.0.0.1");
+}
+
+TEST_F(Boot, AForcedUpdateOpensItsAddressAndQuits) {
+    m_server->m_game.On(
+        "init",
+        Answer{.m_tables = {{"op_new_maintain", R"({"global": {"status": 3, "url": "https://x.invalid/get"}})"}}});
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_EQ(UiUtil::GetLabel(Part("Error", "error_desc")), "Need Update!");
+    Tap(Part("Error", "center_btn"));
+    EXPECT_TRUE(m_log.Contains("https://x.invalid/get"));
+    EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+TEST_F(Boot, AReplacedAccountLogsInAgainAndOnlyTheDigestLeavesTheForm) {
+    const std::string password = "s3cret_word";
+    const std::string digest = ToUpper(Md5Hex(password + "864$%^"));
+    settings::Set("analytics.url", m_server->m_web.Url("/collect"));
+    settings::Set("sdk.record_file", (m_data / "sdk.jsonl").string());
+    RefuseFirstInit(42004);
+    m_server->m_game.On("login", Answer{.m_tables = {{"account_user_node", R"({"rid": "r7"})"}}});
+    Start();
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+
+    Type("AccountLoginPop", "email_input", "ann@example");
+    EXPECT_FALSE(Part("AccountLoginPop", "can_login_btn"));
+    Type("AccountLoginPop", "password_input", password);
+    Tap(Part("AccountLoginPop", "can_login_btn"));
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_EQ(Sent("login"), 0u);
+    Tap(Part("Error", "center_btn"));
+    RunFor(0.3);
+
+    Type("AccountLoginPop", "email_input", ".org");
+    Tap(Part("AccountLoginPop", "can_login_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(LastParam("login").ToString(),
+              R"({"key0":"ann@example.org","key1":")" + digest + R"(","key2":"","key3":"android"})");
+    EXPECT_EQ(LastParam("init")["passwd"].str(), digest);
+    EXPECT_EQ(LastParam("init")["rid"].str(), "r7");
+
+    EXPECT_FALSE(m_log.Contains(password));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path()))
+        for (const std::string& secret : {password, digest})
+            EXPECT_FALSE(entry.is_regular_file() && Contains(files::Read(entry), secret)) << entry;
+    for (const devserver::WebRequest& report : m_server->m_web.Requests()) {
+        for (const JSONObject& entry : JSONObject(report.m_body).AsArray()) {
+            std::string event;
+            ASSERT_GE(ExternalLib::DecryptUrl(entry["body"].str(), event, 1 << 16), 0);
+            EXPECT_FALSE(Contains(event, password));
+        }
+    }
+}
+
+TEST_F(Boot, AConfirmedNewGameEndsTheWaitForAnAccount) {
+    RefuseFirstInit(42007);
+    Start();
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    Tap(Part("AccountLoginPop", "forget_btn"));
+    Type("AccountLoginPop", "email_input", "ann@example.org");
+    Tap(Part("AccountLoginPop", "can_submit_btn"));
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_EQ(Sent("forget_passwd"), 1u);
+    Tap(Part("Error", "center_btn"));
+    RunFor(0.3);
+
+    Tap(Part("AccountLoginPop", "new_game_btn"));
+    ASSERT_TRUE(AwaitWindow("Error"));
+    Tap(Part("Error", "left_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(LastParam("init")["new_game_flag"].n1(), 1);
+}
+
+TEST_F(Boot, ADebugBuildShowsTheDeveloperMenuOnce) {
+    BecomeDebugBuild();
+    Start();
+    ASSERT_TRUE(AwaitWindow("ZUdiz"));
+    Type("ZUdiz", "login_uid_input", "42");
+    Tap(Part("ZUdiz", "set_uid_btn"));
+    EXPECT_EQ(ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY), 42);
+    Tap(Part("ZUdiz", "report_checkbox"));
+    EXPECT_TRUE(Const::PROFILE_REPORT);
+
+    Tap(Part("ZUdiz", "dev_platform_btn"));
+    Tap(Part("ZUdiz", "beta_btn"));
+    EXPECT_EQ(Sent("init"), 0u);
+    Tap(Part("ZUdiz", "dev_use_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(UrlReplaceModel::BACKSTAGE_SELECT, BACKSTAGE_SELECT_TYPE::beta_dev);
+    Restart();
+    EXPECT_FALSE(Window("ZUdiz"));
+}
+
+TEST_F(Boot, APresetEnvironmentIsEnteredWithoutShowingTheMenuAgain) {
+    BecomeDebugBuild(R"("ENTER_DEBUG_ENV": "op",)");
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(UrlReplaceModel::BACKSTAGE_SELECT, BACKSTAGE_SELECT_TYPE::num);
+    EXPECT_FALSE(Window("ZUdiz"));
+}
+
+TEST_F(Boot, ThePrivacyNoticeRunsItsCallbackOnAgreement) {
+    m_server->m_game.On("init", Answer{.m_tables = {{"op_client_doc_privacy_policy", "{}"}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    int agreed = 0;
+    LoadingCtl::OpenPrivacyWindow([&] { ++agreed; });
+    ASSERT_TRUE(AwaitWindow("PrivacyAsk"));
+    EXPECT_TRUE(ConfigUtil::GetBoolField(ConfigType::PrivacyNotify));
+    Tap(Part("PrivacyAsk", "agree_tracking_btn"));
+    EXPECT_EQ(agreed, 1);
+    EXPECT_FALSE(Window("PrivacyAsk"));
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
+TEST_F(Boot, RecoversWhenTheServerGoesAwayDuringTheLoginAndDuringPlay) {
+    const devserver::Ports ports{.m_game = m_server->m_game.Port()};
+    m_server->m_game.On("init", Answer{.m_silent = true});
+    Start();
+    ASSERT_TRUE(AwaitSent("init", 1));
+    m_server.reset();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    m_server.emplace(ports);
+    Tap(Part("Error", "center_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+
+    RunInGame("QZUtil.SetBroadcastMsgToLuaCbk(function(key, text) _G[key] = text end)");
+    const auto status_is = [](const char* status) {
+        return [status] { return RunInGame("return _G['net:action_net_status_update']") == Value(status); };
+    };
+    m_server.reset();
+    ASSERT_TRUE(RunUntil(status_is("3")));
+    RunFor(5);
+    m_server.emplace(ports);
+    EXPECT_TRUE(RunUntil(status_is("2")));
+    EXPECT_TRUE(AwaitSent("heart_beat", 1));
+}
+
+using Accounts = test::GameTest;
+
+TEST_F(Accounts, RememberedAccountsKeepTheirOrderAndHideTheirPasswords) {
+    ConfigUtil::Init();
+    AccountUtil::UpdateAccountInfo(0, "early", "", "", "", "");
+    EXPECT_THAT(AccountUtil::Account_Info(), IsEmpty());
+    for (const char* email : {"a", "b", "c", "a"})
+        AccountUtil::UpdateAccountInfo(0, email, "hidden", "name", "server", "icon");
+    AccountUtil::ModifyAccountInfo({1});
+
+    const std::vector<AccountInfo> loaded = AccountUtil::GetAccountInfo();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].m_email + loaded[1].m_email + loaded[1].m_password, "abhidden");
+    EXPECT_FALSE(Contains(files::Read(ConfigUtil::GetConfigFullPath()), "hidden"));
+}
+
+TEST(PrivacyAlert, OnlyWellFormedLinksAreReplacedByTheirLabels) {
+    std::vector<PrivacyAlert::Link> links;
+    EXPECT_EQ(PrivacyAlert::ParseText("é {a} {b@ftp} { terms @ https://t } {c@d@http} {", links),
+              "é {a} {b@ftp}  terms  {c@d@http} {");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].m_start, 14);
+    EXPECT_EQ(links[0].m_url, "https://t");
+}
+
+}  // namespace
+}  // namespace kavo
