@@ -6,7 +6,9 @@
 namespace kavo {
 
 void BindAIHelpUtil(script::Module& lua);
+void BindFacebookSDKManager(script::Module& lua);
 void BindIap(script::Module& lua);
 void BindQZCountryCode(script::Module& lua);
+void BindVideoPlayers(script::Module& lua);
 
 }  // namespace kavo

@@ -4,6 +4,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/image.h"
+#include "platform/canvas/input_field.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
@@ -42,6 +43,12 @@ struct TemplateFields {
             .Field("interactable", &Slider::m_interactable)
             .Field("fill", &Slider::m_fill)
             .Field("handle", &Slider::m_handle);
+        RegisterClass<InputField>("CanvasInputField")
+            .Field("text_component", &InputField::m_text_component)
+            .Field("placeholder", &InputField::m_placeholder)
+            .Field("content_type", &InputField::m_content_type)
+            .Field("line_type", &InputField::m_line_type)
+            .Property("text", &InputField::GetText, &InputField::SetText);
     }
 
     static void Graphics() {

@@ -13,6 +13,7 @@
 #include "net/tables/bin_database.h"
 #include "net/tables/database.h"
 #include "net/udp/udp_sender.h"
+#include "platform/sdk/text_plugin.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/update/asset_update_manager.h"
@@ -67,6 +68,7 @@ void Manager::Init() {
     BuglyReportManager::Init();
     SoundManager::Init();
     ProxyDeepLinkManager::Init();
+    managerHelper->GetOrAddComponent<sdk::TextPlugin::PluginMsgHandler>();
 }
 
 void Manager::UnInit() {
