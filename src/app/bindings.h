@@ -5,14 +5,21 @@
 /// The script bindings of the application frame; each is defined beside its subject.
 namespace kavo {
 
+void RegisterAnimationComponents(script::Module& lua);
 void RegisterAudio(script::Module& lua);
 void RegisterCameras(script::Module& lua);
 void RegisterDebugOverlays();
+void RegisterEffects();
+void RegisterLighting();
+void RegisterPreviewTools();
 void RegisterRecords(script::Module& lua);
+void RegisterSurfaceEffects();
 void BindConst(script::Module& lua);
 void BindProfileMgr(script::Module& lua);
 void BindQZUtil(script::Module& lua);
 void BindQZUtilDevice(script::Module& lua);
+void BindQZUtilNodes(script::Module& lua);
+void BindQZUtilServices(script::Module& lua);
 void BindTimerManager(script::Module& lua);
 void BindUtilUserData(script::Module& lua);
 

@@ -20,10 +20,15 @@ void RegisterApp(script::Module& lua) {
     engine::RegisterClass<MonitorLogManager>("MonitorLogManager");
     engine::RegisterClass<TimerManager>("TimerManager");
 
+    RegisterAnimationComponents(lua);
     RegisterAudio(lua);
     RegisterCameras(lua);
     RegisterDebugOverlays();
+    RegisterEffects();
+    RegisterLighting();
+    RegisterPreviewTools();
     RegisterRecords(lua);
+    RegisterSurfaceEffects();
     BindConst(lua);
     BindProfileMgr(lua);
     BindQZUtil(lua);

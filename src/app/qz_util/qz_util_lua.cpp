@@ -138,6 +138,8 @@ void BindQZUtil(script::Module& lua) {
     for (const auto bind : {BindLog, BindText, BindEnvironment, BindAppleQuestions, BindMessages, BindAccount})
         bind(lua.Namespace("QZUtil"));
     BindQZUtilDevice(lua);
+    BindQZUtilNodes(lua);
+    BindQZUtilServices(lua);
 }
 
 }  // namespace kavo

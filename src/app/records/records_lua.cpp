@@ -3,12 +3,21 @@
 #include "app/records/reward.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "resources/pools/pool_keys.h"
 
 namespace kavo {
 namespace {
 
 /// Does nothing; it is known so that the templates that carry it load.
 class NewBehaviourScript final : public engine::Component {};
+
+/// A constant of "POOL_TYPE" is named like its value, with one exception.
+void BindPoolTypes(script::NamespaceBuilder types) {
+    using namespace pool_key;
+    for (const char* key : {kView, kPrefab, kMap, kEffect, kController, kCharactor, kScene, kBattleScene, kTexture, kUGUITexture, kSLGCharactor, kGuideCharacter, kAtlas, kMusic, kMaterials, kWalkPeople, kMapData, kCityBubble, kSpriteAtlas, kCityBuilding, kCityCommander, kSoldier, kHero, kCommander, kBattleSkill, kCommonAsset, kMarchCommonAsset, kCommander3D, kRTSBattleEffect, kVideo, kWalker})
+        types.Constant(key, key);
+    types.Constant("Character_Sketch", kCharSketch);
+}
 
 }  // namespace
 
@@ -17,6 +26,7 @@ void RegisterRecords(script::Module& lua) {
     engine::RegisterClass<NewBehaviourScript>("NewBehaviourScript");
     engine::RegisterClass<RewardForm>("RewardForm");
 
+    BindPoolTypes(lua.Namespace("POOL_TYPE"));
     lua.Class<RewardForm, engine::Component>("RewardForm").Field("m_reward", &RewardForm::m_reward);
     lua.Class<Reward>("Reward")
         .Constructor<>()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -33,7 +34,8 @@ struct Reward {
 /// Makes a click on its node open the reward dialog.
 class RewardForm final : public engine::Component {
 public:
-    Reward m_reward;
+    /// Shared with the script that made it.
+    std::shared_ptr<Reward> m_reward = std::make_shared<Reward>();
 };
 
 }  // namespace kavo

@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas.h"
 
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/scroll_rect.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/draw_list.h"
 
@@ -13,6 +14,11 @@ void Collect(const Node& node, Ref<Canvas> canvas, std::vector<PlacedGraphic>& g
     for (int32_t i = 0; i < node.ChildCount(); ++i)
         if (const Node& child = *node.Child(i); child.ActiveInHierarchy() && !child.GetComponent<Canvas>())
             Collect(child, canvas, graphics);
+}
+
+std::optional<Rect> ClipOf(const Node& node) {
+    const Ref<RectMask> mask = node.GetComponentInParent<RectMask>();
+    return mask && mask->IsEnabled() ? std::optional(mask->WorldRect()) : std::nullopt;
 }
 
 }  // namespace
@@ -65,7 +71,7 @@ void AddGraphics(widgets::DrawList& list, int32_t culling_mask) {
         const Node& node = *graphic->GetNode();
         if (engine::MaskHasLayer(culling_mask, node.Layer()) && graphic->FadeAlpha() > 0)
             list.Add(graphic->GetGeometry(), node.LocalToWorld(), graphic->FadeAlpha(),
-                     {graphic->GetMaterial(), std::nullopt, canvas->m_sorting_layer, canvas->m_sorting_order});
+                     {graphic->GetMaterial(), ClipOf(node), canvas->m_sorting_layer, canvas->m_sorting_order});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/application.h"
@@ -36,6 +37,8 @@ struct TemplateFields {
             .Field("fit_width", &ContentSizeFitter::m_fit_width)
             .Field("fit_height", &ContentSizeFitter::m_fit_height);
         RegisterClass<Button>("CanvasButton");
+        RegisterClass<RectMask>("RectMask");
+        RegisterClass<ScrollRect>("ScrollRect").Field("content", &ScrollRect::m_content);
         RegisterClass<Slider>("CanvasSlider")
             .Field("value", &Slider::m_value)
             .Field("min", &Slider::m_min)

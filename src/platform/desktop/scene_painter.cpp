@@ -6,6 +6,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"
+#include "platform/engine/render/image_effect.h"
 #include "platform/widgets/glyph_source.h"
 
 namespace kavo::desktop {
@@ -77,6 +78,18 @@ void ScenePainter::PaintCamera(Camera& camera) {
                         item.m_call->m_quad_count * kIndexesPerQuad, LookOf(*item.m_call));
     }
     FlushBatch();
+    PaintImageEffects(camera);
+}
+
+void ScenePainter::PaintImageEffects(const Camera& camera) {
+    for (const Ref<engine::ImageEffect> effect : engine::ImageEffect::AllEnabled()) {
+        const Ref<Material> material = effect->EffectMaterial();
+        if (!material || effect->GetNode() != camera.GetNode())
+            continue;
+        m_pipeline.BeginView(camera.PixelRect(), glm::ortho(0.0f, 1.0f, 0.0f, 1.0f), std::nullopt, true);
+        AddQuad(widgets::MakeQuad({0, 0, 1, 1}, {}, material->MainColor()), {});
+        FlushBatch();
+    }
 }
 
 ScenePainter::Interface& ScenePainter::UpdateInterface(Camera& camera) {

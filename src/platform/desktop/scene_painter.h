@@ -48,6 +48,7 @@ private:
     void PaintCamera(engine::Camera& camera);
     Interface& UpdateInterface(engine::Camera& camera);
     void ListItems(const engine::Camera& camera, const Interface& interface);
+    void PaintImageEffects(const engine::Camera& camera);
     void PaintGui();
 
     void AddRenderer(const engine::Renderer& renderer, const engine::Camera& camera);

@@ -3,6 +3,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/animation/skeleton_animation.h"
+#include "platform/engine/animation/timeline.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/record_asset.h"
 #include "platform/engine/audio/audio_source.h"
@@ -91,6 +92,7 @@ void RegisterAnimation() {
         .Field("loop", &SkeletonAnimation::m_loop)
         .Field("time_scale", &SkeletonAnimation::m_time_scale)
         .Property("animation", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
+    RegisterClass<PlayableDirector>("PlayableDirector").Field("play_on_awake", &PlayableDirector::m_play_on_awake);
     EveryFrame(Phase::Animation, Animator::UpdateAll);
 }
 

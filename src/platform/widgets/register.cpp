@@ -17,6 +17,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/spring.h"
 #include "platform/widgets/sprite_widget.h"
+#include "platform/widgets/text_mesh.h"
 #include "platform/widgets/toggle.h"
 #include "platform/widgets/tweener.h"
 #include "platform/widgets/typewriter.h"
@@ -67,6 +68,11 @@ struct TemplateFields {
     }
 
     static void Texts() {
+        RegisterClass<TextMesh, engine::Renderer>("TextMesh")
+            .Field("text", &TextMesh::m_text)
+            .Field("font_size", &TextMesh::m_font_size)
+            .Field("font_style", &TextMesh::m_font_style)
+            .Field("character_size", &TextMesh::m_character_size);
         RegisterClass<Label, Widget>("Label")
             .Field("text", &Label::m_text)
             .Field("font", &Label::m_font)

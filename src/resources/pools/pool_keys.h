@@ -22,5 +22,18 @@ inline constexpr const char* kMapData = "MapData";
 inline constexpr const char* kCityBubble = "CityBubble";
 inline constexpr const char* kSpriteAtlas = "SpriteAtlas";
 inline constexpr const char* kVideo = "Video";
+inline constexpr const char* kUGUITexture = "UGUITexture";
+inline constexpr const char* kCharSketch = "CharSketch";
+inline constexpr const char* kCityBuilding = "CityBuilding";
+inline constexpr const char* kCityCommander = "CityCommander";
+inline constexpr const char* kSoldier = "Soldier";
+inline constexpr const char* kHero = "Hero";
+inline constexpr const char* kCommander = "Commander";
+inline constexpr const char* kBattleSkill = "BattleSkill";
+inline constexpr const char* kCommonAsset = "CommonAsset";
+inline constexpr const char* kMarchCommonAsset = "MarchCommonAsset";
+inline constexpr const char* kCommander3D = "Commander3D";
+inline constexpr const char* kRTSBattleEffect = "RTSBattleEffect";
+inline constexpr const char* kWalker = "Walker";
 
 }  // namespace kavo::pool_key

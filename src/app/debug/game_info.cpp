@@ -1,0 +1,93 @@
+#include "app/debug/game_info.h"
+
+#include <fmt/format.h>
+
+#include "app/debug/memory_sample.h"
+#include "app/qz_util/environment.h"
+#include "fight/config/resource_factory.h"
+#include "fight/core/custom_math.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/view/c_effect_mgr.h"
+#include "fight/view/c_view_object_mgr.h"
+#include "fight/view/entity_mgr.h"
+#include "platform/engine/device.h"
+#include "platform/engine/gui/gui.h"
+
+namespace kavo {
+namespace {
+
+namespace Gui = engine::Gui;
+
+constexpr Gui::Style kStyle{.m_font_size = 30};
+constexpr float kSampleInterval = 0.2f;
+constexpr Rect kWholeWindow{0, 0, 10000, 10000};
+
+/// A size that was chosen for a screen of 1920 by 1080.
+Vector2 ScaledToScreen(int32_t width, int32_t height) {
+    return {engine::Screen::Width() * width / 1920, engine::Screen::Height() * height / 1080};
+}
+
+std::string WholeMegabytes(int64_t bytes) {
+    return fmt::format("{}MB", bytes >> 20);
+}
+
+/// Empty before the fight mode has made the service.
+template <class Service>
+std::string Listing(std::string (Service::*list)() const) {
+    return Service::Instance() ? (Service::Instance()->*list)() : "";
+}
+
+std::vector<std::string> Sample() {
+    const int64_t managed_heap = MemorySample::Take().m_managed;
+    QZUtil::ReleaseMemory();
+    const MemorySample memory = MemorySample::Take();
+    return {
+        "应用程序使用堆大小: " + WholeMegabytes(memory.m_allocated),
+        "mono堆栈大小: " + WholeMegabytes(managed_heap),
+        "mono托管代码使用的大小(GC TotalMemory): " + WholeMegabytes(memory.m_managed),
+        "",
+        "mono游戏总内存: " + CustomMath::GetSize(memory.m_reserved),
+        "mono已分配的内存: " + CustomMath::GetSize(memory.m_allocated),
+        "mono未分配(临时)的内存: " + CustomMath::GetSize(memory.UnusedReserved()),
+        "",
+        "正在使用的资源：" + Listing(&ResourceFactory::GetLoadResource),
+        "正在卸载的资源：" + Listing(&ResourceFactory::GetUnLoadResource),
+        "所有实体：" + Listing(&EntityMgr::GetDynamicEntityInfo),
+        "缓存实体：" + Listing(&EntityMgr::GetCahceEntityInfo),
+        "特效对象：" + Listing(&CEffectMgr::GetEffectInfo),
+        "mt对象：" + CViewObjectMgr::GetMtInfo(),
+    };
+}
+
+}  // namespace
+
+void GameInfo::OnGui() {
+    m_openWin = Gui::Toggle({10, 10, 400, 100}, m_openWin, "打开调试界面", kStyle);
+    if (!m_openWin)
+        return;
+    if (m_sample_lines.empty() || fSample > kSampleInterval) {
+        m_sample_lines = Sample();
+        fSample = 0;
+    }
+    fSample += engine::Time::DeltaTime();
+    DrawWindow();
+}
+
+void GameInfo::DrawWindow() {
+    const Vector2 size = ScaledToScreen(1300, 900);
+    const auto content = [this] {
+        scrollPosition = Gui::LayoutScrollView(scrollPosition, ScaledToScreen(1280, 880), [this] { DrawLines(); });
+        Gui::DragWindow(kWholeWindow);
+    };
+    windowRect = Gui::Window({windowRect.x, windowRect.y, size.x, size.y}, "开发者面板", content, kBlack);
+}
+
+void GameInfo::DrawLines() const {
+    Gui::LayoutLabel("FPS: " + FormatNumber(m_meter.Fps(), "f2"), kStyle);
+    if (const auto& context = GameServerManager::Instance()->m_context)
+        Gui::LayoutLabel(fmt::format("帧序号：{}", context->currentFrameIndex), kStyle);
+    for (const std::string& line : m_sample_lines)
+        Gui::LayoutLabel(line, line.empty() ? Gui::Style() : kStyle);
+}
+
+}  // namespace kavo
