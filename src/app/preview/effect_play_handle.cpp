@@ -1,5 +1,6 @@
 #include "app/preview/effect_play_handle.h"
 
+#include "base/arithmetic.h"
 #include "platform/engine/assets/resources.h"
 
 namespace kavo {

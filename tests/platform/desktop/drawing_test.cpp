@@ -1,6 +1,7 @@
 #include "desktop_test.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/image_effect.h"
 #include "platform/widgets/geometry.h"
 
 namespace kavo::desktop {
@@ -152,6 +153,28 @@ TEST_F(Drawing, StillWidgetsOfOneAtlasAreOneCallAndAreNotRebuilt) {
     EXPECT_EQ(widgets::Geometry::BuildCount(), builds);
     EXPECT_EQ(m_presenter->DrawCallCount(), 1);
     EXPECT_THAT(At(196, 156), Shows(kWhite));
+}
+
+TEST_F(Drawing, AnImageEffectCoversItsOwnCameraButNotTheOverlaysAbove) {
+    struct Veil : engine::ImageEffect {
+        Ref<engine::Material> EffectMaterial() const override { return m_material; }
+        Ref<engine::Material> m_material = engine::Create<engine::Material>();
+    };
+    m_scene->Find("world")->AddComponent<Veil>()->m_material->SetMainColor(kBlack.WithAlpha(0.5f));
+    Build(R"({"layer": 0, "components": [{"type": "TextMesh", "text": "H", "font_size": 100, "character_size": 10}]})",
+          m_ui);
+    Draw();
+    EXPECT_THAT(At(150, 150), Shows(kSky * 0.5f));
+    EXPECT_GT(Count(kWhite, {-50, -50}, {50, 50}), 500);
+}
+
+TEST_F(Drawing, AMaskClipsTheGraphicsBelowIt) {
+    Build(R"({"components": [{"type": "Canvas"}, {"type": "RectTransform"}, {"type": "RectMask"}], "children": [
+        {"components": [{"type": "RectTransform", "size_delta": [300, 300]}, {"type": "Image", "color": "#ff0000"}]}]})",
+          m_ui);
+    Draw();
+    EXPECT_THAT(At(40, 40), Shows(kRed));
+    EXPECT_THAT(At(60, 40), Shows(kSky));
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "app/const.h"
+#include "app/debug/profiler_panel.h"
+#include "app/debug/show_lua_c_func_call.h"
+#include "app/json/json_object.h"
+#include "base/files.h"
+#include "fight/core/custom_math.h"
+#include "game_support/game_test.h"
+#include "platform/engine/device.h"
+#include "platform/engine/gui/gui.h"
+#include "resources/update/asset_layout.h"
+#include "support/touches.h"
+
+namespace kavo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+struct DebugOverlays : test::GameTest {
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const auto& command : engine::Gui::Commands())
+            if (!command.m_text.empty())
+                texts.push_back(command.m_text);
+        return texts;
+    }
+    static void TapFromTop(float x, int32_t y) { test::Tap(Vector2(x, engine::Screen::Height() - y)); }
+
+    Ref<Node> m_node = Node::Create("Game");
+};
+
+TEST_F(DebugOverlays, ShowTheFrameRateAndTheScriptsMemory) {
+    AddResource("Lua/Main.lua", "function Main() end");
+    for (const char* name : {"ShowFPS", "ShowLuaMemory", "ProfilerPanel"})
+        m_node->AddComponent(name);
+    Step(70, 0.02);
+    EXPECT_THAT(Texts(), ElementsAre("FPS:50.00", "LuaMem:0"));
+    m_node->AddComponent("LuaManager");
+    ProfilerPanel::OpenProfile = true;
+    Step(30, 0.125);
+    EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("LuaMem:[1-9][0-9]+")));
+    EXPECT_THAT(Texts(), Contains("fps:8"));
+}
+
+TEST_F(DebugOverlays, TheCallRecorderSavesItsCountsInsideTheAssetFolderOnly) {
+    m_data.Write("assets/other", "");
+    AssetUpdateManager::SetAssetPath((m_data / "assets/").native());
+    ShowLuaCFuncCall::AddNewLuaCallFunc("unheard");
+    const auto recorder = m_node->AddComponent<ShowLuaCFuncCall>();
+    for (const char* name : {"rare", "often", "often", "often", "often", "often", "often", "often"})
+        ShowLuaCFuncCall::AddNewLuaCallFunc(name);
+    Step(3);
+    recorder->scene_name = "../config";
+    recorder->Save();
+    EXPECT_FALSE(std::filesystem::exists(m_data / "config.json"));
+
+    recorder->scene_name = "city";
+    recorder->Save();
+    EXPECT_EQ(files::Read(m_data / "assets/city.json"),
+              R"({"total":{"often":7,"rare":1},"general":{"often":2.33,"rare":0.33},)"
+              R"("frame_call":{"1":{"often":7,"rare":1}},"general_func_call":2})" "\n");
+    TapFromTop(50, 75);
+    EXPECT_THAT(files::Read(m_data / "assets/city.json"), StartsWith(R"({"total":{},"general":{},"frame_call":{},)"));
+}
+
+TEST_F(DebugOverlays, TheDeveloperPanelOpensBeforeTheFightModeExists) {
+    m_node->AddComponent("GameInfo");
+    Step();
+    EXPECT_THAT(Texts(), ElementsAre("打开调试界面"));
+    TapFromTop(30, 30);
+    EXPECT_THAT(Texts(), Contains(StartsWith("mono游戏总内存: ")));
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(CustomMath::GetSize(int64_t{3} << 30), "3072.0MB");
+}
+
+TEST_F(DebugOverlays, TheDrawCallListIsAbsentFromReleaseBuilds) {
+    for (const bool release : {true, false}) {
+        Const::IS_RELEASE = release;
+        m_node->AddComponent("DebugInfo");
+        Step();
+        EXPECT_EQ(!m_node->GetComponent("DebugInfo"), release);
+    }
+}
+
+}  // namespace
+}  // namespace kavo

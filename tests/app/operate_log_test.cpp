@@ -1,0 +1,43 @@
+#include "app/json/json_object.h"
+#include "app/log/log_util.h"
+#include "app/log/monitor_log_manager.h"
+#include "net/socket_test.h"
+#include "net/tables/bin_database.h"
+
+namespace kavo {
+namespace {
+
+struct OperateLog : test::SocketTest {
+    std::string Content(size_t index) const {
+        return JSONObject(m_game.Requests("operate_log").at(index).m_json)["request"]["param"]["content"].AsString();
+    }
+    bool HasFile(int number) const { return std::filesystem::exists(m_data / FileName(number)); }
+    static std::string FileName(int number) { return fmt::format("monitor_log/log_{:03}.txt", number); }
+};
+
+TEST_F(OperateLog, CutsALongText) {
+    LogUtil::OperateLog(std::string(200'000, '7'));
+    ASSERT_TRUE(ServerSees("operate_log"));
+    EXPECT_EQ(Content(0).size(), 102'400u);
+}
+
+TEST_F(OperateLog, TakesTheNewestHundredTrackFilesAfterTheLoginAndKeepsARefusedOne) {
+    for (int i = 0; i < 105; ++i)
+        m_data.Write(FileName(i), std::to_string(i));
+    MonitorLogManager::Init();
+    RunFor(4);
+    EXPECT_TRUE(HasFile(0));
+
+    m_game.On("operate_log", test::Answer{.m_ret_code = 1});
+    BinDatabase::s_login_over = true;
+    ASSERT_TRUE(RunUntil([&] { return m_game.Requests("operate_log").size() >= 2; }, 0.02));
+    EXPECT_FALSE(HasFile(4));
+    EXPECT_EQ(Content(0), "5");
+    EXPECT_EQ(Content(1), "5");
+
+    m_game.On("operate_log", test::Answer{});
+    EXPECT_TRUE(RunUntil([&] { return !HasFile(5); }, 0.02));
+}
+
+}  // namespace
+}  // namespace kavo
