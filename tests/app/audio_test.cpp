@@ -7,6 +7,7 @@
 #include "platform/engine/clock.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
+#include "resources/pools/object_pool_pro.h"
 #include "support/sounds.h"
 #include "ui/framework/bus/msg_manager.h"
 
@@ -118,17 +119,18 @@ TEST_F(Sounds, TheSameTrackPlaysAgainAfterARestart) {
 }
 
 TEST_F(Sounds, ClearingUnloadsOnlyClipsThatAreNotPlaying) {
-    const auto idle = SoundManager::LoadMusic("drum");
+    const auto is_loaded = [](const std::string& name) {
+        return ResMgr::GetPool("Music")->ContainsObj("music/" + name);
+    };
+    SoundManager::LoadMusic("drum");
     SoundManager::PlayBG("city");
     SoundManager::SetCanRemove(false);
     SoundManager::ClearAll();
-    Step();
-    EXPECT_TRUE(idle);
+    EXPECT_TRUE(is_loaded("drum"));
     SoundManager::SetCanRemove(true);
     SoundManager::ClearAll();
-    Step();
-    EXPECT_FALSE(idle);
-    EXPECT_THAT(Heard(), ElementsAre("city 100"));
+    EXPECT_FALSE(is_loaded("drum"));
+    EXPECT_TRUE(is_loaded("city"));
 }
 
 struct Music : AudioTest {

@@ -22,9 +22,7 @@ struct Components : test::GameTest {
         AddResource("hero.controller.json", R"({"states": [{"name": "Idle"}, {"name": "Run"}]})");
         AddResource("plain.material.json", "{}");
     }
-    ~Components() override {
-        EXPECT_THAT(m_log.Lines(console::Level::Exception), IsEmpty());
-    }
+    ~Components() override { EXPECT_THAT(m_log.Lines(console::Level::Exception), IsEmpty()); }
 };
 
 TEST_F(Components, AnAnimatorRestsWhileNoCameraSeesItsModel) {
@@ -43,7 +41,8 @@ TEST_F(Components, AnAnimatorRestsWhileNoCameraSeesItsModel) {
 
 TEST_F(Components, OnlyTheIdleStateRunsInAPausedGame) {
     const auto animator = Build(R"({"components": [{"type": "Animator", "controller": "hero"},
-        {"type": "AnimatorActionIgnoreTimeScale"}]})")->GetComponent<Animator>();
+        {"type": "AnimatorActionIgnoreTimeScale"}]})")
+                              ->GetComponent<Animator>();
     engine::Time::SetTimeScale(0);
     RunFor(0.5);
     EXPECT_NEAR(animator->CurrentState().m_normalized_time, 0.5, 0.05);
@@ -98,7 +97,8 @@ TEST_F(Components, AnEffectsSpeedReachesAttachmentsAndIsForgottenOnDisabling) {
 
 TEST_F(Components, ParticlesKeepRealTimeInAPausedGame) {
     engine::Time::SetTimeScale(0);
-    const Ref<Node> fire = Build(R"({"components": [{"type": "ParticleSystem"}, {"type": "ParticleIgnoreTimeScale"}]})");
+    const Ref<Node> fire =
+        Build(R"({"components": [{"type": "ParticleSystem"}, {"type": "ParticleIgnoreTimeScale"}]})");
     RunFor(1);
     EXPECT_NEAR(fire->GetComponent<ParticleSystem>()->PlaybackTime(), 1, 0.05);
 }
@@ -151,7 +151,8 @@ TEST_F(Components, TheEffectViewerStepsRoundInBothDirections) {
     const auto viewer = Build(R"({"components": [{"type": "Text"},
         {"type": "EffectPlayHandle", "skill_name": ".", "next_btn": "next", "pre_btn": "back"}], "children": [
         {"name": "next", "components": [{"type": "CanvasButton"}]},
-        {"name": "back", "components": [{"type": "CanvasButton"}]}]})")->GetComponent<EffectPlayHandle>();
+        {"name": "back", "components": [{"type": "CanvasButton"}]}]})")
+                            ->GetComponent<EffectPlayHandle>();
     Step();
     viewer->pre_btn->m_on_click();
     EXPECT_EQ(viewer->skill_name->GetText(), "技能名字:c");

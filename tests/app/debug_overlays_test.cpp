@@ -59,7 +59,8 @@ TEST_F(DebugOverlays, TheCallRecorderSavesItsCountsInsideTheAssetFolderOnly) {
     recorder->Save();
     EXPECT_EQ(files::Read(m_data / "assets/city.json"),
               R"({"total":{"often":7,"rare":1},"general":{"often":2.33,"rare":0.33},)"
-              R"("frame_call":{"1":{"often":7,"rare":1}},"general_func_call":2})" "\n");
+              R"("frame_call":{"1":{"often":7,"rare":1}},"general_func_call":2})"
+              "\n");
     TapFromTop(50, 75);
     EXPECT_THAT(files::Read(m_data / "assets/city.json"), StartsWith(R"({"total":{},"general":{},"frame_call":{},)"));
 }

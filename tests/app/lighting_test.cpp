@@ -36,7 +36,8 @@ TEST_F(Lighting, TheDaySwingsThereAndBackAndDrivesTheLights) {
                            ->GetComponent<DayNightController>();
     RunFor(0.5);
     EXPECT_EQ(RenderSettings::Current().m_fog_color, cycle->fogNightColor);
-    const float intensities[] = {0.67578f, 0.85156f, 0.94141f, 1.04688f, 1.25781f, 1.3f, 1.3f, 1.3f, 1.3f, 1.3f, 1.25781f};
+    const float intensities[] = {0.67578f, 0.85156f, 0.94141f, 1.04688f, 1.25781f, 1.3f,
+                                 1.3f,     1.3f,     1.3f,     1.3f,     1.25781f};
     for (const float intensity : intensities) {
         RunFor(1);
         EXPECT_NEAR(cycle->sun->m_intensity, intensity, 1e-4) << cycle->currentTimeOfDay;
@@ -82,8 +83,9 @@ TEST_F(Lighting, ALowDeviceGetsNoFogAndCoarserMipMaps) {
 }
 
 TEST_F(Lighting, TheGlobalColorFollowsTheFieldOfView) {
-    const auto camera = Build(R"({"components": [{"type": "Camera"}, {"type": "ShaderGlobalColorCtl", "m_camera": "."}]})")
-                            ->GetComponent<engine::Camera>();
+    const auto camera =
+        Build(R"({"components": [{"type": "Camera"}, {"type": "ShaderGlobalColorCtl", "m_camera": "."}]})")
+            ->GetComponent<engine::Camera>();
     ShaderGlobalColorCtl::InitGlobalColorConfig(10, 30, "no colour", "#ff0000");
     for (const auto& [fov, color] : {std::pair(5.f, kClear), {20, {0.5f, 0, 0, 0.5f}}, {40, {1, 0, 0, 1}}}) {
         camera->m_field_of_view = fov;
@@ -95,7 +97,8 @@ TEST_F(Lighting, TheGlobalColorFollowsTheFieldOfView) {
 TEST_F(Lighting, WavesRiseFromTheRestShapeOfACopiedMesh) {
     AddResource("sea.mesh.json", R"({"vertices": [[0, 5, 0], [1, 5, 0], [0, 5, 1]], "triangles": [0, 1, 2]})");
     const auto water = Build(R"({"components": [{"type": "MeshRenderer", "mesh": "sea"},
-        {"type": "WaterPlane", "isSin": true, "isPerlin": false, "scale": 2}]})")->GetComponent<engine::MeshRenderer>();
+        {"type": "WaterPlane", "isSin": true, "isPerlin": false, "scale": 2}]})")
+                           ->GetComponent<engine::MeshRenderer>();
     RunFor(1);
     const float time = engine::Time::GameTime();
     EXPECT_NEAR(water->m_mesh->m_vertices[1].y, 5 + 2 * std::sin(1 + time) * std::sin(time), 1e-4);

@@ -17,8 +17,7 @@ void RegisterDebugOverlays() {
     RegisterClass<ShowLuaCFuncCall>("ShowLuaCFuncCall")
         .Field("scene_name", &ShowLuaCFuncCall::scene_name)
         .Field("show_general", &ShowLuaCFuncCall::show_general);
-    RegisterClass<ProfilerPanel>("ProfilerPanel")
-        .Field("updateInterval", &ProfilerPanel::updateInterval);
+    RegisterClass<ProfilerPanel>("ProfilerPanel").Field("updateInterval", &ProfilerPanel::updateInterval);
     RegisterClass<DebugInfo>("DebugInfo");
     RegisterClass<GameInfo>("GameInfo");
     RegisterClass<MyTest>("MyTest")

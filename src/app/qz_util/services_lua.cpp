@@ -56,9 +56,8 @@ void BindWebViews(script::Module& lua) {
         .Static(
             "GetForceSizeWebView",
             [](Ref<Node> node, Rect frame, const std::string& url, const WebMessageCallback& on_message,
-               const WebFinishedCallback& on_finished, const Value& /*on_close*/) {
-                return GetForceSizeWebView(node, frame, url, on_message, on_finished);
-            },
+               const WebFinishedCallback& on_finished,
+               const Value& /*on_close*/) { return GetForceSizeWebView(node, frame, url, on_message, on_finished); },
             nullptr, nullptr, nullptr);
 
     using sdk::WebView;

@@ -42,8 +42,8 @@ Ref<sdk::WebView> GetUniWebView(Ref<Node> node, Ref<Node> top, Ref<Node> bottom,
     const Vector2 screen(engine::Screen::Width(), engine::Screen::Height());
     const Vector2 from = PixelOf(top);
     const Vector2 to = PixelOf(bottom);
-    const Rect frame = Rect::FromMinMax({force_size ? from.x : 0, screen.y - from.y},
-                                        {force_size ? to.x : screen.x, screen.y - to.y});
+    const Rect frame =
+        Rect::FromMinMax({force_size ? from.x : 0, screen.y - from.y}, {force_size ? to.x : screen.x, screen.y - to.y});
     return GetForceSizeWebView(node, frame, url, on_message, on_finished);
 }
 

@@ -14,7 +14,37 @@ class NewBehaviourScript final : public engine::Component {};
 /// A constant of "POOL_TYPE" is named like its value, with one exception.
 void BindPoolTypes(script::NamespaceBuilder types) {
     using namespace pool_key;
-    for (const char* key : {kView, kPrefab, kMap, kEffect, kController, kCharactor, kScene, kBattleScene, kTexture, kUGUITexture, kSLGCharactor, kGuideCharacter, kAtlas, kMusic, kMaterials, kWalkPeople, kMapData, kCityBubble, kSpriteAtlas, kCityBuilding, kCityCommander, kSoldier, kHero, kCommander, kBattleSkill, kCommonAsset, kMarchCommonAsset, kCommander3D, kRTSBattleEffect, kVideo, kWalker})
+    for (const char* key : {kView,
+                            kPrefab,
+                            kMap,
+                            kEffect,
+                            kController,
+                            kCharactor,
+                            kScene,
+                            kBattleScene,
+                            kTexture,
+                            kUGUITexture,
+                            kSLGCharactor,
+                            kGuideCharacter,
+                            kAtlas,
+                            kMusic,
+                            kMaterials,
+                            kWalkPeople,
+                            kMapData,
+                            kCityBubble,
+                            kSpriteAtlas,
+                            kCityBuilding,
+                            kCityCommander,
+                            kSoldier,
+                            kHero,
+                            kCommander,
+                            kBattleSkill,
+                            kCommonAsset,
+                            kMarchCommonAsset,
+                            kCommander3D,
+                            kRTSBattleEffect,
+                            kVideo,
+                            kWalker})
         types.Constant(key, key);
     types.Constant("Character_Sketch", kCharSketch);
 }

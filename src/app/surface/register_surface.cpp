@@ -9,8 +9,7 @@ namespace kavo {
 
 void RegisterSurfaceEffects() {
     using engine::RegisterClass;
-    RegisterClass<ShaderGlobalColorCtl>("ShaderGlobalColorCtl")
-        .Field("m_camera", &ShaderGlobalColorCtl::m_camera);
+    RegisterClass<ShaderGlobalColorCtl>("ShaderGlobalColorCtl").Field("m_camera", &ShaderGlobalColorCtl::m_camera);
     RegisterClass<ShaderSetGlobalVector>("ShaderSetGlobalVector")
         .Field("use_real_time", &ShaderSetGlobalVector::use_real_time);
     RegisterClass<MipmapBiasByDeviceLevel>("MipmapBiasByDeviceLevel")
@@ -28,8 +27,7 @@ void RegisterSurfaceEffects() {
         .Field("recalculateNormals", &WaterPlane::recalculateNormals)
         .Field("isSin", &WaterPlane::isSin)
         .Field("isPerlin", &WaterPlane::isPerlin);
-    RegisterClass<WarmShader>("WarmShader")
-        .Field("shader_variants", &WarmShader::shader_variants);
+    RegisterClass<WarmShader>("WarmShader").Field("shader_variants", &WarmShader::shader_variants);
     RegisterClass<MaterialChanger>("MaterialChanger")
         .Field("DisertEgalTextureIndex", &MaterialChanger::DisertEgalTextureIndex)
         .Field("GlockG22TexturesIndex", &MaterialChanger::GlockG22TexturesIndex)

@@ -10,27 +10,27 @@ namespace kavo {
 
 /// Each event fixes the type of its payload; those without a remark have none.
 enum class FG_GameEvent : int32_t {
-    StartGame,           ///< `StartGamePara`
-    ShowTips,            ///< the text
-    CameraEvent,         ///< a skill id
-    GameOver,            ///< whether the fight is won
-    PlayTimeline,        ///< a timeline id
+    StartGame,     ///< `StartGamePara`
+    ShowTips,      ///< the text
+    CameraEvent,   ///< a skill id
+    GameOver,      ///< whether the fight is won
+    PlayTimeline,  ///< a timeline id
     TimelineEnd,
-    MiniMapInfo,         ///< `MiniMapObjectInfo::GetInstance()`
-    MapAreaGuard,        ///< a list: whether the area is shown, and the area
-    EventID,             ///< the id of the stage event that was just handled
+    MiniMapInfo,   ///< `MiniMapObjectInfo::GetInstance()`
+    MapAreaGuard,  ///< a list: whether the area is shown, and the area
+    EventID,       ///< the id of the stage event that was just handled
     CanShowWeakGuide,
-    TimelineEvent,       ///< a timeline event id
-    CreateBoss,          ///< the monster
-    BossDead,            ///< its configuration id
-    BossHPChanged,       ///< its uid
-    BossShowCast,        ///< the cast time in seconds
+    TimelineEvent,  ///< a timeline event id
+    CreateBoss,     ///< the monster
+    BossDead,       ///< its configuration id
+    BossHPChanged,  ///< its uid
+    BossShowCast,   ///< the cast time in seconds
     BossCastInterrupt,
-    PauseGame,           ///< whether it is paused
-    PlayerDead,          ///< the master player
-    PlayerAIReScan,      ///< the selected monster's uid, or -1
+    PauseGame,       ///< whether it is paused
+    PlayerDead,      ///< the master player
+    PlayerAIReScan,  ///< the selected monster's uid, or -1
     ExitFightGame,
-    StartArchive,        ///< `GameArchiveLoadInfo`
+    StartArchive,  ///< `GameArchiveLoadInfo`
     EditClient_GameStart,
     EditClient_OnMapLoaded,
 };
