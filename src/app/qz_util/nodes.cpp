@@ -9,6 +9,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/render/renderer.h"
+#include "services/input/native_edit_box.h"
 #include "ui/facade/rivo/animators.h"
 
 namespace kavo::QZUtil {
@@ -89,6 +90,11 @@ bool IsGameObjectNull(Ref<Node> node) {
 
 bool IsTransNull(Ref<Node> node) {
     return !node || node->Tag() == Const::TagToDestroyed;
+}
+
+void SetNativeEditRect(Ref<Node> node, Ref<Node> target) {
+    if (const Ref<NativeEditBox> box = node ? node->GetComponent<NativeEditBox>() : nullptr)
+        box->SetRectNative(target);
 }
 
 Ref<engine::Shader> GetRealtimeShadowShader() {

@@ -25,6 +25,8 @@ int32_t GetTransAllNodeCount(Ref<Node> node);
 bool IsGameObjectNull(Ref<Node> node);
 /// Also true for a node that is marked to go at the end of the frame.
 bool IsTransNull(Ref<Node> node);
+/// Moves the node's native text field, if it has one, over `target`.
+void SetNativeEditRect(Ref<Node> node, Ref<Node> target);
 
 Ref<engine::Shader> GetRealtimeShadowShader();
 /// Gives the active renderers that use the character shader a material of their own with its shadow variant.

@@ -19,6 +19,7 @@ void BindQZUtilNodes(script::Module& lua) {
         .Static("GetTransAllNodeCount", &GetTransAllNodeCount)
         .Static("IsGameObjectNull", &IsGameObjectNull)
         .Static("IsTransNull", &IsTransNull)
+        .Static("SetNativeEditRect", &SetNativeEditRect)
         .Static("EnableCharacterRealtimeShadow", &EnableCharacterRealtimeShadow, /*path=*/nullptr)
         .Static("ResetShader", [](Ref<Node>) {});
 }
