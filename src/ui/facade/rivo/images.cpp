@@ -9,6 +9,7 @@
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/legacy/resource_manager.h"
+#include "ui/controls/composite/qz_reward.h"
 #include "ui/controls/icons/qz_icon.h"
 #include "ui/facade/components/restore_gray_color.h"
 #include "ui/facade/rivo/guard.h"
@@ -81,6 +82,17 @@ void SetIcon(const std::string& icon_name, Ref<Node> trans, Path path) {
 
 void SetStaticIcon(const std::string& icon_name, bool is_static, Ref<Node> trans, Path path) {
     ShowIcon(Locate<QZIcon>(trans, path, "SetStaticIcon trans null"), icon_name, is_static);
+}
+
+void SetReward(const std::string& reward_type, Delegate<void(Ref<Node>)> trans_callback,
+               Delegate<void(Ref<Node>)> clk_callback, Ref<Node> trans, Path path) {
+    if (const auto slot = Locate<QZReward>(trans, path, "SetReward trans null"))
+        slot->UpdateView(reward_type, std::move(trans_callback), std::move(clk_callback));
+}
+
+void SetStrReward(const std::string& reward, Ref<Node> trans, Path path) {
+    if (const auto slot = Locate<QZReward>(trans, path, "SetStrReward trans null"))
+        slot->UpdateView(reward);
 }
 
 void SetUGUIImage(const std::string& atlas_bundle_path, const std::string& image_name, Ref<Node> trans, Path path) {

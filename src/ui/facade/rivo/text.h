@@ -51,6 +51,6 @@ void TweenNumber(Ref<Node> text_trans, float from_num, float to_num, float durat
 /// Counts only through `set_func`.
 void TweenLongNumber(Ref<Node> text_trans, int64_t from_num, int64_t to_num, float duration, tween::Ease ease,
                      Delegate<void(int64_t)> set_func = {}, Action complete_func = {});
-void TweenLabel(Ref<Node> obj, int64_t from_num, int64_t to_num, float scale, float show_time);
+void TweenLabel(Ref<Node> obj, int32_t from_num, int32_t to_num, float scale, float show_time);
 
 }  // namespace kavo::RIVO

@@ -36,7 +36,7 @@ void BindTextFamily(script::NamespaceBuilder rivo) {
         .Static("TweenLabelColor", &TweenLabelColor)
         .Static("TweenLabelEffectColor", &TweenLabelEffectColor)
         .Static("TweenNumber", &TweenNumber)
-        .Static("TweenLongNumber", &TweenLongNumber);
+        .Static("TweenLongNumber", &TweenLongNumber)
 }
 
 void BindImagesFamily(script::NamespaceBuilder rivo) {
@@ -44,6 +44,8 @@ void BindImagesFamily(script::NamespaceBuilder rivo) {
         .Static("SetImg", &SetImg)
         .Static("SetIcon", &SetIcon)
         .Static("SetStaticIcon", &SetStaticIcon)
+        .Static("SetReward", &SetReward)
+        .Static("SetStrReward", &SetStrReward)
         .Static("SetUGUIImage", &SetUGUIImage)
         .Static("SetImgSize", &SetImgSize)
         .Static("SetSpriteRendererSize", &SetSpriteRendererSize)
