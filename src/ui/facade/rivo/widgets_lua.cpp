@@ -36,7 +36,7 @@ void BindTextFamily(script::NamespaceBuilder rivo) {
         .Static("TweenLabelColor", &TweenLabelColor)
         .Static("TweenLabelEffectColor", &TweenLabelEffectColor)
         .Static("TweenNumber", &TweenNumber)
-        .Static("TweenLongNumber", &TweenLongNumber)
+        .Static("TweenLongNumber", &TweenLongNumber);
 }
 
 void BindImagesFamily(script::NamespaceBuilder rivo) {
