@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/fades.h"
 
 #include "facade_test.h"
+#include "platform/engine/render/camera.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/widget.h"
@@ -97,6 +98,15 @@ TEST_F(Fades, AWindowFadesInNoFurtherThanItsOwnAlpha) {
     Step(2, 0.25);
     EXPECT_FLOAT_EQ(Get<widgets::Panel>()->Alpha(), 0.5f);
     EXPECT_EQ(tween::Kill(view), 1);
+}
+
+TEST_F(Fades, AScreenFadeTakesTheFrontSceneCamerasAndThoseOfTheInterface) {
+    for (const int depth : {3, 10, 12, 1500})
+        Node::Create(std::to_string(depth), m_ui)->AddComponent<engine::Camera>()->m_depth = static_cast<float>(depth);
+    RunLua(R"(
+        RIVO.PlayScreenFade(true, 1)
+        local fades = RIVO.GetComponentList('ScreenFadeController', ui)
+        assert(fades.Count == 3 and fades[0].name == '10'))");
 }
 
 }  // namespace

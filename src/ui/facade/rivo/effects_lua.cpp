@@ -40,6 +40,7 @@ void BindFadesFamily(script::NamespaceBuilder rivo) {
         .Static("TweenAllRendererAlpha", &TweenAllRendererAlpha)
         .Static("TweenAllParticlesAlpha", &TweenAllParticlesAlpha)
         .Static("DOParticleFade", &DOParticleFade)
+        .Static("PlayScreenFade", &PlayScreenFade)
         .Static("DOShakePosition", &DOShakePosition);
 }
 
@@ -73,6 +74,7 @@ void BindMaterialsFamily(script::NamespaceBuilder rivo) {
         .Static("TweenSkinMaterialPropertyBlockColor", &TweenSkinMaterialPropertyBlockColor, Ease::Unset)
         .Static("SetGlobalColor", &SetGlobalColor)
         .Static("SetGlobalFloat", &SetGlobalFloat)
+        .Static("InitGlobalColorConfig", &InitGlobalColorConfig)
         .Static("SetLineRendererPositionList", &SetLineRendererPositionList)
         .Static("SetLineRendererColor", &SetLineRendererColor)
         .Static("SetLightCullingMask", &SetLightCullingMask);

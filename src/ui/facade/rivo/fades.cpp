@@ -1,5 +1,6 @@
 #include "ui/facade/rivo/fades.h"
 
+#include "app/effects/screen_fade_controller.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/particle_system.h"
@@ -227,6 +228,23 @@ void DOParticleFade(float end_value, float duration, Ref<Node> trans, Path path)
     for (const auto renderer : AllUnder<Renderer>(Locate(trans, path, "TweenParticleAlpha trans null")))
         if (renderer->SharedMaterial())
             tween::To(renderer, get, set, get(*renderer).WithAlpha(end_value), duration);
+}
+
+void PlayScreenFade(bool fade_in, float duration) {
+    constexpr float kFirstUiDepth = 1000;
+    const auto group_of = [](float depth) { return FloorToInt(depth) / 10; };
+    const auto cameras = engine::Camera::AllByDepth();
+    float front = 0;
+    for (const auto camera : cameras)
+        if (camera->m_depth < kFirstUiDepth)
+            front = std::max(front, camera->m_depth);
+    for (const auto camera : cameras) {
+        if (camera->m_depth >= kFirstUiDepth || group_of(camera->m_depth) == group_of(front)) {
+            const auto fade = camera->GetNode()->AddComponent<ScreenFadeController>();
+            fade->duration = duration;
+            fade->fade_in = fade_in;
+        }
+    }
 }
 
 std::optional<Tween> DOShakePosition(float duration, Vector3 strength, int32_t vibrato, Ref<Node> trans, Path path) {

@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/materials.h"
 
 #include "app/json/json_object.h"
+#include "app/surface/shader_globals.h"
 #include "base/text.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"
@@ -200,6 +201,11 @@ void SetGlobalColor(std::string_view color_str) {
 
 void SetGlobalFloat(std::string_view value_name, float value) {
     engine::ShaderGlobals().SetFloat(value_name, value);
+}
+
+void InitGlobalColorConfig(float fov_min, float fov_max, const std::string& fov_min_color,
+                           const std::string& fov_max_color) {
+    ShaderGlobalColorCtl::InitGlobalColorConfig(fov_min, fov_max, fov_min_color, fov_max_color);
 }
 
 void SetLineRendererPositionList(std::vector<Vector3> positions, Ref<Node> trans, Path path) {
