@@ -56,7 +56,8 @@ struct Argument {
     static Type FromDefault(const Value& value) {
         if constexpr (std::is_same_v<Type, std::string_view>)
             return value.AsText();
-        else if constexpr (std::is_trivially_copyable_v<Type> || std::is_convertible_v<std::string, Type>)
+        else if constexpr (std::is_trivially_copyable_v<Type> || MathsValue<Type> ||
+                           std::is_convertible_v<std::string, Type>)
             return value.To<Type>();
         else
             throw TypeError("this parameter's only default can be nullptr");

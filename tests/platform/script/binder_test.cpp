@@ -87,6 +87,11 @@ TEST_F(Binder, OverloadsAreChosenByCountThenByType) {
     EXPECT_THAT(LuaError("Api.F(print)"), HasSubstr("no overload takes (function)"));
 }
 
+TEST_F(Binder, AVectorCanBeADefault) {
+    m_api.Static("Height", [](Vector3 up) { return up.y; }, Vector3(0, 2, 0));
+    RunLua("assert(Api.Height() == 2 and Api.Height(nil) == 2 and Api.Height {y = 5, x = 0} == 5)");
+}
+
 TEST_F(Binder, OutParametersAreFurtherResults) {
     m_api.Static("Split", [](int32_t value, int32_t& tens, std::string& text) {
         tens += value / 10;
