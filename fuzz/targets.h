@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/bytes.h"
+
+/// The ways in for bytes from outside, shared by the fuzzer and by the test that replays its seeds. Each needs a
+/// started engine with the game registered. It gives whether the input was accepted, and raises only on a fault.
+namespace kavo::fuzz {
+
+/// A stream from the game server, cut into packets and decoded.
+bool Packet(BytesView input);
+/// An answer of the HTTP API.
+bool Http(BytesView input);
+bool Json(BytesView input);
+/// A zip archive, read as such and as a bundle, or a zlib or gzip stream.
+bool Archive(BytesView input);
+/// Any of the manifests of the asset update.
+bool Manifest(BytesView input);
+/// A template, which is instantiated and run. A line "=== name" starts a further file of its bundle.
+bool Template(BytesView input);
+
+struct Target {
+    /// Also the folder of its seeds.
+    std::string_view m_name;
+    bool (*m_run)(BytesView input);
+};
+
+inline constexpr Target kTargets[] = {{"packet", Packet},   {"http", Http},         {"json", Json},
+                                      {"archive", Archive}, {"manifest", Manifest}, {"template", Template}};
+
+}  // namespace kavo::fuzz
