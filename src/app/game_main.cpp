@@ -13,6 +13,7 @@
 #include "base/console.h"
 #include "base/utf16.h"
 #include "fight/core/c_global_common_mgr.h"
+#include "map/qz_map_util.h"
 #include "net/endpoint/url_replace_model.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/assets/resources.h"
@@ -112,6 +113,7 @@ Routine GameMain::aciton_handle_reload() {
     ConfigUtil::Init();
     IapManager::UnInit();
     Manager::UnInit();
+    QZMapUtil::UnInit();
     UtilUserData::Init();
     for (const char* leftover : {"LogManager", "reward_root"})
         DestroyNow(Node::FindInScene(leftover));
