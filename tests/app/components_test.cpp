@@ -1,6 +1,7 @@
 #include "app/effects/particle_mask.h"
 #include "app/effects/particle_scale.h"
 #include "app/effects/screen_fade_controller.h"
+#include "app/preview/animation_preview.h"
 #include "app/preview/effect_play_handle.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "game_support/game_test.h"
@@ -8,6 +9,7 @@
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
+#include "ui/controls/animations/qz_sprite_animation.h"
 
 namespace kavo {
 namespace {
@@ -143,6 +145,29 @@ TEST_F(Components, AScreenFadeDarkensAndThenRemovesItself) {
     EXPECT_EQ(material->MainColor(), kBlack);
     RunFor(0.1);
     EXPECT_FALSE(fade || material);
+}
+
+TEST_F(Components, TheLineUpLabelsItsUnitsAndIdlesThoseThatLackAClip) {
+    const Ref<Node> line_up = Node::Create("line_up");
+    std::vector<Ref<QZSpriteAnimation>> sprites;
+    for (const auto& [unit, clip] : {std::pair("commander_1", "idle_flag_4"), {"soldier-1", "idle_4"}, {"x", "run"}}) {
+        const Ref<Node> body = Node::Create("body", Node::Create(unit, line_up));
+        body->SetActive(false);
+        body->AddComponent<engine::SpriteRenderer>();
+        sprites.push_back(body->AddComponent<QZSpriteAnimation>());
+        sprites.back()->clipNames = {clip};
+        sprites.back()->allSprites = {{.sprites = {nullptr}, .fps = 1}};
+        body->SetActive(true);
+    }
+    const auto preview = line_up->AddComponent<AnimationPreview>();
+    preview->liststring = {"run"};
+    preview->isname = false;
+    Step();
+    preview->SwitchAnim("run");
+    for (const auto sprite : sprites)
+        EXPECT_EQ(sprite->GetPlayingAnimation(), sprite->clipNames[0]);
+    EXPECT_FALSE(line_up->Find("x/name"));
+    EXPECT_FALSE(line_up->Find("soldier-1/name")->GetComponent<engine::Renderer>()->IsEnabled());
 }
 
 TEST_F(Components, TheEffectViewerStepsRoundInBothDirections) {
