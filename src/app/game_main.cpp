@@ -24,6 +24,7 @@
 #include "services/iap/iap_manager.h"
 #include "services/links/notification_util.h"
 #include "services/support/ai_help_util.h"
+#include "ui/controls/emoji/default_emoji_provider.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/manager.h"
 
@@ -115,6 +116,7 @@ Routine GameMain::aciton_handle_reload() {
     Manager::UnInit();
     QZMapUtil::UnInit();
     UtilUserData::Init();
+    DefaultEmojiProvider::UnInit();
     for (const char* leftover : {"LogManager", "reward_root"})
         DestroyNow(Node::FindInScene(leftover));
     OnStart();

@@ -1,5 +1,6 @@
 #include "game.h"
 #include "ui/controls/bindings.h"
+#include "ui/controls/emoji/default_emoji_provider.h"
 
 namespace kavo {
 
@@ -10,6 +11,12 @@ void RegisterControls(script::Module& lua) {
     RegisterItemPools(lua);
     RegisterScrollViews(lua);
     RegisterListViews(lua);
+    RegisterComposites(lua);
+    RegisterProgressBars(lua);
+    RegisterTweenComponents(lua);
+    RegisterAnimations(lua);
+    RegisterPreviews(lua);
+    widgets::SetDefaultEmojiProvider(DefaultEmojiProvider::instance);
 }
 
 }  // namespace kavo

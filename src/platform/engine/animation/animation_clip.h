@@ -22,13 +22,16 @@ struct AnimationEvent {
     Value m_argument;
 };
 
-KAVO_ENUM(AnimatedProperty, Position, Rotation, Scale);
+KAVO_ENUM(AnimatedProperty, Position, Rotation, Scale, Field);
 
 /// Curves over the local placement of the node at a path below the animator. An axis without one is left alone.
+/// A `Field` track instead writes its x curve to a number that a component of that node registers.
 struct AnimationTrack {
     void Fields(auto&& field) {
         field("path", m_path);
         field("property", m_property);
+        field("component", m_component);
+        field("field", m_field);
         field("x", m_x);
         field("y", m_y);
         field("z", m_z);
@@ -36,6 +39,8 @@ struct AnimationTrack {
 
     std::string m_path;
     AnimatedProperty m_property = AnimatedProperty::Position;
+    std::string m_component;
+    std::string m_field;
     Curve m_x;
     Curve m_y;
     Curve m_z;

@@ -29,9 +29,9 @@ public:
     float scale = 1;
 
 private:
-    bool JudgeNeedRecorvery() const;
+    bool JudgeNeedRecorvery(Ref<Node> child) const;
     void ReleaseChildren();
-    void FitTarget(Vector2 box);
+    void FitCollider(Vector2 box);
 
     Ref<Node> target;
     std::string last_reward_type;

@@ -1,24 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/engine/component.h"
-#include "platform/engine/value.h"
-#include "ui/controls/pools/qz_item_pool.h"
+#include "ui/controls/pools/pooled_items.h"
 
 namespace kavo {
 
 /// A short list that does not scroll: every item gets a node, and the list takes the size of them all.
 class QZList final : public engine::Component {
 public:
-    struct Item {
-        int32_t m_idx = 0;
-        Ref<Node> m_trans;
-        std::string m_name;
-        Value m_data;
-        ItemValueCallback m_set_value_func;
-    };
-
     /// Stages one item for each value.
     void AddItems(const std::string& name, const std::vector<Value>& data_list, const ItemValueCallback& callback);
     /// Shows the staged items in place of the present ones.
@@ -37,11 +26,7 @@ public:
 private:
     void FitToItems();
 
-    std::vector<Item> m_item_list;
-    std::vector<Item> m_item_temp_list;
-    std::optional<QZItemPool> m_item_pool;
-    /// Tells an update that a value callback has started a newer one.
-    uint32_t m_revision = 0;
+    PooledItems m_items;
 };
 
 }  // namespace kavo

@@ -21,6 +21,8 @@ private:
 
     std::vector<Vector3> m_poss;
     bool m_init = false;
+    /// A curve that is missing is asked for once a flight, which meanwhile keeps an even pace.
+    bool m_asked_for_curve = false;
     float m_duration = 0;
     float m_begin_time = 0;
     /// How many evenly spaced places of the path the node can be at.

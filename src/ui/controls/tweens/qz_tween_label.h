@@ -30,7 +30,7 @@ public:
     void TweenNum(Ref<Node> obj, int32_t from_num, int32_t to_num, float scale, float show_time);
 
     void SetOnFinished(Action del) { onFinished = {std::move(del)}; }
-    void EndShowTween() { m_showing.Stop(); }
+    void EndShowTween();
     void FinishShowTween();
 
     void OnEnable() override;
@@ -46,7 +46,6 @@ private:
     Routine CountUp(int64_t first, int64_t count, float show_time);
 
     float m_scale = 1;
-    RoutineHandle m_showing;
 };
 
 }  // namespace kavo

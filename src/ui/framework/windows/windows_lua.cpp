@@ -3,6 +3,7 @@
 #include "platform/script/module.h"
 #include "ui/framework/bindings.h"
 #include "ui/framework/windows/form.h"
+#include "ui/framework/windows/test_ui_window.h"
 #include "ui/framework/windows/view_base.h"
 #include "ui/framework/windows/window_base.h"
 
@@ -33,6 +34,7 @@ void RegisterNativeWindows() {
         .Method("view_refresh_adv_window", &WindowBaseView::view_refresh_adv_window);
     RegisterClass<Form>("Form");
     RegisterClass<FormParam>("FormParam");
+    RegisterClass<TestUIWindow>("TestUIWindow");
 }
 
 void RegisterScriptWindows(script::Module& lua) {
