@@ -1,5 +1,6 @@
 #include "ui/controls/animations/my_font_animation.h"
 
+#include "base/error.h"
 #include "base/console.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/widgets/label.h"
