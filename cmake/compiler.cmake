@@ -27,6 +27,3 @@ if(KAVO_SANITIZERS)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${KAVO_SANITIZERS})
 endif()
-
-# The game's folders are being written side by side against one another's headers.
-add_link_options(LINKER:--unresolved-symbols=ignore-in-object-files)

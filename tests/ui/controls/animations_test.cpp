@@ -46,7 +46,7 @@ TEST_F(Animations, ALabelCountsUpInRealTimeAndDropsItsComponent) {
     Open("Label", R"("components": [{"type": "Label"}])");
     engine::Time::SetTimeScale(0);
     const auto count = [&](int32_t from, int32_t to, float seconds) {
-        m_ui->GetOrAddComponent<QZTweenLabel>()->TweenNum(nullptr, from, to, 2, seconds);
+        RunLua(fmt::format("RIVO.TweenLabel(ui, {}, {}, 2, {})", from, to, seconds));
     };
     count(0, 10, 0.25f);
     count(-2'000'000'000, 1'999'999'999, 1);
@@ -71,8 +71,8 @@ protected:
         AddResource("3dui/high/effects/ui_effect/curve_move_cuver.node.json",
                     fmt::format(R"({{"components": [{}]}})", pacing));
         Open("QZCurveMove", R"("components": [{"type": "QZCurveMove"}])");
-        RunLua(fmt::format("control:Begin({{Vector3(0, 0, 0), Vector3(50, 100, 0), Vector3(100, 0, 0)}}, {}, count)",
-                           seconds));
+        RunLua("path = {Vector3(0, 0, 0), Vector3(50, 100, 0), Vector3(100, 0, 0)}");
+        RunLua(fmt::format("RIVO.StartCurveMove(ui, path, {}, count)", seconds));
     }
 };
 
@@ -170,7 +170,8 @@ protected:
 };
 
 TEST_F(Marquee, SlidesEachItemAfterAPauseAndStopsOnTheLast) {
-    RunLua("control:AddItems('across', {'a'}, fill); control:AddItems('down', {'b'}, fill); control:UpdateView(0.5, 1)");
+    RunLua(
+        "control:AddItems('across', {'a'}, fill); control:AddItems('down', {'b'}, fill); control:UpdateView(0.5, 1)");
     std::vector<std::string> story;
     for (int i = 0; i < 8; ++i, Step(2, 0.25))
         story.push_back(Shown());

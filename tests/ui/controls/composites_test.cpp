@@ -146,8 +146,9 @@ TEST_P(RewardInAView, PassesDragsOn) {
     Step();
     const Ref<Node> first = m_panel->Find("first");
     DestroyNow(first->GetComponent<engine::BoxCollider>());
-    Build(R"({"name": "slot", "components": [{"type": "RenderContainer", "m_size": [300, 300]}, {"type": "QZReward"}]})",
-          first);
+    Build(
+        R"({"name": "slot", "components": [{"type": "RenderContainer", "m_size": [300, 300]}, {"type": "QZReward"}]})",
+        first);
     RunLua("Node.FindInScene('slot'):GetComponent('QZReward'):UpdateView('item', nil, nil)");
     Step();
     DragBy({0, 200});

@@ -4,6 +4,7 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "ui/facade/facade_test.h"
+#include "ui/framework/manager.h"
 
 namespace kavo::test {
 
@@ -11,6 +12,7 @@ namespace kavo::test {
 class ControlTest : public FacadeTest {
 protected:
     ControlTest() {
+        Manager::SetManagerObj(Node::Create("ManagerHelper"));
         ResourceManager::Init();
         ResMgr::StaticInit();
         m_log.Clear();

@@ -47,6 +47,18 @@ TEST_F(ModelPreview, SpinsAndTiltsAboutTheCentreWithinTheLimits) {
     EXPECT_EQ(m_model->ChildCount(), 0);
 }
 
+TEST_F(ModelPreview, ScriptsMakeAModelTurnableThroughACollider) {
+    Open("BoxCollider", R"("children": [{"name": "pad", "components": [{"type": "BoxCollider"}]}, {"name": "model"}])");
+    RunLua("RIVO.SetCanRotate(ui, ui:Find('model'))");
+    ExpectError("GetComponent Collider null");
+    EXPECT_FALSE(Get<ModelController>());
+
+    RunLua("RIVO.SetCanRotate(ui:Find('pad'), ui:Find('model'))");
+    Step(1, 0.125);
+    Get<ModelController>("pad")->OnDrag({-72, 0});
+    EXPECT_TRUE(Near(m_ui->Find("model")->Forward(), {1, 0, 0}));
+}
+
 TEST_F(ModelPreview, AModelThatLeansPastTheLimitKeepsAPose) {
     ModelController& controller = Bind(10, false);
     m_model->SetLocalEulerAngles({0, 0, 45});
@@ -72,7 +84,8 @@ TEST_F(Previews, TheJoystickReportsToItsScriptWhileActive) {
         {"name": "knob", "components": [{"type": "RectTransform"}, {"type": "Image", "color": "#ff0000"}]}])");
     RunLua("control:BindJoystickExecuted()");
     ExpectError("JoystickExecuted 未设置");
-    RunLua("far = 0; control.JoystickExecuted = function(way) far = math.max(far, way.x) end; control:ActiveJoystick()");
+    RunLua(
+        "far = 0; control.JoystickExecuted = function(way) far = math.max(far, way.x) end; control:ActiveJoystick()");
     Drag({100, 100}, {150, 100});
     RunLua("assert(near(far, 0.5)); control:DisActiveJoystick(); control:FadeJoystick(0, 0.5)");
     Drag({100, 100}, {200, 100});

@@ -1,7 +1,7 @@
 #include "ui/controls/animations/my_font_animation.h"
 
-#include "base/error.h"
 #include "base/console.h"
+#include "base/error.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/widgets/label.h"
 #include "ui/controls/tweens/roll.h"

@@ -183,7 +183,8 @@ void QZGrid::ProcessRowStyle(const Node& row, int32_t index) const {
 }
 
 void QZGrid::FitToRows() {
-    const Ref<RenderContainer> content = m_grid_root_trans ? m_grid_root_trans->GetComponent<RenderContainer>() : nullptr;
+    const Ref<RenderContainer> content =
+        m_grid_root_trans ? m_grid_root_trans->GetComponent<RenderContainer>() : nullptr;
     if (!content)
         return;
     RenderUtil::LayOut(m_grid_root_trans, true);

@@ -11,7 +11,8 @@ namespace kavo {
 
 void RegisterProgressBars(script::Module& lua) {
     engine::RegisterClass<QZProgress>("QZProgress");
-    engine::RegisterClass<QZProgressStepBar>("QZProgressStepBar").Field("m_value_list", &QZProgressStepBar::m_value_list);
+    engine::RegisterClass<QZProgressStepBar>("QZProgressStepBar")
+        .Field("m_value_list", &QZProgressStepBar::m_value_list);
     engine::RegisterClass<QZPercent>("QZPercent")
         .Field("m_select_index", &QZPercent::m_select_index)
         .Field("m_chance_list", &QZPercent::m_chance_list)
@@ -22,7 +23,8 @@ void RegisterProgressBars(script::Module& lua) {
     engine::RegisterClass<MyOffsetProgress>("MyOffsetProgress").Field("offset", &MyOffsetProgress::offset);
     engine::RegisterClass<MyProgress>("MyProgress");
     engine::RegisterClass<ProgressAnimation>("ProgressAnimation").Field("m_slider", &ProgressAnimation::m_slider);
-    engine::RegisterClass<AnimatedFillAmount>("AnimatedFillAmount").Field("fillAmount", &AnimatedFillAmount::fillAmount);
+    engine::RegisterClass<AnimatedFillAmount>("AnimatedFillAmount")
+        .Field("fillAmount", &AnimatedFillAmount::fillAmount);
 
     lua.Class<QZProgress, engine::Component>("QZProgress").Method("UpdateView", &QZProgress::UpdateView);
     lua.Class<QZProgressStepBar, engine::Component>("QZProgressStepBar")

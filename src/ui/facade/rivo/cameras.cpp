@@ -11,6 +11,7 @@
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/draggable_camera.h"
 #include "platform/widgets/widget.h"
+#include "ui/controls/preview/model_controller.h"
 #include "ui/controls/scroll/qz_scroll_view.h"
 #include "ui/facade/rivo/depth.h"
 #include "ui/facade/rivo/guard.h"
@@ -232,6 +233,14 @@ const std::vector<RaycastHit>& GetRaycastHitListNonAlloc(Ref<Camera> cam, Vector
 
 RaycastHit GetRayCastHitListVector(Vector3 origin, Vector3 direction) {
     return engine::Physics::Raycast({origin, direction}).value_or(RaycastHit());
+}
+
+void SetCanRotate(Ref<Node> collider_trans, Ref<Node> target) {
+    if (!Own<engine::Collider>(collider_trans, "GetTrans Trans null", "GetComponent Collider null"))
+        return;
+    const Ref<ModelController> controller = collider_trans->GetOrAddComponent<ModelController>();
+    controller->Reset();
+    controller->SetModel(target, false);
 }
 
 }  // namespace kavo::RIVO

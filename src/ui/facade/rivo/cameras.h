@@ -42,6 +42,8 @@ void AdjustModel(Ref<Node> model, Ref<Node> top_left, Ref<Node> bottom_right,
                  const std::vector<Ref<Node>>& move_trans_list = {});
 void AdjustSketch(Ref<Node> trans, Ref<Node> top_left, Ref<Node> bottom_right);
 void AdjustModelProperty(Ref<Node> t, Vector3 local_position, Vector3 local_rotation, Vector3 local_scale);
+/// Lets drags on the collider turn the model.
+void SetCanRotate(Ref<Node> collider_trans, Ref<Node> target);
 
 /// Where a tilted scene camera must go for the ground to follow the drag. It is not moved.
 Vector3 UpdateSceneCameraPosition(Ref<Node> camera_trans);

@@ -41,7 +41,8 @@ void BindFadesFamily(script::NamespaceBuilder rivo) {
         .Static("TweenAllParticlesAlpha", &TweenAllParticlesAlpha)
         .Static("DOParticleFade", &DOParticleFade)
         .Static("PlayScreenFade", &PlayScreenFade)
-        .Static("DOShakePosition", &DOShakePosition);
+        .Static("DOShakePosition", &DOShakePosition)
+        .Static("StartCurveMove", &StartCurveMove);
 }
 
 void BindTweenersFamily(script::NamespaceBuilder rivo) {

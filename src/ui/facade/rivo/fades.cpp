@@ -10,6 +10,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite_widget.h"
+#include "ui/controls/tweens/qz_curve_move.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/framework/windows/view_base.h"
 
@@ -251,6 +252,10 @@ std::optional<Tween> DOShakePosition(float duration, Vector3 strength, int32_t v
     if (const Ref<Node> node = Locate(trans, path, "DOShakePosition trans null"))
         return tween::ShakePosition(node, duration, strength, vibrato);
     return std::nullopt;
+}
+
+void StartCurveMove(Ref<Node> trans, const std::vector<Vector3>& poss, float duration, Action callback) {
+    trans->GetOrAddComponent<QZCurveMove>()->Begin(poss, duration, std::move(callback));
 }
 
 }  // namespace kavo::RIVO

@@ -12,6 +12,7 @@
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/typewriter.h"
+#include "ui/controls/tweens/qz_tween_label.h"
 #include "ui/facade/components/docs.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/facade/wrappers/ui_util.h"
@@ -287,6 +288,10 @@ void TweenLongNumber(Ref<Node> text_trans, int64_t from_num, int64_t to_num, flo
                      Delegate<void(int64_t)> set_func, Action complete_func) {
     if (const auto label = Own<Label>(text_trans, "TweenLongNumber trans is null", kNoLabel))
         RollUp(label, from_num, to_num, duration, ease, std::move(set_func)).OnComplete(std::move(complete_func));
+}
+
+void TweenLabel(Ref<Node> obj, int32_t from_num, int32_t to_num, float scale, float show_time) {
+    obj->GetOrAddComponent<QZTweenLabel>()->TweenNum(obj, from_num, to_num, scale, show_time);
 }
 
 }  // namespace kavo::RIVO

@@ -78,6 +78,7 @@ void BindCamerasFamily(script::NamespaceBuilder rivo) {
         .Static("AdjustModel", &AdjustModel)
         .Static("AdjustSketch", &AdjustSketch)
         .Static("AdjustModelProperty", &AdjustModelProperty)
+        .Static("SetCanRotate", &SetCanRotate)
         .Static("UpdateSceneCameraPosition", &UpdateSceneCameraPosition)
         .Static("GetRayCastPoint", &GetRayCastPoint)
         .Static("GetRayCastLocalPoint", &GetRayCastLocalPoint)

@@ -36,7 +36,8 @@ void BindTextFamily(script::NamespaceBuilder rivo) {
         .Static("TweenLabelColor", &TweenLabelColor)
         .Static("TweenLabelEffectColor", &TweenLabelEffectColor)
         .Static("TweenNumber", &TweenNumber)
-        .Static("TweenLongNumber", &TweenLongNumber);
+        .Static("TweenLongNumber", &TweenLongNumber)
+        .Static("TweenLabel", &TweenLabel);
 }
 
 void BindImagesFamily(script::NamespaceBuilder rivo) {
