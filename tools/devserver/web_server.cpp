@@ -6,6 +6,12 @@
 #include "base/files.h"
 #include "tools/devserver/wire.h"
 
+/// The HTTP library is not instrumented, so ThreadSanitizer misses the guards of its static tables. What it calls back
+/// is still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so";
+}
+
 namespace kavo::devserver {
 namespace {
 

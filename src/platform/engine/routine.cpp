@@ -103,7 +103,12 @@ bool Task::IsDue() {
             return !m_awaited.IsRunning();
         case Wait::Condition:
             try {
-                return m_condition();
+                // Taken out meanwhile, as it may stop this very routine.
+                std::function<bool()> condition = std::exchange(m_condition, {});
+                const bool due = condition();
+                if (!due && !m_ended)
+                    m_condition = std::move(condition);
+                return due;
             } catch (const std::exception&) {
                 m_error = std::current_exception();
                 return true;
@@ -133,6 +138,7 @@ void Task::End() {
     m_ended = true;
     if (m_stepping)
         return;
+    m_condition = {};
     // Innermost first, as an inner routine may refer to the locals of an outer one.
     for (std::vector<Routine> stack = std::move(m_stack); !stack.empty();)
         stack.pop_back();

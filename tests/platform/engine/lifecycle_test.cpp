@@ -173,6 +173,17 @@ TEST_F(Routines, EachPauseFollowsItsOwnClock) {
     EXPECT_EQ(TakeCalls(), "ready ");
 }
 
+TEST_F(Routines, LetGoOfWhatTheyWaitedForWhenStopped) {
+    auto awaited = std::make_shared<bool>(false);
+    const std::weak_ptr<bool> watched = awaited;
+    Routine routine = Await(Until([held = std::move(awaited)] { return *held; }), "");
+    const RoutineHandle handle = AddProbe()->StartRoutine(std::move(routine));
+    Step();
+    EXPECT_FALSE(watched.expired());
+    handle.Stop();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Routines, ALongChainOfWaitersEndsInOneFrame) {
     RoutineHandle last = AddProbe()->StartRoutine(Await(NextFrame(), ""));
     for (int i = 0; i < 5000; ++i)

@@ -99,9 +99,10 @@ void MyProgress::InitProgress(std::vector<int32_t>& values, int32_t cur_value) {
     const float left = foreground.GetNode()->LocalPosition().x;
     const int32_t segments = CountOf(values) - 1;
     m_progress_obj_list.ReturnAllItem();
-    for (int32_t i = 0; segments > 0 && i <= segments; ++i)
-        AddMarker(m_progress_obj_list, left + static_cast<float>(foreground.Width() / segments * i), "label",
-                  std::to_string(At(values, i)));
+    for (int32_t i = 0; segments > 0 && i <= segments; ++i) {
+        const int32_t offset = foreground.Width() / segments * i;
+        AddMarker(m_progress_obj_list, left + static_cast<float>(offset), "label", std::to_string(At(values, i)));
+    }
 
     const float rate = CalculateProgressValueRate(values, cur_value);
     if (m_tran_thumb)

@@ -74,7 +74,8 @@ void QZPercent::UpdateView() {
         const std::string path = fmt::format("grid_root/[{}]equip_quality_btn", i);
         Node& segment = Require(GetNode()->Find(path), path);
         const int32_t width = WidthOf(i);
-        const auto half = static_cast<float>(width / 2);
+        const int32_t whole_half = width / 2;
+        const auto half = static_cast<float>(whole_half);
         RIVO::SetActive(true, &segment);
         segment.SetLocalPosition({left_edge + half, 0, 0});
         left_edge += 2 * half;
