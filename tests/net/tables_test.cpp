@@ -41,6 +41,16 @@ TEST_F(Tables, DeliveriesSortByNumberAndOnlyTheNewestIsAnnounced) {
     EXPECT_FALSE(BinDatabase::GetTable("t"));
 }
 
+TEST_F(Tables, ScriptsSeeTheNamesOfUpdatedTablesAsTheyAreNow) {
+    RunLua("names = BinDatabase.GetUpdateTableNameList()");
+    BinDatabase::AddTable("a", 0, "1", 0, 0);
+    BinDatabase::AddTable("b", 0, "2", 0, 0);
+    BinDatabase::AddTable("a", 0, "3", 0, 0);
+    RunLua(R"(assert(names.Count == 2 and names[0] == "a" and names[1] == "b"))");
+    BinDatabase::ClearUpdateTableNameList();
+    RunLua("assert(#names == 0 and not pcall(function() return names[0] end))");
+}
+
 TEST_F(Tables, ANodeTypeCanLoseItsNumbersOrItsDeliveries) {
     Deliver(1, "a", 7);
     BinDatabase::AddTable("other", 0, "x", 1, 8);

@@ -4,6 +4,7 @@
 #include "net/tables/bin_database.h"
 #include "platform/engine/assets/bundle.h"
 #include "resources/asset_update_fixture.h"
+#include "resources/facade/res_mgr.h"
 #include "resources/files/c_file_util.h"
 #include "resources/files/file_access.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -37,6 +38,23 @@ TEST_F(AssetUpdate, FetchesWhatWasPublishedAndThenOnlyWhatChanged) {
     EXPECT_THAT(Load(), ElementsAre(StartsWith("/res_dev/pkg/lua/lua.1.zip.")));
     EXPECT_EQ(run_script(), "second");
     EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(AssetUpdate, ScriptsSeeTheAssetTableAndThePoolsAsTheyAreNow) {
+    RunLua("assets, pools = AssetUpdateManager.GetSvrFileList(), ResMgr.pool_dic");
+    Offer({{"a---.force", "1"}});
+    m_served.Write("main/ui/a---.force.7", "1");
+    Load();
+    RunLua(R"(
+        ui = assets.ui
+        assert(assets.Count == 1 and assets.Keys[0] == "ui" and ui.Count == 2 and ui.a.m_is_local == 1)
+        assert(assets:ContainsKey("ui") and not assets:ContainsKey("lua") and assets.lua == nil)
+    )");
+
+    Offer({{"a---.force", "1"}, {"b---.option", "2"}});
+    Load();
+    ResMgr::StaticInit();
+    RunLua(R"(assert(ui.Count == 3 and ui.b.m_is_local == 0 and pools.Count > 0 and pools[pools.Keys[0]] ~= nil))");
 }
 
 TEST_F(AssetUpdate, ShippedAssetsAreNeverFetched) {

@@ -1,5 +1,6 @@
 #include "net/bindings.h"
 #include "net/tables/bin_database.h"
+#include "platform/script/live.h"
 #include "platform/script/module.h"
 
 namespace kavo {
@@ -24,7 +25,8 @@ void BindBinDatabase(script::Module& lua) {
         .Static("FinishOneNetProtocol", &FinishOneNetProtocol)
         .Static("RemoveTableNameListByNodeType", &RemoveTableNameListByNodeType)
         .Static("ClearTableNameListSeqByNodeType", &ClearTableNameListSeqByNodeType)
-        .Static("GetUpdateTableNameList", &GetUpdateTableNameList)
+        .Static("GetUpdateTableNameList",
+                [] { return script::Live<std::vector<std::string>>::Of(GetUpdateTableNameList()); })
         .Static("ClearUpdateTableNameList", &ClearUpdateTableNameList)
         .Static("SyncGameTime", &SyncGameTime)
         .StaticProperty("UserId", &UserId, [](int32_t id) { s_curr_uid = id; })

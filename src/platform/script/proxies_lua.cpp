@@ -1,3 +1,4 @@
+#include "platform/script/live.h"
 #include "platform/script/lua_api.h"
 
 namespace kavo::script::detail {
@@ -53,6 +54,27 @@ void BindMaps(Module& lua) {
         .Method("__get", [](const MapProxy& self, Value key) { return self.m_entries.Get(key.ToString()).second; });
 }
 
+void BindLiveContainers(Module& lua) {
+    const auto count = [](const LiveListProxy& self) { return self.m_count(); };
+    lua.Class<LiveListProxy>("LiveList")
+        .ByValue()
+        .Property("Count", count)
+        .Property("Length", count)
+        .Method("__len", count)
+        .Method("__get", [](const LiveListProxy& self, Slot index) {
+            return index.GetKind() == Slot::Kind::Number ? self.m_at(Truncate<int64_t>(index.Number())) : Value();
+        });
+
+    lua.Class<LiveMapProxy>("LiveMap")
+        .ByValue()
+        .Property("Count", [](const LiveMapProxy& self) { return self.m_count(); })
+        .Property("Keys", [](const LiveMapProxy& self) { return self.m_keys(); })
+        .Method("ContainsKey",
+                [](const LiveMapProxy& self, Value key) { return self.m_find(key.ToString()).has_value(); })
+        .Method("__get",
+                [](const LiveMapProxy& self, Value key) { return self.m_find(key.ToString()).value_or(Value()); });
+}
+
 std::string WideText(const WideInteger& wide) {
     return wide.m_unsigned ? std::to_string(static_cast<uint64_t>(wide.m_bits)) : std::to_string(wide.m_bits);
 }
@@ -99,6 +121,7 @@ void BindWideInteger(Module& lua) {
 void BindProxies(Module& lua) {
     BindList(lua);
     BindMaps(lua);
+    BindLiveContainers(lua);
     BindWideInteger(lua);
     lua.Class<CallableProxy>("Delegate").ByValue();
     lua.Class<EventProxy>("Event")

@@ -1,5 +1,6 @@
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/font.h"
+#include "platform/script/live.h"
 #include "platform/script/module.h"
 #include "resources/facade/pool_table.h"
 #include "resources/facade/res_mgr.h"
@@ -56,7 +57,7 @@ void BindState(NamespaceBuilder facade) {
         .StaticField("IS_LOADING_DOWNLOAD", &IS_LOADING_DOWNLOAD)
         .StaticField("m_has_init", &m_has_init)
         .StaticField("resource_level", &resource_level)
-        .StaticProperty("pool_dic", &pool_dic)
+        .StaticProperty("pool_dic", [] { return script::Live<Pools>::Of(pool_dic()); })
         .StaticProperty("pool_keys", &pool_keys)
         .Static("Init", &Init)
         .Static("UnInit", &UnInit)

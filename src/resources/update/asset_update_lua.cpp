@@ -1,3 +1,4 @@
+#include "platform/script/live.h"
 #include "platform/script/module.h"
 #include "resources/register.h"
 #include "resources/update/asset_completion.h"
@@ -70,7 +71,7 @@ void BindStartUp(script::NamespaceBuilder manager) {
         .Static("NeedUpdatePkgAsset", &NeedUpdatePkgAsset)
         .Static("ReadRawAssetsInfo", [](Value /*in_out*/, const std::string& path) { return ReadRawAssetsInfo(path); })
         .Static("SetDiskFull", &SetDiskFull)
-        .Static("GetSvrFileList", &GetSvrFileList)
+        .Static("GetSvrFileList", [] { return script::Live<AssetTable>::Of(GetSvrFileList()); })
         .Static("AssetInfoToJson", &AssetInfoToJson)
         .Static("AssetInfoToLocalItem", &AssetInfoToLocalItem)
         .Static("UpdateStreamJson", [] { UpdateStreamJson(); });
