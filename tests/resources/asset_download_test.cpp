@@ -1,4 +1,6 @@
 #include "resources/asset_update_fixture.h"
+#include "resources/files/c_file_util.h"
+#include "resources/files/file_access.h"
 #include "resources/update/asset_download_manager.h"
 #include "resources/update/download_queue.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -19,6 +21,16 @@ protected:
     }
 
     void Stall(const std::string& path) { m_server.On(path, {.m_body = "good", .m_cut_after = 2, .m_stall = true}); }
+    /// Runs `begin` and then until the save thread gives up on a full disk; gives how often the player heard of it.
+    int32_t AnnouncementsOfAFullDisk(const std::function<void()>& begin) {
+        int32_t heard = 0;
+        MsgManager::AddListener(file_access::kDiskFullMessage, [&] { ++heard; });
+        begin();
+        EXPECT_TRUE(RunUntil([&] { return m_log.Contains("[Download] Thread Stop"); }, 0));
+        Step(20, 1);
+        return heard;
+    }
+
     static bool AwaitBytesInFlight(int32_t count) {
         return RunUntil([&] { return AssetDownloadManager::GetDownloadingSize() == count; }, 0);
     }
@@ -131,6 +143,32 @@ TEST_F(AssetDownload, AFullDiskIsAnnouncedAndStopsTheSaveThread) {
     EXPECT_TRUE(RunUntil([&] { return m_log.Contains("[Download] Thread Stop"); }, 0));
     EXPECT_TRUE(m_log.Contains("-------------[Download]Disk Full:a"));
     EXPECT_FALSE(IsFinishedBaseUpdate());
+}
+
+TEST_F(AssetDownload, AFullDiskWhileUnpackingIsAnnouncedOnceAndNotTriedAgain) {
+    const Bytes zipped = CFileUtil::CompressBytes("good");
+    Offer({{"a---.force.zip", zipped}});
+    m_served.Write("main/ui/a---.force.zip.7", zipped);
+    std::filesystem::create_directories(m_data / "AssetBundles/Android/dev/ui");
+    std::filesystem::create_symlink("/dev/full", m_data / "AssetBundles/Android/dev/ui/a");
+
+    EXPECT_EQ(AnnouncementsOfAFullDisk([&] { Start(); }), 1);
+    EXPECT_EQ(m_server.Requests("/main/ui/a---.force.zip.7").size(), 1u);
+    EXPECT_FALSE(IsFinishedBaseUpdate());
+}
+
+TEST_F(AssetDownload, AFullDiskWhileTakingOverAnArchiveIsAnnouncedOnceAndNotTriedAgain) {
+    Offer({{"a---.force", "good"}}, {{"a---.force", "good"}});
+    std::filesystem::create_directories(m_data / "AssetBundles/Android/dev/ui");
+    std::filesystem::create_symlink("/dev/full", m_data / "AssetBundles/Android/dev/ui/a.cdel");
+
+    EXPECT_EQ(AnnouncementsOfAFullDisk([&] {
+                  Init();
+                  SvrMetaManager::SetMetaData(m_meta);
+                  LoadMeta();
+              }),
+              1);
+    EXPECT_EQ(m_server.Requests("/res_dev/pkg/ui/ui.1.zip.5").size(), 1u);
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ protected:
 
     /// A start of the game, up to the beginning of the base check's downloads.
     void Start() {
-        AssetUpdateManager::SaveLocalAssetsInfo();
         AssetUpdateManager::UnInit();
         AssetUpdateManager::Init();
         SvrMetaManager::SetMetaData(m_meta);

@@ -40,6 +40,15 @@ TEST_F(AssetUpdate, FetchesWhatWasPublishedAndThenOnlyWhatChanged) {
     EXPECT_THAT(m_log.Errors(), IsEmpty());
 }
 
+TEST_F(AssetUpdate, ARestartKeepsWhatWasDownloadedSinceTheJournalWasLastWritten) {
+    UpdateInterval = std::numeric_limits<int32_t>::max();
+    Offer({{"a---.force", "good"}});
+    m_served.Write("main/ui/a---.force.7", "good");
+    EXPECT_EQ(Load().size(), 2u);
+    EXPECT_THAT(Load(), IsEmpty());
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetUpdate, ScriptsSeeTheAssetTableAndThePoolsAsTheyAreNow) {
     RunLua("assets, pools = AssetUpdateManager.GetSvrFileList(), ResMgr.pool_dic");
     Offer({{"a---.force", "1"}});

@@ -81,6 +81,9 @@ bool UnCompressFile(const std::string& archive_path, const std::string& destinat
 /// Unpacks a package archive into the temp files of its assets. `names` gets the entries' file names.
 bool UnCompressForceZip(const std::string& archive_path, const std::string& pkg_name, std::vector<std::string>& names);
 bool UnCompressBytesList(Bytes archive, OrderedMap<std::string, Bytes>& entries);
+/// `UnCompressFile` and `UnCompressForceZip` that raise, for a caller that must tell a full disk from a bad archive.
+void ExtractFile(const std::string& archive_path, const std::string& destination);
+void ExtractForceZip(const std::string& archive_path, const std::string& pkg_name, std::vector<std::string>& names);
 
 // Ciphers.
 

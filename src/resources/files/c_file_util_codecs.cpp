@@ -104,27 +104,33 @@ bool UnCompressBytes(Bytes archive, const std::string& destination) {
     return Succeeds([&] { ExtractFirst(zip::Archive::FromBytes(std::move(archive)), destination); });
 }
 
+void ExtractFile(const std::string& archive_path, const std::string& destination) {
+    ExtractFirst(zip::Archive::FromFile(archive_path), destination);
+}
+
+void ExtractForceZip(const std::string& archive_path, const std::string& pkg_name, std::vector<std::string>& names) {
+    using namespace AssetUpdateManager;
+    names.clear();
+    const auto archive = zip::Archive::FromFile(archive_path);
+    for (const zip::Entry& entry : archive.Entries()) {
+        if (entry.IsFolder())
+            continue;
+        const std::string name = FileName(entry.m_name);
+        const std::optional<AssetKeyParts> key = SplitAssetKey(name);
+        const std::string asset_name = key ? key->m_name : name;
+        if (!CheckName(asset_name))
+            continue;
+        names.push_back(name);
+        archive.Extract(entry, GetAssetFullName(pkg_name, asset_name + PERSIST_EXP));
+    }
+}
+
 bool UnCompressFile(const std::string& archive_path, const std::string& destination) {
-    return Succeeds([&] { ExtractFirst(zip::Archive::FromFile(archive_path), destination); });
+    return Succeeds([&] { ExtractFile(archive_path, destination); });
 }
 
 bool UnCompressForceZip(const std::string& archive_path, const std::string& pkg_name, std::vector<std::string>& names) {
-    using namespace AssetUpdateManager;
-    names.clear();
-    return Succeeds([&] {
-        const auto archive = zip::Archive::FromFile(archive_path);
-        for (const zip::Entry& entry : archive.Entries()) {
-            if (entry.IsFolder())
-                continue;
-            const std::string name = FileName(entry.m_name);
-            const std::optional<AssetKeyParts> key = SplitAssetKey(name);
-            const std::string asset_name = key ? key->m_name : name;
-            if (!CheckName(asset_name))
-                continue;
-            names.push_back(name);
-            archive.Extract(entry, GetAssetFullName(pkg_name, asset_name + PERSIST_EXP));
-        }
-    });
+    return Succeeds([&] { ExtractForceZip(archive_path, pkg_name, names); });
 }
 
 bool UnCompressBytesList(Bytes archive, OrderedMap<std::string, Bytes>& entries) {

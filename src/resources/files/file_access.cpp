@@ -54,6 +54,13 @@ bool AnnounceFileError(const std::exception& error) {
     return file_error != nullptr;
 }
 
+bool IsDiskFull(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const fs::filesystem_error*>(&error))
+        return FileError(system->path1(), system->code()).IsDiskFull();
+    const auto* file_error = dynamic_cast<const FileError*>(&error);
+    return file_error != nullptr && file_error->IsDiskFull();
+}
+
 void ReportCaught(const std::exception& error) {
     if (Const::THROW_CATCHED_EXCEPTION)
         BuglyReportManager::AddException(error);

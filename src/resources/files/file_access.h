@@ -17,6 +17,8 @@ inline constexpr std::string_view kAccessRefusedMessage = "system:file_unauthori
 
 /// Tells the player about a refused access or a full disk, on the main thread. False when `error` is not about a file.
 bool AnnounceFileError(const std::exception& error);
+/// ENOSPC or EDQUOT, whether raised here or by the standard library.
+bool IsDiskFull(const std::exception& error);
 /// Hands the error to the crash reports, if the build asks for that.
 void ReportCaught(const std::exception& error);
 

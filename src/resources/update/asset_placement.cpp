@@ -21,6 +21,33 @@ using namespace file_access;
 
 constexpr int kTakeOverTries = 5;
 
+/// A full disk stops the save thread and is announced as it is when a download meets it: trying again could only
+/// fail again. The error still goes on to the caller.
+template <class Work>
+void NoticeFullDisk(Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        if (IsDiskFull(error)) {
+            m_disk_full = true;
+            AnnounceFileError(error);
+        }
+        throw;
+    }
+}
+
+/// Unpacking fails quietly, but for the crash reports.
+template <class Work>
+bool Unpacks(Work work) {
+    try {
+        NoticeFullDisk(work);
+        return true;
+    } catch (const std::exception& error) {
+        ReportCaught(error);
+        return false;
+    }
+}
+
 std::optional<ArchiveFileList> ReadFileList(const std::string& pkg_name) {
     const std::string path = GetAssetFullName(pkg_name, FileListEntryName(pkg_name) + PERSIST_EXP);
     const JSONObject json = JSONObject::FromBytes(CFileUtil::LoadFileBytes(path).value_or(""));
@@ -45,7 +72,7 @@ bool TakeOverEntry(const ArchiveFileList& list, const std::string& key, std::vec
 bool UnZipForce(const AssetInfo& archive) {
     const std::string& pkg_name = archive.m_pkg_name;
     std::vector<std::string> names;
-    if (!CFileUtil::UnCompressForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names))
+    if (!Unpacks([&] { CFileUtil::ExtractForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names); }))
         return false;
     std::optional<ArchiveFileList> list = ReadFileList(pkg_name);
     if (!list)
@@ -64,14 +91,14 @@ bool UnZipForce(const AssetInfo& archive) {
 
 bool Place(const AssetInfo& asset, const std::string& temp, const std::string& target) {
     if (asset.IsArchive()) {
-        for (int tries = 0; tries < kTakeOverTries; ++tries)
+        for (int tries = 0; tries < kTakeOverTries && !m_disk_full; ++tries)
             if (UnZipForce(asset))
                 return true;
         return false;
     }
     if (HasFeature(asset.m_param, FEATURE_ZIP))
-        return CFileUtil::UnCompressFile(temp, target);
-    std::filesystem::rename(temp, target);
+        return Unpacks([&] { CFileUtil::ExtractFile(temp, target); });
+    NoticeFullDisk([&] { std::filesystem::rename(temp, target); });
     return true;
 }
 

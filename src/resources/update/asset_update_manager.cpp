@@ -113,6 +113,8 @@ void Init() {
 }
 
 void UnInit() {
+    // The journal is written only every so many frames; what it holds since then must survive a restart or a quit.
+    SaveLocalAssetsInfo();
     ClearDownloadData();
     State().m_has_init = false;
 }
