@@ -141,6 +141,20 @@ TEST_F(HttpRequests, ASilentServerTimesTheRequestOutOnceAndFreesTheQueue) {
     EXPECT_THAT(m_ends, ElementsAre("silent:10000", "next:0"));
 }
 
+TEST_F(HttpRequests, ARequestFiledAgainWaitsItsTurnAndEndsAgain) {
+    const NetReqPtr request = Send("again");
+    ASSERT_TRUE(Await(request));
+    const NetReqPtr in_flight = Send("silent");
+    ASSERT_TRUE(RunUntil([&] { return m_api.Requests().size() == 2; }));
+
+    NetHttpProtocol::AddRequest(request);
+    EXPECT_FALSE(request->isDone());
+    Frame();
+    NetHttpProtocol::RemoveRequest(in_flight->m_seq_num);
+    ASSERT_TRUE(Await(request));
+    EXPECT_THAT(m_ends, ElementsAre("again:0", "again:0"));
+}
+
 TEST_F(HttpRequests, ThePublicAddressIsAskedForEveryFiveMinutesAndKeptOnFailure) {
     settings::Set("net.operate_log_url", m_server.m_web.Url());
     ASSERT_TRUE(RunUntil([] { return UtilUserData::ip == "127.0.0.1"; }));

@@ -134,6 +134,18 @@ TEST_F(SocketRequests, ATimeOutFailsEverythingOpenAndReconnects) {
     ASSERT_TRUE(AwaitReconnection());
 }
 
+TEST_F(SocketRequests, ARequestFiledAgainTimesOutAgain) {
+    const NetReqPtr request = Send("first");
+    ASSERT_TRUE(Await(request));
+    request->m_command = "silent";
+    NetSocketProtocol::AddRequest(request);
+    EXPECT_FALSE(request->isDone());
+    ASSERT_TRUE(ServerSees("silent"));
+    Frame(15.1);
+    EXPECT_THAT(m_ends, ElementsAre("first:0", "silent:10000"));
+    EXPECT_TRUE(request->m_is_time_out);
+}
+
 TEST_F(SocketRequests, CallbacksMayReconnectFileRequestsAndRaise) {
     NetReqPtr retry;
     Send("silent", 1)->m_fail_callback += [&](const NetReqPtr&) {

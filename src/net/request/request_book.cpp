@@ -19,6 +19,12 @@ NetReqQueue::Requests TakeSuperseded(NetReqQueue& queue, const NetReq& newcomer)
 NetReqQueue::Requests RequestBook::File(const NetReqPtr& request, bool awaits_answer) {
     Require(request, "the request").m_begin_time = engine::Time::RealTime();
     request->m_can_process_pkg = false;
+    // A request filed again, often from its own callback, starts over: an end kept from before would close its
+    // session unanswered and keep it from timing out.
+    request->m_status = REQUEST_STATUS::WAIT_SEND;
+    request->isdone = false;
+    request->m_is_time_out = false;
+    request->m_err_code = 0;
     if (awaits_answer)
         m_session_hash.Set(request->m_seq_num, request);
 
