@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
 #include "net/connection/net_client.h"
 #include "net/connection/tcp_connection.h"
 #include "net/net_test.h"
@@ -91,6 +96,33 @@ TEST_F(Connection, FailedAttemptsAreReportedAndPointlessOnesNotStarted) {
 
     const Socket peer = Open();
     EXPECT_FALSE(m_connection.Connect(kLoopback, Port()));
+}
+
+/// The descriptor of the connection's own socket, which the test may break.
+int ClientSocketTo(int32_t port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_storage peer{};
+        socklen_t size = sizeof(peer);
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.ss_family == AF_INET &&
+            ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port) == port)
+            return descriptor;
+    }
+    return -1;
+}
+
+TEST_F(Connection, ASendErrorEndsTheLink) {
+    const Socket peer = Open();
+    const int own = ClientSocketTo(Port());
+    ASSERT_GE(own, 0);
+    ASSERT_EQ(shutdown(own, SHUT_WR), 0);
+
+    auto packet = m_connection.NewPacket();
+    packet->WriteBytes("x");
+    ASSERT_TRUE(m_connection.Send(std::move(packet)));
+    ASSERT_TRUE(UpdateUntil('D'));
+    EXPECT_TRUE(m_log.Contains("[NET_TRACK]: Socket[0] send data error"));
+    EXPECT_FALSE(m_connection.IsConnected());
 }
 
 TEST_F(Connection, FindsAHostByName) {

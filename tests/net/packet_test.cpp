@@ -1,3 +1,6 @@
+#include <array>
+#include <thread>
+
 #include "app/const.h"
 #include "app/json/json_object.h"
 #include "app/util_user_data.h"
@@ -39,6 +42,26 @@ TEST_F(Packets, TheServerCanCheckAndReadAnEncodedRequest) {
 
     EXPECT_THROW(wire::ReadRequest(packet, {secrets.m_key, 0}), FormatError);
     EXPECT_THROW(wire::ReadRequest(packet, {"another key", secrets.m_crc_seed}), FormatError);
+}
+
+TEST_F(Packets, ThreadsMayEncodeAtTheSameTime) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 200;
+    NetReq request("build", 2003, 0);
+    const Package package = Package::GetTemporary(request);
+    std::array<std::vector<Bytes>, kThreads> packets;
+    {
+        std::vector<std::jthread> threads;
+        for (std::vector<Bytes>& encoded : packets)
+            threads.emplace_back([&] {
+                for (int i = 0; i < kEach; ++i)
+                    encoded.push_back(PackageProtocol::encode(package).value_or(""));
+            });
+    }
+    const wire::Secrets secrets = wire::Secrets::FromSettings();
+    for (const std::vector<Bytes>& encoded : packets)
+        for (const Bytes& packet : encoded)
+            ASSERT_EQ(wire::ReadRequest(packet, secrets).m_command, "build");
 }
 
 TEST_F(Packets, TheReusedEnvelopeCarriesNoDefaultsAndNoLeftovers) {
