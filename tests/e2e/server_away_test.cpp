@@ -127,8 +127,7 @@ constexpr int kErrorButtonY = 590;
 
 TEST_F(ServerAway, DuringTheLoginTheErrorWindowTriesAgainOnceTheServerIsBack) {
     const Display display;
-    if (!display.IsUp())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    ASSERT_TRUE(display.IsUp()) << "needs Xvfb and xdotool, which scripts/install-packages installs";
     m_server->m_game.On("init", Answer{.m_silent = true});
     ClientProcess client(Arguments(), /*headless=*/false);
     ASSERT_TRUE(Await([&] { return !m_server->m_game.Requests("init").empty(); })) << client.Output();
