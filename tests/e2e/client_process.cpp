@@ -31,8 +31,10 @@ bool Await(const std::function<bool()>& done, std::chrono::seconds limit) {
     return true;
 }
 
-ClientProcess::ClientProcess(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), {Executable(), "--headless"});
+ClientProcess::ClientProcess(std::vector<std::string> arguments, bool headless) {
+    if (headless)
+        arguments.insert(arguments.begin(), "--headless");
+    arguments.insert(arguments.begin(), Executable());
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());

@@ -14,10 +14,11 @@ namespace kavo::test {
 /// False when `done` has not come true in time.
 [[nodiscard]] bool Await(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60));
 
-/// The real executable, headless: the one beside the test, or the one that $KAVO_EXECUTABLE names.
+/// The real executable, headless unless told otherwise: the one beside the test, or the one that $KAVO_EXECUTABLE
+/// names.
 class ClientProcess {
 public:
-    explicit ClientProcess(std::vector<std::string> arguments);
+    explicit ClientProcess(std::vector<std::string> arguments, bool headless = true);
     ClientProcess(const ClientProcess&) = delete;
     ClientProcess& operator=(const ClientProcess&) = delete;
     ~ClientProcess();

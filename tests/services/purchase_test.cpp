@@ -163,6 +163,36 @@ TEST_F(Purchases, AnAnswerAfterFifteenSecondsKeepsThePurchaseAndARestartCreditsI
     ExpectNothingKept();
 }
 
+TEST_F(Purchases, AReloadCreditsAKeptPurchaseAtOnceAndTheStoreConfirmsIt) {
+    m_game.On("gem_recharge", Answer{.m_ret_code = 500});
+    Start();
+    EXPECT_EQ(Buy("100gems99"), "10105 500");
+
+    IapManager::UnInit();
+    Start();
+    // Sooner than the periodic check of the kept records would take it up.
+    Step(5, 0.1);
+    EXPECT_EQ(m_log.Count("Send recharge request to server, cmd: operate_gem_recharge"), 1);
+    ASSERT_TRUE(PlayUntil([&] { return !IapManager::IsPurchaseProcessing(); }));
+    EXPECT_EQ(Confirmations(), 1);
+    ExpectNothingKept();
+}
+
+TEST_F(Purchases, APaymentThatArrivesDuringAReloadIsCreditedAfterIt) {
+    Start();
+    RunLua("Buy('100gems99', false)");
+    IapManager::UnInit();
+    // The store takes the payment while no store helper listens.
+    Step(1, 0);
+    ASSERT_THAT(Calls("store"), testing::Contains(testing::StartsWith("InitiatePurchase")));
+
+    Start();
+    ASSERT_TRUE(PlayUntil([&] { return Confirmations() == 1; }));
+    EXPECT_EQ(RechargeParam(m_game.Requests("operate_gem_recharge").at(0))["recharge_info"]["store_id"].AsInt(), 6);
+    EXPECT_THAT(m_messages, testing::Contains("user:action_delay_purchase_success uid:0,gem_num:2200"));
+    ExpectNothingKept();
+}
+
 TEST_F(Purchases, APaymentDuringAnotherCreditingIsTakenUpAfterIt) {
     PurchaseRecords(Kind::AwaitingConfirm).Put("old", PaidRecord("200gems99", "old"));
     Start();

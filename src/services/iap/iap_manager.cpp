@@ -231,6 +231,8 @@ void UnInit() {
     }
     m_iap_helper = nullptr;
     g_session = {};
+    // The next helper hears of the unconfirmed purchases again, the last one included.
+    m_last_process_transaction_id.clear();
 }
 
 void AsyncInit() {

@@ -51,13 +51,16 @@ void PayHelper::InitHelper() {
     for (const std::string& id : m_product_id_list)
         Payment::AddProduct(id, id.ends_with("days") ? ProductType::Subscription : ProductType::Consumable);
 
-    // The payment layer announces its initialisation once in a process, which a later helper has missed.
-    if (!Payment::IsInitialized())
+    // The payment layer announces its initialisation, and the store the purchases that it holds unconfirmed, once in a
+    // process. A helper made after a restart of the game has missed both, and takes them up as a start would.
+    if (!Payment::IsInitialized()) {
         Payment::Initialize();
-    else if (m_has_inited)
+    } else if (m_has_inited) {
         m_is_initing = false;
-    else
+    } else {
         OnInitSuccess();
+        Payment::HandOnPending();
+    }
 }
 
 void PayHelper::UnInitHelper() {

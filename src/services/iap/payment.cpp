@@ -30,6 +30,8 @@ std::shared_ptr<sdk::Store::Controller> m_controller;
 std::vector<StoreProduct> m_availableProducts;
 /// How often each result has been reported.
 TextMap<int32_t> m_handleRecord;
+/// What has been handed on and not confirmed yet, by product. The store reports it only at the start of a process.
+OrderedMap<std::string, PurchaseResult> m_pending;
 
 const char* Advice(InitializationFailureReason reason) {
     if (reason == InitializationFailureReason::PurchasingUnavailable)
@@ -84,9 +86,9 @@ void HandOn(const ReceiptEntry& entry, std::string_view receipt) {
     console::Log(fmt::format("token={}, receipt={}", IapLog::Mask(entry.m_token), IapLog::Mask(receipt)));
 
     if (const int32_t count = ++m_handleRecord[result.productId + result.orderId + date]; count > 1)
-        LogError(fmt::format("[IAP_TRACK] Receive repeat purchase result {} times", count));
-    else
-        onPurchaseSuccess(result.productId, result);
+        return LogError(fmt::format("[IAP_TRACK] Receive repeat purchase result {} times", count));
+    m_pending.Set(result.productId, result);
+    onPurchaseSuccess(result.productId, result);
 }
 
 class StoreListener final : public sdk::Store::Listener {
@@ -193,7 +195,14 @@ bool ConfirmPurchase(const std::string& productId) {
     Log("[IAP] ConfirmPendingPurchase, productId=" + productId);
     LogUtil::OperateLog("[IAP_TRACK] ##PayService##  ConfirmPendingPurchase ...... productId: " + productId);
     m_controller->ConfirmPendingPurchase(productId);
+    m_pending.Remove(productId);
     return true;
+}
+
+void HandOnPending() {
+    // A copy, since a handler may confirm what it is given.
+    for (const PurchaseResult& result : m_pending.Values())
+        onPurchaseSuccess(result.productId, result);
 }
 
 std::vector<StoreProduct> GetStoreProducts() {

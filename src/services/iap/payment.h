@@ -42,7 +42,8 @@ struct PurchaseResult {
 };
 
 /// The thin layer over the store, which knows nothing of gems or the game server. It hands each paid purchase on once
-/// in a run and leaves it pending in the store until `ConfirmPurchase`. It outlives a restart of the game.
+/// in a run, unless asked again, and leaves it pending in the store until `ConfirmPurchase`. It outlives a restart of
+/// the game.
 namespace Payment {
 
 inline Action onInitSuccess;
@@ -59,6 +60,9 @@ bool IsInitialized();
 
 void LaunchPurchase(const std::string& productId);
 bool ConfirmPurchase(const std::string& productId);
+/// Hands on again every purchase that is paid and not confirmed, also one reported while no handler was set: a
+/// store helper made after a restart of the game has heard of none of them.
+void HandOnPending();
 /// This platform's store restores purchases unasked.
 inline void RestorePurchases() {}
 
