@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Bridges, AFormsButtonSendsItsFieldsAndLogsNoneOfTheirValues) {
     const std::string fields = R"(
-        {"name": "user", "components": [{"type": "FormParam"}, {"type": "Label", "text": "ann"}]},
+        {"name": "user", "components": [{"type": "FormParam"}, {"type": "Label", "text": "ann_b"}]},
         {"name": "password", "active": false, "components": [{"type": "FormParam"}, {"type": "Label", "text": "s3cret"}]},)";
     Open("login_uiwindow", fields + Button("send[1]", R"({"type": "OnClickHandle"}, {"type": "OnPressHandle"})"),
          R"({"type": "Form"})");
@@ -63,11 +63,12 @@ TEST_F(Bridges, AFormsButtonSendsItsFieldsAndLogsNoneOfTheirValues) {
     ASSERT_EQ(m_messages.size(), 3u);
     for (const Params& payload : m_messages) {
         EXPECT_EQ(payload.Get("button").AsObject(), m_window->Find("send[1]"));
-        EXPECT_EQ(payload.Get("user").AsText(), "ann");
+        EXPECT_EQ(payload.Get("user").AsText(), "ann_b");
         EXPECT_EQ(payload.Get("password").AsText(), "s3cret");
     }
     EXPECT_TRUE(m_log.Contains("password"));
     EXPECT_FALSE(m_log.Contains("s3cret"));
+    EXPECT_FALSE(m_log.Contains("ann_b"));
     EXPECT_EQ(Heard(), "");
 }
 

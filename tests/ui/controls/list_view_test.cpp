@@ -230,6 +230,24 @@ TEST_P(ListViews, SurviveTheirCallbacks) {
     m_log.Clear();
 }
 
+TEST_P(ListViews, TheNewestUpdateWinsOverOneThatWaited) {
+    OpenList();
+    // Each row asks for the next content; the third request has to wait for the next frame.
+    RunLua(R"(
+        function chain(node, data)
+            fill(node, data)
+            if data < 3 then
+                view:AddItems('row', true, {data + 1}, chain)
+                view:UpdateView(true)
+            end
+        end
+        view:AddItems('row', true, {1}, chain)
+        view:UpdateView(true)
+        show({9}, true))");
+    Step(2);
+    EXPECT_THAT(Visible(), ElementsAre(9));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ListViews, testing::Values(ScrollKind::Camera, ScrollKind::Panel), KindName);
 
 using AnimCurves = GameTest;

@@ -50,13 +50,24 @@ bool ListView::HasContent() const {
 }
 
 void ListView::Apply(Change change) {
+    change.m_ticket = m_next_ticket++;
+    m_waiting_changes.push_back(std::move(change));
     if (m_busy)
-        return m_waiting_changes.push_back(std::move(change));
+        return;
     m_view.EnsureStarted();
-    Run(change);
+    // A change that waited is older than this one, and goes first, so that the newest has the last word.
+    RunWaiting(m_next_ticket);
     // What these ask for in turn waits for the next frame, so a callback that always asks cannot hang the game.
-    for (const Change& waiting : std::exchange(m_waiting_changes, {}))
-        Run(waiting);
+    RunWaiting(m_next_ticket);
+}
+
+void ListView::RunWaiting(uint64_t ticket) {
+    // By one at a time: a change may call back into the list, and so run the next ones itself.
+    while (!m_waiting_changes.empty() && m_waiting_changes.front().m_ticket < ticket) {
+        const Change change = std::move(m_waiting_changes.front());
+        m_waiting_changes.pop_front();
+        Run(change);
+    }
 }
 
 void ListView::Run(const Change& change) {

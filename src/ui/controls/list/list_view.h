@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -105,6 +106,8 @@ private:
     struct Change {
         std::function<void()> m_work;
         std::function<void()> m_then;
+        /// In the order in which they were asked for.
+        uint64_t m_ticket = 0;
     };
 
     static constexpr float c_view_extra_distance = 600;
@@ -113,6 +116,8 @@ private:
 
     // list_view.cpp
     void Apply(Change change);
+    /// Those asked for before `ticket`, oldest first.
+    void RunWaiting(uint64_t ticket);
     void Run(const Change& change);
     int32_t ItemCount() const { return CountOf(m_item_list); }
     bool IsLiveIndex(int32_t idx) const { return idx >= 0 && idx < ItemCount(); }
@@ -195,7 +200,8 @@ private:
     Delegate<void(int32_t)> m_camera_leave_stable_rect_callback;
 
     bool m_busy = false;
-    std::vector<Change> m_waiting_changes;
+    uint64_t m_next_ticket = 0;
+    std::deque<Change> m_waiting_changes;
 };
 
 }  // namespace kavo
