@@ -140,15 +140,15 @@ TEST_F(Scene, ABrokenTemplateNamesTheFileAndThePlace) {
 }
 
 TEST_F(Scene, ResourcesAreFoundByAnyCaseAndLoadedOnce) {
-    AddResource("Notes/Todo.txt", "text");
-    AddResource("Notes/Todo.node.json", "{}");
-    const auto request = engine::Resources::LoadAsync<engine::TextAsset>("notes/todo.TXT");
+    AddResource("Notes/Quest.txt", "text");
+    AddResource("Notes/Quest.node.json", "{}");
+    const auto request = engine::Resources::LoadAsync<engine::TextAsset>("notes/quest.TXT");
     EXPECT_FALSE(request->IsDone());
     Step();
     EXPECT_TRUE(request->IsDone());
-    EXPECT_EQ(request->Asset(), Load<engine::TextAsset>("Notes/Todo.txt"));
-    EXPECT_EQ(Load<Node>("notes/todo")->Name(), "Todo");
-    EXPECT_FALSE(Load("notes/tod") || Load("../settings") || Load("notes"));
+    EXPECT_EQ(request->Asset(), Load<engine::TextAsset>("Notes/Quest.txt"));
+    EXPECT_EQ(Load<Node>("notes/quest")->Name(), "Quest");
+    EXPECT_FALSE(Load("notes/ques") || Load("../settings") || Load("notes"));
     EXPECT_EQ(engine::Resources::LoadAll("notes").size(), 2u);
 }
 
