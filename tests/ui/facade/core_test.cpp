@@ -1,6 +1,7 @@
 #include "facade_test.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "ui/facade/wrappers/trans_container.h"
 #include "ui/facade/wrappers/ui_util.h"
@@ -37,6 +38,28 @@ TEST_F(Facade, AMissingNodeIsLoggedRaisedOrIgnoredByTheErrorLevel) {
 
     RunLua("RIVO.SetErrorLevel(2) assert(RIVO.GetActive(nil, 'x') == false)");
     EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(Facade, SwitchingAComponentReportsTheMissingNodeWithItsPath) {
+    RunLua("RIVO.SetComponentEnable('Label', false, nil, 'x')");
+    EXPECT_THAT(m_log.Errors(),
+                ElementsAre("[RIVO Error]:GetTrans trans null : path is x",
+                            "[RIVO Error]:GetTrans trans null : path is ", "[RIVO Error]:GetTrans trans null"));
+    RunLua("RIVO.SetErrorLevel(RIVO.RIVOErrorLevel.Exception)");
+    EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, nil, 'x')"), HasSubstr("path is x"));
+    EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, ui, 'x')"), HasSubstr("path is "));
+    RunLua("RIVO.SetComponentEnable('Label', false, ui, 'b')");
+    EXPECT_FALSE(Get<widgets::Label>("b")->IsEnabled());
+}
+
+TEST_F(Facade, TheLayerHookReadsBackAsTheFunctionThatWasSet) {
+    RunLua(R"(
+        assert(RIVO.SetLayerCb == nil)
+        local hook = function() end
+        RIVO.SetLayerCb = hook
+        assert(RIVO.SetLayerCb == hook)
+        RIVO.SetLayerCb = nil
+        assert(RIVO.SetLayerCb == nil))");
 }
 
 TEST_F(Facade, ReportsTellNoPathFromTheEmptyPath) {

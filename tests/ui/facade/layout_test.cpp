@@ -120,11 +120,13 @@ TEST_F(Layout, APopUpIsFramedAroundItsSpacedContent) {
                  {Box("title", {200, 30}, R"("m_id": "title")"), R"({"name": "hint", "active": false, "components": [
                      {"type": "RenderContainer", "m_id": "hint", "m_size": [200, 99]}]})",
                   Box("text", {200, 26}, R"("m_id": "text", "m_margin": [0, 10])"),
-                  Box("buttons", {200, 20}, R"("m_id": "buttons", "m_margin": [0, 10])")})});
+                  Box("buttons", {200, 20}, R"("m_id": "buttons", "m_margin": [0, 10])"),
+                  Box("close", {20, 20}, R"("m_layout_type": "Aim", "m_align": "TopRight", "m_margin": [2, 3])")})});
     LayOut(R"({"name": "Ask_uiwindow", "children": [)" + pop_up + "]}");
 
     EXPECT_EQ(Size("ask_pop_page/content"), Vector2(200, 100));
     EXPECT_EQ(Position("ask_pop_page/content/text"), Vector2(0, -17));
+    EXPECT_EQ(Position("ask_pop_page/content/close"), Vector2(88, 37));
     EXPECT_EQ(Size("ask_pop_page"), Vector2(240, 180));
     EXPECT_EQ(Get<widgets::Widget>("ask_pop_page/frame")->LocalSize(), Vector2(240, 180));
     EXPECT_EQ(Position("ask_pop_page/content"), Vector2(-10, -20));

@@ -162,5 +162,19 @@ TEST_F(Widgets, AnIconIsFittedIntoTheLatestBoxWhenItArrives) {
     EXPECT_EQ(Get<Widget>()->LocalSize(), Vector2(100, 25));
 }
 
+TEST_F(Widgets, ARewardSlotShowsTheIconItIsGiven) {
+    ResMgr::StaticInit();
+    AddResource("texture/banner.png", engine::Create<engine::Texture>(200, 50)->EncodePng());
+    Open(R"({"name": "slot", "components": [{"type": "QZReward"}], "children": [
+        {"name": "preview", "components": [{"type": "TextureWidget"}, {"type": "QZIcon"}]}]})");
+    // Once pooled, the icon arrives at once.
+    RunLua(
+        "RIVO.SetIcon('banner', ui, 'preview') RIVO.SetReward('item', nil, nil, ui) RIVO.SetStrReward('banner', ui)");
+    const auto shown = m_ui->Child(0)->GetComponent<widgets::TextureWidget>();
+    RunFor(0.5);
+    ASSERT_TRUE(shown->MainTexture());
+    EXPECT_EQ(shown->MainTexture()->Name(), "banner");
+}
+
 }  // namespace
 }  // namespace kavo::test

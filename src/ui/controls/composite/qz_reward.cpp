@@ -118,8 +118,12 @@ void QZReward::FitCollider(Vector2 box) {
 }
 
 void QZReward::UpdateView(const std::string& icon_name) {
-    if (target)
-        IconUtil::LoadIcon(target, icon_name);
+    if (!target)
+        return;
+    // The icon loader applies a texture only to a node that asks for that very icon.
+    if (const Ref<QZIcon> icon = target->GetComponent<QZIcon>())
+        icon->m_icon_name = icon_name;
+    IconUtil::LoadIcon(target, icon_name);
 }
 
 }  // namespace kavo

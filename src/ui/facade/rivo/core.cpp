@@ -110,7 +110,7 @@ Ref<Component> AddComponent(std::string_view comp, Ref<Node> trans, Path path) {
 }
 
 void SetComponentEnable(std::string_view comp_name, bool enable, Ref<Node> trans, Path path) {
-    if (const Ref<Component> component = GetComponent(comp_name, trans ? GetTrans(trans, path) : trans))
+    if (const Ref<Component> component = GetComponent(comp_name, GetTrans(trans, path)))
         component->SetEnabled(enable);
 }
 

@@ -39,7 +39,7 @@ void BindNodesFamily(script::NamespaceBuilder rivo) {
         .Static("SetLocalScale", &SetLocalScale)
         .Static("SendMessage", &SendMessage)
         .Static("SendMessageWithParam", &SendMessageWithParam)
-        .StaticEvent("SetLayerCb", &SetLayerCb);
+        .StaticField("SetLayerCb", &SetLayerCb);
 }
 
 void BindHelpersFamily(script::NamespaceBuilder rivo) {
