@@ -1,7 +1,9 @@
 #include "platform/engine/assets/resources.h"
 
 #include "base/immortal.h"
+#include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/node.h"
 
 namespace kavo::engine {
 
@@ -21,6 +23,14 @@ Ref<Object> AssetRequest::Asset() {
 AssetLibrary& Resources::Library() {
     static Immortal<AssetLibrary> library;
     return *library;
+}
+
+void Resources::UnloadUnusedAssets() {
+    std::unordered_set<uint64_t> used;
+    ForEachComponent([&](const Component& component) {
+        VisitFieldRefs(component, [&](const Ref<Object>& object) { used.insert(object.Id()); });
+    });
+    Library().DestroyLoadedExcept(used);
 }
 
 }  // namespace kavo::engine

@@ -53,5 +53,8 @@ inline void Unload(Ref<Object> asset) {
     DestroyNow(asset);
 }
 
+/// Frees every loaded resource that no component refers to through a registered field, leaving templates.
+void UnloadUnusedAssets();
+
 }  // namespace Resources
 }  // namespace kavo::engine
