@@ -134,10 +134,11 @@ void AssetLibrary::AddNeeded(std::unordered_set<uint64_t>& kept) const {
     }
 }
 
-void AssetLibrary::DestroyLoadedExcept(std::unordered_set<uint64_t> kept) {
+void AssetLibrary::DestroyLoadedExcept(std::unordered_set<uint64_t> kept,
+                                       const std::function<bool(const Object&)>& keep) {
     for (const auto& [key, file] : m_files)
         for (const auto& [type, asset] : file.m_loaded)
-            if (asset.As<Node>())
+            if (asset && keep(*asset))
                 kept.insert(asset.Id());
     AddNeeded(kept);
     for (auto& [key, file] : m_files)

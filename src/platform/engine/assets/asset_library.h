@@ -81,8 +81,8 @@ public:
 
     /// Destroys everything that was loaded.
     void DestroyLoaded();
-    /// Destroys what was loaded and is not in `kept`; templates stay, as the scene copies them by reference.
-    void DestroyLoadedExcept(std::unordered_set<uint64_t> kept);
+    /// Destroys what was loaded, except the objects in `kept`, those that `keep` accepts, and all that these need.
+    void DestroyLoadedExcept(std::unordered_set<uint64_t> kept, const std::function<bool(const Object&)>& keep);
 
 private:
     struct File {

@@ -4,6 +4,7 @@
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/shader.h"
 
 namespace kavo::engine {
 
@@ -30,7 +31,10 @@ void Resources::UnloadUnusedAssets() {
     ForEachComponent([&](const Component& component) {
         VisitFieldRefs(component, [&](const Ref<Object>& object) { used.insert(object.Id()); });
     });
-    Library().DestroyLoadedExcept(used);
+    // Templates are copied, not referred to, and shaders are found by name; neither shows up in a field.
+    Library().DestroyLoadedExcept(used, [](const Object& asset) {
+        return dynamic_cast<const Node*>(&asset) || dynamic_cast<const Shader*>(&asset);
+    });
 }
 
 }  // namespace kavo::engine

@@ -53,7 +53,8 @@ inline void Unload(Ref<Object> asset) {
     DestroyNow(asset);
 }
 
-/// Frees every loaded resource that no component refers to through a registered field, leaving templates.
+/// Frees every loaded resource that no component refers to through a registered field, directly or through
+/// another resource. Templates and shaders stay.
 void UnloadUnusedAssets();
 
 }  // namespace Resources
