@@ -62,6 +62,12 @@ const ClassInfo* FindClass(const Component& component) {
     return entry->second;
 }
 
+void VisitFieldRefs(const Component& component, const RefVisitor& visit) {
+    for (const ClassInfo* info = FindClass(component); info; info = info->Base())
+        for (const auto& [name, field] : info->m_fields)
+            field.m_refs(component, visit);
+}
+
 ClassInfo& detail::AddClass(const std::type_info& type, std::string name) {
     Registry& registry = TheRegistry();
     ClassInfo& info = registry.m_by_type[type];

@@ -18,6 +18,7 @@ struct ClassInfo {
     struct Field {
         std::function<void(Component&, const Value&, RefResolver&)> m_read;
         std::function<void(const Component& from, Component& to, const CopyMap&)> m_copy;
+        std::function<void(const Component&, const RefVisitor&)> m_refs;
     };
     /// Gives the handle of the routine that it started, if it is one.
     using Method = std::function<RoutineHandle(Component&, const Value&)>;
@@ -63,6 +64,9 @@ void Redirect(T& value, const CopyMap& copies) {
 }
 }  // namespace detail
 
+/// Every object that the registered fields of `component` refer to, those of its bases included.
+void VisitFieldRefs(const Component& component, const RefVisitor& visit);
+
 template <class T>
 class ClassBuilder {
 public:
@@ -77,6 +81,9 @@ public:
                                    [member](const Component& from, Component& to, const CopyMap& copies) {
                                        static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
                                        detail::Redirect(static_cast<T&>(to).*member, copies);
+                                   },
+                                   [member](const Component& from, const RefVisitor& visit) {
+                                       detail::VisitRefs(static_cast<const T&>(from).*member, visit);
                                    }});
         return *this;
     }
@@ -93,6 +100,9 @@ public:
                                        auto value = std::invoke(get, static_cast<const T&>(from));
                                        detail::Redirect(value, copies);
                                        std::invoke(set, static_cast<T&>(to), std::move(value));
+                                   },
+                                   [get](const Component& from, const RefVisitor& visit) {
+                                       detail::VisitRefs(std::invoke(get, static_cast<const T&>(from)), visit);
                                    }});
         return *this;
     }

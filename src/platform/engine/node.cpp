@@ -87,6 +87,12 @@ std::vector<Ref<Node>> Node::Roots() {
     return roots;
 }
 
+void ForEachComponent(const std::function<void(const Component&)>& visit) {
+    for (const Node* root : RootList())
+        for (const Ref<Component> component : root->GetComponentsInChildren<Component>(Search::WithInactive))
+            visit(*component);
+}
+
 int32_t NodeCount() {
     return g_node_count;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -225,6 +226,9 @@ std::vector<Ref<T>> FindComponentsInScene() {
             found.push_back(component);
     return found;
 }
+
+/// Every component of every node, those of inactive nodes and of templates included.
+void ForEachComponent(const std::function<void(const Component&)>& visit);
 
 /// How many nodes exist, those of templates included.
 int32_t NodeCount();

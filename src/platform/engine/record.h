@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,29 @@ public:
 
 template <class T>
 concept Record = requires(T record) { record.Fields([](std::string_view, auto&) {}); };
+
+/// Called with each object that a value refers to.
+using RefVisitor = std::function<void(const Ref<Object>&)>;
+
+namespace detail {
+template <class T>
+void VisitRefs(const T& value, const RefVisitor& visit) {
+    if constexpr (kIsRef<T>) {
+        visit(value);
+    } else if constexpr (Record<T>) {
+        const_cast<T&>(value).Fields([&](std::string_view, const auto& member) { VisitRefs(member, visit); });
+    } else if constexpr (kIsA<T, std::optional>) {
+        if (value)
+            VisitRefs(*value, visit);
+    } else if constexpr (kIsA<T, std::vector>) {
+        for (const auto& element : value)
+            VisitRefs(element, visit);
+    } else if constexpr (kIsA<T, OrderedMap>) {
+        for (const auto& entry : value)
+            VisitRefs(entry.second, visit);
+    }
+}
+}  // namespace detail
 
 void ReadData(const Value& data, Vector2& out, RefResolver* = nullptr);
 void ReadData(const Value& data, Vector3& out, RefResolver* = nullptr);

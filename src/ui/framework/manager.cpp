@@ -3,6 +3,7 @@
 #include "app/audio/music_manager.h"
 #include "app/audio/sound_manager.h"
 #include "app/log/log_manager.h"
+#include "app/qz_util/environment.h"
 #include "app/script/lua_manager.h"
 #include "app/time/timer_manager.h"
 #include "base/console.h"
@@ -13,6 +14,7 @@
 #include "net/tables/bin_database.h"
 #include "net/tables/database.h"
 #include "net/udp/udp_sender.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/sdk/text_plugin.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
@@ -89,6 +91,7 @@ void Manager::UnInit() {
     StatAdjust::UnInit();
     MaxSDKUtil::UnInit();
     DestroyHelperAndNames();
+    QZUtil::ReleaseMemory();
 }
 
 void Manager::ManagerInit() {
@@ -97,8 +100,8 @@ void Manager::ManagerInit() {
     PluginManager::Init();
     TimerManager::Init();
     ResourceManager::Init();
-    MusicManager::Init();
     WindowManager::Init();
+    MusicManager::Init();
     AssetUpdateManager::Init();
     PluginRegister();
     UrlReplaceModel::Init();
@@ -117,6 +120,9 @@ void Manager::ManagerUnInit() {
     StatAdjust::UnInit();
     MaxSDKUtil::UnInit();
     DestroyHelperAndNames();
+    // After the helper node, so that what only its components held is unused.
+    engine::Resources::UnloadUnusedAssets();
+    QZUtil::ReleaseMemory();
 }
 
 void Manager::RegistPlugin(const std::string& plugin, int32_t type) {

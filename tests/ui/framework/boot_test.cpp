@@ -53,13 +53,16 @@ protected:
         ASSERT_TRUE(RunUntil(IsLoggedIn));
     }
 
-    void BecomeDebugBuild(const std::string& common = "") {
+    /// Only the environment `served` reaches the server; the other's address refuses connections.
+    void BecomeDebugBuild(std::string_view served, const std::string& common = "") {
         m_content.Write("streaming/config/game_config.txt", ExternalLib::EncryptString("debug"));
         AddResource("Config/game_config.json",
                     R"({"debug": {"IS_RELEASE": false}, "common": {)" + common + R"("META_VERSION": "1.0"}})");
+        const auto url = [&](std::string_view env) {
+            return fmt::format(R"({{"socket_url": "127.0.0.1:{}"}})", env == served ? m_server->m_game.Port() : 1);
+        };
         AddResource("Config/UrlReplaceJson.json",
-                    fmt::format(R"({{"debug": {{"beta_dev": {0}, "num": {0}}}}})",
-                                fmt::format(R"({{"socket_url": "127.0.0.1:{}"}})", m_server->m_game.Port())));
+                    fmt::format(R"({{"debug": {{"beta_dev": {}, "num": {}}}}})", url("beta_dev"), url("num")));
     }
 };
 
@@ -190,6 +193,8 @@ TEST_F(Boot, AReplacedAccountLogsInAgainAndOnlyTheDigestLeavesTheForm) {
               R"({"key0":"ann@example.org","key1":")" + digest + R"(","key2":"","key3":"android"})");
     EXPECT_EQ(LastParam("init")["passwd"].str(), digest);
     EXPECT_EQ(LastParam("init")["rid"].str(), "r7");
+    // Read back from the stored file, not from the cache.
+    EXPECT_EQ(AccountUtil::GetAccountEmail() + " " + AccountUtil::GetAccountPassword(), "ann@example.org " + digest);
 
     EXPECT_FALSE(m_log.Contains(password));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path()))
@@ -224,7 +229,7 @@ TEST_F(Boot, AConfirmedNewGameEndsTheWaitForAnAccount) {
 }
 
 TEST_F(Boot, ADebugBuildShowsTheDeveloperMenuOnce) {
-    BecomeDebugBuild();
+    BecomeDebugBuild("beta_dev");
     Start();
     ASSERT_TRUE(AwaitWindow("ZUdiz"));
     Type("ZUdiz", "login_uid_input", "42");
@@ -244,7 +249,7 @@ TEST_F(Boot, ADebugBuildShowsTheDeveloperMenuOnce) {
 }
 
 TEST_F(Boot, APresetEnvironmentIsEnteredWithoutShowingTheMenuAgain) {
-    BecomeDebugBuild(R"("ENTER_DEBUG_ENV": "op",)");
+    BecomeDebugBuild("num", R"("ENTER_DEBUG_ENV": "op",)");
     Start();
     ASSERT_TRUE(RunUntil(IsLoggedIn));
     EXPECT_EQ(UrlReplaceModel::BACKSTAGE_SELECT, BACKSTAGE_SELECT_TYPE::num);

@@ -14,6 +14,7 @@ struct AssetKind {
     std::string m_suffix;
     const std::type_info* m_type;
     AssetLoader m_load;
+    AssetRefs m_refs;
 };
 
 std::vector<AssetKind>& Kinds() {
@@ -45,8 +46,13 @@ std::string TextAsset::Text() const {
     return m_bytes.substr(m_bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
-void RegisterAssetKind(std::string suffix, const std::type_info& type, AssetLoader load) {
-    Kinds().push_back({std::move(suffix), &type, std::move(load)});
+static const AssetKind* KindOfType(std::type_index type) {
+    const auto found = std::ranges::find_if(Kinds(), [&](const AssetKind& kind) { return type == *kind.m_type; });
+    return found == Kinds().end() ? nullptr : &*found;
+}
+
+void RegisterAssetKind(std::string suffix, const std::type_info& type, AssetLoader load, AssetRefs refs) {
+    Kinds().push_back({std::move(suffix), &type, std::move(load), std::move(refs)});
 }
 
 void AssetLibrary::AddFile(std::string_view path, std::string origin, std::function<Bytes()> read) {
@@ -95,6 +101,7 @@ Ref<Object> AssetLibrary::LoadFile(File& file, std::string_view suffix, std::typ
         AssetResolver resolver(*this);
         const AssetFile source{AssetName(file.m_path, suffix), file.m_path, file.m_read(), resolver};
         const Ref<Object> asset = load(source);
+        file.m_needs[type] = resolver.Resolved();
         if (asset->Name().empty())
             asset->SetName(source.m_name);
         return asset;
@@ -107,6 +114,41 @@ void AssetLibrary::DestroyLoaded() {
     for (auto& [key, file] : m_files)
         for (const auto& [type, asset] : std::exchange(file.m_loaded, {}))
             DestroyNow(asset);
+    for (auto& [key, file] : m_files)
+        file.m_needs.clear();
+}
+
+void AssetLibrary::AddNeeded(std::unordered_set<uint64_t>& kept) const {
+    for (size_t before = 0; before != kept.size();) {
+        before = kept.size();
+        for (const auto& [key, file] : m_files)
+            for (const auto& [type, asset] : file.m_loaded) {
+                if (!asset || !kept.contains(asset.Id()))
+                    continue;
+                const auto keep = [&](const Ref<Object>& needed) { kept.insert(needed.Id()); };
+                if (const auto needs = file.m_needs.find(type); needs != file.m_needs.end())
+                    std::ranges::for_each(needs->second, keep);
+                if (const AssetKind* kind = KindOfType(type); kind && kind->m_refs)
+                    kind->m_refs(*asset, keep);
+            }
+    }
+}
+
+void AssetLibrary::DestroyLoadedExcept(std::unordered_set<uint64_t> kept,
+                                       const std::function<bool(const Object&)>& keep) {
+    for (const auto& [key, file] : m_files)
+        for (const auto& [type, asset] : file.m_loaded)
+            if (asset && keep(*asset))
+                kept.insert(asset.Id());
+    AddNeeded(kept);
+    for (auto& [key, file] : m_files)
+        std::erase_if(file.m_loaded, [&](const auto& entry) {
+            if (kept.contains(entry.second.Id()))
+                return false;
+            DestroyNow(entry.second);
+            file.m_needs.erase(entry.first);
+            return true;
+        });
 }
 
 }  // namespace kavo::engine

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/ordered_map.h"
 #include "platform/engine/object.h"
+#include "platform/engine/record.h"
 
 namespace kavo::engine {
 
@@ -42,13 +44,21 @@ struct AssetFile {
 };
 
 using AssetLoader = std::function<Ref<Object>(const AssetFile&)>;
-void RegisterAssetKind(std::string suffix, const std::type_info& type, AssetLoader load);
+/// Visits the objects that a loaded asset refers to.
+using AssetRefs = std::function<void(const Object&, const RefVisitor&)>;
+void RegisterAssetKind(std::string suffix, const std::type_info& type, AssetLoader load, AssetRefs refs = {});
 
 /// Files ending in `suffix` (".png", ".atlas.json") load as a `T`. When kinds share a suffix, an untyped load takes
 /// the one registered first. `load` raises on a broken file; the library adds the file's name to the message.
 template <class T>
 void RegisterAssetKind(std::string suffix, AssetLoader load) {
-    RegisterAssetKind(std::move(suffix), typeid(T), std::move(load));
+    AssetRefs refs;
+    // A record's fields may be set after loading (a sprite takes its atlas's texture), so they are read when asked.
+    if constexpr (Record<T>)
+        refs = [](const Object& asset, const RefVisitor& visit) {
+            detail::VisitRefs(static_cast<const T&>(asset), visit);
+        };
+    RegisterAssetKind(std::move(suffix), typeid(T), std::move(load), std::move(refs));
 }
 
 /// A set of files and the assets loaded from them: the built-in resources, or one bundle. A path is matched without
@@ -71,6 +81,8 @@ public:
 
     /// Destroys everything that was loaded.
     void DestroyLoaded();
+    /// Destroys what was loaded, except the objects in `kept`, those that `keep` accepts, and all that these need.
+    void DestroyLoadedExcept(std::unordered_set<uint64_t> kept, const std::function<bool(const Object&)>& keep);
 
 private:
     struct File {
@@ -78,11 +90,15 @@ private:
         std::string m_origin;
         std::function<Bytes()> m_read;
         std::map<std::type_index, Ref<Object>> m_loaded;
+        /// What each loaded asset's file named, which lives as long as the asset does.
+        std::map<std::type_index, std::vector<Ref<Object>>> m_needs;
         std::set<std::type_index> m_loading;
     };
 
     std::vector<std::string> Candidates(std::string_view path) const;
     Ref<Object> LoadFile(File& file, std::string_view suffix, std::type_index type, const AssetLoader& load);
+    /// Adds to `kept` what its members need, until nothing more is added.
+    void AddNeeded(std::unordered_set<uint64_t>& kept) const;
 
     /// By lower-case path.
     std::map<std::string, File, std::less<>> m_files;

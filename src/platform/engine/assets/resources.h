@@ -53,5 +53,9 @@ inline void Unload(Ref<Object> asset) {
     DestroyNow(asset);
 }
 
+/// Frees every loaded resource that no component refers to through a registered field, directly or through
+/// another resource. Templates and shaders stay.
+void UnloadUnusedAssets();
+
 }  // namespace Resources
 }  // namespace kavo::engine

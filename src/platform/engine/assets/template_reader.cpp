@@ -167,8 +167,10 @@ Ref<Node> AssetResolver::ResolveNode(std::string_view path) {
 
 Ref<Object> AssetResolver::ResolveAsset(std::string_view path, const std::type_info& type) {
     for (AssetLibrary* library : {&m_library, &Resources::Library()})
-        if (const Ref<Object> asset = library->Load(path, type))
+        if (const Ref<Object> asset = library->Load(path, type)) {
+            m_resolved.push_back(asset);
             return asset;
+        }
     throw FormatError(fmt::format("there is no asset \"{}\" of the needed kind", path));
 }
 

@@ -15,9 +15,12 @@ public:
 
     Ref<Node> ResolveNode(std::string_view path) override;
     Ref<Object> ResolveAsset(std::string_view path, const std::type_info& type) override;
+    /// Every asset that it has handed out.
+    const std::vector<Ref<Object>>& Resolved() const { return m_resolved; }
 
 private:
     AssetLibrary& m_library;
+    std::vector<Ref<Object>> m_resolved;
 };
 
 /// A tree outside the scene, to be instantiated.
