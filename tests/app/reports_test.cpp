@@ -23,6 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::SizeIs;
+using namespace std::string_view_literals;
 
 constexpr SpoolFolder kEventSpool("log_new_memory", ".txt_tmp");
 constexpr SpoolFolder kTrackSpool("monitor_log", ".tmp");
@@ -92,6 +93,33 @@ TEST_F(Reports, AnEventsTextCannotChangeItsEntry) {
     EXPECT_EQ(purchase["operate"].AsString(), "a\\\",\"uid\":1,\n");
     EXPECT_EQ(purchase["project_id"].AsString(), "12");
     EXPECT_EQ(purchase["uid"].AsInt(), 9);
+}
+
+TEST_F(Reports, ExtraMembersThatAreNoJsonObjectAreLeftOut) {
+    for (const std::string_view extra :
+         {"[1,2]"sv, R"({"a":1)"sv, R"({"a":1/*c*/})"sv, "{\"a\":1}\0}"sv, R"({"a":1},"uid":2})"sv})
+        LogManager::CBLog("other", "bad", extra, true);
+    LogManager::CBLog("other", "good", R"( {"n":1.50} )", true);
+    ASSERT_TRUE(AwaitUploads(1));
+
+    const std::vector<JSONObject> events = Upload(0);
+    ASSERT_THAT(events, SizeIs(6));
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(events[i].keys().back(), "operate") << i;
+    EXPECT_EQ(events[5]["n"].AsDouble(), 1.5);
+    EXPECT_EQ(m_log.Count("no JSON object"), 5);
+}
+
+TEST_F(Reports, ASpoolFileCutShortByAFailedWriteIsSentWithItsWholeEntries) {
+    m_data.Write("log_new_memory/log_1.txt", R"({"a":"},{"},{"b":2},{"c":{"d":"x},)");
+    m_data.Write("log_new_memory/log_2.txt", "\x01garbage,");
+    m_data.Write("log_new_memory/log_3.txt", "7,");
+    BinDatabase::s_login_over = true;
+    LogManager::Instance();
+    ASSERT_TRUE(AwaitUploads(2, 0.25));
+    EXPECT_EQ(m_collector.Requests()[0].m_body, R"([{"a":"},{"},{"b":2}])");
+    EXPECT_EQ(m_collector.Requests()[1].m_body, "[7]");
+    EXPECT_TRUE(RunUntil([&] { return std::filesystem::is_empty(m_data / "log_new_memory"); }, 0.25));
 }
 
 TEST_F(Reports, UploadsLostInARestartDoNotBlockLaterOnes) {

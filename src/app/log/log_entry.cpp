@@ -1,7 +1,11 @@
 #include "app/log/log_entry.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "app/const.h"
 #include "app/json/json_object.h"
+#include "app/log/debuger.h"
 #include "app/util/util_device.h"
 #include "app/util_user_data.h"
 #include "base/number_format.h"
@@ -43,11 +47,21 @@ void AddEvent(JSONObject& json, const LogEvent& event) {
         AddText(json, "project_id", Before(After(event.m_content, "|"), "|"));
 }
 
-/// The caller's members are copied as text, so that their numbers keep their form.
+/// The caller's members are copied as text, so that their numbers keep their form. Text that is not strictly a JSON
+/// object is left out: copied, it would spoil the entry, and with it the batch or spool file that the collector
+/// refuses.
 void AppendMembers(std::string& object, std::string_view other_object) {
     other_object = TrimView(other_object);
-    if (other_object.size() < 2)
+    if (other_object.empty())
         return;
+    // The reader takes a zero byte for the end of the text; the copy would not.
+    const bool is_object = !Contains(other_object, std::string_view("\0", 1)) &&
+                           nlohmann::json::parse(other_object, nullptr, false).is_object();
+    if (!is_object) {
+        Debuger::LogWarning(
+            fmt::format("the extra members of an analytics event are no JSON object: {}", other_object));
+        return;
+    }
     const std::string_view members = other_object.substr(1, other_object.size() - 2);
     if (!TrimView(members).empty())
         object.insert(object.size() - 1, "," + std::string(members));

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/const.h"
+#include "app/json/parser.h"
 #include "app/log/debuger.h"
 #include "app/log/log_entry.h"
 #include "app/log/spool_folder.h"
@@ -79,6 +80,25 @@ void AddSaveLog(const std::string& entry) {
     } catch (const FileError& error) {
         console::LogError("AddSaveLog Error: " + error.Message());
     }
+}
+
+/// The upload body of a spool file's entries. A write that failed half way, on a full disk for one, leaves a piece of
+/// an entry at the end; the collector would refuse the file for ever, and the uploader, which sends the oldest file
+/// first, would send nothing else again. So the piece is cut off. Nothing when not one entry is whole.
+std::optional<std::string> SpoolBody(std::string_view entries) {
+    constexpr size_t kMaxCuts = 2 * SAVE_COUNT;
+    const std::string whole = TrimEnd(entries, ",");
+    size_t end = whole.size();
+    for (size_t cuts = 0; cuts <= kMaxCuts; ++cuts) {
+        std::string body = fmt::format("[{}]", std::string_view(whole).substr(0, end));
+        if (TinyJSON::Parser::LoadComplete(body).IsArray())
+            return body;
+        // Each entry is an object that ends in "}", and a comma follows it.
+        if (end < 2 || (end = whole.rfind("},", end - 2)) == std::string::npos)
+            break;
+        ++end;
+    }
+    return std::nullopt;
 }
 
 void DropBacklog(const std::vector<std::string>& paths) {
@@ -180,7 +200,12 @@ Routine LogManager::UploadSpool() {
 
 Routine LogManager::UploadSpoolFile(std::string path) {
     const std::optional<Bytes> entries = files::TryRead(path);
-    auto request = entries ? PostToCollector(fmt::format("[{}]", TrimEnd(*entries, ","))) : nullptr;
+    const std::optional<std::string> body = entries ? SpoolBody(*entries) : std::nullopt;
+    if (entries && !body) {
+        Debuger::LogError("drop unreadable log file: " + path);
+        CFileUtil::DeleteFile(path);
+    }
+    auto request = body ? PostToCollector(*body) : nullptr;
     const float start = engine::Time::RealTime();
     while (request && !request->IsDone()) {
         if (engine::Time::RealTime() - start > CB_TIMEOUT) {
