@@ -45,6 +45,7 @@ TEST(UtilText, ShortensLargeNumbers) {
 TEST(UtilText, ReadsTheParametersOfANodeName) {
     EXPECT_THAT(Util::GetParamList(Util::AddParam(3) + "cell[][a]]x["), ElementsAre("3", "a"));
     EXPECT_THAT(Util::GetParamList("cell[1"), IsEmpty());
+    EXPECT_THAT(Util::GetParamList(Util::AddParam("a[b") + "[[c]]item"), ElementsAre("a[b", "[c"));
     EXPECT_EQ(Util::GetIapProjectIdByItemName("[x][5000000000]item"), 5000000000);
     EXPECT_EQ(Util::GetIapInstantIdByItemName("[x][5000000000]item"), 0);
 }
