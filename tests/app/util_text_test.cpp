@@ -18,6 +18,9 @@ using testing::IsEmpty;
 
 TEST(UtilTime, WritesDurationsAndDates) {
     const std::pair<std::string, const char*> cases[] = {
+        {Util::TimeFormat(9), "09"},
+        {Util::TimeFormat(10), "10"},
+        {Util::SecToHMS(3661), "01:01:01"},
         {Util::SecToHMS(360000), "100:00:00"},
         {Util::SecToHMS(-10), "00:00:00"},
         {Util::SecToHM(3661), "01:01"},
@@ -25,6 +28,7 @@ TEST(UtilTime, WritesDurationsAndDates) {
         {Util::SecToDHMS(90061), "1d 01:01:01"},
         {Util::SecToDHMS(86400), "1d 00:00"},
         {Util::SecToString(86401), "1d1s"},
+        {Util::SecToString(3661), "1h1m1s"},
         {Util::SecToString(-1), "0s"},
         {Util::GetMonthDayTimeTelve(1700000000), "Nov 14,10:13 PM"},
         {Util::GetTimeString(1700000000), "November 14,22:13 PM"},
@@ -42,9 +46,28 @@ TEST(UtilText, ShortensLargeNumbers) {
         EXPECT_EQ(Util::LongValueToString(value, decimals), text);
 }
 
+TEST(UtilText, GroupsDigitsRoundsToEvenAndNamesLanguages) {
+    const std::pair<int64_t, const char*> grouped[] = {{0, "0"},          {999, "999"},
+                                                       {1000, "1,000"},   {1234567, "1,234,567"},
+                                                       {-1234, "-1,234"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, text] : grouped)
+        EXPECT_EQ(Util::LongValueToCommaString(value), text);
+
+    EXPECT_EQ(Util::Round({0.5f, 1.5f, -2.5f}), glm::vec3(0, 2, -2));
+    EXPECT_EQ(Util::Max({}), INT64_MIN);
+    EXPECT_EQ(Util::Min({}), INT64_MAX);
+    EXPECT_EQ(Util::Max({-3, 7, 2}), 7);
+
+    const std::pair<int32_t, const char*> languages[] = {
+        {0, "english"}, {-1, "english"}, {21, "english"}, {3, "portugal"}, {7, "traditional_chinese"}, {20, "czech"}};
+    for (const auto& [id, name] : languages)
+        EXPECT_EQ(Util::GetCurLanguageString(id), name);
+}
+
 TEST(UtilText, ReadsTheParametersOfANodeName) {
     EXPECT_THAT(Util::GetParamList(Util::AddParam(3) + "cell[][a]]x["), ElementsAre("3", "a"));
     EXPECT_THAT(Util::GetParamList("cell[1"), IsEmpty());
+    EXPECT_THAT(Util::GetParamList(Util::AddParam("a[b") + "[[c]]item"), ElementsAre("a[b", "[c"));
     EXPECT_EQ(Util::GetIapProjectIdByItemName("[x][5000000000]item"), 5000000000);
     EXPECT_EQ(Util::GetIapInstantIdByItemName("[x][5000000000]item"), 0);
 }

@@ -88,16 +88,16 @@ std::string AddParamList(const std::vector<std::string>& values) {
 }
 
 std::vector<std::string> GetParamList(std::string_view name) {
+    // Brackets do not nest: a parameter runs from a "[" to the next "]", whatever stands between them.
     std::vector<std::string> params;
-    std::optional<size_t> start;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '[') {
-            start = i + 1;
-        } else if (name[i] == ']' && start) {
-            if (i > *start)
-                params.emplace_back(name.substr(*start, i - *start));
-            start.reset();
-        }
+    size_t open = name.find('[');
+    while (open != std::string_view::npos) {
+        const size_t close = name.find(']', open + 1);
+        if (close == std::string_view::npos)
+            break;
+        if (close > open + 1)
+            params.emplace_back(name.substr(open + 1, close - open - 1));
+        open = name.find('[', close + 1);
     }
     return params;
 }
