@@ -162,8 +162,10 @@ TEST_F(Boot, AForcedUpdateOpensItsAddressAndQuits) {
     Start();
     ASSERT_TRUE(AwaitWindow("Error"));
     EXPECT_EQ(UiUtil::GetLabel(Part("Error", "error_desc")), "Need Update!");
+    EXPECT_FALSE(m_log.Contains("Open URL: "));
+    EXPECT_FALSE(engine::Application::IsQuitting());
     Tap(Part("Error", "center_btn"));
-    EXPECT_TRUE(m_log.Contains("https://x.invalid/get"));
+    EXPECT_TRUE(m_log.Contains("Open URL: https://x.invalid/get"));
     EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
