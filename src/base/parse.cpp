@@ -57,10 +57,6 @@ std::optional<int64_t> TryParseLong(std::string_view text) {
     return ReadInteger<int64_t>(text, 10);
 }
 
-std::optional<uint32_t> TryParseUInt(std::string_view text) {
-    return ReadInteger<uint32_t>(text, 10);
-}
-
 std::optional<uint64_t> TryParseULong(std::string_view text) {
     return ReadInteger<uint64_t>(text, 10);
 }
@@ -101,14 +97,6 @@ int32_t ParseInt(std::string_view text) {
 
 int64_t ParseLong(std::string_view text) {
     return Expect(TryParseLong(text), text, "a 64-bit integer");
-}
-
-uint32_t ParseUInt(std::string_view text) {
-    return Expect(TryParseUInt(text), text, "an unsigned 32-bit integer");
-}
-
-uint64_t ParseULong(std::string_view text) {
-    return Expect(TryParseULong(text), text, "an unsigned 64-bit integer");
 }
 
 uint32_t ParseHex(std::string_view text) {

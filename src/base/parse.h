@@ -11,7 +11,6 @@ namespace kavo {
 /// Decimal digits after an optional sign.
 std::optional<int32_t> TryParseInt(std::string_view text);
 std::optional<int64_t> TryParseLong(std::string_view text);
-std::optional<uint32_t> TryParseUInt(std::string_view text);
 std::optional<uint64_t> TryParseULong(std::string_view text);
 /// Hexadecimal digits with no sign or prefix.
 std::optional<uint32_t> TryParseHex(std::string_view text);
@@ -23,8 +22,6 @@ std::optional<bool> TryParseBool(std::string_view text);
 
 int32_t ParseInt(std::string_view text);
 int64_t ParseLong(std::string_view text);
-uint32_t ParseUInt(std::string_view text);
-uint64_t ParseULong(std::string_view text);
 uint32_t ParseHex(std::string_view text);
 double ParseDouble(std::string_view text);
 float ParseFloat(std::string_view text);

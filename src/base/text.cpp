@@ -112,10 +112,6 @@ std::string_view TrimView(std::string_view text) {
     return text.substr(begin, std::max(begin, end) - begin);
 }
 
-std::string TrimStart(std::string_view text, std::string_view characters) {
-    return std::string(text.substr(std::min(text.find_first_not_of(characters), text.size())));
-}
-
 std::string TrimEnd(std::string_view text, std::string_view characters) {
     return std::string(text.substr(0, text.find_last_not_of(characters) + 1));
 }

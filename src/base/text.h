@@ -40,8 +40,7 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 /// Without the Unicode white space at both ends.
 std::string Trim(std::string_view text);
 std::string_view TrimView(std::string_view text);
-/// Without the given ASCII characters at one end.
-std::string TrimStart(std::string_view text, std::string_view characters);
+/// Without the given ASCII characters at the end.
 std::string TrimEnd(std::string_view text, std::string_view characters);
 
 /// An empty `from` replaces nothing.

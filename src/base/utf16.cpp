@@ -88,9 +88,4 @@ std::string Utf16Substring(std::string_view text, int32_t start) {
     return Utf16Substring(text, start, WrappingSubtract(Utf16Length(text), start));
 }
 
-int32_t Utf16IndexOf(std::string_view text, std::string_view part, int32_t start) {
-    const size_t at = ToUtf16(text).find(ToUtf16(part), static_cast<size_t>(start));
-    return at == std::u16string::npos ? -1 : static_cast<int32_t>(at);
-}
-
 }  // namespace kavo

@@ -28,7 +28,5 @@ int32_t Utf16Length(std::string_view text);
 /// Both raise `RangeError` unless the cut lies inside the text.
 std::string Utf16Substring(std::string_view text, int32_t start, int32_t length);
 std::string Utf16Substring(std::string_view text, int32_t start);
-/// The position of the first `part` at or after `start`, or -1.
-int32_t Utf16IndexOf(std::string_view text, std::string_view part, int32_t start = 0);
 
 }  // namespace kavo

@@ -1,8 +1,8 @@
 #include "tools/devserver/wire.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
+#include "base/digest.h"
 #include "base/settings.h"
 #include "net/proto/client_netio_protocol.pb.h"
 
@@ -48,12 +48,6 @@ void Unscramble(std::span<char> bytes, BytesView key) {
         std::swap(box[a], box[b]);
         bytes[n] = static_cast<char>(bytes[n] ^ box[(box[a] + box[b]) % 256]);
     }
-}
-
-Bytes Digest(BytesView bytes) {
-    Bytes digest(kEnvelopeOffset - kDigestOffset, '\0');
-    EVP_Digest(bytes.data(), bytes.size(), UnsignedMutable(digest), nullptr, EVP_md5(), nullptr);
-    return digest;
 }
 
 Bytes Compress(BytesView bytes) {
@@ -102,7 +96,7 @@ Request ReadRequest(Bytes packet, const Secrets& secrets) {
 
     Unscramble(std::span(packet).subspan(kDigestOffset), secrets.m_key);
     const Bytes body = packet.substr(kEnvelopeOffset);
-    Expect(packet.substr(kDigestOffset, kEnvelopeOffset - kDigestOffset) == Digest(body), "digest");
+    Expect(packet.substr(kDigestOffset, kEnvelopeOffset - kDigestOffset) == Md5(body), "digest");
     client_netio_protocol::ClientRequest envelope;
     Expect(envelope.ParsePartialFromString(body) && envelope.IsInitialized(), "envelope");
 

@@ -83,10 +83,6 @@ void Follow(Pointer& pointer, const engine::Touch& touch) {
 
 }  // namespace
 
-Ref<Graphic> GraphicAt(Vector2 screen_position) {
-    return Pick(screen_position).m_graphic;
-}
-
 void ProcessInput() {
     const std::vector<engine::Touch>& touches = engine::Input::Touches();
     for (const engine::Touch& touch : touches)

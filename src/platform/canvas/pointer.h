@@ -28,11 +28,6 @@ protected:
     ~PointerHandler() = default;
 };
 
-class Graphic;
-
-/// The front-most graphic that takes pointers at that screen position.
-Ref<Graphic> GraphicAt(Vector2 screen_position);
-
 /// Turns this frame's input into events. It runs in every frame's input phase.
 void ProcessInput();
 

@@ -33,11 +33,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Arrange();
 }
 
-void RectTransform::SetAnchoredPosition3D(Vector3 position) {
-    GetNode()->SetLocalPosition(position);
-    SetAnchoredPosition(position);
-}
-
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     m_anchor_min = min;
     m_anchor_max = max;

@@ -34,8 +34,6 @@ public:
     /// From the anchors to the pivot.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
-    Vector3 AnchoredPosition3D() const { return {AnchoredPosition(), GetNode()->LocalPosition().z}; }
-    void SetAnchoredPosition3D(Vector3 position);
 
     Vector2 AnchorMin() const { return m_anchor_min; }
     Vector2 AnchorMax() const { return m_anchor_max; }

@@ -107,8 +107,4 @@ bool Component::Call(std::string_view method, const Value& argument) {
     return found;
 }
 
-bool Component::HasMethod(std::string_view method) const {
-    return FindMethod(*this, method);
-}
-
 }  // namespace kavo::engine

@@ -61,7 +61,6 @@ public:
 
     /// Calls a registered method, or starts it when it is a routine. False when the class has none of that name.
     bool Call(std::string_view method, const Value& argument);
-    bool HasMethod(std::string_view method) const;
 
     /// Calls `action`, by default the registered method `name`, after scaled seconds. Delayed calls go on while the
     /// component is disabled or inactive, and end with it; so `action` may capture `this`.

@@ -27,10 +27,6 @@ Curve Curve::Linear(float start_time, float start_value, float end_time, float e
     return {{{start_time, start_value, 0, slope}, {end_time, end_value, slope, 0}}};
 }
 
-Curve Curve::EaseInOut(float start_time, float start_value, float end_time, float end_value) {
-    return {{{start_time, start_value}, {end_time, end_value}}};
-}
-
 float Curve::Evaluate(float time) const {
     if (m_keys.empty())
         return 0;

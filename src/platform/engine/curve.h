@@ -23,7 +23,6 @@ struct Curve {
     };
 
     static Curve Linear(float start_time, float start_value, float end_time, float end_value);
-    static Curve EaseInOut(float start_time, float start_value, float end_time, float end_value);
 
     void Fields(auto&& field) { field("keys", m_keys); }
     bool operator==(const Curve&) const = default;

@@ -121,10 +121,6 @@ void SetResolution(int32_t width, int32_t height) {
     g_resolution = {std::clamp(width, 1, kMaxScreenSide), std::clamp(height, 1, kMaxScreenSide)};
 }
 
-float Dpi() {
-    return static_cast<float>(settings::Number("screen.dpi"));
-}
-
 int32_t SleepTimeout() {
     return g_sleep_timeout;
 }

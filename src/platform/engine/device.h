@@ -60,7 +60,6 @@ inline int32_t Height() {
 }
 /// The presenter stretches the picture over its window. Each side is kept within 1..16384.
 void SetResolution(int32_t width, int32_t height);
-float Dpi();
 
 int32_t SleepTimeout();
 void SetSleepTimeout(int32_t seconds);

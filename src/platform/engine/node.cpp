@@ -75,10 +75,6 @@ Ref<Node> Node::FindInScene(std::string_view path) {
     });
 }
 
-Ref<Node> Node::FindWithTag(std::string_view tag) {
-    return FindActive([&](const Node& node) { return Mutable(node.m_tag == tag ? &node : nullptr); });
-}
-
 std::vector<Ref<Node>> Node::Roots() {
     std::vector<Ref<Node>> roots;
     for (Node* root : RootList())

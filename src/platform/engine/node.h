@@ -27,7 +27,6 @@ public:
     static Ref<Node> Create(std::string name, Ref<Node> parent = {});
     /// The first active node of that name, or at the end of that path; a leading "/" starts at the roots.
     static Ref<Node> FindInScene(std::string_view path);
-    static Ref<Node> FindWithTag(std::string_view tag);
     static std::vector<Ref<Node>> Roots();
 
     const std::string& Tag() const { return m_tag; }

@@ -98,9 +98,4 @@ void DeleteKey(std::string_view key) {
     Save();
 }
 
-void DeleteAll() {
-    Values() = {};
-    Save();
-}
-
 }  // namespace kavo::engine::Preferences

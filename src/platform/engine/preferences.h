@@ -17,6 +17,5 @@ void SetInt(std::string_view key, int32_t value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 }  // namespace kavo::engine::Preferences

@@ -63,9 +63,4 @@ void WebView::Navigate(const std::string& url) {
         Load(url);
 }
 
-void WebView::RequestClose() {
-    if (!m_on_should_close || m_on_should_close())
-        Destroy(Ref(this));
-}
-
 }  // namespace kavo::sdk

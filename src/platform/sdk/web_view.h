@@ -33,15 +33,12 @@ public:
     void Hide() { SetShown(false); }
     bool IsShown() const { return m_shown; }
 
-    /// The player's side: following a link, and the back button, which removes the view if it may.
+    /// The player's side: following a link.
     void Navigate(const std::string& url);
-    void RequestClose();
 
     Delegate<void(const WebViewMessage&)> m_on_message;
     /// The HTTP status, 0 when there was no answer, and the error message.
     Delegate<void(int32_t, std::string)> m_on_page_finished;
-    /// Without it the view may close.
-    Delegate<bool()> m_on_should_close;
 
 private:
     void SetShown(bool shown);

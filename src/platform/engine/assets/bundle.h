@@ -36,14 +36,6 @@ public:
         return std::make_shared<AssetRequest>(
             [bundle = Ref(this), name]() -> Ref<Object> { return bundle ? bundle->LoadAsset<T>(name) : nullptr; });
     }
-    template <class T = Object>
-    std::vector<Ref<T>> LoadAllAssets() {
-        std::vector<Ref<T>> assets;
-        for (const std::string& path : AssetNames())
-            if (const Ref<T> asset = m_library.Load<T>(path))
-                assets.push_back(asset);
-        return assets;
-    }
 
     /// Destroys the bundle at once, and optionally all that was read from it.
     void Unload(bool with_loaded_assets);

@@ -23,11 +23,6 @@ void AudioSource::Pause() {
         m_state = State::Paused;
 }
 
-void AudioSource::UnPause() {
-    if (IsPaused())
-        m_state = State::Playing;
-}
-
 void AudioSource::Stop() {
     m_state = State::Stopped;
     m_time = 0;

@@ -18,7 +18,6 @@ public:
     /// From the start, or on after a pause. Nothing without a clip or while disabled.
     void Play();
     void Pause();
-    void UnPause();
     void Stop();
 
     /// False after the clip's length, unless it loops.
