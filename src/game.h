@@ -15,7 +15,7 @@ void RegisterMap(script::Module& lua);
 void RegisterFight(script::Module& lua);
 void RegisterServices(script::Module& lua);
 
-/// All of the above. The platform is registered first.
+/// All of the above. `RegisterPlatform` must have run before it.
 void RegisterGame(script::Module& lua);
 
 }  // namespace kavo

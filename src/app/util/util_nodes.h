@@ -127,6 +127,13 @@ Ref<T> FindInBrother(Ref<Node> node) {
     return found;
 }
 
+/// The `T` on the node at `path` below `root`; null when there is no such node or it has none.
+template <class T>
+Ref<T> ComponentAt(const Node& root, std::string_view path) {
+    const Ref<Node> node = root.Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
 template <class T>
 std::vector<Ref<T>> FindActive() {
     return engine::FindComponentsInScene<T>();

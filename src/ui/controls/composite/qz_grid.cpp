@@ -1,5 +1,6 @@
 #include "ui/controls/composite/qz_grid.h"
 
+#include "app/util/util_nodes.h"
 #include "app/util/util_text.h"
 #include "base/parse.h"
 #include "base/text.h"
@@ -28,11 +29,6 @@ constexpr int32_t kHighlightOverlap = 2;
 std::vector<Ref<Node>> ChildrenAt(const Node& root, std::string_view path) {
     const Ref<Node> parent = root.Find(path);
     return parent ? parent->Children() : std::vector<Ref<Node>>();
-}
-
-Ref<SpriteWidget> SpriteAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<SpriteWidget>() : nullptr;
 }
 
 bool IsItemTemplate(std::string_view name) {
@@ -74,7 +70,7 @@ void QZGrid::UpdateView(int32_t col_num, int32_t rhl) {
     m_grid_pool->SetOtherDeactive();
 
     const std::string highlight = grid_row_item_name + Util::AddParam(rhl) + "/row_bg_status/highlight_bg";
-    if (const Ref<SpriteWidget> sprite = SpriteAt(*m_objects_panel_trans, highlight))
+    if (const Ref<SpriteWidget> sprite = Util::ComponentAt<SpriteWidget>(*m_objects_panel_trans, highlight))
         sprite->SetHeight(WrappingAdd(sprite->Height(), kHighlightOverlap));
 }
 
@@ -175,7 +171,7 @@ void QZGrid::ProcessRowStyle(const Node& row, int32_t index) const {
     if (!backgrounds)
         return;
     for (const char* name : {"dark_bg", "highlight_bg", "normal_bg", "header_bg"})
-        if (const Ref<SpriteWidget> sprite = SpriteAt(*backgrounds, name))
+        if (const Ref<SpriteWidget> sprite = Util::ComponentAt<SpriteWidget>(*backgrounds, name))
             sprite->SetSize(m_row_width, height);
     const char* plain = index == 0 ? "header_bg" : index % 2 == 1 ? "normal_bg" : "dark_bg";
     if (const Ref<QZTabGroup> states = backgrounds->GetComponent<QZTabGroup>())

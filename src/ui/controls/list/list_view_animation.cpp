@@ -1,4 +1,5 @@
 // The part of the list view that animates changes of its content.
+#include "app/util/util_nodes.h"
 #include "map/anim_curve.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/physics/collider.h"
@@ -27,8 +28,7 @@ struct EntryCurves {
 } g_curves;
 
 void ReadCurve(const Node& asset, std::string_view child_name, std::optional<engine::Curve>& curve) {
-    const Ref<Node> child = asset.Find(child_name);
-    if (const Ref<AnimCurve> holder = child ? child->GetComponent<AnimCurve>() : nullptr)
+    if (const Ref<AnimCurve> holder = Util::ComponentAt<AnimCurve>(asset, child_name))
         curve = holder->curve;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/controls/progress/qz_percent.h"
 
 #include "app/log/debuger.h"
+#include "app/util/util_nodes.h"
 #include "base/number_format.h"
 #include "base/parse.h"
 #include "base/text.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr double kEqualShare = 0.6;
 constexpr double kSharePerPercent = 0.4 * 0.01;
 constexpr int32_t kSelectionFrame = 6;
-
-template <class T>
-Ref<T> ComponentAt(const Node& root, std::string_view path) {
-    const Ref<Node> node = root.Find(path);
-    return node ? node->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -86,9 +81,9 @@ void QZPercent::UpdateView() {
 void QZPercent::ShowSegment(Node& segment, int32_t index, int32_t width) const {
     if (const auto sprite = segment.GetComponent<widgets::SpriteWidget>())
         sprite->SetWidth(width);
-    if (const auto frame = ComponentAt<widgets::SpriteWidget>(segment, "selected_tab_status"))
+    if (const auto frame = Util::ComponentAt<widgets::SpriteWidget>(segment, "selected_tab_status"))
         frame->SetWidth(WrappingAdd(width, kSelectionFrame));
-    if (const auto label = ComponentAt<widgets::Label>(segment, "desc")) {
+    if (const auto label = Util::ComponentAt<widgets::Label>(segment, "desc")) {
         label->SetText(FormatFloat(At(m_chance_list, index)) + "%");
         label->SetWidth(width);
     }

@@ -2,6 +2,7 @@
 
 #include "app/camera/urp_base_camera.h"
 #include "app/qz_util/device.h"
+#include "app/util/util_nodes.h"
 #include "base/arithmetic.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
@@ -30,8 +31,7 @@ constexpr size_t kScrollViewsWithOwnDepth = 6;
 constexpr int32_t kScrollDepthStep = 2;
 
 Ref<RenderContainer> ContainerAt(Ref<Node> parent, std::string_view path) {
-    const Ref<Node> node = parent->Find(path);
-    return node ? node->GetComponent<RenderContainer>() : nullptr;
+    return Util::ComponentAt<RenderContainer>(*parent, path);
 }
 
 bool IsFullPage(Ref<Node> page) {
