@@ -148,6 +148,21 @@ TEST_F(Layout, AKeptTreePlacesOnlyWhatChanged) {
     EXPECT_EQ(c_after("RIVO.DestroySelf(ui:Find('b'))"), 100);
 }
 
+TEST_F(Layout, ALaidOutTreeHoldsEveryBoxAndLeavesItsBoxesClean) {
+    const std::string hidden = R"({"name": "hidden", "active": false, "components": [{"type": "RenderContainer"}],
+                                   "children": [)" +
+                               Box("deep", {10, 10}, "", {Box("deeper", {5, 5})}) + "]}";
+    Open(Box("box", {100, 300}, "",
+             {Box("a", {100, 100}, "", {Box("a1", {50, 50}), Box("a2", {50, 50})}), hidden,
+              Box("leaf", {100, 20}, R"("m_is_child_ignore": true)", {Box("ignored", {1, 1})})}));
+    const auto tree = RenderUtil::LayOut(m_ui, true);
+    EXPECT_EQ(tree->Print(), RenderUtil::GenerateRenderTree(m_ui)->Print());
+    // A box outside the tree keeps the flag that enabling it set.
+    for (const auto box : m_ui->GetComponentsInChildren<RenderContainer>(Search::WithInactive))
+        EXPECT_EQ(box->m_is_dirty, box->Name() == "ignored") << box->Name();
+    EXPECT_EQ(Position("leaf"), Vector2(0, 40));
+}
+
 TEST_F(Layout, AScrollViewsViewportIsFittedToItsBox) {
     LayOut(Box(
         "box", {400, 400}, "",

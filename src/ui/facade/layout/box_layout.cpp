@@ -197,16 +197,16 @@ void ClearDirtyFlags(const Node& node) {
         box->m_is_dirty = false;
 }
 
-}  // namespace
-
-bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis) {
+template <class Tree, class Grow>
+bool UpdateBox(Tree& tree, bool dyn_dis, Grow grow) {
+    grow(tree);
     std::string_view previous_id;
     bool changed = false;
     bool spacing_set = false;
-    for (const RenderTree& branch : tree.m_child_list) {
+    for (Tree& branch : tree.m_child_list) {
         RenderContainer& child = *branch.m_node;
         if (IsActive(child)) {
-            changed |= UpdateContainerUI(branch, dyn_dis);
+            changed |= UpdateBox(branch, dyn_dis, grow);
             spacing_set |= dyn_dis && RIVO::GetBlockSpacingInfo(previous_id, child.m_id, child.m_margin.y);
             previous_id = child.m_id;
         } else if (child.m_is_dirty) {
@@ -215,6 +215,16 @@ bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis) {
         }
     }
     return ReplaceContainer(tree, tree.m_node->m_is_dirty || changed, spacing_set);
+}
+
+}  // namespace
+
+bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis) {
+    return UpdateBox(tree, dyn_dis, [](const RenderTree&) {});
+}
+
+bool UpdateContainerUI(RenderTree& tree, bool dyn_dis, void (*grow)(RenderTree&)) {
+    return UpdateBox(tree, dyn_dis, grow);
 }
 
 void CalculateContainerSize(const RenderTree& tree, Vector2 new_size, float y_offset) {

@@ -7,6 +7,8 @@ namespace kavo::Xml2Prefab::RenderUtil {
 
 /// Lays out the children and then the box itself; true when the box has changed.
 bool UpdateContainerUI(const RenderTree& tree, bool dyn_dis);
+/// The same for a tree that `grow` extends by the children of each box just before the box is laid out.
+bool UpdateContainerUI(RenderTree& tree, bool dyn_dis, void (*grow)(RenderTree&));
 /// Resizes the box. Flowed children keep their distance to its top left, and aimed ones are anchored anew.
 void CalculateContainerSize(const RenderTree& tree, Vector2 new_size, float y_offset);
 

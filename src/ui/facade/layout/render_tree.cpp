@@ -19,14 +19,20 @@ namespace RenderUtil {
 namespace {
 
 /// Children point to their parent, so each list gets all its room before its first entry.
-void InnerGenerateRenderTree(RenderTree& tree) {
+void AddChildTrees(RenderTree& tree) {
     if (tree.m_node->m_is_child_ignore)
         return;
     const Node& node = *tree.m_node->GetNode();
     tree.m_child_list.reserve(static_cast<size_t>(node.ChildCount()));
     for (int32_t i = 0; i < node.ChildCount(); ++i)
         if (const auto child = node.Child(i)->GetComponent<RenderContainer>())
-            InnerGenerateRenderTree(tree.m_child_list.emplace_back(child, &tree));
+            tree.m_child_list.emplace_back(child, &tree);
+}
+
+void InnerGenerateRenderTree(RenderTree& tree) {
+    AddChildTrees(tree);
+    for (RenderTree& child : tree.m_child_list)
+        InnerGenerateRenderTree(child);
 }
 
 void GeneratePageBlocks(RenderTree& page) {
@@ -50,15 +56,35 @@ bool IsAutoSized(const RenderTree& tree) {
 }  // namespace
 
 std::shared_ptr<RenderTree> GenerateRenderTree(Ref<Node> root) {
+    bool is_whole = false;
+    std::shared_ptr<RenderTree> tree = GenerateRenderTreeRoot(root, is_whole);
+    if (is_whole)
+        InnerGenerateRenderTree(*tree);
+    return tree;
+}
+
+std::shared_ptr<RenderTree> GenerateRenderTreeRoot(Ref<Node> root, bool& is_whole) {
     const auto first = root->GetComponentInChildren<RenderContainer>(Search::WithInactive);
-    const bool is_whole = first && (first->GetNode() == root || first->Name().ends_with("pop_page"));
+    is_whole = first && (first->GetNode() == root || first->Name().ends_with("pop_page"));
     if (!is_whole && !(first && first->Name().ends_with("_page"))) {
         console::LogError("[Error]: Check Your Trans RenderContainer!");
         return nullptr;
     }
     auto tree = std::make_shared<RenderTree>(first);
-    is_whole ? InnerGenerateRenderTree(*tree) : GeneratePageBlocks(*tree);
+    if (!is_whole)
+        GeneratePageBlocks(*tree);
     return tree;
+}
+
+void AddDirtyChildTrees(RenderTree& tree) {
+    AddChildTrees(tree);
+    for (RenderTree& child : tree.m_child_list) {
+        child.m_node->m_is_dirty = true;
+        if (!child.m_node->GetNode()->ActiveInHierarchy()) {
+            InnerGenerateRenderTree(child);
+            SetRenderTreeDirty(child);
+        }
+    }
 }
 
 void SetRenderTreeDirty(const RenderTree& tree) {

@@ -80,21 +80,34 @@ void FitBody(const RenderTree& page, bool dyn_dis) {
     UpdateContainerUI(body, dyn_dis);
 }
 
-}  // namespace
-
-void UpdateUI(RenderTree& tree, bool dyn_dis) {
-    DropDestroyed(tree);
-    UpdateContainerUI(tree, dyn_dis);
+void FitPageOrViewports(const RenderTree& tree, bool dyn_dis) {
     if (IsPage(tree))
         FitBody(tree, dyn_dis);
     else
         FitViewports(*tree.m_node->GetNode());
 }
 
+}  // namespace
+
+void UpdateUI(RenderTree& tree, bool dyn_dis) {
+    DropDestroyed(tree);
+    UpdateContainerUI(tree, dyn_dis);
+    FitPageOrViewports(tree, dyn_dis);
+}
+
 std::shared_ptr<RenderTree> LayOut(Ref<Node> root, bool dyn_dis) {
-    std::shared_ptr<RenderTree> tree = GenerateRenderTree(root);
-    SetRenderTreeDirty(Require(tree, "the layout tree"));
-    UpdateUI(*tree, dyn_dis);
+    bool is_whole = false;
+    std::shared_ptr<RenderTree> tree = GenerateRenderTreeRoot(root, is_whole);
+    RenderTree& top = Require(tree, "the layout tree");
+    if (!is_whole) {
+        SetRenderTreeDirty(top);
+        UpdateUI(top, dyn_dis);
+        return tree;
+    }
+    // Built as the pass goes, each box is still in the cache when it is placed, which counts in a large window.
+    top.m_node->m_is_dirty = true;
+    UpdateContainerUI(top, dyn_dis, AddDirtyChildTrees);
+    FitPageOrViewports(top, dyn_dis);
     return tree;
 }
 

@@ -9,6 +9,12 @@ namespace kavo::Xml2Prefab::RenderUtil {
 
 /// The tree of the node's own container, or of the page or pop-up below it. Logs and gives null when there is none.
 std::shared_ptr<RenderTree> GenerateRenderTree(Ref<Node> root);
+/// Builds what a pass cannot build as it goes: a page with its blocks, or only the root of a whole tree (`is_whole`),
+/// whose boxes `AddDirtyChildTrees` adds when the pass reaches them. Logs and gives null as above.
+std::shared_ptr<RenderTree> GenerateRenderTreeRoot(Ref<Node> root, bool& is_whole);
+/// Adds the trees of the box's child containers, dirty, with the whole subtrees of the inactive ones, which a pass
+/// does not enter.
+void AddDirtyChildTrees(RenderTree& tree);
 void SetRenderTreeDirty(const RenderTree& tree);
 /// One pass, which places only the boxes that are dirty or have a changed child. `dyn_dis` applies block spacing.
 void UpdateUI(RenderTree& tree, bool dyn_dis);
