@@ -49,6 +49,23 @@ TEST_F(AssetUpdate, ARestartKeepsWhatWasDownloadedSinceTheJournalWasLastWritten)
     EXPECT_EQ(OnDevice("ui", "a"), "good");
 }
 
+TEST_F(AssetUpdate, AFileInPlaceBeforeAStopIsNotFetchedAgain) {
+    Offer({{"a---.force", "good"}});
+    m_served.Write("main/ui/a---.force.7", "good");
+    Start();
+    // Without the update manager's step in each frame, what the save thread verifies waits to be recorded.
+    engine::DestroyNow(Manager::GetManagerObj()->GetComponent<AssetUpdateHelper>());
+    ASSERT_TRUE(RunUntil(
+        [] {
+            HandleDownloadList();
+            return file_access::IsFile(GetAssetFullName("ui", "a"));
+        },
+        0));
+
+    EXPECT_THAT(Load(), IsEmpty());
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetUpdate, ScriptsSeeTheAssetTableAndThePoolsAsTheyAreNow) {
     RunLua("assets, pools = AssetUpdateManager.GetSvrFileList(), ResMgr.pool_dic");
     Offer({{"a---.force", "1"}});

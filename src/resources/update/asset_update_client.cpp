@@ -42,8 +42,9 @@ void SaveBatch(const Transfers& batch, const std::stop_token& stop) {
     std::vector<DownloadedAssetInfo> verified;
     std::vector<AssetInfoPtr> again;
     for (const auto& transfer : batch) {
+        // What is already in place is still handed over, so that it is recorded.
         if (stop.stop_requested())
-            return;
+            break;
         if (TryToPlace(transfer->m_snapshot)) {
             verified.push_back({transfer->m_asset_info, false, now - transfer->m_acc_begin_time});
         } else if (m_disk_full) {

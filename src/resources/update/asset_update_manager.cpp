@@ -113,7 +113,12 @@ void Init() {
 }
 
 void UnInit() {
-    // The journal is written only every so many frames; what it holds since then must survive a restart or a quit.
+    // A file that the save thread has put in place but nobody has recorded would be fetched again at the next start,
+    // so the workers stop first and what they verified goes into the journal. The journal is written only every so
+    // many frames; what it holds since then must survive a restart or a quit.
+    AssetDownloadManager::UnInit();
+    AssetUpdateClient::UnInit();
+    ProcessAssetsFileInfoUpdate();
     SaveLocalAssetsInfo();
     ClearDownloadData();
     State().m_has_init = false;
