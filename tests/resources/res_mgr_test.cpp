@@ -72,6 +72,17 @@ TEST_F(Facade, ABrokenBundleIsFetchedAgainAndTheLoadWaitsForIt) {
     EXPECT_EQ(m_log.Count("load assetbundle has exception :"), 2);
 }
 
+TEST_F(Facade, ADamagedBundleFileOpenedInTheBackgroundIsFetchedAgain) {
+    AddTemplate("ui/p/door");
+    Install();
+    BinDatabase::s_login_over = true;
+    files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf("p/door")), "no archive");
+
+    Async("p/door");
+    ASSERT_TRUE(RunUntil([&] { return !m_arrived.empty(); }, 0));
+    EXPECT_THAT(m_arrived, ElementsAre("door"));
+}
+
 TEST_F(Facade, AnErrorInACallbackNeitherCostsTheBundleNorOtherCallers) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");
