@@ -72,15 +72,18 @@ TEST_F(Facade, ABrokenBundleIsFetchedAgainAndTheLoadWaitsForIt) {
     EXPECT_EQ(m_log.Count("load assetbundle has exception :"), 2);
 }
 
-TEST_F(Facade, ADamagedBundleFileOpenedInTheBackgroundIsFetchedAgain) {
+TEST_F(Facade, ABundleFileThatCannotBeOpenedIsFetchedAgainAndTheLoadWaitsForIt) {
     AddTemplate("ui/p/door");
+    AddTemplate("ui/p/gate");
     Install();
     BinDatabase::s_login_over = true;
-    files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf("p/door")), "no archive");
+    for (const char* path : {"p/door", "p/gate"})
+        files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf(path)), "no archive");
 
-    Async("p/door");
-    ASSERT_TRUE(RunUntil([&] { return !m_arrived.empty(); }, 0));
-    EXPECT_THAT(m_arrived, ElementsAre("door"));
+    EXPECT_FALSE(Sync("p/door"));
+    Async("p/gate");
+    ASSERT_TRUE(RunUntil([&] { return m_arrived.size() == 2; }, 0));
+    EXPECT_THAT(m_arrived, testing::UnorderedElementsAre("door", "gate"));
 }
 
 TEST_F(Facade, AnErrorInACallbackNeitherCostsTheBundleNorOtherCallers) {
