@@ -86,7 +86,10 @@ TEST_F(Loaders, PlaceOnlyTemplatesAndOnlyUnderALivingParent) {
         ResMgr.LoadPrefab("p/note", f, nil, parent)
         assert(calls == 0 and parent.childCount == 1)
         assert(ResMgr.GetPrefab("p/door", f).name == "door" and calls == 1)
-        assert(ResMgr.pool_dic["Prefab"]:ContainsObj("p/note") and ResMgr.pool_keys[0] == "View")
+        local prefabs = ResMgr.pool_dic["Prefab"]
+        assert(prefabs:ContainsObj("p/note") and ResMgr.pool_keys[0] == "View")
+        local found, door = prefabs:GetObject("p/door")
+        assert(found == true and door.name == "door" and prefabs:GetObject("p/none", nil) == false)
     )");
     ResMgr::GetPrefab("p/door", [](Ref<Node>) { ADD_FAILURE() << "only scripts are called back"; });
 }

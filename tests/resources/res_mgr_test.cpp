@@ -72,6 +72,20 @@ TEST_F(Facade, ABrokenBundleIsFetchedAgainAndTheLoadWaitsForIt) {
     EXPECT_EQ(m_log.Count("load assetbundle has exception :"), 2);
 }
 
+TEST_F(Facade, ABundleFileThatCannotBeOpenedIsFetchedAgainAndTheLoadWaitsForIt) {
+    AddTemplate("ui/p/door");
+    AddTemplate("ui/p/gate");
+    Install();
+    BinDatabase::s_login_over = true;
+    for (const char* path : {"p/door", "p/gate"})
+        files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf(path)), "no archive");
+
+    EXPECT_FALSE(Sync("p/door"));
+    Async("p/gate");
+    ASSERT_TRUE(RunUntil([&] { return m_arrived.size() == 2; }, 0));
+    EXPECT_THAT(m_arrived, testing::UnorderedElementsAre("door", "gate"));
+}
+
 TEST_F(Facade, AnErrorInACallbackNeitherCostsTheBundleNorOtherCallers) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");

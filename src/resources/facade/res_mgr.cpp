@@ -47,6 +47,17 @@ void ReadFromBundle(ObjectPoolPro& pool, const std::string& pkg_name, const std:
         completion();
 }
 
+// A file that cannot be opened is fetched again, and then the load waits for it as for any download.
+void OpenBundle(ObjectPoolPro& pool, const std::string& pkg_name, const std::string& path, const Action& completion,
+                bool is_syn) {
+    bool is_open = false;
+    pool.UpdateAssetBundle(pkg_name, path, is_syn, is_syn ? Action([&] { is_open = true; }) : completion);
+    if (is_open)
+        completion();
+    else if (is_syn && !IsBundleOnDevice(pkg_name, path))
+        DynamicLoadHelp::DownLoadPrefabPath(pkg_name, BundleNameOf(path), completion);
+}
+
 }  // namespace
 
 void Init() {
@@ -158,7 +169,7 @@ void UpdateObjPool(ObjectPoolPro& pool, const std::string& pkg_name, const std::
     else if (!FetchBundle(pkg_name, path))
         DynamicLoadHelp::DownLoadPrefabPath(pkg_name, BundleNameOf(path), completion);
     else if (!pool.HasAssetBundle(path))
-        pool.UpdateAssetBundle(pkg_name, path, is_syn, completion);
+        OpenBundle(pool, pkg_name, path, completion, is_syn);
     else
         ReadFromBundle(pool, pkg_name, path, obj_path, completion, is_syn);
 }

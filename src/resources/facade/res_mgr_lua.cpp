@@ -18,6 +18,12 @@ using namespace ResMgr;
 using script::NamespaceBuilder;
 using script::Pick;
 
+/// Scripts get whether it was found, and then the object.
+bool GetPooledObject(ObjectPoolPro& pool, const std::string& obj_path, Ref<engine::Object>& object) {
+    object = pool.GetObject(obj_path);
+    return static_cast<bool>(object);
+}
+
 void BindPool(script::Module& lua) {
     lua.Class<ObjectPoolPro>("ObjectPoolPro")
         .ReadOnlyField("m_pool_key", &ObjectPoolPro::m_pool_key)
@@ -30,7 +36,7 @@ void BindPool(script::Module& lua) {
         .Method("AddWhiteList", &ObjectPoolPro::AddWhiteList)
         .Method("RemoveWhiteList", &ObjectPoolPro::RemoveWhiteList)
         .Method("UpdateAbObjHash", &ObjectPoolPro::UpdateAbObjHash)
-        .Method("GetObject", &ObjectPoolPro::GetObject)
+        .Method("GetObject", &GetPooledObject)
         .Method("ContainsObj", &ObjectPoolPro::ContainsObj)
         .Method("GetUsedSize", &ObjectPoolPro::GetUsedSize)
         .Method("GetObjectHash", &ObjectPoolPro::GetObjectHash)

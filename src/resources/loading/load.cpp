@@ -1,6 +1,7 @@
 #include "resources/loading/load.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -27,6 +28,26 @@ Ref<Bundle> Named(Ref<Bundle> bundle, std::string_view file_name) {
     if (bundle)
         bundle->SetName(BundleNameOfFile(file_name));
     return bundle;
+}
+
+/// Where the current copy ships with the application, an install-time pack may hold it.
+bool IsInAssetPack(const AssetInfoPtr& asset, const std::string& pkg_name) {
+    const AssetState state = asset ? asset->m_is_local : AssetState::Missing;
+    return (state == AssetState::Shipped || state == AssetState::ShippedZipped) &&
+           GoogleAssetMgr::HasPackage("", pkg_name);
+}
+
+/// A bundle that cannot be opened is reported and downloaded again, also when the open was asynchronous and so
+/// fails only in a later frame.
+Ref<Bundle> OpenOrFetchAgain(const std::string& pkg_name, const std::string& asset_name,
+                             const std::function<Ref<Bundle>()>& open) {
+    try {
+        return Named(open(), asset_name);
+    } catch (const Error& error) {
+        sdk::CrashReports::ReportException(error, "Asset Error!");
+        AssetUpdateManager::AssetReDownload(pkg_name, asset_name);
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -57,28 +78,19 @@ Load::Load(std::string_view pkg_name, std::string_view asset_name, bool is_syn)
 }
 
 void Load::OpenBundle(bool is_syn) {
-    try {
-        const bool in_pack = IsInAssetPack();
-        const std::string pack_path = AssetUpdateManager::ShippedName(m_asset_name);
-        if (is_syn) {
-            m_asset_bundle = Named(in_pack ? GoogleAssetMgr::LoadAssetBundle("", m_pkg_name, pack_path)
-                                           : Bundle::LoadFromFile(m_full_name),
-                                   m_asset_name);
-        } else if (const auto open = in_pack ? GoogleAssetMgr::LoadAssetBundleAsync("", m_pkg_name, pack_path)
-                                             : Bundle::LoadFromFileAsync(m_full_name)) {
-            m_assetbundle_request = std::make_shared<engine::BundleRequest>(
-                [open, name = m_asset_name] { return Named(open->GetBundle(), name); });
-        }
-    } catch (const Error& error) {
-        sdk::CrashReports::ReportException(error, "Asset Error!");
-        AssetUpdateManager::AssetReDownload(m_pkg_name, m_asset_name);
-    }
-}
-
-bool Load::IsInAssetPack() const {
-    const AssetState state = m_asset_info->m_is_local;
-    return (state == AssetState::Shipped || state == AssetState::ShippedZipped) &&
-           GoogleAssetMgr::HasPackage("", m_pkg_name);
+    const std::function<Ref<Bundle>()> open = [info = m_asset_info, pkg_name = m_pkg_name,
+                                               pack_path = AssetUpdateManager::ShippedName(m_asset_name),
+                                               file = m_full_name] {
+        return IsInAssetPack(info, pkg_name) ? GoogleAssetMgr::LoadAssetBundle("", pkg_name, pack_path)
+                                             : Bundle::LoadFromFile(file);
+    };
+    if (is_syn)
+        m_asset_bundle = OpenOrFetchAgain(m_pkg_name, m_asset_name, open);
+    else
+        m_assetbundle_request =
+            std::make_shared<engine::BundleRequest>([pkg_name = m_pkg_name, asset_name = m_asset_name, open] {
+                return OpenOrFetchAgain(pkg_name, asset_name, open);
+            });
 }
 
 void Load::ReadTexture() {

@@ -54,7 +54,6 @@ public:
 
 private:
     void OpenBundle(bool is_syn);
-    bool IsInAssetPack() const;
     void ReadTexture();
 };
 
