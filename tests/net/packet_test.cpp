@@ -75,6 +75,21 @@ TEST_F(Packets, TheReusedEnvelopeCarriesNoDefaultsAndNoLeftovers) {
     EXPECT_FALSE(envelope.has_extra_info() || envelope.has_cmd() || envelope.has_login_time() || envelope.has_ip());
 }
 
+TEST_F(Packets, ScriptsThatGiveAnOptionalFieldItsDefaultLeaveItOffTheWire) {
+    using client_netio_protocol::ClientRequest;
+    const auto request = Package::NewRequest(2003);
+    const Bytes required_only = request->SerializePartialAsString();
+    Lua().SetGlobal("request", script::ToScript(request));
+    RunLua(R"(
+        request.cmd, request.ip, request.login_time = "build", "10.0.0.1", 7
+        request.cmd, request.ip, request.login_time, request.did, request.extra_info = "", "", 0, "", ""
+    )");
+    EXPECT_EQ(request->SerializePartialAsString(), required_only);
+
+    RunLua(R"(request.cmd = "build")");
+    EXPECT_EQ(request->cmd(), "build");
+}
+
 TEST_F(Packets, DecodesPlainAndCompressedBlocksInOrder) {
     for (const bool compress : {false, true}) {
         const Bytes seq_only = "\x18\x09";
