@@ -1,6 +1,9 @@
 #include "app/script/lua_manager.h"
+#include "app/script/lua_res_loader.h"
 #include "app/script/lua_wait_seconds.h"
+#include "base/files.h"
 #include "game_support/game_test.h"
+#include "resources/asset_update_fixture.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/manager.h"
 #include "ui/framework/plugins/plugin_manager.h"
@@ -9,6 +12,7 @@ namespace kavo {
 namespace {
 
 using ScriptHost = test::GameTest;
+using ScriptFiles = test::AssetUpdateTest;
 
 TEST_F(ScriptHost, AFailedStartIsLoggedAndLeavesAHostWithoutAGame) {
     AddResource("Lua/Main.lua", "require 'game.missing'");
@@ -46,6 +50,21 @@ TEST_F(ScriptHost, WaitsReuseTheirHandlesAndEndWithTheirState) {
     m_lua.reset();
     RunFor(2);
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ScriptFiles, ADownloadedScriptThatDoesNotUnpackGivesWayToTheBuiltInOne) {
+    m_source.Write("lua/game/origin.lua", "return 'downloaded'");
+    Publish();
+    Load();
+    AddResource("Lua/game/origin.lua", "return 'built in'");
+    ASSERT_EQ(LuaResLoader().ReadFile("game/origin"), "return 'downloaded'");
+
+    const std::string on_device = AssetUpdateManager::GetAssetLoadFullPath("lua", "game%origin.lua");
+    for (const Bytes& damaged : {Bytes("return 'not enciphered'"), files::Read(on_device).substr(0, 20)}) {
+        files::Replace(on_device, damaged);
+        EXPECT_EQ(LuaResLoader().ReadFile("game/origin.lua"), "return 'built in'");
+    }
+    EXPECT_TRUE(m_log.Contains("game%origin.lua cannot be read"));
 }
 
 }  // namespace

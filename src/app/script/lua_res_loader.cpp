@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/console.h"
 #include "base/text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
@@ -24,7 +25,13 @@ std::optional<Bytes> LuaResLoader::ReadFile(std::string_view name) {
 }
 
 std::optional<Bytes> LuaResLoader::ReadDownLoadFile(std::string_view name) {
-    return Load("lua", ReplaceAll(WithExtension(name), "/", "%"), /*is_syn=*/true).bytes();
+    const Load script("lua", ReplaceAll(WithExtension(name), "/", "%"), /*is_syn=*/true);
+    if (script.m_asset_type != AssetType::LUA)
+        return std::nullopt;
+    // A file that does not unpack is damaged: its raw bytes are no script, and the built-in copy is run instead.
+    if (!script.m_bytes)
+        console::LogError(fmt::format("The downloaded script {} cannot be read", script.m_asset_name));
+    return script.m_bytes;
 }
 
 std::optional<Bytes> LuaResLoader::ReadResourceFile(std::string_view name) {
