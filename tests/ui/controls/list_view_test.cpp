@@ -283,6 +283,9 @@ TEST(RowFlow, FillsRowsAndNeverRunsOutOfCorners) {
         {"a grid", Boxes(3, {50, 20}), {{25, -10}, {75, -10}, {25, -32}}},
         {"under a shorter box", {{50, 40}, {50, 10}, {50, 10}}, {{25, -20}, {75, -5}, {75, -17}}},
         {"after a taller box", {{50, 10}, {50, 40}, {50, 10}}, {{25, -5}, {75, -20}, {25, -47}}},
+        {"after a shorter box that follows a taller one",
+         {{30, 40}, {30, 10}, {30, 40}, {30, 10}},
+         {{15, -20}, {45, -5}, {75, -20}, {15, -47}}},
         {"too wide", {{200, 20}, {50, 20}, {200, 20}}, {{100, -10}, {25, -32}, {100, -54}}},
     };
     for (const auto& [name, sizes, centres] : cases) {
