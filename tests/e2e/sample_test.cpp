@@ -63,6 +63,17 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     Tap(Part("About", "close_btn"));
     RunFor(0.3);
     EXPECT_FALSE(Window("About"));
+
+    // Closed mid-fade, and opened again while it fades out, the pop-up still closes.
+    Tap(Part("Home", "about_btn"));
+    RunFor(0.1);
+    Tap(Part("About", "close_btn"));
+    RunFor(0.1);
+    Tap(Part("Home", "about_btn"));
+    RunFor(0.3);
+    Tap(Part("About", "close_btn"));
+    RunFor(0.3);
+    EXPECT_FALSE(Window("About"));
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_FALSE(m_log.Contains("[RIVO Error]"));
 }

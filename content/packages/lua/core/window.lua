@@ -35,8 +35,9 @@ function Window:find(name)
     return RIVO.FindTrans(self.node, name, true)
 end
 
+-- A window that fades out may close after a newer one of its class has opened, which stays.
 function Window:close()
-    open_windows[self.name] = nil
+    if open_windows[self.name] == self then open_windows[self.name] = nil end
     Object.Destroy(self.node)
 end
 
