@@ -5,6 +5,7 @@
 #include "app/debug/memory_sample.h"
 #include "app/qz_util/environment.h"
 #include "base/logic/custom_math.h"
+#include "base/number_format.h"
 #include "fight/config/resource_factory.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/c_effect_mgr.h"
