@@ -17,7 +17,8 @@ FSPRandom& FSPRandom::Default() {
 }
 
 float FSPRandom::Rnd() {
-    const uint32_t state = static_cast<uint32_t>(m_Value) * static_cast<uint32_t>(PrimeA) + static_cast<uint32_t>(PrimeB);
+    const uint32_t state =
+        static_cast<uint32_t>(m_Value) * static_cast<uint32_t>(PrimeA) + static_cast<uint32_t>(PrimeB);
     m_Value = static_cast<int32_t>(state);
     const int32_t k = static_cast<int32_t>((state >> 16) & Mask15Bit);
     const int32_t r = k - 1;

@@ -64,7 +64,8 @@ TEST(SubtractiveRandom, KeepsItsPublishedSequence) {
     int32_t drawn[5];
     for (int32_t& value : drawn)
         value = random.Next(0, 1000);
-    EXPECT_EQ(std::vector<int32_t>(std::begin(drawn), std::end(drawn)), (std::vector<int32_t>{248, 110, 467, 771, 657}));
+    EXPECT_EQ(std::vector<int32_t>(std::begin(drawn), std::end(drawn)),
+              (std::vector<int32_t>{248, 110, 467, 771, 657}));
 }
 
 }  // namespace
