@@ -1,6 +1,8 @@
 #include "fight/core/c_object.h"
 
 #include "fight/core/c_thing_mgr.h"
+#include "fight/sync/fsp_commands.h"
+#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 
@@ -12,6 +14,20 @@ void CObject::EnterScene(CMap& /*scene*/) {
 
 void CObject::LeaveScene(CMap& /*scene*/) {
     CThingMgr::RemoveThing(GetClassId(), GetId());
+}
+
+void CObject::Destory() {
+    if (m_mtBase) {
+        if (m_mtBase->m_mtType == eMtType::MtSkill_MultiBullet) {
+            CmdFspDynamicEffect remove;
+            remove.bCreate = false;
+            remove.index = m_index - 2;
+            m_mtBase->DoCmd(remove);
+        } else {
+            m_mtBase->DoCmd(CmdFspMtBaseDestory{});
+        }
+    }
+    CThing::Destory();
 }
 
 }  // namespace kavo

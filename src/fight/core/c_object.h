@@ -42,6 +42,8 @@ public:
     }
     virtual void CheckArea() {}
     virtual bool IsDie() const { return false; }
+    /// Tells the view to go: a multi-bullet view loses the effect of this object's bullet, any other view is ended.
+    void Destory() override;
 
     KavoGame::Vector2d GetPos() const { return m_curPos; }
     KavoGame::Vector2d GetDir() const { return m_dirPos; }
