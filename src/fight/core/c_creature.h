@@ -5,9 +5,11 @@
 
 #include "fight/core/c_object.h"
 
-namespace kavo {
-
+namespace kavo::KavoGame {
 class CImpact;
+}
+
+namespace kavo {
 
 /// Index into a creature's property arrays.
 enum CreatureProp : int32_t {
@@ -67,7 +69,7 @@ public:
     virtual bool IsCanDoAction() const { return !IsDie(); }
     virtual bool isEnemy(const CCreature& other) const;
     virtual void OnDamage(int32_t /*damage*/, CCreature* /*attacker*/, bool /*critical*/, int32_t /*skillId*/,
-                          CImpact* /*impact*/, bool /*fadeOutdamage*/, bool /*headShot*/) {}
+                          KavoGame::CImpact* /*impact*/, bool /*fadeOutdamage*/, bool /*headShot*/) {}
     virtual void OnCauseDamage(int32_t /*damage*/, CCreature* /*target*/, int32_t /*skillId*/) {}
     virtual void OnDie(CCreature* /*killer*/) {}
     virtual void HealthIncrement(int32_t /*increment*/, CCreature* /*sender*/, bool /*critical*/, bool /*isBuff*/,
