@@ -9,11 +9,10 @@
 #include "base/logic/fast_dictionary.h"
 #include "base/logic/fast_list.h"
 #include "base/logic/fast_sorter.h"
+#include "base/logic/shortcuts.h"
 
 namespace kavo::KavoGame {
 namespace {
-
-using testing::ElementsAre;
 
 TEST(FastList, GrowsByDoublingOrToWhatARangeNeedsPlusOne) {
     FastList<int32_t> list;
@@ -98,7 +97,7 @@ TEST(FastList, AWalkSeesWhatIsAddedDuringItAndTheTextListsTheElements) {
         if (item < 3)
             list.Add(item + 2);
     }
-    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_EQ(list.ToString(), "FastList<int>: 1, 2, 3, 4");
     EXPECT_EQ(FastList<int32_t>().ToString(), "FastList<int>");
 }
@@ -248,6 +247,37 @@ TEST(BetterList, SortsInPlaceKeepingEqualElementsInOrder) {
     BetterList<Tagged> empty;
     empty.Sort(ByNumber);
     EXPECT_EQ(empty.Count(), 0);
+}
+
+TEST(Shortcuts, ShiftsRunsThatOverlapThemselves) {
+    std::vector<int32_t> right = {0, 1, 2, 3, 4, 5};
+    Shortcuts::Shift(right, 1, 4, 2);
+    EXPECT_EQ(right, (std::vector<int32_t>{0, 1, 2, 1, 2, 3}));
+    std::vector<int32_t> left = {0, 1, 2, 3, 4, 5};
+    Shortcuts::Shift(left, 2, 6, -2);
+    EXPECT_EQ(left, (std::vector<int32_t>{2, 3, 4, 5, 4, 5}));
+    EXPECT_THROW(Shortcuts::Shift(left, 4, 6, 1), RangeError);
+    Shortcuts::Shift(left, 4, 9, 0);
+    Shortcuts::ClearArray(left);
+    EXPECT_EQ(left, std::vector<int32_t>(6, 0));
+}
+
+TEST(Shortcuts, TakesBitIndexesModuloTheMaskWidth) {
+    uint64_t wide = 0;
+    Shortcuts::SetBitTrue(wide, 40);
+    EXPECT_TRUE(Shortcuts::GetBit(wide, 104));
+    EXPECT_FALSE(Shortcuts::GetBit(wide, 41));
+    Shortcuts::SetBitTrue(wide, 63);
+    EXPECT_EQ(wide, (uint64_t{1} << 40) | (uint64_t{1} << 63));
+    Shortcuts::SetBitFalse(wide, 104);
+    EXPECT_EQ(wide, uint64_t{1} << 63);
+
+    uint32_t narrow = 0;
+    Shortcuts::SetBitTrue(narrow, 33);
+    EXPECT_EQ(narrow, 2u);
+    EXPECT_TRUE(Shortcuts::GetBit(narrow, 1));
+    Shortcuts::SetBitFalse(narrow, 1);
+    EXPECT_EQ(narrow, 0u);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "base/bytes.h"
 
-/// Text cleanup, the folder form of paths, bytes as text with NUL cut-off, digests, and the byte sizes of the
-/// primitive types as the fight's binary formats write them.
+/// The fight's text helpers: cleanup, the folder form of paths, bytes as text with NUL cut-off, digests, and the byte
+/// sizes of the primitive types as the fight's binary formats write them.
 namespace kavo::KavoGame::StringHelper {
 
 inline constexpr int32_t s_IntSize = 4;

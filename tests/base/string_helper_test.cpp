@@ -1,9 +1,9 @@
-#include "base/logic/string_helper.h"
+#include "base/string_helper.h"
 
 #include <gtest/gtest.h>
 
 #include "base/digest.h"
-#include "base/logic/shortcuts.h"
+#include "base/error.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -43,37 +43,6 @@ TEST(StringHelper, ReadsTextFromBytesUpToTheFirstNul) {
     EXPECT_EQ(destination, "abc...");
     EXPECT_THROW(StringHelper::GetBytesByBytes(destination, "too long"), RangeError);
     EXPECT_EQ(ToHex(StringHelper::GetMD5("abc")), "900150983cd24fb0d6963f7d28e17f72");
-}
-
-TEST(Shortcuts, ShiftsRunsThatOverlapThemselves) {
-    std::vector<int32_t> right = {0, 1, 2, 3, 4, 5};
-    Shortcuts::Shift(right, 1, 4, 2);
-    EXPECT_EQ(right, (std::vector<int32_t>{0, 1, 2, 1, 2, 3}));
-    std::vector<int32_t> left = {0, 1, 2, 3, 4, 5};
-    Shortcuts::Shift(left, 2, 6, -2);
-    EXPECT_EQ(left, (std::vector<int32_t>{2, 3, 4, 5, 4, 5}));
-    EXPECT_THROW(Shortcuts::Shift(left, 4, 6, 1), RangeError);
-    Shortcuts::Shift(left, 4, 9, 0);
-    Shortcuts::ClearArray(left);
-    EXPECT_EQ(left, std::vector<int32_t>(6, 0));
-}
-
-TEST(Shortcuts, TakesBitIndexesModuloTheMaskWidth) {
-    uint64_t wide = 0;
-    Shortcuts::SetBitTrue(wide, 40);
-    EXPECT_TRUE(Shortcuts::GetBit(wide, 104));
-    EXPECT_FALSE(Shortcuts::GetBit(wide, 41));
-    Shortcuts::SetBitTrue(wide, 63);
-    EXPECT_EQ(wide, (uint64_t{1} << 40) | (uint64_t{1} << 63));
-    Shortcuts::SetBitFalse(wide, 104);
-    EXPECT_EQ(wide, uint64_t{1} << 63);
-
-    uint32_t narrow = 0;
-    Shortcuts::SetBitTrue(narrow, 33);
-    EXPECT_EQ(narrow, 2u);
-    EXPECT_TRUE(Shortcuts::GetBit(narrow, 1));
-    Shortcuts::SetBitFalse(narrow, 1);
-    EXPECT_EQ(narrow, 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "base/logic/string_helper.h"
+#include "base/string_helper.h"
 
 #include <fmt/format.h>
 
