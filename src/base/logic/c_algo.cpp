@@ -46,10 +46,13 @@ int32_t CAlgo::angle(Vector2d current, Vector2d target, Fixed dirX, Fixed dirY) 
 }
 
 bool CAlgo::isContain(Vector2d p1, Vector2d p2, Vector2d p3, Vector2d pos) {
-    const glm::vec3 a = p1.ToVector3(0);
-    const glm::vec3 v0 = p3.ToVector3(0) - a;
-    const glm::vec3 v1 = p2.ToVector3(0) - a;
-    const glm::vec3 v2 = pos.ToVector3(0) - a;
+    return isContain(p1.ToVector3(0), p2.ToVector3(0), p3.ToVector3(0), pos.ToVector3(0));
+}
+
+bool CAlgo::isContain(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, glm::vec3 pos) {
+    const glm::vec3 v0 = p3 - p1;
+    const glm::vec3 v1 = p2 - p1;
+    const glm::vec3 v2 = pos - p1;
     const float d00 = Dot3(v0, v0);
     const float d01 = Dot3(v0, v1);
     const float d02 = Dot3(v0, v2);

@@ -19,8 +19,10 @@ Vector2d CalcDir(Vector2d target, Vector2d source);
 /// 0 when the target is at the current position or the facing is zero.
 int32_t angle(Vector2d current, Vector2d target, Fixed dirX, Fixed dirY);
 
-/// Points on the edges are inside; a degenerate triangle holds nothing.
+/// Points on the edges are inside; a degenerate triangle holds nothing. In floats, on the ground.
 bool isContain(Vector2d p1, Vector2d p2, Vector2d p3, Vector2d pos);
+/// The same test on float points.
+bool isContain(glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, glm::vec3 pos);
 
 /// Whether the step from pos by dir crosses an edge p1→p2, p2→p3, p3→p4 or p4→p1. The edge crossed nearest along the
 /// step goes to `edge`, which is left alone when there is none. A start a little beyond an edge still crosses it, so
