@@ -1,4 +1,4 @@
-#include "fight/core/math_ex.h"
+#include "fight/view/math_ex.h"
 
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
