@@ -14,7 +14,8 @@ namespace {
 constexpr float kNodeSize = 0.99200004f;
 constexpr int32_t kSearches = 100;
 
-/// One fifth of the nodes blocked at random, the same ones in every run; the corners stay free.
+/// One fifth of the nodes blocked at random, the same ones in every run; three by three nodes at each corner stay free,
+/// so that no corner is walled in.
 Ref<pathfinding::PathGrid> MakeGrid(int32_t size) {
     std::mt19937 random(size);
     std::bernoulli_distribution blocked(0.2);
@@ -22,7 +23,9 @@ Ref<pathfinding::PathGrid> MakeGrid(int32_t size) {
     for (std::string& row : rows)
         for (char& node : row)
             node = blocked(random) ? '#' : '.';
-    rows.front().front() = rows.front().back() = rows.back().front() = rows.back().back() = '.';
+    for (int32_t z : {0, 1, 2, size - 3, size - 2, size - 1})
+        for (int32_t x : {0, 1, 2, size - 3, size - 2, size - 1})
+            rows[z][x] = '.';
 
     const Ref<Node> node = Node::Create(fmt::format("grid{}", size));
     node->SetActive(false);
@@ -49,6 +52,8 @@ void PathGridSearch(benchmark::State& state) {
             const int32_t pair = i % 4;
             pathfinding::Path path(corners[pair], corners[pair ^ 1]);
             grid->Search(path, {pathfinding::kAllTags, true});
+            if (path.HasError() || path.m_points.back() != corners[pair ^ 1])
+                state.SkipWithError("a corner is walled in");
             points += path.m_points.size();
             benchmark::DoNotOptimize(path);
         }
