@@ -7,6 +7,7 @@
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/mesh_graphic.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
@@ -80,6 +81,7 @@ struct TemplateFields {
             .Field("color", &Graphic::m_color)
             .Field("material", &Graphic::m_material)
             .Field("raycast_target", &Graphic::m_raycast_target);
+        RegisterClass<MeshGraphic, Graphic>("MeshGraphic");
         RegisterClass<Image, Graphic>("Image")
             .Field("sprite", &Image::m_sprite)
             .Field("draw_type", &Image::m_type)
@@ -107,6 +109,7 @@ void RegisterCanvas(script::Module&) {
     TemplateFields::Layout();
     TemplateFields::Graphics();
     engine::Application::EveryFrame(engine::Application::Phase::Input, ProcessInput);
+    engine::Application::EveryFrame(engine::Application::Phase::BeforeGui, RebuildGraphics);
 }
 
 }  // namespace kavo::canvas
