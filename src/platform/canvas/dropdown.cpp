@@ -29,9 +29,12 @@ void Dropdown::Show() {
     if (!m_template)
         return;
     const Ref<Dropdown> self(this);
+    const Ref<RectTransform> place = m_template->GetOrAddComponent<RectTransform>();
     for (int32_t index = 0; index < CountOf(m_options); ++index) {
         const Ref<Node> item = engine::Instantiate(m_template, m_template->Parent());
         item->SetName(fmt::format("Item {}", index));
+        item->GetOrAddComponent<RectTransform>()->SetAnchoredPosition(
+            place->AnchoredPosition() - Vector2(0, place->Size().y * static_cast<float>(index)));
         if (const Ref<Text> text = item->GetComponentInChildren<Text>(Search::WithInactive))
             text->SetText(m_options[static_cast<size_t>(index)]);
         item->GetOrAddComponent<Button>()->m_on_click += [self, index] {

@@ -8,9 +8,9 @@
 
 namespace kavo::canvas {
 
-/// Picks one of a list of texts. A click opens the list, made of copies of the template, one for each option with
-/// its text in the copy's first text; a click on a copy picks it and closes the list, as does a second click on the
-/// drop-down.
+/// Picks one of a list of texts. A click opens the list: copies of the template, one for each option from the
+/// template's place downwards, with the option in the copy's first text. A click on a copy picks it and closes the
+/// list, as does a second click on the drop-down.
 class Dropdown final : public engine::Component, public PointerHandler {
 public:
     /// The index of the picked option.

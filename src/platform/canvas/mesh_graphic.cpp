@@ -27,7 +27,8 @@ void VertexHelper::FillGeometry(widgets::Geometry& geometry, Ref<engine::Texture
         const size_t next = first + 3;
         const bool pairs = next + 2 < m_indices.size() && m_indices[next] == m_indices[first] &&
                            m_indices[next + 1] == m_indices[first + 2];
-        geometry.Add(texture, {corner(first), corner(first + 1), corner(first + 2), corner(pairs ? next + 2 : first + 2)});
+        geometry.Add(texture,
+                     {corner(first), corner(first + 1), corner(first + 2), corner(pairs ? next + 2 : first + 2)});
         first = pairs ? next + 3 : next;
     }
 }

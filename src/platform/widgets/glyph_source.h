@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "base/delegate.h"
-
 #include "platform/engine/maths.h"
 #include "platform/engine/render/font.h"
 

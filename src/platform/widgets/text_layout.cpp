@@ -61,7 +61,8 @@ private:
                 m_colors.pop_back();
             return kClose.size();
         }
-        const size_t end = text.starts_with(kOpen) ? text.substr(0, kOpen.size() + kLongestTag + 1).find(u'>') : text.npos;
+        const size_t end =
+            text.starts_with(kOpen) ? text.substr(0, kOpen.size() + kLongestTag + 1).find(u'>') : text.npos;
         const size_t digits = end - kOpen.size();
         const auto color = end != text.npos && (digits == 6 || digits == 8)
                                ? ParseHtmlColor("#" + FromUtf16(text.substr(kOpen.size(), digits)))

@@ -1,3 +1,4 @@
+#include "canvases.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/dropdown.h"
 #include "platform/canvas/image.h"
@@ -5,7 +6,6 @@
 #include "platform/canvas/toggle.h"
 #include "platform/widgets/draw_list.h"
 #include "support/touches.h"
-#include "canvases.h"
 
 namespace kavo::canvas {
 namespace {
@@ -100,8 +100,7 @@ TEST_F(Groups, ADropdownListsItsOptionsAndTheClickedOnePicksItself) {
     const std::vector<Ref<Text>> texts = dropdown->GetNode()->GetComponentsInChildren<Text>();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[2]->GetText(), "plane");
-    // The second copy lies over the first, so it takes the tap.
-    test::Tap({400, 200});
+    test::Tap({400, 100});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->m_caption_text->GetText(), "plane");
     dropdown->SetValue(7);

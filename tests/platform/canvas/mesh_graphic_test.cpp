@@ -1,9 +1,9 @@
 #include "platform/canvas/mesh_graphic.h"
 
 #include "base/error.h"
+#include "canvases.h"
 #include "platform/engine/render/texture.h"
 #include "platform/widgets/draw_list.h"
-#include "canvases.h"
 
 namespace kavo::canvas {
 namespace {

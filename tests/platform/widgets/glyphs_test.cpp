@@ -1,5 +1,4 @@
 #include "platform/widgets/glyph_source.h"
-
 #include "support/engine_test.h"
 
 namespace kavo::widgets {
@@ -16,7 +15,9 @@ public:
         if (character == ' ')
             return std::nullopt;
         const auto scale = static_cast<float>(size) / 10;
-        return Glyph{{}, {0, -2 * scale, 10 * scale, 10 * scale}, {static_cast<float>(character % 16) / 16, 0.5f, 0.0625f, 0.5f}};
+        return Glyph{{},
+                     {0, -2 * scale, 10 * scale, 10 * scale},
+                     {static_cast<float>(character % 16) / 16, 0.5f, 0.0625f, 0.5f}};
     }
 
     std::string m_found;
