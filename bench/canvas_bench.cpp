@@ -11,7 +11,7 @@ namespace {
 
 constexpr int32_t kTexts = 500;
 /// Two texts of 20 characters, swapped so that every one changes in each round.
-constexpr std::array<const char*, 2> kWords = {"Twenty characters ok", "Another twenty chars"};
+constexpr std::array<const char*, 2> kWords = {"TwentyCharactersOkay", "AnotherTwentyLetters"};
 
 /// Sets every text anew and has the canvas rebuild them.
 void CanvasRebuild(benchmark::State& state) {
