@@ -80,7 +80,15 @@ void BindPhysics(script::Module& lua) {
 void BindPlayers(script::Module& lua) {
     lua.Class<Animator, Component>("Animator")
         .Field("speed", &Animator::m_speed)
-        .Method("Play", &Animator::Play)
+        .Method("Play", [](Animator& self, const std::string& state,
+                           std::optional<float> normalized_time) { self.Play(state, normalized_time); })
+        .Property("layerCount", &Animator::LayerCount)
+        .Method("GetLayerIndex", &Animator::LayerIndex)
+        .Method("GetLayerName", &Animator::LayerName)
+        .Method("GetLayerWeight", &Animator::LayerWeight)
+        .Method("SetLayerWeight", &Animator::SetLayerWeight)
+        .Method("IsInTransition", &Animator::IsInTransition)
+        .Static("StateNameHash", &StateNameHash)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("SetBool", &Animator::SetBool)
         .Method("SetInteger", &Animator::SetInteger)

@@ -1,5 +1,6 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
@@ -95,6 +96,47 @@ TEST_F(Animation, FollowsItsClockPausesWhenDisabledAndRestartsWithItsNode) {
     m_node->SetActive(false);
     m_node->SetActive(true);
     EXPECT_TRUE(m_animator->CurrentState().IsName("Idle"));
+}
+
+TEST_F(Animation, AnUpperLayerPosesOverTheBaseWhileItWeighs) {
+    AddResource("layered.controller.json", R"({
+        "parameters": [{"name": "swing", "type": "Trigger"}],
+        "states": [{"name": "Idle", "clip": "idle"}],
+        "layers": [{"name": "upperbody", "states": [
+            {"name": "Empty", "transitions": [{"to": "attack", "conditions": [{"parameter": "swing"}]}]},
+            {"name": "attack", "clip": "attack"}]}]})");
+    m_animator->SetController(Resources::Load<AnimatorController>("layered"));
+    ASSERT_EQ(m_animator->LayerCount(), 2);
+    EXPECT_EQ(m_animator->LayerIndex("upperbody"), 1);
+    EXPECT_EQ(m_animator->LayerWeight(0), 1);
+    EXPECT_EQ(m_animator->LayerWeight(1), 0);
+    EXPECT_TRUE(m_animator->HasState(1, StateNameHash("upperbody.attack")));
+    EXPECT_TRUE(m_animator->HasState(1, StateNameHash("attack")));
+    EXPECT_FALSE(m_animator->HasState(0, StateNameHash("attack")));
+    EXPECT_FALSE(m_animator->HasState("attack", 2));
+
+    // A state change shows as a transition for one update, even without any duration.
+    m_animator->SetTrigger("swing");
+    m_animator->Update(0.5f);
+    EXPECT_TRUE(m_animator->IsInTransition(1));
+    EXPECT_FALSE(m_animator->IsInTransition(0));
+    EXPECT_TRUE(m_animator->NextState(1).IsName("upperbody.attack"));
+    m_animator->Update(0.5f);
+    EXPECT_FALSE(m_animator->IsInTransition(1));
+    const AnimatorStateInfo attack = m_animator->CurrentState(1);
+    EXPECT_EQ(attack.ShortNameHash(), StateNameHash("attack"));
+    EXPECT_EQ(attack.FullPathHash(), StateNameHash("upperbody.attack"));
+    EXPECT_NE(attack.ShortNameHash(), attack.FullPathHash());
+    EXPECT_EQ(m_node->LocalPosition().x, 0);
+
+    m_animator->SetLayerWeight(1, 7);
+    EXPECT_EQ(m_animator->LayerWeight(1), 1);
+    m_animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(m_node->LocalPosition().x, 4);
+    m_animator->SetLayerWeight(0, 0);
+    EXPECT_EQ(m_animator->LayerWeight(0), 1);
+    EXPECT_TRUE(m_animator->CurrentState(0).IsName("Base Layer.Idle"));
+    EXPECT_FALSE(m_animator->CurrentState(5).IsName(""));
 }
 
 using Playback = test::EngineTest;
