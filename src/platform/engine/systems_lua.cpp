@@ -1,4 +1,5 @@
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/device.h"
@@ -93,6 +94,17 @@ void BindPlayers(script::Module& lua) {
         .Method("SetBool", &Animator::SetBool)
         .Method("SetInteger", &Animator::SetInteger)
         .Method("SetFloat", &Animator::SetFloat);
+    lua.Class<AnimationClip, Object>("AnimationClip").Field("length", &AnimationClip::m_length);
+    lua.Class<ClipPlayer, Component>("ClipPlayer")
+        .Property("clipCount", &ClipPlayer::ClipCount)
+        .Method("GetClip", &ClipPlayer::GetClip)
+        .Method("Play", &ClipPlayer::Play, std::string_view())
+        .Method("Stop", &ClipPlayer::Stop)
+        .Method("IsPlaying", &ClipPlayer::IsPlaying, std::string_view());
+    lua.Class<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::m_time)
+        .Field("emitting", &TrailRenderer::m_emitting)
+        .Method("Clear", &TrailRenderer::Clear);
     lua.Class<AudioClip, Object>("AudioClip").Property("length", &AudioClip::Length);
     lua.Class<AudioSource, Component>("AudioSource")
         .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)

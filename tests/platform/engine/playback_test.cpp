@@ -1,4 +1,5 @@
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/audio/audio_source.h"
@@ -137,6 +138,33 @@ TEST_F(Animation, AnUpperLayerPosesOverTheBaseWhileItWeighs) {
     EXPECT_EQ(m_animator->LayerWeight(0), 1);
     EXPECT_TRUE(m_animator->CurrentState(0).IsName("Base Layer.Idle"));
     EXPECT_FALSE(m_animator->CurrentState(5).IsName(""));
+}
+
+TEST_F(Animation, AClipPlayerPlaysItsClipsByName) {
+    const auto node =
+        Build(R"({"components": [{"type": "ClipPlayer", "clips": ["idle", "attack"], "clip": "attack"}]})");
+    const auto player = node->GetComponent<ClipPlayer>();
+    EXPECT_EQ(player->ClipCount(), 2);
+    ASSERT_TRUE(player->GetClip("attack"));
+    EXPECT_EQ(player->GetClip("attack")->m_length, 2);
+    EXPECT_FALSE(player->GetClip("dead"));
+    EXPECT_TRUE(player->IsPlaying("attack"));
+
+    RunFor(1);
+    EXPECT_NEAR(node->LocalPosition().x, 4, 0.2);
+    RunFor(1.5);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 8);
+
+    EXPECT_FALSE(player->Play("dead"));
+    EXPECT_TRUE(player->Play("attack"));
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    player->Stop();
+    RunFor(1);
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    EXPECT_TRUE(player->Play("idle"));
+    RunFor(3);
+    EXPECT_TRUE(player->IsPlaying("idle"));
 }
 
 using Playback = test::EngineTest;
