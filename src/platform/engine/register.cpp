@@ -108,7 +108,14 @@ void RegisterAnimation() {
         .Field("loop", &SkeletonAnimation::m_loop)
         .Field("time_scale", &SkeletonAnimation::m_time_scale)
         .Property("animation", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
-    RegisterClass<PlayableDirector>("PlayableDirector").Field("play_on_awake", &PlayableDirector::m_play_on_awake);
+    RegisterAssetKind<TimelineAsset>(".timeline.json", [](const AssetFile& file) {
+        const auto timeline = LoadRecordAsset<TimelineAsset>(file);
+        timeline->Build();
+        return timeline;
+    });
+    RegisterClass<PlayableDirector>("PlayableDirector")
+        .Field("play_on_awake", &PlayableDirector::m_play_on_awake)
+        .Property("asset", &PlayableDirector::Asset, &PlayableDirector::SetAsset);
     EveryFrame(Phase::Animation, Animator::UpdateAll);
 }
 

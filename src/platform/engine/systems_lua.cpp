@@ -1,5 +1,6 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_player.h"
+#include "platform/engine/animation/timeline.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/device.h"
@@ -17,6 +18,7 @@ namespace {
 
 void BindCamera(script::Module& lua) {
     lua.Enum<CameraRenderType>("CameraRenderType");
+    lua.Enum<PlayState>("PlayState");
     lua.Class<Camera, Component>("Camera")
         .StaticProperty("main", &Camera::Main)
         .Field("depth", &Camera::m_depth)
@@ -105,6 +107,19 @@ void BindPlayers(script::Module& lua) {
         .Field("time", &TrailRenderer::m_time)
         .Field("emitting", &TrailRenderer::m_emitting)
         .Method("Clear", &TrailRenderer::Clear);
+    lua.Class<TimelineAsset, Object>("TimelineAsset").Property("duration", &TimelineAsset::Duration);
+    lua.Class<PlayableDirector, Component>("PlayableDirector")
+        .Property("time", &PlayableDirector::Time, &PlayableDirector::SetTime)
+        .Property("duration", &PlayableDirector::Duration)
+        .Property("state", &PlayableDirector::State)
+        .Property("playableAsset", &PlayableDirector::Asset, &PlayableDirector::SetAsset)
+        .Method("Play", &PlayableDirector::Play)
+        .Method("Pause", &PlayableDirector::Pause)
+        .Method("Resume", &PlayableDirector::Resume)
+        .Method("Stop", &PlayableDirector::Stop)
+        .Method("Bind", &PlayableDirector::Bind)
+        .Method("SetGenericBinding", &PlayableDirector::SetGenericBinding)
+        .Method("GetGenericBinding", &PlayableDirector::GetGenericBinding);
     lua.Class<AudioClip, Object>("AudioClip").Property("length", &AudioClip::Length);
     lua.Class<AudioSource, Component>("AudioSource")
         .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)

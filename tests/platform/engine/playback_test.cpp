@@ -1,6 +1,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
+#include "platform/engine/animation/timeline.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"
@@ -165,6 +166,74 @@ TEST_F(Animation, AClipPlayerPlaysItsClipsByName) {
     EXPECT_TRUE(player->Play("idle"));
     RunFor(3);
     EXPECT_TRUE(player->IsPlaying("idle"));
+}
+
+class Timelines : public Animation {
+protected:
+    Timelines() {
+        AddResource("scene.timeline.json", R"({"duration": 3.5, "tracks": [
+            {"name": "Hero", "clips": [{"start": 1, "duration": 2, "clip": "attack"}], "restore_placement": true},
+            {"name": "Door", "kind": "Activation", "clips": [{"start": 0.5, "duration": 1}]},
+            {"name": "Villain", "clips": [{"start": 0, "duration": 1, "clip": "attack", "clip_in": 1}]},
+            {"name": "Events", "kind": "Event", "markers": [
+                {"time": 0, "method": "Hear", "argument": "<"}, {"time": 3.5, "method": "Hear", "argument": ">"}]}]})");
+        m_animator->SetEnabled(false);
+        m_director = m_node->AddComponent<PlayableDirector>();
+        m_director->Stop();
+        m_director->SetAsset(Resources::Load<TimelineAsset>("scene"));
+        m_hero->SetLocalPosition({0, 5, 0});
+    }
+
+    Ref<PlayableDirector> m_director;
+    Ref<Node> m_hero = Node::Create("hero");
+    Ref<Node> m_door = Node::Create("door");
+    Ref<Node> m_villain = Node::Create("villain");
+};
+
+TEST_F(Timelines, BindTheirOutputsInOrderByStreamName) {
+    std::vector<std::string> names;
+    for (const TimelineOutput& output : m_director->Outputs())
+        names.push_back(output.m_stream_name);
+    EXPECT_THAT(names, testing::ElementsAre("Hero", "Door", "Villain", "Events"));
+    EXPECT_TRUE(m_director->Bind("Hero", m_animator));
+    EXPECT_FALSE(m_director->Bind("Nobody", m_hero));
+    EXPECT_EQ(m_director->GetGenericBinding(m_director->Outputs()[0].m_source), m_animator);
+    m_director->SetGenericBinding(m_director->Outputs()[0].m_source, m_hero);
+    EXPECT_EQ(m_director->GetGenericBinding(m_director->Outputs()[0].m_source), m_hero);
+    EXPECT_FALSE(m_director->GetGenericBinding(m_director->Outputs()[1].m_source));
+}
+
+TEST_F(Timelines, PlayPauseResumeAndJumpThenPlaceTheirActorsAtTheEnd) {
+    m_director->Bind("Hero", m_hero);
+    m_director->Bind("Door", m_door);
+    m_director->Bind("Villain", m_villain);
+    m_director->SetTime(2);
+    EXPECT_EQ(m_director->Time(), 2);
+    EXPECT_FLOAT_EQ(m_hero->LocalPosition().x, 4);
+    EXPECT_FALSE(m_door->ActiveSelf());
+    m_director->SetTime(-1);
+    EXPECT_EQ(m_hero->LocalPosition().x, 4);
+    EXPECT_FALSE(m_door->ActiveSelf());
+
+    m_director->Play();
+    Step(1, 0.75);
+    EXPECT_TRUE(m_door->ActiveSelf());
+    EXPECT_NEAR(m_villain->LocalPosition().x, 7.656, 1e-3);
+    m_director->Pause();
+    Step(5, 1);
+    EXPECT_EQ(m_director->Time(), 0.75);
+    EXPECT_EQ(m_director->State(), PlayState::Paused);
+    m_director->Resume();
+    m_director->SetTime(2.5);
+    Step(1, 0.25);
+    EXPECT_NEAR(m_hero->LocalPosition().x, 7.656, 1e-3);
+    EXPECT_FALSE(m_door->ActiveSelf());
+    Step(2, 0.5);
+    EXPECT_EQ(m_director->State(), PlayState::Stopped);
+    EXPECT_EQ(m_listener->m_heard.find('<'), 0u);
+    EXPECT_EQ(m_listener->m_heard.back(), '>');
+    EXPECT_EQ(m_hero->LocalPosition(), Vector3(0, 5, 0));
+    EXPECT_FLOAT_EQ(m_villain->LocalPosition().x, 8);
 }
 
 using Playback = test::EngineTest;
