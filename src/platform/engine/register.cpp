@@ -40,7 +40,10 @@ void RegisterCamera() {
         .Field("clear", &Camera::m_clear)
         .Field("background", &Camera::m_background)
         .Field("render_type", &Camera::m_render_type)
-        .Field("stack", &Camera::m_stack);
+        .Field("stack", &Camera::m_stack)
+        .Field("target_texture", &Camera::m_target_texture)
+        .Field("use_occlusion_culling", &Camera::m_use_occlusion_culling)
+        .Field("rendering_path", &Camera::m_rendering_path);
     EveryFrame(Phase::Draw, RenderCameras);
 }
 
@@ -50,6 +53,7 @@ void RegisterRenderers() {
         .Property("materials", &Renderer::SharedMaterials, &Renderer::SetMaterials)
         .Property("sorting_layer", &Renderer::SortingLayerName, &Renderer::SetSortingLayerName)
         .Field("sorting_order", &Renderer::m_sorting_order);
+    RegisterClass<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::m_mesh);
     RegisterClass<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::m_mesh);
     RegisterClass<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Field("mesh", &SkinnedMeshRenderer::m_mesh);
     RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
