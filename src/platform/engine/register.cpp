@@ -156,7 +156,13 @@ void RegisterAudio() {
         .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
         .Field("loop", &AudioSource::m_loop)
         .Field("mute", &AudioSource::m_mute)
-        .Field("play_on_awake", &AudioSource::m_play_on_awake);
+        .Field("play_on_awake", &AudioSource::m_play_on_awake)
+        .Field("spatial_blend", &AudioSource::m_spatial_blend)
+        .Field("min_distance", &AudioSource::m_min_distance)
+        .Field("max_distance", &AudioSource::m_max_distance)
+        .Field("rolloff_mode", &AudioSource::m_rolloff_mode)
+        .Field("doppler_level", &AudioSource::m_doppler_level)
+        .Field("spread", &AudioSource::m_spread);
     // At the start of the frame, so that a source is not charged the time that passed before it began.
     EveryFrame(Phase::Input, AudioSource::UpdateAll);
 }
@@ -183,7 +189,11 @@ void RegisterPhysics() {
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::m_mesh);
     RegisterClass<Rigidbody>("Rigidbody")
         .Field("kinematic", &Rigidbody::m_kinematic)
-        .Field("use_gravity", &Rigidbody::m_use_gravity);
+        .Field("use_gravity", &Rigidbody::m_use_gravity)
+        .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
+        .Field("drag", &Rigidbody::m_drag)
+        .Field("angular_drag", &Rigidbody::m_angular_drag)
+        .Field("constraints", &Rigidbody::m_constraints);
     RegisterClass<Collider2D>("Collider2D").Field("points", &Collider2D::m_points);
     EveryFrame(Phase::Animation, Collider::ReportContacts);
 }
