@@ -77,6 +77,7 @@ void BindAssets(script::Module& lua) {
     lua.Class<Bundle, Object>("Bundle")
         .Method("Contains", &Bundle::Contains)
         .Method("LoadAsset", &Bundle::LoadAsset<Object>)
+        .Method("LoadAllAssets", &Bundle::LoadAllAssets<Object>)
         .Method("Unload", &Bundle::Unload);
 }
 
