@@ -2,6 +2,7 @@
 
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_skeleton.h"
 #include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/dropdown.h"
 #include "platform/canvas/event_system.h"
@@ -88,6 +89,7 @@ struct TemplateFields {
             .Field("fill_direction", &Image::m_fill_direction)
             .Field("fill_amount", &Image::m_fill_amount)
             .Field("alpha_hit_threshold", &Image::m_alpha_hit_threshold);
+        RegisterClass<CanvasSkeleton, Graphic>("CanvasSkeleton");
         RegisterClass<RawImage, Graphic>("RawImage").Field("texture", &RawImage::m_texture);
         RegisterClass<Text, Graphic>("Text")
             .Field("text", &Text::m_text)
