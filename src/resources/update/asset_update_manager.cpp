@@ -47,6 +47,7 @@ void ClearDownloadData() {
     state.m_plan.Clear();
     state.m_handle_download_list.clear();
     state.m_wait_redownload_list.Clear();
+    state.m_retries.Clear();
     state.m_downloaded_info_list.Clear();
     state.m_temp_server_file_data.Clear();
 }
