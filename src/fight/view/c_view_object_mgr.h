@@ -2,11 +2,14 @@
 
 #include <string>
 
-/// The view objects of a fight. It makes none yet, so its listing for the developer panel is empty.
-namespace kavo::CViewObjectMgr {
+#include "fight/sync/singleton.h"
 
-inline std::string GetMtInfo() {
-    return {};
-}
+namespace kavo {
 
-}  // namespace kavo::CViewObjectMgr
+/// The views of a fight's logic objects. It makes none yet, so its listing for the developer panel is empty.
+class CViewObjectMgr final : public ServerSingleton<CViewObjectMgr> {
+public:
+    static std::string GetMtInfo() { return {}; }
+};
+
+}  // namespace kavo
