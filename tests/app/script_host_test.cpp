@@ -34,6 +34,21 @@ TEST_F(ScriptHost, AScriptPluginIsFoundOnceItsTableExists) {
     EXPECT_EQ(Manager::GameLua()->GetGlobal("bought"), Value("gem"));
 }
 
+TEST_F(ScriptHost, ReleasingMemoryRunsEightFullCollections) {
+    // Each finalizer leaves garbage that only the next full collection finalizes.
+    AddResource("Lua/Main.lua", R"(function Main() end
+        finalized = 0
+        function Chain()
+            getmetatable(newproxy(true)).__gc = function() finalized = finalized + 1 Chain() end
+        end
+        Chain())");
+    Node::Create("Game")->AddComponent<LuaManager>();
+    const auto finalized = [] { return Manager::GameLua()->GetGlobal("finalized").AsNumber(); };
+    const double before = finalized();
+    Manager::GameLua()->DoString("QZUtil.ReleaseMemory()");
+    EXPECT_EQ(finalized() - before, 8);
+}
+
 TEST_F(ScriptHost, WaitsReuseTheirHandlesAndEndWithTheirState) {
     Manager::SetManagerObj(Node::Create("ManagerHelper"));
     RunLua("ended = '' function CheckCoroutine(handle) ended = ended .. handle end");
