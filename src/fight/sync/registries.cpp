@@ -22,7 +22,6 @@
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/c_effect_mgr.h"
-#include "fight/view/c_view_object_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
 #include "fight/view/entities/shader_mgr.h"
@@ -34,6 +33,7 @@
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/time_scale_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
+#include "fight/view/views/c_view_object_mgr.h"
 
 namespace kavo {
 

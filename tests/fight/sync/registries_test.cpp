@@ -2,7 +2,7 @@
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/c_view_object_mgr.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "support/engine_test.h"
 
 namespace kavo {
