@@ -17,7 +17,9 @@ using ScriptFiles = test::AssetUpdateTest;
 TEST_F(ScriptHost, AFailedStartIsLoggedAndLeavesAHostWithoutAGame) {
     AddResource("Lua/Main.lua", "require 'game.missing'");
     const Ref<LuaManager> host = Node::Create("Game")->AddComponent<LuaManager>();
-    EXPECT_TRUE(m_log.Contains("no file './Resources/game/missing.lua'"));
+    EXPECT_TRUE(m_log.Contains(fmt::format("no file '{}'", (m_content / "resources/Lua/game/missing.lua").string())));
+    EXPECT_TRUE(
+        m_log.Contains("no downloaded file '" + AssetUpdateManager::GetAssetFullName("lua", "game%missing.lua")));
     EXPECT_TRUE(Manager::GameLua());
     DestroyNow(host);
     EXPECT_FALSE(Manager::GameLua());

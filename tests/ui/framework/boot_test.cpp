@@ -196,6 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                              R"({"pkg": {}, "url": "", "url_bak": "", "version": 5, "base_version": "1"})", "version"}),
     [](const auto& info) { return std::string(info.param.m_name); });
 
+class LogSwitch : public Boot, public testing::WithParamInterface<bool> {};
+
+TEST_P(LogSwitch, QuietsTheRoutineLines) {
+    settings::Set("log.info_off", GetParam() ? "true" : "false");
+    m_server->m_game.On("init", Answer{.m_tables = {{"op_new_meta", "{}"}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(m_log.Contains("svr_meta has update data"), !GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, LogSwitch, testing::Bool());
+
 TEST_F(Boot, MetadataWithoutAReloadFlagAsksForNoReloadBeforeOrAfterTheLogin) {
     const std::string meta = R"({"pkg": {}, "url": "", "url_bak": "", "version": "2", "base_version": "1"})";
     m_server->m_game.On("init", Answer{.m_tables = {{"op_new_meta", meta}}});
