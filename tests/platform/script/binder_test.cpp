@@ -62,8 +62,9 @@ TEST_F(Binder, SceneObjectsHaveOneProxyWithTheirBasesMembers) {
     EXPECT_TRUE(door->m_locked);
     EXPECT_EQ(door->m_seconds, 0.5f);
     EXPECT_THAT(LuaError("door.unknown = 1"), HasSubstr("no field 'unknown'"));
-    EXPECT_THAT(LuaError("door:Open('1')"), HasSubstr("test:1: Town.Door.Open: expected number, got string"));
-    EXPECT_THAT(LuaError("door.Open(io.stdout)"), HasSubstr("expected Town.Door"));
+    EXPECT_THAT(LuaError("door:Open('1')"),
+                HasSubstr("test:1: Town.Door.Open: bad argument #2: expected number, got string"));
+    EXPECT_THAT(LuaError("door.Open(io.stdout)"), HasSubstr("bad argument #1: expected Town.Door"));
 
     DestroyNow(door);
     Step();
