@@ -73,15 +73,14 @@ void CsvTimelineSubtitleCfg::_Load() {
             current = std::make_shared<TimelineSubtitleList>();
             current->Index = subtitle.TimelineID;
         }
-        const std::string where =
-            "timelineId:" + std::to_string(subtitle.TimelineID) + " index:" + std::to_string(subtitle.Index);
+        const std::string where = std::to_string(subtitle.TimelineID) + " index:" + std::to_string(subtitle.Index);
         const std::vector<std::string> region = Split(m_csv.GetData(row, 2), ':');
         if (region.size() == 2) {
             subtitle.FrameRegion = {TryParseInt(region[0]).value_or(0), TryParseInt(region[1]).value_or(0)};
             if (subtitle.FrameRegion.EndFrame < subtitle.FrameRegion.StartFrame)
-                console::LogError("timeline字幕表中行数据有问题 endRegion比StartRegion小 " + where);
+                console::LogError("timeline字幕表中行数据有问题 endRegion比StartRegion小 timelineId:" + where);
         } else {
-            console::LogError("timeline字幕表中行数据有问题 " + where);
+            console::LogError("timeline字幕表中行数据有问题 timelineId:" + where);
         }
         subtitle.Subtitle = m_csv.GetData(row, 3);
         subtitle.Voice = m_csv.GetIntData(row, 4);
