@@ -1,6 +1,7 @@
 #include "platform/engine/register.h"
 
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/animation/skeleton_animation.h"
 #include "platform/engine/animation/timeline.h"
@@ -64,7 +65,18 @@ void RegisterRenderers() {
         .Field("start_color", &LineRenderer::m_start_color)
         .Field("end_color", &LineRenderer::m_end_color)
         .Field("start_width", &LineRenderer::m_start_width)
-        .Field("end_width", &LineRenderer::m_end_width);
+        .Field("end_width", &LineRenderer::m_end_width)
+        .Field("width_multiplier", &LineRenderer::m_width_multiplier)
+        .Field("loop", &LineRenderer::m_loop);
+    RegisterClass<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::m_time)
+        .Field("min_vertex_distance", &TrailRenderer::m_min_vertex_distance)
+        .Field("emitting", &TrailRenderer::m_emitting)
+        .Field("start_color", &TrailRenderer::m_start_color)
+        .Field("end_color", &TrailRenderer::m_end_color)
+        .Field("start_width", &TrailRenderer::m_start_width)
+        .Field("end_width", &TrailRenderer::m_end_width)
+        .Field("width_multiplier", &TrailRenderer::m_width_multiplier);
     RegisterClass<ParticleRenderer, Renderer>("ParticleRenderer")
         .Field("render_mode", &ParticleRenderer::m_render_mode)
         .Field("length_scale", &ParticleRenderer::m_length_scale)
@@ -88,11 +100,22 @@ void RegisterAnimation() {
         .Property("controller", &Animator::Controller, &Animator::SetController)
         .Field("speed", &Animator::m_speed)
         .Field("update_mode", &Animator::m_update_mode);
+    RegisterClass<ClipPlayer>("ClipPlayer")
+        .Field("clips", &ClipPlayer::m_clips)
+        .Field("clip", &ClipPlayer::m_clip)
+        .Field("play_automatically", &ClipPlayer::m_play_automatically);
     RegisterClass<SkeletonAnimation>("SkeletonAnimation")
         .Field("loop", &SkeletonAnimation::m_loop)
         .Field("time_scale", &SkeletonAnimation::m_time_scale)
         .Property("animation", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
-    RegisterClass<PlayableDirector>("PlayableDirector").Field("play_on_awake", &PlayableDirector::m_play_on_awake);
+    RegisterAssetKind<TimelineAsset>(".timeline.json", [](const AssetFile& file) {
+        const auto timeline = LoadRecordAsset<TimelineAsset>(file);
+        timeline->Build();
+        return timeline;
+    });
+    RegisterClass<PlayableDirector>("PlayableDirector")
+        .Field("play_on_awake", &PlayableDirector::m_play_on_awake)
+        .Property("asset", &PlayableDirector::Asset, &PlayableDirector::SetAsset);
     EveryFrame(Phase::Animation, Animator::UpdateAll);
 }
 

@@ -1,4 +1,6 @@
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
+#include "platform/engine/animation/timeline.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/device.h"
@@ -16,6 +18,7 @@ namespace {
 
 void BindCamera(script::Module& lua) {
     lua.Enum<CameraRenderType>("CameraRenderType");
+    lua.Enum<PlayState>("PlayState");
     lua.Class<Camera, Component>("Camera")
         .StaticProperty("main", &Camera::Main)
         .Field("depth", &Camera::m_depth)
@@ -80,11 +83,43 @@ void BindPhysics(script::Module& lua) {
 void BindPlayers(script::Module& lua) {
     lua.Class<Animator, Component>("Animator")
         .Field("speed", &Animator::m_speed)
-        .Method("Play", &Animator::Play)
+        .Method("Play", [](Animator& self, const std::string& state,
+                           std::optional<float> normalized_time) { self.Play(state, normalized_time); })
+        .Property("layerCount", &Animator::LayerCount)
+        .Method("GetLayerIndex", &Animator::LayerIndex)
+        .Method("GetLayerName", &Animator::LayerName)
+        .Method("GetLayerWeight", &Animator::LayerWeight)
+        .Method("SetLayerWeight", &Animator::SetLayerWeight)
+        .Method("IsInTransition", &Animator::IsInTransition)
+        .Static("StateNameHash", &StateNameHash)
         .Method("SetTrigger", &Animator::SetTrigger)
         .Method("SetBool", &Animator::SetBool)
         .Method("SetInteger", &Animator::SetInteger)
         .Method("SetFloat", &Animator::SetFloat);
+    lua.Class<AnimationClip, Object>("AnimationClip").Field("length", &AnimationClip::m_length);
+    lua.Class<ClipPlayer, Component>("ClipPlayer")
+        .Property("clipCount", &ClipPlayer::ClipCount)
+        .Method("GetClip", &ClipPlayer::GetClip)
+        .Method("Play", &ClipPlayer::Play, std::string_view())
+        .Method("Stop", &ClipPlayer::Stop)
+        .Method("IsPlaying", &ClipPlayer::IsPlaying, std::string_view());
+    lua.Class<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::m_time)
+        .Field("emitting", &TrailRenderer::m_emitting)
+        .Method("Clear", &TrailRenderer::Clear);
+    lua.Class<TimelineAsset, Object>("TimelineAsset").Property("duration", &TimelineAsset::Duration);
+    lua.Class<PlayableDirector, Component>("PlayableDirector")
+        .Property("time", &PlayableDirector::Time, &PlayableDirector::SetTime)
+        .Property("duration", &PlayableDirector::Duration)
+        .Property("state", &PlayableDirector::State)
+        .Property("playableAsset", &PlayableDirector::Asset, &PlayableDirector::SetAsset)
+        .Method("Play", &PlayableDirector::Play)
+        .Method("Pause", &PlayableDirector::Pause)
+        .Method("Resume", &PlayableDirector::Resume)
+        .Method("Stop", &PlayableDirector::Stop)
+        .Method("Bind", &PlayableDirector::Bind)
+        .Method("SetGenericBinding", &PlayableDirector::SetGenericBinding)
+        .Method("GetGenericBinding", &PlayableDirector::GetGenericBinding);
     lua.Class<AudioClip, Object>("AudioClip").Property("length", &AudioClip::Length);
     lua.Class<AudioSource, Component>("AudioSource")
         .Property("clip", &AudioSource::Clip, &AudioSource::SetClip)

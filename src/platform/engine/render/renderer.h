@@ -102,21 +102,57 @@ private:
     Rect FlippedRect() const;
 };
 
+/// How a ribbon changes from its first point to its last.
+struct RibbonStyle {
+    Color m_start_color = kWhite;
+    Color m_end_color = kWhite;
+    float m_start_width = 1;
+    float m_end_width = 1;
+    /// Scales both widths.
+    float m_width_multiplier = 1;
+};
+
 /// A ribbon through points that faces the camera. Its texture is stretched once along it.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public Renderer, public RibbonStyle {
 public:
     Bounds WorldBounds() const override;
     void Triangulate(const Camera& camera, MeshData& out) const override;
 
     std::vector<Vector3> m_positions;
     bool m_world_space = true;
-    Color m_start_color = kWhite;
-    Color m_end_color = kWhite;
-    float m_start_width = 1;
-    float m_end_width = 1;
+    /// Joins the last point back to the first.
+    bool m_loop = false;
 
 private:
-    Vector3 WorldPoint(size_t index) const;
+    std::vector<Vector3> WorldPoints() const;
+};
+
+/// A ribbon behind a moving node, through the places where it was in the last `m_time` seconds of scaled time, from
+/// the newest to the oldest.
+class TrailRenderer final : public Renderer, public RibbonStyle {
+public:
+    Bounds WorldBounds() const override;
+    void Triangulate(const Camera& camera, MeshData& out) const override;
+    /// Forgets every place, so that a node that jumps leaves no streak.
+    void Clear() { m_points.clear(); }
+    int32_t PositionCount() const { return static_cast<int32_t>(m_points.size()); }
+
+    void OnLateUpdate() override;
+
+    float m_time = 5;
+    /// How far the node moves before a new place is added.
+    float m_min_vertex_distance = 0.1f;
+    bool m_emitting = true;
+
+private:
+    struct Point {
+        Vector3 m_position;
+        float m_time;
+    };
+
+    std::vector<Vector3> WorldPoints() const;
+
+    std::vector<Point> m_points;
 };
 
 KAVO_ENUM(ParticleRenderMode, Billboard, Stretch, HorizontalBillboard, VerticalBillboard, Mesh);
