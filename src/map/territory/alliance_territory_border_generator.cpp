@@ -201,9 +201,7 @@ void AllianceTerritoryBorderGenerator::DrawBase(int32_t index) {
     node->SetActive(true);
     node->SetParent(m_item_root, Keep::World);
     if (const Ref<engine::LineRenderer> line = node->GetComponent<engine::LineRenderer>()) {
-        const float width = LineWidth();
-        line->m_start_width = width;
-        line->m_end_width = width;
+        line->m_width_multiplier = LineWidth();
         line->m_positions = positions;
     }
 }

@@ -62,7 +62,8 @@ Ref<engine::Material> MarchMoveFootMaterials::GetMoveFootMaterial(bool single, i
 
 void CameraShake::Shake(float duration, Vector3 strength, int32_t vibrato) {
     StopShake();
-    tween::ShakePosition(GetNode(), duration * kShakeStretch, strength, vibrato, 90, true);
+    tween::ShakePosition(GetNode(), duration * kShakeStretch, strength, vibrato, 90, true)
+        .SetUpdate(tween::UpdateType::Late);
 }
 
 void CameraShake::StopShake() {

@@ -61,7 +61,6 @@ void RhombusGridFog::UploadMask(const std::vector<float>& alphas) {
 void RhombusGridFog::Reset() {
     m_tween.Kill();
     m_tween = {};
-    m_finish_tween = nullptr;
     {
         const std::lock_guard lock(m_lock_grid_color_dict);
         mUpdateTexture = true;
@@ -78,10 +77,8 @@ void RhombusGridFog::Reset() {
 }
 
 void RhombusGridFog::StopTween() {
-    m_tween.Kill();
+    m_tween.Kill(/*complete=*/true);
     m_tween = {};
-    if (const auto finish = std::exchange(m_finish_tween, nullptr))
-        finish();
 }
 
 void RhombusGridFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, const std::vector<int32_t>& y_list,
@@ -100,11 +97,7 @@ void RhombusGridFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, co
         if (self)
             self->SetGridXYListColor(x_list, y_list, LerpUnclamped(start, target, share), true, start_grid_id);
     };
-    m_finish_tween = [paint] { paint(1); };
-    m_tween = tween::Start(1, paint).SetEase(tween::Ease::Linear).SetTarget(self).OnComplete([self] {
-        if (self)
-            self->m_finish_tween = nullptr;
-    });
+    m_tween = tween::Start(1, paint).SetEase(tween::Ease::Linear).SetTarget(self);
 }
 
 void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, const std::vector<int32_t>& y_list,

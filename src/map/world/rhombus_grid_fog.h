@@ -67,8 +67,6 @@ private:
 
     Ref<engine::Texture> m_mask_tex;
     tween::Tween m_tween;
-    /// Applies the running tween's end.
-    std::function<void()> m_finish_tween;
     int32_t m_uploaded_passes = 0;
 
     /// The painted cells and the hand-over flags.
