@@ -168,6 +168,13 @@ void RhombusGridFog::BlurVisibility(std::vector<float>& alphas) {
     }
 }
 
+void RhombusGridFog::SetGridIdListAlpha(const OrderedMap<int32_t, float>& cells) {
+    for (const auto& [key, alpha] : cells) {
+        const glm::ivec2 cell = DecodeCellKey(key);
+        SetGridAlpha(m_buffer, cell.x, cell.y, alpha);
+    }
+}
+
 void RhombusGridFog::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_lock_grid_color_dict);
     for (;;) {
@@ -181,10 +188,7 @@ void RhombusGridFog::Work(const std::stop_token& stop) {
         lock.unlock();
         {
             const std::lock_guard buffers(m_buffer_lock);
-            for (const auto& [key, alpha] : cells) {
-                const glm::ivec2 cell = DecodeCellKey(key);
-                SetGridAlpha(m_buffer, cell.x, cell.y, alpha);
-            }
+            SetGridIdListAlpha(cells);
             m_buffer1 = m_buffer;
             for (int32_t i = 0; i < blurIterations; ++i)
                 BlurVisibility(m_buffer1);

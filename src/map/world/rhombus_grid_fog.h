@@ -63,6 +63,8 @@ public:
 
 private:
     void Work(const std::stop_token& stop);
+    /// Paints the cells into the buffer; the worker holds the buffers' lock.
+    void SetGridIdListAlpha(const OrderedMap<int32_t, float>& cells);
     void UploadMask(const std::vector<float>& alphas);
 
     Ref<engine::Texture> m_mask_tex;

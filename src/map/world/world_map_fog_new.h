@@ -28,6 +28,13 @@ struct GridXYData {
     std::vector<int32_t> yList;
 };
 
+/// Named groups of cells for the coarse fog, kept with the map.
+struct WorldMapFogData {
+    void Fields(auto&& field) { field("list", list); }
+
+    std::vector<GridXYData> list;
+};
+
 /// A coarse fog of 85 × 85 cells over one base renderer. Its mask marks the cells open now and those open before the
 /// last unlock, and a time in the base material runs from 0 to 2 so that the shader dissolves the newly opened ones.
 class WorldMapFogNew final : public engine::Component {
