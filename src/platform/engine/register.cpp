@@ -40,7 +40,10 @@ void RegisterCamera() {
         .Field("clear", &Camera::m_clear)
         .Field("background", &Camera::m_background)
         .Field("render_type", &Camera::m_render_type)
-        .Field("stack", &Camera::m_stack);
+        .Field("stack", &Camera::m_stack)
+        .Field("target_texture", &Camera::m_target_texture)
+        .Field("use_occlusion_culling", &Camera::m_use_occlusion_culling)
+        .Field("rendering_path", &Camera::m_rendering_path);
     EveryFrame(Phase::Draw, RenderCameras);
 }
 
@@ -50,6 +53,7 @@ void RegisterRenderers() {
         .Property("materials", &Renderer::SharedMaterials, &Renderer::SetMaterials)
         .Property("sorting_layer", &Renderer::SortingLayerName, &Renderer::SetSortingLayerName)
         .Field("sorting_order", &Renderer::m_sorting_order);
+    RegisterClass<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::m_mesh);
     RegisterClass<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::m_mesh);
     RegisterClass<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Field("mesh", &SkinnedMeshRenderer::m_mesh);
     RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
@@ -152,7 +156,13 @@ void RegisterAudio() {
         .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
         .Field("loop", &AudioSource::m_loop)
         .Field("mute", &AudioSource::m_mute)
-        .Field("play_on_awake", &AudioSource::m_play_on_awake);
+        .Field("play_on_awake", &AudioSource::m_play_on_awake)
+        .Field("spatial_blend", &AudioSource::m_spatial_blend)
+        .Field("min_distance", &AudioSource::m_min_distance)
+        .Field("max_distance", &AudioSource::m_max_distance)
+        .Field("rolloff_mode", &AudioSource::m_rolloff_mode)
+        .Field("doppler_level", &AudioSource::m_doppler_level)
+        .Field("spread", &AudioSource::m_spread);
     // At the start of the frame, so that a source is not charged the time that passed before it began.
     EveryFrame(Phase::Input, AudioSource::UpdateAll);
 }
@@ -179,7 +189,11 @@ void RegisterPhysics() {
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::m_mesh);
     RegisterClass<Rigidbody>("Rigidbody")
         .Field("kinematic", &Rigidbody::m_kinematic)
-        .Field("use_gravity", &Rigidbody::m_use_gravity);
+        .Field("use_gravity", &Rigidbody::m_use_gravity)
+        .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
+        .Field("drag", &Rigidbody::m_drag)
+        .Field("angular_drag", &Rigidbody::m_angular_drag)
+        .Field("constraints", &Rigidbody::m_constraints);
     RegisterClass<Collider2D>("Collider2D").Field("points", &Collider2D::m_points);
     EveryFrame(Phase::Animation, Collider::ReportContacts);
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/font.h"
+#include "platform/engine/render/property_block.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/video/video_player.h"
 #include "platform/script/module.h"
@@ -32,6 +33,10 @@ void BindCamera(script::Module& lua) {
         .Field("rect", &Camera::m_rect)
         .Field("background", &Camera::m_background)
         .Property("pixelRect", &Camera::PixelRect, &Camera::SetPixelRect)
+        .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
+        .Method("ResetAspect", &Camera::ResetAspect)
+        .Field("targetTexture", &Camera::m_target_texture)
+        .Field("useOcclusionCulling", &Camera::m_use_occlusion_culling)
         .Property("aspect", &Camera::Aspect)
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
         .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
@@ -42,13 +47,28 @@ void BindCamera(script::Module& lua) {
 }
 
 void BindAssets(script::Module& lua) {
-    lua.Class<Texture, Object>("Texture").Property("width", &Texture::Width).Property("height", &Texture::Height);
+    lua.Enum<FilterMode>("FilterMode");
+    lua.Enum<TextureWrapMode>("TextureWrapMode");
+    lua.Class<Texture, Object>("Texture")
+        .Property("width", &Texture::Width)
+        .Property("height", &Texture::Height)
+        .Field("filterMode", &Texture::m_filter_mode)
+        .Field("wrapMode", &Texture::m_wrap_mode)
+        .StaticProperty("whiteTexture", &Texture::White);
+    lua.Class<RenderTexture, Texture>("RenderTexture")
+        .Static(
+            "New",
+            [](int32_t width, int32_t height, int32_t depth) { return Create<RenderTexture>(width, height, depth); },
+            24)
+        .Method("Create", &RenderTexture::Create)
+        .Method("Release", &RenderTexture::Release)
+        .Method("IsCreated", &RenderTexture::IsCreated);
     lua.Class<Sprite, Object>("Sprite")
         .ReadOnlyField("texture", &Sprite::m_texture)
         .ReadOnlyField("rect", &Sprite::m_rect);
     lua.Class<Atlas, Object>("Atlas").Property("texture", &Atlas::GetTexture);
     lua.Class<Font, Object>("Font");
-    lua.Class<Shader, Object>("Shader").Static("Find", &Shader::Find);
+    lua.Class<Shader, Object>("Shader").Static("Find", &Shader::Find).Static("PropertyToID", &PropertyToId);
     lua.Class<Material, Object>("Material")
         .Property("shader", &Material::GetShader, &Material::SetShader)
         .Property("color", &Material::MainColor, &Material::SetMainColor)
@@ -57,6 +77,7 @@ void BindAssets(script::Module& lua) {
     lua.Class<Bundle, Object>("Bundle")
         .Method("Contains", &Bundle::Contains)
         .Method("LoadAsset", &Bundle::LoadAsset<Object>)
+        .Method("LoadAllAssets", &Bundle::LoadAllAssets<Object>)
         .Method("Unload", &Bundle::Unload);
 }
 

@@ -77,17 +77,38 @@ void Renderer::MoveToWorld(MeshData& mesh) const {
         vertex = TransformPoint(to_world, vertex);
 }
 
-Ref<Mesh> SurfaceRenderer::OwnMesh() {
-    if (!m_mesh || m_mesh != m_own_mesh) {
-        Destroy(m_own_mesh);
-        m_mesh = m_own_mesh = m_mesh ? m_mesh->Copy() : Create<Mesh>();
+namespace {
+
+Ref<Mesh> OwnCopy(Ref<Mesh>& mesh, Ref<Mesh>& own) {
+    if (!mesh || mesh != own) {
+        Destroy(own);
+        mesh = own = mesh ? mesh->Copy() : Create<Mesh>();
     }
-    return m_mesh;
+    return mesh;
+}
+
+}  // namespace
+
+Ref<Mesh> MeshFilter::OwnMesh() {
+    return OwnCopy(m_mesh, m_own_mesh);
+}
+
+void MeshFilter::OnDestroy() {
+    DestroyNow(m_own_mesh);
+}
+
+Ref<Mesh> SurfaceRenderer::OwnMesh() {
+    return OwnCopy(m_mesh, m_own_mesh);
+}
+
+Ref<Mesh> SurfaceRenderer::DrawnMesh() const {
+    const Ref<MeshFilter> filter = GetNode()->GetComponent<MeshFilter>();
+    return filter && filter->m_mesh ? filter->m_mesh : m_mesh;
 }
 
 void SurfaceRenderer::Triangulate(const Camera&, MeshData& out) const {
-    if (m_mesh)
-        MoveToWorld(out = *m_mesh);
+    if (const Ref<Mesh> mesh = DrawnMesh())
+        MoveToWorld(out = *mesh);
 }
 
 void SurfaceRenderer::OnDestroy() {

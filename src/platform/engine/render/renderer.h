@@ -59,11 +59,26 @@ private:
     std::string m_sorting_layer_name = "Default";
 };
 
+/// The mesh that a mesh renderer on the same node draws.
+class MeshFilter final : public Component {
+public:
+    /// First gives the filter a copy of its own, or a new mesh when it has none; that dies with it.
+    Ref<Mesh> OwnMesh();
+    void OnDestroy() override;
+
+    Ref<Mesh> m_mesh;
+
+private:
+    Ref<Mesh> m_own_mesh;
+};
+
 /// What the two kinds of mesh renderer share; a search for one kind does not find the other.
 class SurfaceRenderer : public Renderer {
 public:
     /// First gives the renderer a copy of its own, or a new mesh when it has none; that dies with it.
     Ref<Mesh> OwnMesh();
+    /// The node's mesh filter's mesh when it has one, else `m_mesh`.
+    Ref<Mesh> DrawnMesh() const;
 
     void Triangulate(const Camera& camera, MeshData& out) const override;
     void OnDestroy() override;
@@ -71,7 +86,10 @@ public:
     Ref<Mesh> m_mesh;
 
 private:
-    Bounds LocalBounds() const override { return m_mesh ? m_mesh->m_bounds : Bounds(); }
+    Bounds LocalBounds() const override {
+        const Ref<Mesh> mesh = DrawnMesh();
+        return mesh ? mesh->m_bounds : Bounds();
+    }
 
     Ref<Mesh> m_own_mesh;
 };
