@@ -226,6 +226,33 @@ TEST_F(Borders, AResultIsDrawnFromItsLastOutlineOverSuccessiveFrames) {
     EXPECT_THAT(frames, ElementsAre(100, 200, 250, 250));
 }
 
+TEST_F(Borders, ASwitchOfViewDropsWhatWasLeftToDraw) {
+    BlockLists blocks;
+    for (int32_t i = 0; i < 150; ++i) {
+        blocks.x.push_back(i % 25 * 2);
+        blocks.y.push_back(i / 25 * 2);
+        blocks.aid.push_back(1);
+        blocks.seq.push_back(1);
+        blocks.status.push_back(2);
+    }
+    m_generator->SetData(0, 0, blocks.x, blocks.y, blocks.aid, blocks.seq, blocks.status, {1}, {"#0000FFFF"});
+    Step();
+    m_generator->SetIsBaseView(false);
+    Step(2);
+    EXPECT_EQ(m_root->ChildCount(), 100);
+}
+
+TEST_F(Borders, AllianceIdsAndSequencesStayExactBeyondDoublePrecision) {
+    RunLua(R"(
+        generator:SetIncData(0, 0, {3}, {4}, {"9007199254740993"}, {"9007199254740993"}, {2},
+                             {"9007199254740993"}, {"#FF0000FF"}, nil, nil)
+        generator:SetIncData(0, 0, {3}, {4}, {5}, {"9007199254740992"}, {2}, {5}, {"#00FF00FF"}, nil, nil)
+    )");
+    RunJobs();
+    EXPECT_EQ(m_generator->Store().m_block_dict.At(3, 4).Aid, 9007199254740993);
+    EXPECT_EQ(DrawnColors(), std::vector<Color>{Color(1, 0, 0, 1)}) << "an older sequence changes nothing";
+}
+
 TEST_F(Borders, TheCloseViewOutlinesEveryRegionAndTheOverviewSkipsUnownedAndBuilding) {
     const std::vector<int32_t> x{0, 2, 4}, y{0, 0, 0}, status{1, 3, 2};
     const std::vector<int64_t> aid{0, 5, 6}, seq{1, 1, 1};

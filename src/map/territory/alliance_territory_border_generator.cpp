@@ -215,8 +215,11 @@ void AllianceTerritoryBorderGenerator::DrawGlobal(int32_t index) {
     RIVO::SetMaterialColor(node, "_Color", color);
     node->SetActive(true);
     node->SetParent(m_item_root, Keep::World);
-    if (const Ref<engine::MeshRenderer> renderer = node->GetComponent<engine::MeshRenderer>()) {
-        const Ref<engine::Mesh> mesh = renderer->OwnMesh();
+    const Ref<engine::MeshFilter> filter = node->GetComponent<engine::MeshFilter>();
+    const Ref<engine::MeshRenderer> renderer = node->GetComponent<engine::MeshRenderer>();
+    if (filter || renderer) {
+        // The node's own mesh is reused for each new outline and dies with the node.
+        const Ref<engine::Mesh> mesh = filter ? filter->OwnMesh() : renderer->OwnMesh();
         mesh->m_vertices = data.Vertices;
         mesh->m_triangles = data.Triangles;
         mesh->m_uv = data.UV;

@@ -50,7 +50,9 @@ void QuadMesh::SetMesh(Ref<Node> node) {
     _mesh->m_triangles = _triangles;
     _mesh->m_uv = _uv;
     _mesh->RecalculateBounds();
-    if (const Ref<engine::MeshRenderer> renderer = node->GetComponent<engine::MeshRenderer>())
+    if (const Ref<engine::MeshFilter> filter = node->GetComponent<engine::MeshFilter>())
+        filter->m_mesh = _mesh;
+    else if (const Ref<engine::MeshRenderer> renderer = node->GetComponent<engine::MeshRenderer>())
         renderer->m_mesh = _mesh;
 }
 

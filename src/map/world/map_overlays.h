@@ -11,7 +11,7 @@ namespace kavo {
 /// Quads whose texture coordinates pick a swatch of the overlay's atlas, built into the node's mesh.
 struct QuadMesh {
     void Clear();
-    /// Hands the lists to the mesh of the node's mesh renderer.
+    /// Hands the lists to the mesh, and the mesh to the node's mesh filter (or, without one, its mesh renderer).
     void SetMesh(Ref<Node> node);
 
     Ref<engine::Mesh> _mesh;

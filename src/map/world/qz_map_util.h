@@ -105,6 +105,7 @@ void ShakeCamera(Ref<Node> node, float duration, Vector3 strength, int32_t vibra
 void SetLayerGrass(Ref<Node> node);
 void SetActionMove(Ref<Node> node, Vector3 source, Vector3 target, bool change_pos, float time_left, float cost_time);
 void SetMonsterStatus(Ref<Node> node, int32_t status);
+Ref<Node> CreateSphere();
 bool IsFogClear(int32_t x, int32_t y);
 std::vector<std::optional<std::string>> GetFogTypeList(int32_t x, int32_t y);
 

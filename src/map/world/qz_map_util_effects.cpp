@@ -7,8 +7,10 @@
 #include "map/world/world_map_fog_state.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/primitives.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/tween/shortcuts.h"
+#include "platform/widgets/root.h"
 #include "ui/facade/rivo/buttons.h"
 
 namespace kavo {
@@ -144,7 +146,13 @@ void ShakeCamera(Ref<Node> node, float duration, Vector3 strength, int32_t vibra
 }
 
 void SetLayerGrass(Ref<Node> node) {
-    const float root_scale = Require(node, "the grass").Root()->LocalScale().x;
+    Require(node, "the grass");
+    Ref<Node> root_node = node->Root();
+    if (const Ref<widgets::Root> root = node->GetComponentInParent<widgets::Root>(Search::WithInactive)) {
+        root->UpdateScale();
+        root_node = root->GetNode();
+    }
+    const float root_scale = root_node->LocalScale().x;
     for (const Ref<engine::SpriteRenderer> sprite :
          node->GetComponentsInChildren<engine::SpriteRenderer>(Search::WithInactive)) {
         const Ref<engine::Texture> texture = sprite->MainTexture();
@@ -171,6 +179,10 @@ void SetMonsterStatus(Ref<Node> node, int32_t status) {
     if (status == static_cast<int32_t>(DRAGON_FIGHT_STATUS::monster_die))
         QZUtil::Log(std::string("play ") + state);
     animator->Play(state);
+}
+
+Ref<Node> CreateSphere() {
+    return engine::CreatePrimitive(engine::PrimitiveType::Sphere);
 }
 
 bool IsFogClear(int32_t x, int32_t y) {

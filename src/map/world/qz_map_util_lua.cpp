@@ -54,6 +54,7 @@ void RegisterQZMapUtil(script::Module& lua) {
         .Static("SetLayerGrass", &SetLayerGrass)
         .Static("SetActionMove", &SetActionMove)
         .Static("SetMonsterStatus", &SetMonsterStatus)
+        .Static("CreateSphere", &CreateSphere)
         .Static("IsFogClear", &IsFogClear)
         .Static("GetFogTypeList", &GetFogTypeList)
         .Constant("s_prefab_path", std::string(s_prefab_path));

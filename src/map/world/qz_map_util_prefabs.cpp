@@ -2,6 +2,7 @@
 #include "map/world/qz_map_util.h"
 #include "platform/engine/node.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "resources/facade/script_check.h"
 #include "ui/controls/pools/qz_item_pool.h"
 #include "ui/facade/rivo/core.h"
 
@@ -86,7 +87,13 @@ void SetPrefab(Ref<Node> slot, std::string_view path, std::string_view name, con
     Require(slot, "the slot");
     if (ShowsOrClear(slot, name, ready) || name.empty())
         return;
-    ResMgr::LoadPrefab(path, [ready](const Value&, Ref<Node> node) { ready(node); }, {}, slot);
+    ResMgr::LoadPrefab(
+        path,
+        [ready](const Value&, Ref<Node> node) {
+            if (ResMgr::CheckCallback(ready))
+                ready(node);
+        },
+        {}, slot);
 }
 
 void SetWildPrefab(Ref<Node> slot, std::string_view name, const ReadyCallback& ready, std::string_view path) {
