@@ -1,7 +1,10 @@
 #include "map/world/map_item_pool.h"
 #include "map/world/map_overlays.h"
 #include "map/world/qz_map_util.h"
+#include "map/world/world_map_camera.h"
 #include "map/world/world_march_road_util.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "resources/loading_fixture.h"
 
@@ -236,6 +239,35 @@ TEST_F(Sprites, MapPoolsShareOneListForNamesThatDifferInCase) {
     EXPECT_FALSE(pool.GetItem("wall", false));
     EXPECT_TRUE(m_log.Contains("[Error, GetItem !m_item_dict.ContainsKey:wall"));
     EXPECT_TRUE(pool.JudgeItemNeedForceDrawCall(3, first));
+}
+
+}  // namespace
+}  // namespace kavo::test
+
+namespace kavo::test {
+namespace {
+
+TEST_F(MarchRoad, TheMapCameraClampsItsViewToTheMap) {
+    const Ref<Node> rig = Node::Create("rig");
+    const Ref<Node> node = Node::Create("camera", rig);
+    node->SetLocalPosition({180, 50, 180});
+    node->SetLocalEulerAngles({90, 0, 0});
+    const Ref<engine::Camera> camera = node->AddComponent<engine::Camera>();
+    camera->m_orthographic = true;
+    camera->m_orthographic_size = 400;
+    const Ref<WorldMapCamera> view = node->AddComponent<WorldMapCamera>();
+    EXPECT_EQ(view->ViewZoneMapCoordsXMin(), 0) << "nothing hit";
+    EXPECT_EQ(view->ViewZoneMapCoordsXMax(), 3599);
+
+    const Ref<Node> ground = Node::Create("ground");
+    ground->SetPosition({180, 0, 180});
+    ground->AddComponent<engine::BoxCollider>()->m_size = {2000, 0.1f, 2000};
+    view->SetPressRoot(ground);
+    EXPECT_EQ(view->ViewZoneMapCoordsRect(), Rect(0, 0, 3599, 3599));
+    EXPECT_FLOAT_EQ(view->CameraConstrainOffsetXMax(), -view->CameraConstrainOffsetXMin());
+    const Rect world = view->ViewZoneWorldPosRect();
+    EXPECT_GT(world.width, 0);
+    EXPECT_NEAR(view->GetRayCastHitPos({0, 0}).y, 0.05f, 1e-5f);
 }
 
 }  // namespace
