@@ -10,6 +10,7 @@ namespace {
 using territory::BlockDict;
 using territory::BlockLists;
 using territory::BlockStatus;
+using territory::BlockValue;
 using territory::BuildingLists;
 using territory::ColorLists;
 using territory::Coords;
@@ -56,7 +57,7 @@ TEST(TerritoryStore, KeepsTheNewestSequenceAndCoversOddSquares) {
     for (const auto& square : kSquares) {
         store.Clear();
         store.SetArea(square.x, square.y, square.size, 1, 1, BlockStatus::Occupied, DisplayType::Occupied);
-        EXPECT_EQ(store.Map().size(), square.cells) << square.x << " size " << square.size;
+        EXPECT_EQ(store.Size(), static_cast<int32_t>(square.cells)) << square.x << " size " << square.size;
     }
 }
 
@@ -72,7 +73,7 @@ TEST(TerritoryStore, OverlappingBuildingsGoToTheGreaterSequenceThenTheEarlierTim
 
     store.m_point_array_list.reset();
     RegionPass(store).UpdateBuildingData(0, 0, {}, {}, true);
-    EXPECT_TRUE(store.m_block_dict.Map().empty());
+    EXPECT_TRUE(store.m_block_dict.Empty());
     EXPECT_FALSE(store.m_point_array_list) << "an empty building list publishes nothing";
 }
 
@@ -98,11 +99,12 @@ TEST(TerritoryOutline, FollowsRegionsHolesAndTheRegionBorder) {
     };
     for (const auto& each : kCases) {
         SCOPED_TRACE(each.m_case);
-        const Traced traced(each.m_blocks);
+        Traced traced(each.m_blocks);
         ASSERT_EQ(traced.Outlines().size(), each.m_outlines);
         EXPECT_EQ(traced.Outlines()[0].size(), each.m_corners_of_first);
-        for (const auto& [key, value] : traced.m_store.m_block_dict.Map())
+        traced.m_store.m_block_dict.ForEach([](int32_t, const BlockValue& value) {
             EXPECT_EQ(value.Status, BlockStatus::Occupied) << "no block stays marked";
+        });
     }
 }
 
@@ -205,7 +207,7 @@ TEST_F(Borders, DrawABigResultAHundredOutlinesAFrameAndRemovalEmptiesTheRoot) {
     )");
     RunJobs();
     EXPECT_EQ(m_root->ChildCount(), 0);
-    EXPECT_TRUE(m_generator->Store().m_block_dict.Map().empty());
+    EXPECT_TRUE(m_generator->Store().m_block_dict.Empty());
 }
 
 TEST_F(Borders, AResultIsDrawnFromItsLastOutlineOverSuccessiveFrames) {

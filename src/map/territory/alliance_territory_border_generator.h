@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "map/territory/line_dictionary.h"
 #include "platform/engine/component.h"
 

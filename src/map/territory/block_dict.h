@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "base/ordered_map.h"
+#include "base/error.h"
 
 /// The alliance territory of one server region: which alliance holds each block, by the server's newest data.
 namespace kavo::territory {
@@ -39,7 +40,8 @@ inline bool IsSameSvr(Coords a, Coords b) {
     return a.x / kBidBase == b.x / kBidBase && a.y / kBidBase == b.y / kBidBase;
 }
 
-/// The stored blocks by key (x mod 400) × 1000 + (y mod 400), walked in the order of the map beneath.
+/// The stored blocks by key (x mod 400) × 1000 + (y mod 400). They are walked in the order of their slots: a new
+/// block takes the slot freed last, or else a new one at the end.
 class BlockDict {
 public:
     /// `item_count` values are ready; more are made, with a complaint, when they run out.
@@ -60,14 +62,30 @@ public:
     /// Only the status of a stored block may be changed through this.
     BlockValue* Find(Coords coords);
 
-    OrderedMap<int32_t, BlockValue>& Map() { return m_map; }
-    const OrderedMap<int32_t, BlockValue>& Map() const { return m_map; }
+    int32_t Size() const { return m_count; }
+    bool Empty() const { return m_count == 0; }
+    /// Calls `visit(key, value)` for each stored block in slot order. `visit` may change statuses, nothing else.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+        for (const int32_t cell : m_slots)
+            if (cell >= 0)
+                visit(KeyOfCell(cell), m_cells[static_cast<size_t>(cell)]);
+    }
     int32_t FreeCount() const { return m_free; }
 
 private:
     static void CheckInRegion(int32_t x, int32_t y);
+    static int32_t CellOf(int32_t x, int32_t y) { return x * kBidBase + y; }
+    static int32_t KeyOfCell(int32_t cell) { return cell / kBidBase * 1000 + cell % kBidBase; }
 
-    OrderedMap<int32_t, BlockValue> m_map;
+    /// Every block of the region, stored or not, so that a fill reads its neighbours close by.
+    std::vector<BlockValue> m_cells;
+    /// The slot of each cell, or -1.
+    std::vector<int32_t> m_slot_of_cell;
+    /// The cell in each slot, or -1 for a freed slot.
+    std::vector<int32_t> m_slots;
+    std::vector<int32_t> m_freed_slots;
+    int32_t m_count = 0;
     /// How many of the values made at the start are not in use.
     int32_t m_free;
 };

@@ -107,21 +107,22 @@ const std::string& RegionPass::ColorOf(const BlockValue& start) const {
 }
 
 void RegionPass::ForEachRegion(bool overview, const std::function<void(Coords, const BlockValue&)>& trace) {
-    auto& map = m_store.m_block_dict.Map();
+    BlockDict& blocks = m_store.m_block_dict;
     const auto undo_marks = [&] {
-        for (auto& [key, value] : map)
+        blocks.ForEach([](int32_t, BlockValue& value) {
             if (value.Status == BlockStatus::InQueue)
                 value.Status = BlockStatus::Occupied;
+        });
     };
     try {
-        for (auto& [key, value] : map) {
+        blocks.ForEach([&](int32_t key, BlockValue& value) {
             if (value.Status != BlockStatus::Occupied)
-                continue;
+                return;
             if (overview && (value.Aid == 0 || value.Display == DisplayType::Constructing))
-                continue;
+                return;
             const BlockValue start = value;
             trace({key / 1000, key % 1000}, start);
-        }
+        });
     } catch (...) {
         undo_marks();
         throw;
