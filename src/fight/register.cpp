@@ -1,4 +1,5 @@
 #include "fight/core/base_component.h"
+#include "fight/core/core_bindings.h"
 #include "fight/sync/client.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/ui_rich_text.h"
@@ -12,6 +13,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
+    BindFightCore(lua);
 }
 
 }  // namespace kavo
