@@ -114,10 +114,10 @@ void LineDictionary::Clear() {
 }
 
 Vector3 LineDictionary::Coords2WorldPos(Coords coords, int32_t row, int32_t col) {
-    const auto world = [](int32_t blocks) {
+    const auto world = [](int64_t blocks) {
         return static_cast<float>(blocks) * static_cast<float>(kBlockSize) / static_cast<float>(kWorld2MapCoordsRatio);
     };
-    return {world(coords.x + col * kBidBase), 0, world(coords.y + row * kBidBase)};
+    return {world(coords.x + int64_t{col} * kBidBase), 0, world(coords.y + int64_t{row} * kBidBase)};
 }
 
 std::vector<std::vector<Vector3>> LineDictionary::GetPointArrayList(int32_t row, int32_t col) {

@@ -1,5 +1,6 @@
 #include "map/world/fog_twinkle.h"
 
+#include "base/console.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
 
@@ -96,6 +97,11 @@ void FogExploreRange::Reset() {
 
 void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<int32_t>& x_list,
                                            const std::vector<int32_t>& y_list) {
+    if (cell_size < 1 || cell_size > kMaxCells) {
+        console::Write(console::Level::Error,
+                       fmt::format("FogExploreRange: a cell size of {} is out of range", cell_size));
+        return;
+    }
     if (TextureSize != cell_size * PixelScale || !m_mask_tex) {
         engine::Destroy(m_mask_tex);
         TextureSize = cell_size * PixelScale;
@@ -107,12 +113,12 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
                                                engine::ToPixel(ColorVisible));
     const engine::Texture::Pixel cut = engine::ToPixel(ColorInVisible);
     for (size_t i = 0; i < x_list.size(); ++i) {
-        const int32_t x0 = x_list[i] * PixelScale;
-        const int32_t y0 = At(y_list, static_cast<int64_t>(i)) * PixelScale;
+        const int64_t x0 = int64_t{x_list[i]} * PixelScale;
+        const int64_t y0 = int64_t{At(y_list, static_cast<int64_t>(i))} * PixelScale;
         for (int32_t dy = 0; dy < PixelScale; ++dy)
             for (int32_t dx = 0; dx < PixelScale; ++dx) {
-                const int32_t px = x0 + dx;
-                const int32_t py = y0 + dy;
+                const int64_t px = x0 + dx;
+                const int64_t py = y0 + dy;
                 if (px >= 0 && px < side && py >= 0 && py < side)
                     pixels[static_cast<size_t>(px + py * side)] = cut;
             }

@@ -14,7 +14,8 @@ void MapItemPool::Init(Ref<Node> parent, int32_t item_type_count, int32_t item_c
     m_item_dict.Clear();
     m_item_template_dict.Clear();
     m_up_to_lower_dic.clear();
-    m_up_to_lower_dic.reserve(static_cast<size_t>(std::max(item_type_count, 0)));
+    // The count is a hint from the scripts: a bounded reservation, so that a wild one allocates nothing.
+    m_up_to_lower_dic.reserve(static_cast<size_t>(std::clamp(item_type_count, 0, 1024)));
     m_parent_trans = parent;
     if (!parent)
         return;
@@ -39,7 +40,7 @@ void MapItemPool::AddItem(Ref<Node> trans, bool /*insert_from_head*/, int32_t /*
     const std::string key = StringToLower(trans->Name());
     FreeList& free = m_item_dict[key];
     if (free.capacity() == 0)
-        free.reserve(static_cast<size_t>(std::max(m_item_count, 0)));
+        free.reserve(static_cast<size_t>(std::clamp(m_item_count, 0, 1024)));
     if (const Ref<Node>* original = m_item_template_dict.Find(key); original && *original == trans) {
         trans->SetActive(false);
         return;

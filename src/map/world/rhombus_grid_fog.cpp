@@ -16,7 +16,7 @@ int32_t Round(float value) {
 }
 
 int32_t EncodePart(int32_t v) {
-    return v >= 0 ? v : 100 - v;
+    return v >= 0 ? v : WrappingSubtract(100, v);
 }
 
 }  // namespace
@@ -26,7 +26,8 @@ RhombusGridFog::RhombusGridFog() = default;
 RhombusGridFog::~RhombusGridFog() = default;
 
 int32_t RhombusGridFog::CellKey(int32_t x, int32_t y) {
-    return EncodePart(x) * 10000 + EncodePart(y);
+    // Wraps for cells far off the grid, which no texture pixel has, rather than overflow.
+    return WrappingAdd(WrappingMultiply(EncodePart(x), 10000), EncodePart(y));
 }
 
 glm::ivec2 RhombusGridFog::DecodeCellKey(int32_t key) {
@@ -104,8 +105,11 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
                                         Color color, bool gradual, int32_t start_grid_id) {
     const size_t count = std::min(x_list.size(), y_list.size());
     const glm::ivec2 start(start_grid_id / 10000, start_grid_id % 10000);
-    const auto distance = [&](size_t i) { return std::abs(x_list[i] - start.x) + std::abs(y_list[i] - start.y); };
-    int32_t farthest = 0;
+    // In 64 bits: cells from the scripts may lie anywhere.
+    const auto distance = [&](size_t i) {
+        return std::abs(int64_t{x_list[i]} - start.x) + std::abs(int64_t{y_list[i]} - start.y);
+    };
+    int64_t farthest = 0;
     if (gradual)
         for (size_t i = 0; i < count; ++i)
             farthest = std::max(farthest, distance(i));

@@ -63,10 +63,11 @@ void WorldMapFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, const
         const int32_t y = At(y_list, static_cast<int64_t>(i));
         for (int32_t dy = 0; dy < GridHeightPixel; ++dy)
             for (int32_t dx = 0; dx < GridWidthPixel; ++dx) {
-                const int32_t px = x * GridWidthPixel + dx;
-                const int32_t py = y * GridHeightPixel + dy;
-                if (InTexture(px, py))
-                    state.SetBufferVisible(px + py * TextureWidth, !visible);
+                const int64_t px = int64_t{x} * GridWidthPixel + dx;
+                const int64_t py = int64_t{y} * GridHeightPixel + dy;
+                if (std::in_range<int32_t>(px) && std::in_range<int32_t>(py) &&
+                    InTexture(static_cast<int32_t>(px), static_cast<int32_t>(py)))
+                    state.SetBufferVisible(static_cast<int32_t>(px + py * TextureWidth), !visible);
             }
     }
     mUpdateBufferReady = true;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/json/json_object.h"
+#include "base/arithmetic.h"
 #include "base/ordered_map.h"
 #include "map/world/qz_map_util.h"
 
@@ -104,7 +105,9 @@ std::vector<std::optional<std::string>> WorldMapFogState::GetFogTypeList(int32_t
     std::vector<std::optional<std::string>> list(1);
     if (!IsValidFogXY(x, y) || !GetFogIsClearByXy(x, y))
         list[0] = FogDisplayType("Mid");
-    const auto clear = [&](int32_t dx, int32_t dy) { return GetFogIsClearByXy(x + dx, y + dy); };
+    const auto clear = [&](int32_t dx, int32_t dy) {
+        return GetFogIsClearByXy(WrappingAdd(x, dx), WrappingAdd(y, dy));
+    };
     const bool l = clear(-1, 0), r = clear(1, 0), u = clear(0, 1), d = clear(0, -1);
     const bool lu = clear(-1, 1), ru = clear(1, 1), ld = clear(-1, -1), rd = clear(1, -1);
     bool left = false, right = false, top = false, bot = false;
