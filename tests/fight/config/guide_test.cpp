@@ -79,7 +79,9 @@ TEST_F(Guides, ShowTheLastForcedGuideRequestedBeforeTheViewArrivedWithItsTip) {
     EXPECT_FALSE(view->Find("PosRoot/Tips")->ActiveSelf());
 }
 
-TEST(GameArchiveMgr, StoresTheCheckpointForTheUserOnlyWithArchivingOn) {
+class Archive : public GameTest {};
+
+TEST_F(Archive, StoresTheCheckpointForTheUserOnlyWithArchivingOn) {
     GameArchiveMgr archive;
     UtilUserData::SetUserId(77);
     archive.SetArchiveNode(GameArchiveNode::Stage3_Timeline3);
@@ -98,7 +100,7 @@ TEST(GameArchiveMgr, StoresTheCheckpointForTheUserOnlyWithArchivingOn) {
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::None);
 }
 
-TEST(GameArchiveMgr, ResumesWithTheFirstFightUpToTheFourthCutScene) {
+TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutScene) {
     std::vector<bool> fights;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartArchive, FGEventDelegate([&](const Value& info) {
                                                    fights.push_back(info.Unbox<GameArchiveLoadInfo>()->ContainFight);
