@@ -1,3 +1,5 @@
+#include "fight/config/resources/down_load_helper.h"
+#include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
 #include "fight/core/core_bindings.h"
 #include "fight/sync/client.h"
@@ -11,6 +13,8 @@ namespace kavo {
 void RegisterFight(script::Module& lua) {
     engine::RegisterClass<Client>("Client");
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
+    engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
+    engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
     BindFightCore(lua);
