@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct SkillCsvInfo;
 namespace kavo {
 class IFspCmdType;
 struct CmdFspLogicMove;
+struct CmdFspLogicRotation;
 struct CmdFspLogicSendSkill;
 enum class CmdFspEnum : int32_t;
 }  // namespace kavo
@@ -106,6 +108,12 @@ public:
         int32_t sframeIndex = 0;
     };
     using ImpactPtr = std::shared_ptr<KavoGame::CImpact>;
+    /// What a change of one property does to a hero or a monster: the creature, the new value and the old one.
+    using ChangeRoutines = std::function<void(CCreature&, int32_t, int32_t)>;
+
+    /// Installed by the heroes' and the monsters' property services, read by their `ApplyAttrs`.
+    static inline OrderedMap<int32_t, ChangeRoutines> m_dicPlayerDataChangedRoutines;
+    static inline OrderedMap<int32_t, ChangeRoutines> m_dicMonsterDataChangedRoutines;
 
     static constexpr int32_t kMaxImpacts = 40;
     /// Milliseconds a refused command of the user's hero waits for the creature to be free.
@@ -303,6 +311,10 @@ public:
 protected:
     bool StartMove(const CmdFspLogicMove& cmd);
     bool StopMoveCommand();
+    bool StartRotation(const CmdFspLogicRotation& cmd);
+    /// The charged skill's effect belongs to the presentation; the logic only accepts the command.
+    bool StartSendChargeSkill(const IFspCmdType& cmd);
+    bool StartCancelSkill(const IFspCmdType& cmd);
     bool StartUseSkill(const std::shared_ptr<IFspCmdType>& cmd);
     void QueueCommand(const std::shared_ptr<IFspCmdType>& cmd);
     void TickQueuedCommand();
