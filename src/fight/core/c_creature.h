@@ -21,6 +21,7 @@ struct SkillCsvInfo;
 }  // namespace kavo::KavoGame
 
 namespace kavo {
+class CAiMasterPlayer;
 class IFspCmdType;
 struct CmdFspLogicMove;
 struct CmdFspLogicRotation;
@@ -309,6 +310,8 @@ public:
     void ImpactOnDamageTarget(int32_t& damage, CCreature* target, int32_t skillId);
 
 protected:
+    /// The user's hero answers with its auto-play brain while it has one.
+    virtual const CAiMasterPlayer* GetAutoPlayBrain() const { return nullptr; }
     bool StartMove(const CmdFspLogicMove& cmd);
     bool StopMoveCommand();
     bool StartRotation(const CmdFspLogicRotation& cmd);
