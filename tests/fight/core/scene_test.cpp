@@ -117,6 +117,10 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
 
         assert(scene:GetBlockHeight(0, 1) == 2.5 and scene:GetBlockHeight(1, 0) == -0.5)
         assert(scene:GetBlockHeight(2, 0) == 0 and scene:GetBlockHeight(-1, 0) == 0)
+
+        -- What a script gets wrong is refused, not followed.
+        assert(not pcall(scene.Enter, scene, nil) and not pcall(scene.SetPropBarrier, scene, nil, true))
+        assert(not pcall(scene.findRandomPos, scene, V(1, 1), 2147483647, true))
     )lua");
 }
 
