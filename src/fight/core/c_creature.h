@@ -325,6 +325,9 @@ protected:
     void UpdateMoveSpeed();
     int32_t Accelerate() const;
     void FadeOutWithoutLogic(KavoGame::CImpact& impact);
+    /// Each impact with a logic that has not faded, in order; impacts without a logic fade on the way.
+    template <class Hook>
+    void ForEachLiveImpact(const Hook& hook);
     int32_t CurrentFrame() const;
 
     int32_t m_nextActionTime = 0;
