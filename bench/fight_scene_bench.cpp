@@ -96,8 +96,10 @@ void FightSceneStep(benchmark::State& state) {
             CMonster& creature = *creatures[static_cast<size_t>(i)];
             if ((frame + i) % kScanEvery == 0) {
                 benchmark::DoNotOptimize(scene->ScanEnemy(creature, FixedMath::Create(2)));
-                const Vector2d dir = Vector2d::CreateRotation(static_cast<int32_t>(Next(seed) % 360));
-                creature.MoveTo(creature.GetPos() + dir * FixedMath::Create(20), {}, 0);
+                // Somewhere on the grid, so that nobody walks off it.
+                const Vector2d target = Vector2d::FromInts(static_cast<int32_t>(10 + Next(seed) % 240),
+                                                           static_cast<int32_t>(10 + Next(seed) % 240));
+                creature.MoveTo(target, {}, 0);
             }
         }
         CMapMgr::EnterFrame(frame);
