@@ -1,5 +1,6 @@
 #include "fight/config/tables/csv_cells.h"
 
+#include <charconv>
 #include <limits>
 
 #include "base/parse.h"
@@ -7,7 +8,23 @@
 
 namespace kavo::KavoGame::csv_cells {
 
+namespace {
+
+/// Whether a cell can skip the general reader, which first trims any Unicode white space.
+bool IsPlainNumber(std::string_view cell) {
+    const auto plain = [](char c) { return IsDigit(c) || c == '-'; };
+    return !cell.empty() && plain(cell.front()) && IsDigit(cell.back());
+}
+
+}  // namespace
+
 int32_t Int(std::string_view cell) {
+    // Tables are mostly plain numbers, read here without the trimming.
+    if (IsPlainNumber(cell)) {
+        int32_t value = 0;
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
+    }
     return TryParseInt(cell).value_or(0);
 }
 

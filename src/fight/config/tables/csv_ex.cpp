@@ -1,5 +1,6 @@
 #include "fight/config/tables/csv_ex.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -43,6 +44,7 @@ private:
 
 std::vector<std::string> SplitCells(std::string_view line) {
     std::vector<std::string> cells;
+    cells.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     size_t start = 0;
     for (;;) {
         const size_t comma = line.find(',', start);

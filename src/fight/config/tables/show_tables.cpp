@@ -50,9 +50,26 @@ void CsvSkillShowStepCfg::_Load() {
         step->curveVal = m_csv.GetFloatData(row, 13);
         step->mustPlayAni = m_csv.GetBoolData(row, 14);
         step->effectIdOnMetal = m_csv.GetIntData(row, 15);
-        m_stepsOfSkill[step->skillID].push_back(m_dicData.size());
         m_dicData.push_back(std::move(step));
     }
+    m_bySkill.clear();
+    for (const auto& step : m_dicData)
+        m_bySkill.push_back(step.get());
+    std::stable_sort(m_bySkill.begin(), m_bySkill.end(),
+                     [](const auto* a, const auto* b) { return a->skillID < b->skillID; });
+    m_stepsOfSkill.Clear();
+    for (uint32_t i = 0; i < m_bySkill.size(); ++i) {
+        Span& span = m_stepsOfSkill[m_bySkill[i]->skillID];
+        span.m_begin = span.m_count == 0 ? i : span.m_begin;
+        ++span.m_count;
+    }
+}
+
+std::span<const SkillShowStepCsvData* const> CsvSkillShowStepCfg::StepsOf(int32_t skillId) const {
+    const Span* span = m_stepsOfSkill.Find(skillId);
+    if (!span)
+        return {};
+    return {m_bySkill.data() + span->m_begin, span->m_count};
 }
 
 void CsvSkillShowStepCfg::_Save() {
@@ -67,17 +84,15 @@ void CsvSkillShowStepCfg::_Save() {
 
 const CsvSkillShowStepCfg::Steps& CsvSkillShowStepCfg::GetStep(int32_t skillId) {
     temp_list.clear();
-    if (const std::vector<size_t>* positions = StepsOf(skillId))
-        for (const size_t position : *positions)
-            temp_list.push_back(m_dicData[position].get());
+    const auto steps = StepsOf(skillId);
+    temp_list.assign(steps.begin(), steps.end());
     return temp_list;
 }
 
 const SkillShowStepCsvData* CsvSkillShowStepCfg::FirstOfKind(int32_t skillId, int32_t step) const {
-    if (const std::vector<size_t>* positions = StepsOf(skillId))
-        for (const size_t position : *positions)
-            if (m_dicData[position]->step == step)
-                return m_dicData[position].get();
+    for (const SkillShowStepCsvData* candidate : StepsOf(skillId))
+        if (candidate->step == step)
+            return candidate;
     return nullptr;
 }
 
@@ -95,18 +110,16 @@ const SkillShowStepCsvData* CsvSkillShowStepCfg::GetFlyHitData(int32_t skillId, 
 
 void CsvSkillShowStepCfg::GetFlyData(Steps& list, int32_t skillId, int32_t /*skin*/) const {
     list.clear();
-    if (const std::vector<size_t>* positions = StepsOf(skillId))
-        for (const size_t position : *positions)
-            if (m_dicData[position]->step == 3)
-                list.push_back(m_dicData[position].get());
+    for (const SkillShowStepCsvData* step : StepsOf(skillId))
+        if (step->step == 3)
+            list.push_back(step);
 }
 
 std::vector<int32_t>& CsvSkillShowStepCfg::GetEffectResBySkillId(std::vector<int32_t>& list, int32_t skillId,
                                                                  int32_t /*skin*/) const {
-    if (const std::vector<size_t>* positions = StepsOf(skillId))
-        for (const size_t position : *positions)
-            if (m_dicData[position]->effectId > 0)
-                list.push_back(m_dicData[position]->effectId);
+    for (const SkillShowStepCsvData* step : StepsOf(skillId))
+        if (step->effectId > 0)
+            list.push_back(step->effectId);
     return list;
 }
 

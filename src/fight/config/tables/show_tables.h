@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,18 @@ public:
     Steps temp_list;
 
 private:
-    const SkillShowStepCsvData* FirstOfKind(int32_t skillId, int32_t step) const;
-    const std::vector<size_t>* StepsOf(int32_t skillId) const { return m_stepsOfSkill.Find(skillId); }
+    /// Where a skill's steps stand in `m_bySkill`.
+    struct Span {
+        uint32_t m_begin = 0;
+        uint32_t m_count = 0;
+    };
 
-    OrderedMap<int32_t, std::vector<size_t>> m_stepsOfSkill;
+    const SkillShowStepCsvData* FirstOfKind(int32_t skillId, int32_t step) const;
+    std::span<const SkillShowStepCsvData* const> StepsOf(int32_t skillId) const;
+
+    /// The steps grouped by skill, each group in row order, so that a search does not walk every step.
+    Steps m_bySkill;
+    OrderedMap<int32_t, Span> m_stepsOfSkill;
 };
 
 enum class eEffectCsv : int32_t { Id, resId, resName, liveTime, soundId, shakeCamera, remark };

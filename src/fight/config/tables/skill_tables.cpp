@@ -240,7 +240,7 @@ void CsvStdImpactCfg::_Load() {
         impact->ParamValue5 = m_csv.GetIntData(row, 25);
         impact->_params = {impact->ParamValue1, impact->ParamValue2, impact->ParamValue3, impact->ParamValue4,
                            impact->ParamValue5};
-        m_firstOfId.TryAdd(impact->Id, m_skillBuffCSV.size());
+        m_firstOfId.TryAdd(impact->Id, impact.get());
         m_skillBuffCSV.push_back(std::move(impact));
     }
 }
@@ -279,8 +279,7 @@ void CsvStdImpactCfg::_Save() {
 }
 
 const CImpactBuffCsvInfo* CsvStdImpactCfg::GetImpactInfo(int32_t id, int32_t /*unused*/) const {
-    const size_t* position = m_firstOfId.Find(id);
-    return position ? m_skillBuffCSV[*position].get() : nullptr;
+    return m_firstOfId.Get(id, nullptr);
 }
 
 void CsvAttrSkillCfg::Clear() {

@@ -201,8 +201,8 @@ public:
     std::vector<std::shared_ptr<CImpactBuffCsvInfo>> m_skillBuffCSV;
 
 private:
-    /// The position of each id's first row, so that a lookup does not walk the list.
-    OrderedMap<int32_t, size_t> m_firstOfId;
+    /// The first row of each id, so that a lookup does not walk the list.
+    OrderedMap<int32_t, const CImpactBuffCsvInfo*> m_firstOfId;
 };
 
 enum class AttrEffectType : int32_t { Value = 0, Percent = 1 };
