@@ -1,3 +1,5 @@
+#include "map/city/main_city_people_ctl.h"
+#include "map/city/main_city_people_manager.h"
 #include "map/city/npc_ctl.h"
 #include "map/city/npc_mgr.h"
 #include "platform/engine/class_registry.h"
@@ -41,10 +43,37 @@ void BindSoldiers(script::Module& lua) {
         .Method("Restart", &NpcCtl::Restart);
 }
 
+void BindPeople(script::Module& lua) {
+    using Ctl = MainCityPeopleCtl;
+    engine::RegisterClass<MainCityPeopleManager>("MainCityPeopleManager");
+    engine::RegisterClass<Ctl>("MainCityPeopleCtl");
+    lua.Enum<Ctl::WalkState>("MainCityPeopleCtl.WalkState");
+    lua.Enum<Ctl::ACTION_DIRECTION>("MainCityPeopleCtl.ACTION_DIRECTION");
+    lua.Class<MainCityPeopleManager, engine::Component>("MainCityPeopleManager")
+        .StaticField("s_can_cross_train", &MainCityPeopleManager::s_can_cross_train)
+        .ReadOnlyField("scene2PeopleNum", &MainCityPeopleManager::scene2PeopleNum);
+    lua.Class<Ctl, engine::Component>("MainCityPeopleCtl")
+        .Property("modelTrans", &Ctl::modelTrans, &Ctl::SetModelTrans)
+        .Property("navPointList", &Ctl::navPointList, &Ctl::SetNavPointList)
+        .Field("speed", &Ctl::m_speed)
+        .Field("walk_time_limit", &Ctl::m_walk_time_limit)
+        .Field("stay_time", &Ctl::m_stay_time)
+        .Field("stay_time_after_sign_action", &Ctl::m_stay_time_after_sign_action)
+        .Field("round", &Ctl::m_round)
+        .Field("sign_action_count", &Ctl::m_sign_action_count)
+        .ReadOnlyField("m_state", &Ctl::m_state)
+        .ReadOnlyField("scene_id", &Ctl::scene_id)
+        .Method("ClickAction", &Ctl::ClickAction)
+        .Method("Relocate", &Ctl::Relocate)
+        .Method("Walk", &Ctl::Walk)
+        .Method("Terminate", &Ctl::Terminate);
+}
+
 }  // namespace
 
 void RegisterCity(script::Module& lua) {
     BindSoldiers(lua);
+    BindPeople(lua);
 }
 
 }  // namespace kavo
