@@ -10,6 +10,7 @@ void RegisterWorldMap(script::Module& lua);
 void BindSceneCamera(script::Module& lua);
 void RegisterPlacement(script::Module& lua);
 void RegisterCity(script::Module& lua);
+void RegisterChapter(script::Module& lua);
 
 void RegisterMap(script::Module& lua) {
     RegisterTerritory(lua);
@@ -17,6 +18,7 @@ void RegisterMap(script::Module& lua) {
     BindSceneCamera(lua);
     RegisterPlacement(lua);
     RegisterCity(lua);
+    RegisterChapter(lua);
     engine::RegisterClass<AnimCurve>("AnimCurve").Field("curve", &AnimCurve::curve);
     lua.Class<AnimCurve, engine::Component>("AnimCurve").Field("curve", &AnimCurve::curve);
 }
