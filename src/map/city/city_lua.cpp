@@ -2,6 +2,7 @@
 #include "map/city/main_city_people_manager.h"
 #include "map/city/npc_ctl.h"
 #include "map/city/npc_mgr.h"
+#include "map/city/people_path_edit_tool.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 
@@ -71,9 +72,20 @@ void BindPeople(script::Module& lua) {
 
 }  // namespace
 
+void BindPathTool(script::Module& lua) {
+    using Tool = MainCityPersonPathEditTool;
+    engine::RegisterClass<Tool>("MainCityPersonPathEditTool")
+        .Field("point_list_root", &Tool::point_list_root)
+        .Field("point_prefab", &Tool::point_prefab);
+    lua.Class<Tool, engine::Component>("MainCityPersonPathEditTool")
+        .Method("ReadConfig", &Tool::ReadConfig)
+        .Method("WriteConfig", &Tool::WriteConfig);
+}
+
 void RegisterCity(script::Module& lua) {
     BindSoldiers(lua);
     BindPeople(lua);
+    BindPathTool(lua);
 }
 
 }  // namespace kavo
