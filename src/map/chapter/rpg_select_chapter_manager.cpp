@@ -17,7 +17,7 @@ namespace kavo {
 namespace {
 
 constexpr const char* kKey = "RPGSelectChapter:allAction";
-constexpr const char* kPrefabs = "UI/Scene/RPGSelectChapter/";
+constexpr const char* kMapPrefab = "UI/Scene/RPGSelectChapter/RpgSelectChapter_map_";
 constexpr const char* kOpened = "UI/Scene/RPGSelectChapter/RPG_opened_node";
 constexpr const char* kUnopened = "UI/Scene/RPGSelectChapter/RPG_unopened_node";
 constexpr const char* kUnopenedBoss = "UI/Scene/RPGSelectChapter/RPG_unopened_node_boss";
@@ -173,9 +173,9 @@ void RPGSelectChapterManager::OnAllAction(Params param) {
 void RPGSelectChapterManager::LoadChapter(int32_t chapter_id) {
     m_chapter_id = chapter_id;
     is_res_loaded = true;
-    const Ref<Node> map = GetNode()->Find(fmt::format("scene_root/RpgSelectChapter_map_{}", chapter_id));
-    m_reward_model_root = Child(map, "map_bg_root/Chest");
-    const Ref<Node> chapter = Child(map, "chapter_root");
+    const std::string map = "scene_root/RpgSelectChapter_map_" + std::to_string(chapter_id);
+    m_reward_model_root = GetNode()->Find(map + "/map_bg_root/Chest");
+    const Ref<Node> chapter = GetNode()->Find(map + "/chapter_root");
     m_road_trans = Child(chapter, "road_root");
     m_opened_node_trans = Child(chapter, "opened_node_root");
     m_unopened_node_trans = Child(chapter, "unopened_node_root");
@@ -463,7 +463,7 @@ void RPGSelectChapterManager::Dispose() {
     m_old_monster_card_type = 0;
     if (const Ref<Node> scene = GetNode()->Find("scene_root"))
         RIVO::DestroyAllChilds(scene);
-    Unload(fmt::format("{}RpgSelectChapter_map_{}", kPrefabs, m_chapter_id));
+    Unload(kMapPrefab + std::to_string(m_chapter_id));
 }
 
 }  // namespace kavo

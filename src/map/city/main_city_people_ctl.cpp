@@ -62,11 +62,11 @@ void MainCityPeopleCtl::SetNavPointList(const std::vector<Vector3>& points) {
     m_nav_point_list = points;
 }
 
-bool MainCityPeopleCtl::IsPlaying(std::string_view state) const {
+bool MainCityPeopleCtl::IsPlaying(std::string_view state) {
     if (!m_model_animator)
         return false;
-    const engine::AnimatorStateInfo info = m_model_animator->CurrentState(0);
-    return info.IsName(state) && info.m_normalized_time < kAnimationDone;
+    stateInfo = m_model_animator->CurrentState(0);
+    return stateInfo.IsName(state) && stateInfo.m_normalized_time < kAnimationDone;
 }
 
 void MainCityPeopleCtl::Play(std::string_view state) {

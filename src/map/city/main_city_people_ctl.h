@@ -7,15 +7,13 @@
 
 #include "base/delegate.h"
 #include "base/enum_names.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/component.h"
 #include "platform/tween/tween.h"
 
 namespace kavo {
 
 class PathFinder;
-namespace engine {
-class Animator;
-}
 
 /// Animates one townsperson: it appears, walks its sub-scene's hand-made paths, idles and gestures at random, heads
 /// for an owned building once its rounds are used, disappears there and reports its end. Five clip directions cover
@@ -94,10 +92,12 @@ public:
     Vector3 m_to_nav_point{0};
     int32_t m_from_nav_point_index = 0;
     WalkState m_state = WalkState::Idle;
+    /// Layer 0 as last read.
+    engine::AnimatorStateInfo stateInfo;
 
 private:
     /// Whether layer 0 is still in the first 95 % of that state.
-    bool IsPlaying(std::string_view state) const;
+    bool IsPlaying(std::string_view state);
     void Play(std::string_view state);
     void StartState(WalkState state, float limit);
 };

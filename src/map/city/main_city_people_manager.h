@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,28 @@ struct MainCityPeopleModelItem {
     Ref<Node> modelObj;
     ModelConfig modelConfig;
     bool m_used = false;
+
+    bool Used() const { return m_used; }
+    void SetUsed(bool used) { m_used = used; }
 };
+
+/// Both arrays joined; either may be missing.
+template <class T>
+std::vector<T> ConcatArray(const std::vector<T>* a, const std::vector<T>* b) {
+    std::vector<T> joined;
+    for (const std::vector<T>* part : {a, b})
+        if (part)
+            joined.insert(joined.end(), part->begin(), part->end());
+    return joined;
+}
+
+/// A reversed copy, or none for none.
+template <class T>
+std::optional<std::vector<T>> ReverseArray(const std::vector<T>* a) {
+    if (!a)
+        return std::nullopt;
+    return std::vector<T>(a->rbegin(), a->rend());
+}
 
 /// The walker models of each sub-scene, parked below the model root while they do not walk.
 class MainCityPeopleResourceManager {

@@ -104,24 +104,31 @@ bool NpcMgr::Walkable(const SceneGrid& grid) const {
 }
 
 void NpcMgr::CreateNpcMoveToTarget(Params param) {
-    const Value json = engine::ParseJson(param.Get("str").AsText());
-    const Params info = json.AsTable();
+    AddNpc(param.Get("str").AsText(), TransOf(param));
+}
+
+void NpcMgr::CreateRandomNpcMoveToTarget(Params param) {
+    AddRandomNpc(param.Get("str").AsText(), TransOf(param));
+}
+
+void NpcMgr::AddNpc(const std::string& json, Ref<Node> node) {
+    const Params info = engine::ParseJson(json).AsTable();
     const Params table = Params::New();
     table.Set("ori_id", info.Get("ori_id"));
     table.Set("target_id", info.Get("target_id"));
     table.Set("speed", info.Get("speed"));
-    LoadNpcCallBack(table, TransOf(param));
+    LoadNpcCallBack(table, node);
 }
 
-void NpcMgr::CreateRandomNpcMoveToTarget(Params param) {
-    const Params info = engine::ParseJson(param.Get("str").AsText()).AsTable();
+void NpcMgr::AddRandomNpc(const std::string& json, Ref<Node> node) {
+    const Params info = engine::ParseJson(json).AsTable();
     const Params table = Params::New();
     table.Set("ori_id", info.Get("ori_id"));
     table.Set("restart", !info.Contains("target_id"));
     table.Set("speed", info.Get("speed"));
     table.Set("ignore_diagonal", info.Get("ignore_diagonal").To<int32_t>() == 1);
     table.Set("idle_time", info.Get("standby_interval"));
-    LoadRandomNpcCallBack(table, TransOf(param));
+    LoadRandomNpcCallBack(table, node);
 }
 
 void NpcMgr::LoadNpcCallBack(Params param, Ref<Node> node) {

@@ -56,6 +56,22 @@ struct UserNpcGridInfo {
     void Fields(auto&& field) { field("grid_id_list", grid_id_list); }
 };
 
+/// What the scripts know of a soldier; kept for their records.
+struct NpcData {
+    NpcData(int32_t id_, int32_t type_id_, bool on_march_, int32_t /*stage*/)
+        : id(id_), type_id(type_id_), on_march(on_march_) {}
+    int32_t id = 0;
+    int32_t type_id = 0;
+    bool on_march = false;
+};
+
+struct HumanData {
+    int32_t id = 0;
+    int32_t type_id = 0;
+    int32_t scene_id = 0;
+    bool on_march = false;
+};
+
 /// A cell of the soldiers' walks; it also carries the state of a breadth-first wander.
 struct PathBlockNode {
     static constexpr int32_t kUnvisited = 2147483647;
@@ -105,6 +121,10 @@ public:
     /// A random walkable cell's id; none, with an error logged, when the grid has no walkable cell.
     std::optional<int32_t> FindWalkablePoint();
     std::optional<NpcPath> FindPath_Fast(int32_t startX, int32_t startY, int32_t maxFindCount);
+    /// A trained soldier marches from its origin cell to its target cell.
+    void AddNpc(const std::string& json, Ref<Node> node);
+    /// A soldier wanders; without a target it pauses and wanders again.
+    void AddRandomNpc(const std::string& json, Ref<Node> node);
     void LoadNpcCallBack(Params param, Ref<Node> node);
     void LoadRandomNpcCallBack(Params param, Ref<Node> node);
     static std::string GetNpcAssetName(int32_t type_id) { return "soldier-" + std::to_string(type_id); }

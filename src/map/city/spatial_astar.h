@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,12 @@
 
 /// A* over a rectangular grid of the caller's cells, with an indexed binary heap as the open list.
 namespace kavo::GridAStar {
+
+/// A cell of the caller's grid: whether a walk may enter it.
+template <class TPathNode, class TUserContext>
+concept IPathNode = requires(const TPathNode& node, const TUserContext& context) {
+    { node.IsWalkable(context) } -> std::convertible_to<bool>;
+};
 
 /// An object that knows its place in a priority queue.
 struct IIndexedObject {
@@ -130,6 +137,7 @@ private:
 /// The search over a Width × Height grid of `TPathNode`s, each answering `IsWalkable(context)`. The nodes, maps and
 /// predecessor array are made once per grid; a search is not reentrant, and the grid is not patched during one.
 template <class TPathNode, class TUserContext>
+    requires IPathNode<TPathNode, TUserContext>
 class SpatialAStar {
 public:
     using Cell = std::shared_ptr<TPathNode>;

@@ -11,18 +11,13 @@ using Status = CellGridMesh::EnumCellStatus;
 
 namespace {
 
-const CellGridMesh::Uvs kNoneUvs{{{0, 0}, {0, 0.45f}, {0.45f, 0.45f}, {0.45f, 0}}};
-const CellGridMesh::Uvs kNormalUvs{{{0, 0.55f}, {0, 1}, {0.45f, 1}, {0.45f, 0.55f}}};
-const CellGridMesh::Uvs kValidUvs{{{0.55f, 0}, {0.55f, 0.45f}, {1, 0.45f}, {1, 0}}};
-const CellGridMesh::Uvs kInvalidUvs{{{0.55f, 0.55f}, {0.55f, 1}, {1, 1}, {1, 0.55f}}};
+const CellGridMesh::Uvs none_uvs{{{0, 0}, {0, 0.45f}, {0.45f, 0.45f}, {0.45f, 0}}};
+const CellGridMesh::Uvs normal_uvs{{{0, 0.55f}, {0, 1}, {0.45f, 1}, {0.45f, 0.55f}}};
+const CellGridMesh::Uvs valid_uvs{{{0.55f, 0}, {0.55f, 0.45f}, {1, 0.45f}, {1, 0}}};
+const CellGridMesh::Uvs invalid_uvs{{{0.55f, 0.55f}, {0.55f, 1}, {1, 1}, {1, 0.55f}}};
 
 constexpr const char* kCellItem = "cell_item";
 constexpr float kGridGap = 0.96f;
-
-std::shared_ptr<CityCellMgr>& TheGrid() {
-    static std::shared_ptr<CityCellMgr> grid;
-    return grid;
-}
 
 void LogMissingCell(int32_t id) {
     console::LogError("不存在的节点:" + std::to_string(id));
@@ -33,13 +28,13 @@ void LogMissingCell(int32_t id) {
 const CellGridMesh::Uvs& CellGridMesh::GetUvsByType(EnumCellStatus type) {
     switch (type) {
         case Status::None:
-            return kNoneUvs;
+            return none_uvs;
         case Status::Normal:
-            return kNormalUvs;
+            return normal_uvs;
         case Status::Valid:
-            return kValidUvs;
+            return valid_uvs;
         default:
-            return kInvalidUvs;
+            return invalid_uvs;
     }
 }
 
@@ -118,14 +113,13 @@ void CellGridMesh::UploadUv() {
 }
 
 std::shared_ptr<CityCellMgr> CityCellMgr::Shared() {
-    auto& grid = TheGrid();
-    if (!grid)
-        grid = std::make_shared<CityCellMgr>();
-    return grid;
+    if (!m_cityEidt)
+        m_cityEidt = std::make_shared<CityCellMgr>();
+    return m_cityEidt;
 }
 
 void CityCellMgr::Clear() {
-    TheGrid().reset();
+    m_cityEidt.reset();
 }
 
 Ref<Node> CityCellMgr::CellItem() {

@@ -59,6 +59,9 @@ public:
     static std::shared_ptr<CityCellMgr> Shared();
     static void Clear();
 
+    /// The one grid, made on first use.
+    static inline std::shared_ptr<CityCellMgr> m_cityEidt;
+
     void Init(int32_t xSize, int32_t ySize);
     void InitItem(int32_t xSize, int32_t ySize);
     void InitEditCell(int32_t width, int32_t height, int32_t size, float gap);
