@@ -15,3 +15,9 @@ void BattleSceneMgr::OnUpdate() {}
 void BattleSceneMgr::OnLateUpdate() {}
 
 }  // namespace kavo::battle
+
+namespace kavo::battle {
+
+void BattleSceneMgr::UpdateAttackerAliveNum(Ref<AICharacterBase>) {}
+
+}  // namespace kavo::battle

@@ -110,6 +110,21 @@ public:
     Ref<AICharacterBase> GetAttackTarget() const { return m_attack_target; }
     bool IsDead() const { return m_cur_state == EnumAICharacterState::Die; }
 
+    // The footprint: m_width cells along x and m_height along z, centred on the node. Right is the low-x side,
+    // top the low-z side. Cells off the field are null.
+    GridPtr GetCenterGrid() const;
+    GridPtr GetTopRightGrid() const;
+    GridPtr GetBottomRightGrid() const;
+    GridPtr GetTopLeftGrid() const;
+    GridPtr GetBottomLeftGrid() const;
+    Vector3 GetTopLeftPosition() const;
+    Vector3 GetTopRightPosition() const;
+    Vector3 GetBottomLeftPosition() const;
+    Vector3 GetBottomRightPosition() const;
+    /// One turn round the perimeter from the top-right cell.
+    std::vector<GridPtr> GetOuterGridList() const;
+    std::vector<GridPtr> GetOccupiedGridList() const;
+
     // Combat.
     int32_t DamageCalculation(Ref<AICharacterBase> target);
     float GetCounterCoefficient(Ref<AICharacterBase> attacker, Ref<AICharacterBase> target) const;
