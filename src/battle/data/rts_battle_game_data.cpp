@@ -16,11 +16,11 @@ namespace kavo::battle::RTSBattleGameData {
 namespace {
 
 struct Tables {
-    std::optional<game_main::game_building_rpg> building;
-    std::optional<game_main::game_troop_rpg> troop;
-    std::optional<game_main::game_battle_const> battle_const;
-    std::optional<OrderedMap<int32_t, const game_main::game_building_rpg_BuildingRPG*>> building_dic;
-    std::optional<OrderedMap<int32_t, const game_main::game_troop_rpg_TroopRPG*>> troop_dic;
+    std::optional<game_main::game_building_rpg> m_game_building_rpg;
+    std::optional<game_main::game_troop_rpg> m_game_troop_rpg;
+    std::optional<game_main::game_battle_const> m_game_battle_const;
+    std::optional<OrderedMap<int32_t, const game_main::game_building_rpg_BuildingRPG*>> m_game_building_rpg_dic;
+    std::optional<OrderedMap<int32_t, const game_main::game_troop_rpg_TroopRPG*>> m_game_troop_rpg_dic;
 };
 
 // Decoded tables stay for the process, like the table store that delivers them.
@@ -69,7 +69,7 @@ void InitDictionary(std::optional<OrderedMap<int32_t, const Record*>>& dic, cons
 const game_main::game_building_rpg_BuildingRPG& RequireBuilding(int32_t building_id) {
     const auto* record = GetBuildingRPGById(building_id);
     if (!record)
-        throw Error("no building record " + std::to_string(building_id));
+        throw Error("no m_game_building_rpg record " + std::to_string(building_id));
     return *record;
 }
 
@@ -82,26 +82,26 @@ int32_t EntryOf(const google::protobuf::RepeatedField<int32_t>& list, int index)
 }  // namespace
 
 const game_main::game_building_rpg* GetBuildingRPG() {
-    InitPBTable("game_building_rpg", State().building);
-    return State().building ? &*State().building : nullptr;
+    InitPBTable("game_building_rpg", State().m_game_building_rpg);
+    return State().m_game_building_rpg ? &*State().m_game_building_rpg : nullptr;
 }
 
 const game_main::game_troop_rpg* GetTroopRPG() {
-    InitPBTable("game_troop_rpg", State().troop);
-    return State().troop ? &*State().troop : nullptr;
+    InitPBTable("game_troop_rpg", State().m_game_troop_rpg);
+    return State().m_game_troop_rpg ? &*State().m_game_troop_rpg : nullptr;
 }
 
 const game_main::game_battle_const* GetBattleConst() {
-    InitPBTable("game_battle_const", State().battle_const);
-    return State().battle_const ? &*State().battle_const : nullptr;
+    InitPBTable("game_battle_const", State().m_game_battle_const);
+    return State().m_game_battle_const ? &*State().m_game_battle_const : nullptr;
 }
 
 const game_main::game_building_rpg_BuildingRPG* GetBuildingRPGById(int32_t id) {
     const auto* table = GetBuildingRPG();
     if (!table)
         throw Error("the table game_building_rpg has not arrived");
-    InitDictionary(State().building_dic, table->list());
-    const auto* found = State().building_dic->Find(id);
+    InitDictionary(State().m_game_building_rpg_dic, table->list());
+    const auto* found = State().m_game_building_rpg_dic->Find(id);
     return found ? *found : nullptr;
 }
 
@@ -109,8 +109,8 @@ const game_main::game_troop_rpg_TroopRPG* GetTroopRPGById(int32_t id) {
     const auto* table = GetTroopRPG();
     if (!table)
         throw Error("the table game_troop_rpg has not arrived");
-    InitDictionary(State().troop_dic, table->list());
-    const auto* found = State().troop_dic->Find(id);
+    InitDictionary(State().m_game_troop_rpg_dic, table->list());
+    const auto* found = State().m_game_troop_rpg_dic->Find(id);
     return found ? *found : nullptr;
 }
 

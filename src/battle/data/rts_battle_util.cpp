@@ -1,6 +1,7 @@
 #include "battle/data/rts_battle_util.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/log/debuger.h"
@@ -23,7 +24,7 @@ namespace {
 
 /// The centres of all cells, [x - 1][y - 1] at (x - 1) * Z_LEN + (y - 1); filled once, never changed.
 const std::vector<Vector3>& Centres() {
-    static const std::vector<Vector3> centres = [] {
+    static const std::vector<Vector3> posId2Position = [] {
         std::vector<Vector3> table;
         table.reserve(X_LEN * Z_LEN);
         for (int32_t x = 1; x <= X_LEN; ++x) {
@@ -35,7 +36,7 @@ const std::vector<Vector3>& Centres() {
         }
         return table;
     }();
-    return centres;
+    return posId2Position;
 }
 
 /// A world coordinate to its cell number on one axis, 0 off the field.
@@ -109,15 +110,16 @@ Quaternion GetQuaternion(int32_t direction) {
 }
 
 bool IsTowerBuildingId(int32_t id) {
-    return id == 8 || id == 9 || id == 10 || id == 11 || id == 25 || id == 26;
+    static const std::set<int32_t> towerBuildingIdSet{8, 9, 10, 11, 25, 26};
+    return towerBuildingIdSet.contains(id);
 }
 
 std::string GetTroopPrefabName(int32_t id) {
-    return std::string(TroopPrefabLoadPath) + "/rts_troop_2_" + std::to_string(id) + "_enemy";
+    return "UI/Scene/RTSBattle/troop/rts_troop_" + std::to_string(2) + "_" + std::to_string(id) + "_enemy";
 }
 
 std::string GetBuildingPrefabName(int32_t id, std::string_view idx) {
-    return std::string(BuildingPrefabLoadPath) + "/rts_building_" + std::to_string(id) + "_" + std::string(idx);
+    return "UI/Scene/RTSBattle/building/rts_building_" + std::to_string(id) + "_" + std::string(idx);
 }
 
 std::string GetBuildingPrefabName(const RTSBattleBuilding& building) {
@@ -130,7 +132,7 @@ std::string GetBuildingPrefabName(const RTSBattleBuilding& building) {
 }
 
 std::string GetBuildingBasePrefabName(int32_t id, int32_t terrain_id) {
-    return std::string(BuildingPrefabLoadPath) + "/rts_building_base_" + std::to_string(terrain_id) + "_" +
+    return "UI/Scene/RTSBattle/building/rts_building_base_" + std::to_string(terrain_id) + "_" +
            (IsTowerBuildingId(id) ? "2" : "1");
 }
 
@@ -210,13 +212,22 @@ void WriteBattleLevelConfig(const RTSBattleLevelConfig& config) {
 
 void SaveLevelConfigToAssetRes(const std::function<void(std::string)>& action) {
     ReadBattleLevelConfig([&](const std::shared_ptr<RTSBattleLevelConfig>& config) {
-        const std::string path =
-            engine::Application::PersistentDataPath() + "/Scripts/RTSBattle/RTSBattle/Editor/rts_battle_level_config.json";
+        const std::string path = engine::Application::PersistentDataPath() +
+                                 "/Scripts/RTSBattle/RTSBattle/Editor/rts_battle_level_config.json";
         files::Replace(path, engine::PrintJson(engine::WriteData(*config)));
         action(path);
     });
 }
 
 void LoadBattleScenePrefab(std::string_view, const std::function<void(Ref<Node>)>&, Ref<Node>, std::string_view) {}
+
+void LoadBuildingPrefab(const RTSBattleBuilding& building, const std::function<void(Ref<Node>)>& call_back,
+                        Ref<Node> parent) {
+    LoadBattleScenePrefab(GetBuildingPrefabName(building), call_back, parent, GetBuildingPrefabName(8, "1"));
+}
+
+void LoadTroopPrefab(const RTSBattleTroop& troop, const std::function<void(Ref<Node>)>& call_back, Ref<Node> parent) {
+    LoadBattleScenePrefab(GetTroopPrefabName(troop.id), call_back, parent, GetTroopPrefabName(0));
+}
 
 }  // namespace kavo::battle::RTSBattleUtil

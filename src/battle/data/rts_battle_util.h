@@ -15,6 +15,7 @@ namespace kavo::battle {
 struct RTSBattleLevel;
 struct RTSBattleLevelConfig;
 struct RTSBattleBuilding;
+struct RTSBattleTroop;
 
 /// Position ids of the level data to world positions and back, facings, asset names of level objects, and the level
 /// table. A position id is x * 1000 + y for the cell (x, y), both from 1 to 100.
@@ -70,6 +71,9 @@ void SaveLevelConfigToAssetRes(const std::function<void(std::string)>& action);
 // The level tool's object loader, which loads nothing.
 void LoadBattleScenePrefab(std::string_view prefab_name, const std::function<void(Ref<Node>)>& call_back,
                            Ref<Node> parent, std::string_view default_prefab_name);
+void LoadBuildingPrefab(const RTSBattleBuilding& building, const std::function<void(Ref<Node>)>& call_back,
+                        Ref<Node> parent);
+void LoadTroopPrefab(const RTSBattleTroop& troop, const std::function<void(Ref<Node>)>& call_back, Ref<Node> parent);
 
 }  // namespace RTSBattleUtil
 }  // namespace kavo::battle

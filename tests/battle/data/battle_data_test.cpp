@@ -10,7 +10,10 @@
 #include "net/tables/database.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
+#include "platform/engine/node.h"
 #include "platform/engine/record.h"
+#include "platform/pathfinding/path_grid.h"
+#include "resources/facade/res_mgr.h"
 #include "support/log_capture.h"
 
 namespace kavo::battle {
@@ -162,6 +165,30 @@ TEST_F(BattleTablesTest, TroopsShareOneFixedRecord) {
     EXPECT_EQ(RTSBattleGameData::GetTroopTypeByCommanderType(2), 2);
     EXPECT_EQ(RTSBattleGameData::GetSendTroopMaxNumById(9), 100);
     EXPECT_THROW(RTSBattleGameData::GetBuildingRPGById(4), Error);
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+class ShippedBattleDataTest : public test::GameTest {
+protected:
+    ~ShippedBattleDataTest() override { RTSBattleUtil::UnInitBattleLevelConfig(); }
+};
+
+TEST_F(ShippedBattleDataTest, TheBuiltInFilesReadAndCanRunABattle) {
+    const auto config = RTSBattleConfig::NewRTSBattleConfig();
+    EXPECT_GT(config->solider_rotate_speed, 0);
+    EXPECT_GE(config->hitted_point_offset_limit.size(), 4u);
+    const auto level = RTSBattleUtil::ReadBattleLevel(10101);
+    EXPECT_EQ(level->levelId, 10101);
+    EXPECT_FALSE(level->battleBuildingList.empty());
+    EXPECT_TRUE(ResMgr::LoadText("ui/scene/rtsbattle/RTSBattle_music_config"));
+    EXPECT_TRUE(ResMgr::LoadText("ui/scene/rtsbattle/RTSBattle_effect_config"));
+    const Ref<Node> graph = Build(*ResMgr::LoadText("UI/Scene/RTSBattle/astar_path_20001.node"));
+    EXPECT_EQ(graph->GetComponent<pathfinding::PathGrid>()->Width(), 100);
 }
 
 }  // namespace
