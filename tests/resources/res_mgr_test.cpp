@@ -156,6 +156,31 @@ TEST_F(Facade, GuardedLoadsCanBeCalledOff) {
     EXPECT_TRUE(IsPooled("Prefab", "p/a"));
 }
 
+TEST_F(Facade, GuardedLoadsAndPoolListenersLetTheirCallbacksGoWhenDone) {
+    AddResource("p/a.node.json", "{}");
+    RunLua(test::kLuaFreedTable);
+    RunLua(R"(
+        do
+            local load
+            local function naming_it() arrived = tostring(load ~= nil) end
+            local function not_naming_it() end
+            load = ResMgr.SafeLoad("Prefab", "ui", "p/a", naming_it, false)
+            local other = ResMgr.SafeLoad("Prefab", "ui", "p/a", not_naming_it, false)
+            local pool = ResMgr.pool_dic["Prefab"]
+            local function naming_the_pool() print(pool) end
+            pool.OnObjectDeleted:Add(naming_the_pool)
+            Watch(load, other, naming_it, not_naming_it, pool, naming_the_pool)
+        end
+    )");
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 6);
+    Step(3);
+    EXPECT_EQ(RunLua("return arrived"), Value("true"));
+    // The pool in use keeps its listener.
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 2);
+    ResMgr::StaticInit();
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 0);
+}
+
 TEST_F(Facade, ThePoolsAreSizedForTheDevice) {
     const struct {
         const char *m_memory, *m_compressed;

@@ -1,6 +1,7 @@
 #include "app/time/timer_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -35,8 +36,22 @@ ClockSync LastSync() {
     return m_sync;
 }
 
+/// A pending timer holds the script values stored in it, which a script may no longer reach.
+void RemoveTimersIf(const std::function<bool(const TimerInfo&)>& unwanted) {
+    std::erase_if(m_timer_objects, [&](const std::shared_ptr<TimerInfo>& timer) {
+        if (!unwanted(*timer))
+            return false;
+        timer->m_script_values.Release();
+        return true;
+    });
+}
+
 void RemoveTimersOfType(int64_t type) {
-    std::erase_if(m_timer_objects, [type](const auto& timer) { return timer->m_type == type; });
+    RemoveTimersIf([type](const TimerInfo& timer) { return timer.m_type == type; });
+}
+
+void RemoveAllTimers() {
+    RemoveTimersIf([](const TimerInfo&) { return true; });
 }
 
 std::vector<std::shared_ptr<TimerInfo>>::iterator FindPending(const std::shared_ptr<TimerInfo>& timer) {
@@ -53,7 +68,7 @@ TimerInfo::TimerInfo(int64_t run_time, Delegate<void(Params)> call_back, int64_t
       m_check_can_request(std::move(check_can_request)) {}
 
 void TimerManager::Init() {
-    m_timer_objects.clear();
+    RemoveAllTimers();
     m_timer_manager = Manager::GetManagerObj()->AddComponent<TimerManager>();
     m_timer_manager->StartTimer();
 }
@@ -61,7 +76,7 @@ void TimerManager::Init() {
 void TimerManager::UnInit() {
     if (m_timer_manager)
         m_timer_manager->StopTimer();
-    m_timer_objects.clear();
+    RemoveAllTimers();
 }
 
 void TimerManager::SetGameTime(int64_t time) {
@@ -97,6 +112,7 @@ int64_t TimerManager::AccUnixTime() {
 void TimerManager::AddTimer(std::shared_ptr<TimerInfo> item) {
     if (Require(item, "the timer").m_type != TimerInfo::kNoType)
         RemoveTimersOfType(item->m_type);
+    item->m_script_values.Hold();
     m_timer_objects.push_back(std::move(item));
 }
 
@@ -119,6 +135,7 @@ void TimerManager::CheckTimer() {
             continue;
         if (const auto pending = FindPending(timer); pending != m_timer_objects.end()) {
             m_timer_objects.erase(pending);
+            timer->m_script_values.Release();
             timer->m_call_back(timer->m_param);
         }
     }

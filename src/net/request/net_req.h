@@ -12,6 +12,7 @@
 #include "net/packet/package.h"
 #include "net/packet/package_type.h"
 #include "platform/engine/value.h"
+#include "platform/script/script_values.h"
 
 namespace kavo {
 
@@ -137,6 +138,9 @@ public:
     Value m_err_attention_callback;
     std::optional<std::string> extra_info;
     std::string str_bids_list;
+
+    /// Holds the callbacks that scripts set; the request book holds them while it is in flight.
+    script::ScriptValues m_script_values;
 };
 
 }  // namespace kavo

@@ -70,7 +70,8 @@ void BindNetReq(script::Module& lua) {
         .StaticField("s_static_info", &NetReq::s_static_info)
         .StaticField("m_static_seq_num", &NetReq::m_static_seq_num)
         .StaticField("m_last_req_time_cost", &NetReq::m_last_req_time_cost)
-        .StaticEvent("onFinished", &NetReq::onFinished);
+        .StaticEvent("onFinished", &NetReq::onFinished)
+        .KeepsScriptValues<&NetReq::m_script_values>();
 }
 
 }  // namespace kavo

@@ -16,7 +16,7 @@ public:
     /// The camera that touches on this canvas are seen through: its own, that of a canvas above, or the main one.
     Ref<engine::Camera> EventCamera() const;
 
-    void OnEnable() override;
+    void OnListedEnable() override;
     void OnLateUpdate() override { FitToCamera(); }
 
     int32_t m_sorting_layer = 0;

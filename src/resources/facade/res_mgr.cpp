@@ -77,7 +77,12 @@ void StaticInit() {
     console::LogError("机型是否属于低内存机器:" + FormatBool(QZUtil::DeviceLowMemSize()));
     ClearAtlasCache();
     ClearDownLoadPlan();
+    // The pools in use hold their listeners; those that are replaced let them go.
+    for (const auto& pool : s_pool_dic.Values())
+        pool->m_script_values.Release();
     s_pool_dic = MakePools();
+    for (const auto& pool : s_pool_dic.Values())
+        pool->m_script_values.Hold();
     m_has_init = true;
     engine::g_atlas_requested = &RequestSpriteAtlas;
 }

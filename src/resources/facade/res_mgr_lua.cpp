@@ -32,6 +32,7 @@ void BindPool(script::Module& lua) {
         .Field("m_can_remove", &ObjectPoolPro::m_can_remove)
         .Field("m_update_rate", &ObjectPoolPro::m_update_rate)
         .Event("OnObjectDeleted", &ObjectPoolPro::OnObjectDeleted)
+        .KeepsScriptValues<&ObjectPoolPro::m_script_values>()
         .Method("SetCanRemove", &ObjectPoolPro::SetCanRemove)
         .Method("AddWhiteList", &ObjectPoolPro::AddWhiteList)
         .Method("RemoveWhiteList", &ObjectPoolPro::RemoveWhiteList)
@@ -53,7 +54,8 @@ void BindSafeLoad(script::Module& lua) {
         .Property("isDone", &SafeLoadParam::isDone)
         .Method("Finish", &SafeLoadParam::Finish)
         .Method("Cancel", &SafeLoadParam::Cancel)
-        .Method("SetStatus", &SafeLoadParam::SetStatus);
+        .Method("SetStatus", &SafeLoadParam::SetStatus)
+        .KeepsScriptValues<&SafeLoadParam::m_script_values>();
     lua.Namespace("ResMgr").Static("SafeLoad", &SafeLoad, "", nullptr).Static("SafeUnload", &SafeUnload);
 }
 

@@ -54,8 +54,7 @@ void Animator::Rebind() {
     m_next.reset();
 }
 
-void Animator::OnDisable() {
-    Listed::OnDisable();
+void Animator::OnListedDisable() {
     if (!GetNode()->ActiveInHierarchy())
         Rebind();
 }
