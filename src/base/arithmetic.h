@@ -60,6 +60,20 @@ constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
     return a;
 }
 
+/// Shifts by the count's low bits (5 for 32-bit types, 6 for 64-bit ones), as the fight's wire and tables expect:
+/// `ShiftLeft(1, 33)` is 2. Left shifts wrap; right shifts of signed values floor.
+template <std::integral T>
+constexpr T ShiftLeft(T value, int32_t count) {
+    using Unsigned = std::make_unsigned_t<T>;
+    constexpr int32_t kMask = std::numeric_limits<Unsigned>::digits - 1;
+    return static_cast<T>(static_cast<Unsigned>(value) << (count & kMask));
+}
+template <std::integral T>
+constexpr T ShiftRight(T value, int32_t count) {
+    constexpr int32_t kMask = std::numeric_limits<std::make_unsigned_t<T>>::digits - 1;
+    return static_cast<T>(value >> (count & kMask));
+}
+
 /// The checked operations raise `RangeError` where the result does not fit or does not exist.
 template <std::integral To, std::integral From>
 constexpr To CheckedCast(From value) {

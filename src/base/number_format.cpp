@@ -1,6 +1,7 @@
 #include "base/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -141,6 +142,38 @@ std::string FormatDouble(double value) {
 
 std::string FormatFloat(float value) {
     return FormatNumber(value, "");
+}
+
+std::string FormatFloatRoundTrip(float value) {
+    if (std::isnan(value) || std::isinf(value))
+        return FormatReal(value, kFloatDigits, "");
+    // The library gives the shortest digits as "d.ddde+x"; only their layout is ours.
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const std::string_view scientific(buffer, end);
+    const size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const int32_t exponent = ParseInt(std::string_view(scientific).substr(e + 1 + (scientific[e + 1] == '+')));
+    const int32_t count = CountOf(digits);
+    // Where the first digit stands: 1 for units, 0 for tenths.
+    const int32_t scale = exponent + 1;
+
+    std::string text = negative ? "-" : "";
+    if (scale > std::max(count, kFloatDigits) || scale < -3) {
+        text += digits.substr(0, 1);
+        if (count > 1)
+            text += "." + digits.substr(1);
+        return text + fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
+    }
+    if (scale <= 0)
+        return text + "0." + std::string(-scale, '0') + digits;
+    if (scale >= count)
+        return text + digits + std::string(scale - count, '0');
+    return text + digits.substr(0, scale) + "." + digits.substr(scale);
 }
 
 std::string FormatBool(bool value) {

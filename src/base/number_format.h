@@ -15,6 +15,9 @@ namespace kavo {
 std::string FormatDouble(double value);
 /// The same with up to 7 significant digits.
 std::string FormatFloat(float value);
+/// The fewest digits that read back as the same float, in the general form's layout: "0.1", "16777216", "1E+07",
+/// "1.5E-05", "-0", "3.4028235E+38". Plain digits are used up to seven of them or as many as the number has.
+std::string FormatFloatRoundTrip(float value);
 /// "True" or "False".
 std::string FormatBool(bool value);
 /// "-1,234,567".

@@ -70,6 +70,18 @@ std::string FromUtf16(std::u16string_view units) {
     return text;
 }
 
+std::string DecodeUtf16Le(BytesView bytes) {
+    const uint8_t* data = Unsigned(bytes);
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(data[i] | data[i + 1] << 8);
+    std::string text = FromUtf16(units);
+    if (bytes.size() % 2 != 0)
+        AppendCodePoint(text, kReplacementCharacter);
+    return text;
+}
+
 int32_t Utf16Length(std::string_view text) {
     int32_t length = 0;
     while (!text.empty())

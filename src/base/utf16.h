@@ -21,6 +21,9 @@ std::string DecodeUtf8(BytesView bytes);
 /// Without a leading byte order mark.
 std::string_view WithoutBom(std::string_view text);
 
+/// UTF-16 little-endian bytes; an odd last byte reads as U+FFFD.
+std::string DecodeUtf16Le(BytesView bytes);
+
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);
 

@@ -3,7 +3,7 @@
 #include "app/debug/show_lua_c_func_call.h"
 #include "app/json/json_object.h"
 #include "base/files.h"
-#include "fight/core/custom_math.h"
+#include "base/logic/custom_math.h"
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"
@@ -72,7 +72,7 @@ TEST_F(DebugOverlays, TheDeveloperPanelOpensBeforeTheFightModeExists) {
     TapFromTop(30, 30);
     EXPECT_THAT(Texts(), Contains(StartsWith("mono游戏总内存: ")));
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
-    EXPECT_EQ(CustomMath::GetSize(int64_t{3} << 30), "3072.0MB");
+    EXPECT_EQ(KavoGame::CustomMath::GetSize(int64_t{3} << 30), "3072.0MB");
 }
 
 TEST_F(DebugOverlays, TheDrawCallListIsAbsentFromReleaseBuilds) {

@@ -22,5 +22,17 @@ TEST(Arithmetic, OverflowWrapsOrRaises) {
     EXPECT_THROW(CheckedCast<uint8_t>(-1), RangeError);
 }
 
+TEST(Arithmetic, ShiftCountsAreMaskedToTheWidth) {
+    EXPECT_EQ(ShiftLeft(1, 33), 2);
+    EXPECT_EQ(ShiftLeft(int64_t{1}, 65), 2);
+    EXPECT_EQ(ShiftLeft(int64_t{1}, 33), int64_t{1} << 33);
+    EXPECT_EQ(ShiftLeft(-1, -1), INT32_MIN);
+    EXPECT_EQ(ShiftLeft(0x40000000, 1), INT32_MIN);
+    EXPECT_EQ(ShiftRight(-5, 1), -3);
+    EXPECT_EQ(ShiftRight(INT64_MIN, 127), -1);
+    EXPECT_EQ(ShiftRight(uint32_t{0x80000000}, 31), 1u);
+    EXPECT_EQ(ShiftRight(256, 40), 1);
+}
+
 }  // namespace
 }  // namespace kavo

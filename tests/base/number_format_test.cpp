@@ -1,5 +1,7 @@
 #include "base/number_format.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "base/error.h"
@@ -17,6 +19,30 @@ TEST(NumberFormat, TheGeneralFormKeepsFifteenOrSevenDigits) {
         EXPECT_EQ(FormatDouble(value), text);
     EXPECT_EQ(FormatFloat(2.1f), "2.1");
     EXPECT_EQ(FormatFloat(12345678.0f), "1.234568E+07");
+}
+
+TEST(NumberFormat, TheRoundTripFormOfAFloatHasTheFewestDigitsThatReadBack) {
+    const std::pair<float, const char*> cases[] = {{0.1f, "0.1"},
+                                                   {2.1f, "2.1"},
+                                                   {-0.0f, "-0"},
+                                                   {0.0f, "0"},
+                                                   {12345678.0f, "12345678"},
+                                                   {16777216.0f, "16777216"},
+                                                   {1e7f, "1E+07"},
+                                                   {123456790.0f, "1.2345679E+08"},
+                                                   {1e8f, "1E+08"},
+                                                   {0.0001f, "0.0001"},
+                                                   {1.5e-5f, "1.5E-05"},
+                                                   {3.4028235e38f, "3.4028235E+38"},
+                                                   {1e-45f, "1E-45"},
+                                                   {-0.33333334f, "-0.33333334"},
+                                                   {250.0f, "250"},
+                                                   {NAN, "NaN"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormatFloatRoundTrip(value), text);
+        if (!std::isnan(value))
+            EXPECT_EQ(ParseFloat(FormatFloatRoundTrip(value)), value) << text;
+    }
 }
 
 TEST(NumberFormat, PatternsRoundTheShownDigitsAwayFromZero) {

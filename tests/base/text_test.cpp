@@ -33,6 +33,14 @@ TEST(Utf16, CountsUnitsAndReplacesWhatIsNoCharacter) {
     EXPECT_THROW(Utf16Substring("ab", 1, INT32_MAX), RangeError);
 }
 
+TEST(Utf16, DecodesLittleEndianBytes) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(DecodeUtf16Le("a\0}Y=\xD8\0\xDE"sv), "a好😀");
+    // A lone surrogate and an odd last byte are no characters.
+    EXPECT_EQ(DecodeUtf16Le("=\xD8x\0y"sv), "\uFFFDx\uFFFD");
+    EXPECT_EQ(DecodeUtf16Le(""), "");
+}
+
 TEST(DateTime, FormatsAndReadsEnglishUtc) {
     EXPECT_EQ(DateTime::FromUnixSeconds(1700000000).Format("MMM MMMM dd,yyyy hh:mm:ss tt"),
               "Nov November 14,2023 10:13:20 PM");

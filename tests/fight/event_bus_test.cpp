@@ -52,5 +52,26 @@ TEST_F(FightEventBus, ListenersMayChangeTheListDuringARaise) {
     EXPECT_EQ(Raise(), "cb");
 }
 
+TEST_F(FightEventBus, SkipsAListenerWhoseObjectIsGone) {
+    struct Panel {
+        void Hear(const Value&) { ++heard; }
+        int heard = 0;
+    };
+    auto panel = std::make_shared<Panel>();
+    m_bus.AddListener(kEvent, {std::weak_ptr<Panel>(panel), &Panel::Hear});
+    m_bus.AddListener(kEvent, a);
+    m_bus.DispatchEvent(kEvent);
+    EXPECT_EQ(panel->heard, 1);
+    panel.reset();
+    EXPECT_EQ(Raise(), "aa");
+}
+
+TEST(FightEventBusInstance, ExistsFromItsFirstUse) {
+    FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_EQ(FG_EventSystemMgr::CreateInstance(false), bus);
+    EXPECT_TRUE(bus->m_autoUpdate);
+}
+
 }  // namespace
 }  // namespace kavo

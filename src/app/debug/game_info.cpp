@@ -4,12 +4,13 @@
 
 #include "app/debug/memory_sample.h"
 #include "app/qz_util/environment.h"
+#include "base/logic/custom_math.h"
+#include "base/number_format.h"
 #include "fight/config/resource_factory.h"
-#include "fight/core/custom_math.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/c_effect_mgr.h"
-#include "fight/view/c_view_object_mgr.h"
 #include "fight/view/entity_mgr.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"
 
@@ -46,9 +47,9 @@ std::vector<std::string> Sample() {
         "mono堆栈大小: " + WholeMegabytes(managed_heap),
         "mono托管代码使用的大小(GC TotalMemory): " + WholeMegabytes(memory.m_managed),
         "",
-        "mono游戏总内存: " + CustomMath::GetSize(memory.m_reserved),
-        "mono已分配的内存: " + CustomMath::GetSize(memory.m_allocated),
-        "mono未分配(临时)的内存: " + CustomMath::GetSize(memory.UnusedReserved()),
+        "mono游戏总内存: " + KavoGame::CustomMath::GetSize(memory.m_reserved),
+        "mono已分配的内存: " + KavoGame::CustomMath::GetSize(memory.m_allocated),
+        "mono未分配(临时)的内存: " + KavoGame::CustomMath::GetSize(memory.UnusedReserved()),
         "",
         "正在使用的资源：" + Listing(&ResourceFactory::GetLoadResource),
         "正在卸载的资源：" + Listing(&ResourceFactory::GetUnLoadResource),

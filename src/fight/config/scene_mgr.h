@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
-/// The fight mode's stages.
-namespace kavo::SceneMgr {
+#include "fight/sync/singleton.h"
 
-/// The asset paths that a stage needs with these heroes. The client has no stage tables yet, so it knows of none.
-inline std::vector<std::string> GetDownloadAssetListBySceneId(int32_t /*scene_id*/,
-                                                              const std::vector<int32_t>& /*hero_ids*/) {
-    return {};
-}
+namespace kavo {
 
-}  // namespace kavo::SceneMgr
+/// The fight mode's stages and their loading.
+class SceneMgr final : public ServerSingleton<SceneMgr> {
+public:
+    /// The asset paths that a stage needs with these heroes. The client has no stage tables yet, so it knows of none.
+    static std::vector<std::string> GetDownloadAssetListBySceneId(int32_t /*scene_id*/,
+                                                                  const std::vector<int32_t>& /*hero_ids*/) {
+        return {};
+    }
+};
+
+}  // namespace kavo

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/immortal.h"
 #include "base/ordered_map.h"
@@ -58,6 +59,9 @@ public:
     /// The first service of a name stays. It must outlive its registration.
     void AddSingleton(std::string_view strType, BaseSingleton* sin);
     void RemoveSingleton(std::string_view strType);
+    /// The registered names, in registration order.
+    std::vector<std::string> Names() const { return m_mapStringSingle.Keys(); }
+    BaseSingleton* Find(std::string_view strType) const { return m_mapStringSingle.Get(strType, nullptr); }
 
     virtual void Init();
     virtual void Update(float fTime, float fDTime);

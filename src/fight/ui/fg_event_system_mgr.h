@@ -16,6 +16,9 @@ using FGEventDelegate = Delegate<void(const Value&)>;
 /// reaches the raiser. Main thread only.
 class FG_EventSystemMgr final : public ServerSingleton<FG_EventSystemMgr> {
 public:
+    /// The bus exists from its first use: the fight host subscribes before the registries are up.
+    static FG_EventSystemMgr* Instance() { return CreateInstance(true); }
+
     /// A listener that is already there is not added again. One added during a raise hears that raise.
     void AddListener(FG_GameEvent key, const FGEventDelegate& func);
     /// The last listener takes the place of the removed one; so it misses a raise that has passed that place.

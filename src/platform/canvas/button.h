@@ -5,20 +5,18 @@
 
 namespace kavo::canvas {
 
-/// Clicks when a pointer that pressed it is lifted while still over it.
+/// Clicks when a pointer that pressed it is lifted while still over it, unless a drag took the pointer away.
 class Button final : public engine::Component, public PointerHandler {
 public:
-    void OnPointerDown(const PointerEvent&) override { m_pressed = true; }
-    void OnPointerExit(const PointerEvent&) override { m_pressed = false; }
-    void OnPointerUp(const PointerEvent&) override {
-        if (std::exchange(m_pressed, false))
+    void OnPointerClick(const PointerEvent&) override {
+        if (m_interactable)
             m_on_click();
     }
+    uint32_t HandledEvents() const override { return kPress | kSelection; }
 
+    /// Off, it takes presses but does not click.
+    bool m_interactable = true;
     Action m_on_click;
-
-private:
-    bool m_pressed = false;
 };
 
 }  // namespace kavo::canvas

@@ -8,12 +8,41 @@
 namespace kavo::canvas {
 namespace {
 
-void Collect(const Node& node, Ref<Canvas> canvas, std::vector<PlacedGraphic>& graphics) {
+struct Inherited {
+    float m_alpha = 1;
+    bool m_blocks = true;
+};
+
+Inherited Through(const Node& node, Inherited from) {
+    for (const Ref<CanvasGroup> group : node.GetComponents<CanvasGroup>())
+        if (group->IsEnabled())
+            from = {from.m_alpha * group->m_alpha, from.m_blocks && group->m_blocks_raycasts};
+    return from;
+}
+
+/// A nested canvas that sorts itself is collected on its own.
+bool IsSorted(const Node& node) {
+    const Ref<Canvas> canvas = node.GetComponent<Canvas>();
+    return canvas && (!canvas->IsEnabled() || canvas->SortsByItself());
+}
+
+void Collect(const Node& node, Ref<Canvas> canvas, Inherited inherited, std::vector<PlacedGraphic>& graphics) {
+    inherited = Through(node, inherited);
     if (const Ref<Graphic> graphic = node.GetComponent<Graphic>(); graphic && graphic->IsEnabled())
-        graphics.push_back({graphic, canvas});
+        graphics.push_back({graphic, canvas, inherited.m_alpha, inherited.m_blocks});
     for (int32_t i = 0; i < node.ChildCount(); ++i)
-        if (const Node& child = *node.Child(i); child.ActiveInHierarchy() && !child.GetComponent<Canvas>())
-            Collect(child, canvas, graphics);
+        if (const Node& child = *node.Child(i); child.ActiveInHierarchy() && !IsSorted(child))
+            Collect(child, canvas, inherited, graphics);
+}
+
+/// What the groups above the node give it.
+Inherited Above(const Node& node) {
+    Inherited inherited;
+    for (Ref<Node> parent = node.Parent(); parent; parent = parent->Parent()) {
+        const Inherited own = Through(*parent, {});
+        inherited = {inherited.m_alpha * own.m_alpha, inherited.m_blocks && own.m_blocks};
+    }
+    return inherited;
 }
 
 std::optional<Rect> ClipOf(const Node& node) {
@@ -52,24 +81,42 @@ void Canvas::FitToCamera() {
         node->SetLocalScale(Vector3(2 * half_height / size.y / outer_scale));
 }
 
+bool Canvas::TakesPointers() const {
+    const Ref<GraphicRaycaster> raycaster = GetComponent<GraphicRaycaster>();
+    return !raycaster || raycaster->IsEnabled();
+}
+
+bool Canvas::SortsByItself() const {
+    if (m_override_sorting)
+        return true;
+    const Ref<Node> parent = GetNode()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
 const std::vector<PlacedGraphic>& GraphicsInDrawOrder() {
     static std::vector<Ref<Canvas>> canvases;
     static std::vector<PlacedGraphic> graphics;
-    canvases = Canvas::AllEnabled();
+    canvases.clear();
+    for (const Ref<Canvas> canvas : Canvas::AllEnabled())
+        if (canvas->SortsByItself())
+            canvases.push_back(canvas);
     std::ranges::sort(canvases, {}, [](Ref<Canvas> canvas) {
         return std::tuple(canvas->m_sorting_layer, canvas->m_sorting_order, canvas->InstanceId());
     });
     graphics.clear();
     for (const Ref<Canvas> canvas : canvases)
-        Collect(*canvas->GetNode(), canvas, graphics);
+        Collect(*canvas->GetNode(), canvas, Above(*canvas->GetNode()), graphics);
     return graphics;
 }
 
 void AddGraphics(widgets::DrawList& list, int32_t culling_mask) {
-    for (const auto& [graphic, canvas] : GraphicsInDrawOrder()) {
+    for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+        const Ref<Graphic> graphic = placed.m_graphic;
+        const Ref<Canvas> canvas = placed.m_canvas;
         const Node& node = *graphic->GetNode();
-        if (engine::MaskHasLayer(culling_mask, node.Layer()) && graphic->FadeAlpha() > 0)
-            list.Add(graphic->GetGeometry(), node.LocalToWorld(), graphic->FadeAlpha(),
+        const float alpha = graphic->FadeAlpha() * placed.m_group_alpha;
+        if (engine::MaskHasLayer(culling_mask, node.Layer()) && alpha > 0)
+            list.Add(graphic->GetGeometry(), node.LocalToWorld(), alpha,
                      {graphic->GetMaterial(), ClipOf(node), canvas->m_sorting_layer, canvas->m_sorting_order});
     }
 }

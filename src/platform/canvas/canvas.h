@@ -15,12 +15,19 @@ class Canvas final : public engine::Listed<Canvas> {
 public:
     /// The camera that touches on this canvas are seen through: its own, that of a canvas above, or the main one.
     Ref<engine::Camera> EventCamera() const;
+    /// Whether its graphics can be hit: they cannot while its raycaster is switched off.
+    bool TakesPointers() const;
+    /// Whether it is drawn by its own sorting rather than in its place within the canvas above.
+    bool SortsByItself() const;
 
     void OnListedEnable() override;
     void OnLateUpdate() override { FitToCamera(); }
 
     int32_t m_sorting_layer = 0;
     int32_t m_sorting_order = 0;
+    /// For a canvas inside another: off, it draws in its place in the outer canvas's hierarchy and its own sorting
+    /// counts for nothing.
+    bool m_override_sorting = true;
     Ref<engine::Camera> m_camera;
     float m_plane_distance = 100;
     /// The view's height in canvas units; 0 makes a unit one pixel.
@@ -30,9 +37,27 @@ private:
     void FitToCamera();
 };
 
+/// Lets pointers hit the graphics of the canvas on its node. A canvas without one is hit all the same; switching
+/// it off makes the canvas's graphics let pointers through.
+class GraphicRaycaster final : public engine::Component {};
+
+/// Fades its node and everything below it, and can let pointers through them. Groups inside groups multiply.
+class CanvasGroup final : public engine::Component {
+public:
+    float m_alpha = 1;
+    /// Off, the graphics below take no pointers, so that what lies behind them does.
+    bool m_blocks_raycasts = true;
+};
+
+/// Marks a node that arranges its children in a grid, for components that must not move such children about.
+class GridLayoutGroup final : public engine::Component {};
+
 struct PlacedGraphic {
     Ref<Graphic> m_graphic;
     Ref<Canvas> m_canvas;
+    /// Of the canvas groups above it.
+    float m_group_alpha = 1;
+    bool m_blocks = true;
 };
 
 /// The active, enabled graphics of all canvases, back to front. The next call overwrites the list.

@@ -3,6 +3,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/content_size_fitter.h"
+#include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
 #include "platform/canvas/scroll_rect.h"
@@ -30,13 +31,21 @@ struct TemplateFields {
         RegisterClass<Canvas>("Canvas")
             .Field("sorting_layer", &Canvas::m_sorting_layer)
             .Field("sorting_order", &Canvas::m_sorting_order)
+            .Field("override_sorting", &Canvas::m_override_sorting)
             .Field("camera", &Canvas::m_camera)
             .Field("plane_distance", &Canvas::m_plane_distance)
             .Field("reference_height", &Canvas::m_reference_height);
         RegisterClass<ContentSizeFitter>("ContentSizeFitter")
             .Field("fit_width", &ContentSizeFitter::m_fit_width)
             .Field("fit_height", &ContentSizeFitter::m_fit_height);
-        RegisterClass<Button>("CanvasButton");
+        RegisterClass<GraphicRaycaster>("GraphicRaycaster");
+        RegisterClass<CanvasGroup>("CanvasGroup")
+            .Field("alpha", &CanvasGroup::m_alpha)
+            .Field("blocks_raycasts", &CanvasGroup::m_blocks_raycasts);
+        RegisterClass<GridLayoutGroup>("GridLayoutGroup");
+        RegisterClass<EventSystem>("EventSystem");
+        RegisterClass<StandaloneInputModule>("StandaloneInputModule");
+        RegisterClass<Button>("CanvasButton").Field("interactable", &Button::m_interactable);
         RegisterClass<RectMask>("RectMask");
         RegisterClass<ScrollRect>("ScrollRect").Field("content", &ScrollRect::m_content);
         RegisterClass<Slider>("CanvasSlider")

@@ -19,6 +19,7 @@ public:
     void ScrollBy(Vector2 offset);
 
     void OnDrag(const PointerEvent& event) override;
+    uint32_t HandledEvents() const override { return kDragging; }
 
     Ref<RectTransform> m_content;
     Action m_on_change;

@@ -16,6 +16,7 @@ public:
     void OnEnable() override { Show(); }
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;
+    uint32_t HandledEvents() const override { return kPointerDown | kDragging | kSelection; }
 
     float m_min = 0;
     float m_max = 1;

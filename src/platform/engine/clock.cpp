@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "base/arithmetic.h"
 #include "platform/engine/scheduler.h"
@@ -114,6 +117,9 @@ float FixedDeltaTime() {
 }
 
 void SetFixedDeltaTime(float seconds) {
+    // A step of zero, below zero or NaN would never end the frame's catching up; infinity would never step.
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw RangeError(fmt::format("a fixed step of {} seconds", seconds));
     g_fixed_delta = seconds > kShortestFixedStep ? seconds : kShortestFixedStep;
 }
 

@@ -23,6 +23,7 @@ int32_t FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
 float FixedDeltaTime();
+/// Raises `RangeError` for a step that is not a positive finite number; a very short one is lengthened to 0.1 ms.
 void SetFixedDeltaTime(float seconds);
 int32_t TargetFrameRate();
 void SetTargetFrameRate(int32_t frames_per_second);

@@ -7,6 +7,7 @@ namespace kavo {
 namespace {
 
 constexpr float kEpsilon = 1e-5f;
+constexpr float kRotationTolerance = 1e-6f;
 
 template <class Vector>
 Vector NormalizedOrZero(Vector vector) {
@@ -48,6 +49,10 @@ bool Approximately(Vector3 a, Vector3 b) {
     return glm::dot(a - b, a - b) < kEpsilon * kEpsilon;
 }
 
+bool Approximately(Quaternion a, Quaternion b) {
+    return glm::dot(a, b) > 1 - kRotationTolerance;
+}
+
 Vector2 Normalized(Vector2 vector) {
     return NormalizedOrZero(vector);
 }
@@ -64,6 +69,24 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float max_distance) {
 float Angle(Vector3 from, Vector3 to) {
     const float lengths = glm::length(from) * glm::length(to);
     return lengths < 1e-15f ? 0 : glm::degrees(std::acos(Clamp(glm::dot(from, to) / lengths, -1, 1)));
+}
+
+Vector3 Project(Vector3 vector, Vector3 on_normal) {
+    const float squared = glm::dot(on_normal, on_normal);
+    return squared < std::numeric_limits<float>::min() ? Vector3(0)
+                                                       : on_normal * (glm::dot(vector, on_normal) / squared);
+}
+
+Plane::Plane(Vector3 normal, Vector3 point) : normal(Normalized(normal)), distance(-glm::dot(this->normal, point)) {}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float along = glm::dot(ray.direction, normal);
+    if (Approximately(along, 0)) {
+        enter = 0;
+        return false;
+    }
+    enter = (-glm::dot(ray.origin, normal) - distance) / along;
+    return enter > 0;
 }
 
 Quaternion FromEuler(Vector3 degrees) {
@@ -98,6 +121,24 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return glm::slerp(from, to, Clamp01(t));
+}
+
+Quaternion Lerp(Quaternion from, Quaternion to, float t) {
+    t = Clamp01(t);
+    const float toward = glm::dot(from, to) < 0 ? -t : t;
+    const Quaternion mixed = from * (1 - t) + to * toward;
+    const float length = glm::length(mixed);
+    return length < kEpsilon ? Quaternion() : mixed / length;
+}
+
+float Angle(Quaternion from, Quaternion to) {
+    const float dot = std::min(std::abs(glm::dot(from, to)), 1.0f);
+    return dot > 1 - kRotationTolerance ? 0 : glm::degrees(std::acos(dot) * 2);
+}
+
+Quaternion RotateTowards(Quaternion from, Quaternion to, float max_degrees) {
+    const float angle = Angle(from, to);
+    return angle == 0 ? to : glm::slerp(from, to, std::min(1.0f, max_degrees / angle));
 }
 
 }  // namespace kavo

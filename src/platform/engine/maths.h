@@ -81,6 +81,20 @@ struct Ray {
     Vector3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
+/// The points p with dot(normal, p) + distance = 0; the normal has unit length.
+struct Plane {
+    Vector3 normal{0, 1, 0};
+    float distance = 0;
+
+    Plane() = default;
+    /// Through `point`, facing along `normal`, which need not have unit length.
+    Plane(Vector3 normal, Vector3 point);
+
+    /// Where the ray meets the plane, in lengths of its direction. False, with `enter` 0, for a ray parallel to the
+    /// plane; false, with a negative or zero `enter`, for a plane behind the ray's origin.
+    bool Raycast(const Ray& ray, float& enter) const;
+};
+
 /// Unlike `std::clamp`, defined also when `low` exceeds `high`: the lower bound is tested first.
 template <class T>
 constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> high) {
@@ -108,6 +122,8 @@ float Repeat(float value, float length);
 float DeltaAngle(float from, float to);
 
 bool Approximately(float a, float b);
+/// The same rotation or so close that the dot product of the two exceeds 1 - 1e-6.
+bool Approximately(Quaternion a, Quaternion b);
 /// The squared distance is below 1e-10.
 bool Approximately(Vector2 a, Vector2 b);
 bool Approximately(Vector3 a, Vector3 b);
@@ -118,6 +134,8 @@ Vector3 Normalized(Vector3 vector);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float max_distance);
 /// The unsigned angle between two directions; 0 when one is zero.
 float Angle(Vector3 from, Vector3 to);
+/// The part of `vector` along `on_normal`; zero when `on_normal` is zero.
+Vector3 Project(Vector3 vector, Vector3 on_normal);
 
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
@@ -127,6 +145,13 @@ Quaternion AngleAxis(float degrees, Vector3 axis);
 /// Turns +z to `forward`; the identity for a zero `forward`.
 Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// Straight between the two along the shorter way, `t` clamped to 0..1, then normalised: cheaper than `Slerp` and
+/// not at a constant rate.
+Quaternion Lerp(Quaternion from, Quaternion to, float t);
+/// The angle in degrees of the turn from one rotation to the other, in [0, 180]; 0 when they are `Approximately` equal.
+float Angle(Quaternion from, Quaternion to);
+/// `from` turned towards `to` by at most `max_degrees`, never past it.
+Quaternion RotateTowards(Quaternion from, Quaternion to, float max_degrees);
 
 inline Vector3 TransformPoint(const Matrix4& matrix, Vector3 point) {
     return matrix * Vector4(point, 1);

@@ -44,7 +44,7 @@ void BindVectors(script::Module& lua) {
         .Field("z", &Vector3::z)
         .Property("normalized", script::Pick<Vector3>(&Normalized))
         .Static("Cross", [](Vector3 a, Vector3 b) { return glm::cross(a, b); })
-        .Static("Angle", &Angle);
+        .Static("Angle", script::Pick<Vector3, Vector3>(&Angle));
     BindVector<Vector4>(lua, "Vector4")
         .Constructor<float, float, float, float>(0, 0, 0, 0)
         .Field("z", &Vector4::z)
@@ -68,7 +68,7 @@ void BindRotation(script::Module& lua) {
         .Static("Slerp", &Slerp)
         .Method("__mul", [](Quaternion a, Quaternion b) { return a * b; })
         .Method("__mul", [](Quaternion rotation, Vector3 v) { return rotation * v; })
-        .Method("__eq", [](Quaternion a, Quaternion b) { return glm::dot(a, b) > 1 - 1e-6f; });
+        .Method("__eq", script::Pick<Quaternion, Quaternion>(&Approximately));
 }
 
 void BindColor(script::Module& lua) {

@@ -82,6 +82,9 @@ public:
     void LookAt(Vector3 target, Vector3 up = {0, 1, 0}) { SetRotation(LookRotation(target - Position(), up)); }
 
     const Matrix4& LocalToWorld() const;
+    /// Whether the node's x-y plane has shrunk in the world to a line or a point, as a zero scale on x or y, its own
+    /// or a parent's, makes it. Such a node shows nothing and takes no pointer.
+    bool IsPlaneCollapsed() const;
     /// An axis with scale zero maps to 0; the others stay invertible.
     Matrix4 WorldToLocal() const;
     Vector3 TransformPoint(Vector3 local) const { return kavo::TransformPoint(LocalToWorld(), local); }

@@ -43,6 +43,11 @@ Vector3 Node::LossyScale() const {
     return m_parent ? m_parent->LossyScale() * m_scale : m_scale;
 }
 
+bool Node::IsPlaneCollapsed() const {
+    const Matrix4& world = LocalToWorld();
+    return glm::cross(Vector3(world[0]), Vector3(world[1])) == Vector3(0);
+}
+
 void Node::SetPosition(Vector3 position) {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }

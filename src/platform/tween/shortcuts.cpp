@@ -1,6 +1,7 @@
 #include "platform/tween/shortcuts.h"
 
 #include "base/arithmetic.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/engine/node.h"
 #include "platform/engine/random.h"
 #include "platform/engine/render/material.h"
@@ -13,6 +14,21 @@ using engine::Material;
 using engine::SpriteRenderer;
 
 constexpr int32_t kMostShakes = 10'000;
+constexpr int32_t kAxes = 3;
+
+/// One axis of a position that `get` and `set` reach.
+template <class Getter, class Setter>
+Tween MoveOneAxis(Ref<Node> node, int32_t axis, float end, float duration, Getter get, Setter set) {
+    if (axis < 0 || axis >= kAxes)
+        throw Error(fmt::format("no axis {}", axis));
+    const auto read = [get, axis](Node& self) { return std::invoke(get, self)[axis]; };
+    const auto write = [get, set, axis](Node& self, float value) {
+        Vector3 position = std::invoke(get, self);
+        position[axis] = value;
+        std::invoke(set, self, position);
+    };
+    return To(node, read, write, end, duration);
+}
 
 /// The offsets that a shake passes through, from rest to rest.
 std::vector<Vector3> ShakePath(int32_t legs, Vector3 strength, float randomness, bool fade_out) {
@@ -41,6 +57,24 @@ Tween LocalMove(Ref<Node> node, Vector3 end, float duration) {
     return To(node, &Node::LocalPosition, &Node::SetLocalPosition, end, duration);
 }
 
+Tween MoveAxis(Ref<Node> node, int32_t axis, float world_end, float duration) {
+    return MoveOneAxis(node, axis, world_end, duration, &Node::Position, &Node::SetPosition);
+}
+
+Tween LocalMoveAxis(Ref<Node> node, int32_t axis, float end, float duration) {
+    return MoveOneAxis(node, axis, end, duration, &Node::LocalPosition, &Node::SetLocalPosition);
+}
+
+Tween LookAt(Ref<Node> node, Vector3 world_target, float duration, Vector3 up) {
+    auto turn = [node, world_target, up, from = std::optional<Quaternion>()](float share) mutable {
+        if (!from)
+            from = node->Rotation();
+        const Quaternion to = LookRotation(world_target - node->Position(), up);
+        node->SetRotation(share == 1 ? to : Slerp(*from, to, share));
+    };
+    return Start(duration, std::move(turn)).SetTarget(node);
+}
+
 Tween LocalRotate(Ref<Node> node, Vector3 end_degrees, float duration) {
     const auto start = [node, end_degrees] {
         const Vector3 now = node->LocalEulerAngles();
@@ -66,6 +100,16 @@ Tween Fade(Ref<Material> material, float end_alpha, float duration) {
     const auto get = [](Material& self) { return self.MainColor().a; };
     const auto set = [](Material& self, float alpha) { self.SetMainColor(self.MainColor().WithAlpha(alpha)); };
     return To(material, get, set, end_alpha, duration);
+}
+
+Tween Tint(Ref<Material> material, Color end, float duration, const std::string& property) {
+    const auto get = [property](Material& self) { return self.GetColor(property, kWhite); };
+    const auto set = [property](Material& self, Color color) { self.SetColor(property, color); };
+    return To(material, get, set, end, duration);
+}
+
+Tween SizeDelta(Ref<canvas::RectTransform> rect, Vector2 end, float duration) {
+    return To(rect, &canvas::RectTransform::SizeDelta, &canvas::RectTransform::SetSizeDelta, end, duration);
 }
 
 Tween ShakePosition(Ref<Node> node, float duration, Vector3 strength, int32_t vibrato, float randomness,

@@ -7,10 +7,14 @@ namespace kavo::tween {
 
 struct Track {
     bool IsActive() const { return !m_ended && !m_target.WasDestroyed(); }
-    void Advance(float seconds);
+    void Advance(double seconds);
+    /// Writes the value for the time played so far, and completes the tween at its end or when `finish`.
+    void Apply(bool finish = false);
     float Share(double passes, bool done) const;
+    /// Of all passes; endless loops have no end.
+    double Length() const;
 
-    std::function<void(float)> m_apply;
+    std::function<void(float, bool)> m_apply;
     float m_duration = 0;
     float m_delay = 0;
     double m_elapsed = 0;
@@ -21,20 +25,35 @@ struct Track {
     Ref<engine::Object> m_target;
     Action m_on_update;
     Action m_on_complete;
+    UpdateType m_update = UpdateType::Normal;
+    bool m_unscaled = false;
+    bool m_relative = false;
+    bool m_paused = false;
+    bool m_completing = false;
     bool m_ended = false;
 };
 
-void Track::Advance(float seconds) {
+void Track::Advance(double seconds) {
+    if (m_paused)
+        return;
     m_elapsed += seconds;
+    Apply();
+}
+
+double Track::Length() const {
+    return m_loops == kEndless ? std::numeric_limits<double>::infinity() : double{m_duration} * m_loops;
+}
+
+void Track::Apply(bool finish) {
     const double played = m_elapsed - m_delay;
-    if (played < 0)
+    if (played < 0 && !finish)
         return;
     const bool instant = !(m_duration > 0);
-    const double passes = instant ? 0 : played / m_duration;
-    const bool done = instant || (m_loops != kEndless && passes >= m_loops);
+    const double passes = instant ? 0 : std::max(played, 0.0) / m_duration;
+    const bool done = finish || instant || passes >= Length() / m_duration;
 
     try {
-        m_apply(Share(done ? std::max(m_loops, 1) : passes, done));
+        m_apply(Share(done ? std::max(m_loops, 1) : passes, done), m_relative);
     } catch (const MissingObjectError&) {
         m_ended = true;
     }
@@ -73,8 +92,45 @@ bool Tween::IsActive() const {
     return track && track->IsActive();
 }
 
-void Tween::Kill() const {
-    With([](Track& track) { track.m_ended = true; });
+bool Tween::IsPlaying() const {
+    const auto track = m_track.lock();
+    return track && track->IsActive() && !track->m_paused;
+}
+
+void Tween::Kill(bool complete) const {
+    With([complete](Track& track) {
+        // Its own update callback may complete it again.
+        if (complete && !std::exchange(track.m_completing, true))
+            track.Apply(true);
+        track.m_ended = true;
+    });
+}
+
+void Tween::Pause() const {
+    With([](Track& track) { track.m_paused = true; });
+}
+
+void Tween::Play() const {
+    With([](Track& track) { track.m_paused = false; });
+}
+
+void Tween::Goto(float seconds, bool and_play) const {
+    With([&](Track& track) {
+        track.m_elapsed = track.m_delay + std::min(double{seconds > 0 ? seconds : 0}, std::max(track.Length(), 0.0));
+        track.m_paused = !and_play;
+        track.Apply();
+    });
+}
+
+Tween Tween::SetRelative(bool relative) const {
+    return With([&](Track& track) { track.m_relative = relative; });
+}
+
+Tween Tween::SetUpdate(UpdateType type, bool unscaled) const {
+    return With([&](Track& track) {
+        track.m_update = type;
+        track.m_unscaled = unscaled;
+    });
 }
 
 Tween Tween::SetEase(Ease ease) const {
@@ -111,11 +167,15 @@ Tween Tween::OnComplete(Action callback) const {
     return With([&](Track& track) { track.m_on_complete = std::move(callback); });
 }
 
-Tween Start(float duration, std::function<void(float)> apply) {
+Tween Start(float duration, std::function<void(float, bool)> apply) {
     const auto& track = g_tracks.emplace_back(std::make_shared<Track>());
     track->m_apply = std::move(apply);
     track->m_duration = duration;
     return Tween(track);
+}
+
+Tween Start(float duration, std::function<void(float)> apply) {
+    return Start(duration, [apply = std::move(apply)](float share, bool) { apply(share); });
 }
 
 int64_t Interpolate(int64_t from, int64_t to, float share) {
@@ -125,11 +185,17 @@ int64_t Interpolate(int64_t from, int64_t to, float share) {
     return WrappingAdd(from, Truncate<int64_t>(std::round(distance * share)));
 }
 
-int32_t Kill(Ref<engine::Object> target) {
+int64_t Offset(int64_t start, int64_t by) {
+    return WrappingAdd(start, by);
+}
+
+int32_t Kill(Ref<engine::Object> target, bool complete) {
     int32_t killed = 0;
-    for (const auto& track : g_tracks) {
+    // A completion callback may start tweens, which the walk leaves alone.
+    for (size_t i = 0, count = g_tracks.size(); i < count; ++i) {
+        const std::shared_ptr<Track> track = g_tracks[i];
         if (target && track->IsActive() && track->m_target == target) {
-            track->m_ended = true;
+            Tween(track).Kill(complete);
             ++killed;
         }
     }
@@ -145,19 +211,24 @@ int32_t ActiveCount() {
     return static_cast<int32_t>(std::ranges::count_if(g_tracks, &Track::IsActive));
 }
 
-void Step(float seconds) {
+void Step(UpdateType phase, float scaled_seconds, float unscaled_seconds) {
     // Tweens that a callback starts wait for the next step.
     for (size_t i = 0, count = g_tracks.size(); i < count; ++i) {
-        Track& track = *g_tracks[i];
+        const std::shared_ptr<Track> track = g_tracks[i];
         try {
-            if (track.IsActive())
-                track.Advance(seconds);
+            if (track->IsActive() && track->m_update == phase)
+                track->Advance(track->m_unscaled ? unscaled_seconds : scaled_seconds);
         } catch (const std::exception& error) {
-            track.m_ended = true;
+            track->m_ended = true;
             console::LogException(error);
         }
     }
     std::erase_if(g_tracks, [](const auto& track) { return !track->IsActive(); });
+}
+
+void Step(float seconds) {
+    Step(UpdateType::Normal, seconds, seconds);
+    Step(UpdateType::Late, seconds, seconds);
 }
 
 }  // namespace kavo::tween

@@ -47,6 +47,8 @@ std::optional<EventCamera::Hit> EventCamera::Pick(Vector2 screen_position) {
          engine::Physics::RaycastAll(camera->ScreenPointToRay(screen_position), camera->m_far - camera->m_near,
                                      camera->m_culling_mask & m_receiver_mask)) {
         const Ref<Node> node = hit.m_collider->GetNode();
+        if (node->IsPlaneCollapsed())
+            continue;
         const Ref<Panel> panel = Panel::Of(node);
         if (panel && !panel->IsVisible(hit.m_point))
             continue;

@@ -9,9 +9,6 @@
 namespace kavo::widgets {
 namespace {
 
-/// In pixels.
-constexpr float kClickDistance = 10;
-
 /// A finger that is down, and the node that it pressed.
 struct Grip {
     Ref<Node> m_node;
@@ -65,7 +62,7 @@ void Move(Grip& grip, Vector2 position) {
     const Vector2 delta = position - std::exchange(grip.m_position, position);
     if (delta == Vector2(0) || !grip.m_node)
         return;
-    grip.m_may_click &= glm::distance(position, grip.m_start) <= kClickDistance;
+    grip.m_may_click &= glm::distance(position, grip.m_start) <= DragThreshold();
 
     if (!std::exchange(grip.m_dragging, true))
         Notify(grip.m_node, &PointerHandler::OnDragStart);

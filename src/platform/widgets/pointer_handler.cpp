@@ -1,6 +1,7 @@
 #include "platform/widgets/pointer_handler.h"
 
 #include "base/console.h"
+#include "base/settings.h"
 
 namespace kavo::widgets {
 
@@ -10,6 +11,10 @@ void ForEachHandler(Ref<Node> node, const std::function<void(PointerHandler&)>& 
     for (const Ref<engine::Component> component : node->GetComponents<engine::Component>())
         if (auto* handler = dynamic_cast<PointerHandler*>(component.Get()))
             console::Guarded([&] { visit(*handler); });
+}
+
+float DragThreshold() {
+    return static_cast<float>(settings::Number("screen.drag_threshold"));
 }
 
 void NotifyClick(Ref<Node> node) {

@@ -41,6 +41,10 @@ void Notify(Ref<Node> node, void (PointerHandler::*event)(Args...), std::type_id
     ForEachHandler(node, [&](PointerHandler& handler) { (handler.*event)(args...); });
 }
 
+/// How far, in screen pixels, a pointer moves from where it went down beyond which it drags instead of clicking: the
+/// setting "screen.drag_threshold", for widgets and canvases alike.
+float DragThreshold();
+
 /// Sends a click, unless a handler blocks it.
 void NotifyClick(Ref<Node> node);
 

@@ -9,28 +9,11 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/widgets/draw_list.h"
-#include "support/engine_test.h"
 #include "support/touches.h"
+#include "canvases.h"
 
 namespace kavo::canvas {
 namespace {
-
-/// A canvas of 800 by 600 pixels in front of a perspective camera.
-class Canvases : public test::EngineTest {
-protected:
-    Canvases() {
-        engine::Screen::SetResolution(800, 600);
-        m_canvas->m_camera = Node::Create("camera")->AddComponent<engine::Camera>();
-        Step();
-    }
-
-    template <class T>
-    Ref<T> Add(Ref<Node> parent = {}) {
-        return Node::Create("node", parent ? parent : m_canvas->GetNode())->AddComponent<T>();
-    }
-
-    Ref<Canvas> m_canvas = Node::Create("canvas")->AddComponent<Canvas>();
-};
 
 TEST_F(Canvases, RectanglesFollowTheirAnchorsAlsoInCopies) {
     const auto bar = Add<RectTransform>();

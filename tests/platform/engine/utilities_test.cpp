@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "platform/engine/clock.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/device.h"
 #include "platform/engine/preferences.h"
@@ -7,6 +10,13 @@
 
 namespace kavo::engine {
 namespace {
+
+TEST(Clock, TheFixedStepRefusesAStepThatIsNotAPositiveFiniteNumber) {
+    Time::SetFixedDeltaTime(0.02f);
+    for (float step : {0.0f, -0.032f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+        EXPECT_THROW(Time::SetFixedDeltaTime(step), RangeError) << step;
+    EXPECT_EQ(Time::FixedDeltaTime(), 0.02f);
+}
 
 TEST(Curve, FollowsItsTangentsAndHoldsItsEnds) {
     const auto curve = FromJson<Curve>(R"({"keys": [{"time": 1, "value": 2, "out": 4}, {"time": 3, "value": 6}]})");

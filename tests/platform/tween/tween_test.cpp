@@ -1,7 +1,9 @@
 #include "platform/tween/tween.h"
 
+#include "platform/canvas/rect_transform.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/material.h"
 #include "platform/tween/shortcuts.h"
 #include "support/engine_test.h"
 
@@ -82,6 +84,122 @@ TEST_F(Tweens, ACallbackMayKillItsOwnTweenAndStartOthers) {
     EXPECT_EQ(ActiveCount(), 100);
 }
 
+TEST_F(Tweens, AKilledTweenNeverCompletesUnlessAskedTo) {
+    for (const bool complete : {false, true}) {
+        int32_t completions = 0;
+        m_value = 0;
+        const Tween tween = Linear(10).SetLoops(3).OnComplete([&] { ++completions; });
+        tween::Step(0.5f);
+        tween.Kill(complete);
+        tween.Kill(true);
+        tween::Step(5);
+        EXPECT_EQ(m_value, complete ? 10 : 5);
+        EXPECT_EQ(completions, complete ? 1 : 0);
+        EXPECT_FALSE(tween.IsActive());
+    }
+    const Ref<Node> node = Node::Create("node");
+    LocalMove(node, Vector3(4), 1).OnComplete([node] { LocalMove(node, Vector3(9), 1); });
+    EXPECT_EQ(Kill(node, true), 1);
+    EXPECT_EQ(node->LocalPosition(), Vector3(4));
+    EXPECT_EQ(ActiveCount(), 1);
+}
+
+TEST_F(Tweens, PauseKeepsThePlaceAndGotoJumpsWithinTheLength) {
+    std::string completions;
+    const Tween tween = Linear(100).SetDelay(2).SetLoops(2).OnComplete([&] { completions += '!'; });
+    tween::Step(2.25f);
+    tween.Pause();
+    tween::Step(5);
+    EXPECT_EQ(m_value, 25);
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Play();
+    tween::Step(0.25f);
+    EXPECT_EQ(m_value, 50);
+
+    tween.Goto(-3);
+    EXPECT_EQ(m_value, 0);
+    EXPECT_FALSE(tween.IsPlaying());
+    tween.Goto(1.5f, true);
+    EXPECT_EQ(m_value, 50);
+    tween::Step(0.25f);
+    EXPECT_EQ(m_value, 75);
+    tween.Goto(30);
+    EXPECT_EQ(m_value, 100);
+    EXPECT_EQ(completions, "!");
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(Tweens, FollowUnscaledTimeOrTheLatePhaseWhenAsked) {
+    struct Pinned : engine::Component {
+        void OnLateUpdate() override { GetNode()->SetLocalPosition(Vector3(0)); }
+    };
+    const Ref<Node> node = Node::Create("node");
+    node->AddComponent<Pinned>();
+    engine::Time::SetTimeScale(0);
+    Linear(1).SetUpdate(true);
+    LocalMoveAxis(node, 0, 1, 1).SetUpdate(UpdateType::Normal, true);
+    const Tween late = LocalMoveAxis(node, 1, 1, 1).SetUpdate(UpdateType::Late, true);
+    LocalMoveAxis(node, 2, 1, 1).SetUpdate(UpdateType::Late);
+    RunFor(0.5);
+    EXPECT_NEAR(m_value, 0.5f, 0.05f);
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    EXPECT_NEAR(node->LocalPosition().y, 0.75f, 0.05f);
+    EXPECT_EQ(node->LocalPosition().z, 0);
+    EXPECT_TRUE(late.IsPlaying());
+}
+
+TEST_F(Tweens, RelativeEndsAreOffsetsFromTheStart) {
+    const Ref<Node> node = Node::Create("node");
+    node->SetLocalPosition({1, 2, 3});
+    LocalMoveAxis(node, 1, 10, 1).SetRelative().SetEase(Ease::Linear);
+    int64_t big = INT64_MAX - 1;
+    FromTo(big, 5, 1, [&](int64_t now) { big = now; }).SetRelative();
+    tween::Step(0.5f);
+    EXPECT_EQ(node->LocalPosition(), Vector3(1, 7, 3));
+    tween::Step(0.5f);
+    EXPECT_EQ(node->LocalPosition(), Vector3(1, 12, 3));
+    EXPECT_EQ(big, INT64_MIN + 3);
+    EXPECT_THROW(LocalMoveAxis(node, 3, 1, 1), Error);
+}
+
+TEST_F(Tweens, TurnToLookAtAPoint) {
+    const Ref<Node> node = Node::Create("node");
+    node->SetPosition({1, 0, 0});
+    LookAt(node, {1, 0, -5}, 1).SetEase(Ease::Linear);
+    tween::Step(0.5f);
+    const Vector3 half = node->TransformDirection({0, 0, 1});
+    EXPECT_NEAR(std::abs(half.x), 1, 1e-4);
+    EXPECT_NEAR(half.z, 0, 1e-4);
+    tween::Step(0.5f);
+    EXPECT_TRUE(Approximately(node->TransformDirection({0, 0, 1}), Vector3(0, 0, -1)));
+}
+
+struct Faded : engine::Component {
+    float Alpha() const { return m_alpha; }
+    void SetAlpha(float alpha) { m_alpha = alpha; }
+    float m_alpha = 1;
+};
+
+TEST_F(Tweens, ColoursSizesAndAlphasOfTheirObjects) {
+    const Ref<Node> node = Node::Create("node");
+    const Ref<Faded> faded = node->AddComponent<Faded>();
+    const Ref<canvas::RectTransform> rect = node->AddComponent<canvas::RectTransform>();
+    rect->SetSizeDelta({100, 50});
+    const Ref<engine::Material> material = engine::Create<engine::Material>();
+    Tint(material, Color(0, 0, 0, 1), 1).SetEase(Ease::Linear);
+    Tint(material, Color(1, 0, 0, 0), 1, "_TintColor").SetEase(Ease::Linear);
+    SizeDelta(rect, {200, 0}, 1).SetEase(Ease::Linear);
+    Fade(faded, 0, 1).SetEase(Ease::Linear);
+    tween::Step(0.5f);
+    EXPECT_EQ(material->MainColor(), Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(material->GetColor("_TintColor"), Color(1, 0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(rect->SizeDelta(), Vector2(150, 25));
+    EXPECT_EQ(faded->Alpha(), 0.5f);
+    engine::DestroyNow(node);
+    tween::Step(0.5f);
+    EXPECT_EQ(ActiveCount(), 0);
+}
+
 TEST_F(Tweens, EndSilentlyWithTheirObjectAndLoudlyWithAnError) {
     const Ref<Node> node = Node::Create("node");
     Scale(node, Vector3(2), 1).OnComplete([] { FAIL(); });
@@ -134,9 +252,10 @@ TEST_F(Tweens, RotationGoesTheShortWayAndShakesComeBack) {
 
 TEST_F(Tweens, ScriptsChainOnAHandleThatOutlivesItsTween) {
     Lua().SetGlobal("tween", Value::From(Linear(100)));
-    RunLua("tween:SetEase(Ease.InQuad):SetLoops(2):OnComplete(function() done = true end)");
+    RunLua("tween:SetEase(Ease.InQuad):SetLoops(2):SetUpdate(true):OnComplete(function() done = true end)");
     tween::Step(1.5f);
     EXPECT_EQ(m_value, 25);
+    RunLua("tween:Pause() assert(not tween:IsPlaying()) tween:Goto(1.5, true)");
     tween::Step(1);
     EXPECT_EQ(RunLua("tween:Kill() return done and not tween:IsActive()"), Value(true));
 }

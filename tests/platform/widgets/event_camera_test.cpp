@@ -85,6 +85,27 @@ TEST_F(Touches, AClippedAwayWidgetTakesNone) {
     EXPECT_EQ(RelativeBounds(clip->GetNode()).Max().y, 150);
 }
 
+TEST_F(Touches, AWidgetFlattenedByAZeroScaleLetsTheTapThrough) {
+    const auto behind = AddBox(m_root, {0, 0}, -1);
+    const auto holder = Add<Panel>(m_root);
+    const auto box = AddBox(holder->GetNode());
+    struct Case {
+        Vector3 m_scale;
+        Vector3 m_holder_scale;
+        bool m_hit;
+    };
+    for (const auto& [scale, holder_scale, hit] : {
+             Case{{0, 1, 1}, {1, 1, 1}, false},
+             Case{{1, 0, 1}, {1, 1, 1}, false},
+             Case{{1, 1, 1}, {0, 0, 0}, false},
+             Case{{1.1f, 1.1f, 0}, {1, 1, 1}, true},
+         }) {
+        box->GetNode()->SetLocalScale(scale);
+        holder->GetNode()->SetLocalScale(holder_scale);
+        EXPECT_EQ(Clicked(0, 0), hit ? box->GetNode() : behind->GetNode()) << scale.x << ", " << scale.y;
+    }
+}
+
 TEST_F(Touches, ThePressedNodeKeepsTheDragAndOnlyAShortOneClicks) {
     const auto first = AddBox(m_root)->GetNode()->AddComponent<Recorder>();
     const auto second = AddBox(m_root, {200, 0})->GetNode()->AddComponent<Recorder>();
