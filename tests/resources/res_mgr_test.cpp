@@ -51,7 +51,7 @@ TEST_F(Facade, AMissingBundleCallsBackAfterItsDownloadAndTheLogin) {
     AwaitBundle("ui", "p/door");
     Step(20);
     EXPECT_THAT(m_arrived, IsEmpty());
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     Step(20);
     EXPECT_THAT(m_arrived, ElementsAre("door", "door"));
 }
@@ -60,7 +60,7 @@ TEST_F(Facade, ABrokenBundleIsFetchedAgainAndTheLoadWaitsForIt) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");
     Install();
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     for (const std::string name : {"door", "gate"})
         files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf("p/" + name)),
                        zip::Pack({{name + ".node.json", "{broken"}}));
@@ -76,7 +76,7 @@ TEST_F(Facade, ABundleFileThatCannotBeOpenedIsFetchedAgainAndTheLoadWaitsForIt) 
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");
     Install();
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     for (const char* path : {"p/door", "p/gate"})
         files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf(path)), "no archive");
 

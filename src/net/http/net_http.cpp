@@ -131,7 +131,7 @@ Routine SendUrlReq() {
     if (!transfer.Succeeded(url))
         co_return;
     if (const JSONObject ip = JSONObject::FromBytes(transfer.Request().Body())["ip"]; ip.IsString())
-        UtilUserData::ip = ip.str();
+        UtilUserData::State().ip = ip.str();
 }
 
 }  // namespace NetHttp

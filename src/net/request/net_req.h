@@ -64,7 +64,7 @@ public:
     /// JSON objects whose members are merged into the header, in this order after the static one.
     void SetHeaderParam(std::optional<std::string> json) { m_json_header_param = std::move(json); }
     void SetHeaderExtraParam(std::optional<std::string> json) { m_json_header_extra_param = std::move(json); }
-    static void SetStaticInfo(std::optional<std::string> json) { s_static_info = std::move(json); }
+    static void SetStaticInfo(std::optional<std::string> json) { State().s_static_info = std::move(json); }
     void SetLocalParam(Value value) { m_local_param = std::move(value); }
     Value GetLocalParam() const { return m_local_param; }
 
@@ -73,13 +73,18 @@ public:
 
     /// The last round trip, which the next requests report. It is set in seconds and kept in milliseconds.
     static void SetLastNetCost(float seconds);
-    static int64_t GetLastNetCost() { return m_last_req_time_cost; }
+    static int64_t GetLastNetCost() { return State().m_last_req_time_cost; }
 
-    static inline Callback onFinished;
-    static inline std::optional<std::string> s_static_info;
-    /// The last sequence number handed out.
-    static inline int32_t m_static_seq_num = 0;
-    static inline int64_t m_last_req_time_cost = 0;
+    /// What all requests of one start share; the socket layer's stop ends it.
+    struct Shared {
+        Callback onFinished;
+        std::optional<std::string> s_static_info;
+        /// The last sequence number handed out.
+        int32_t m_static_seq_num = 0;
+        int64_t m_last_req_time_cost = 0;
+    };
+    static Shared& State();
+    static void EndShared();
 
     // What is sent.
     std::string m_host = kNoHost;

@@ -81,16 +81,32 @@ public:
             [variable](const Type& value) { *variable = value; });
     }
 
+    /// A field of a subsystem's current state, found at each use: `[] { return &s_state->m_count; }`.
+    template <class Locate>
+        requires std::is_pointer_v<std::invoke_result_t<Locate>>
+    Self& StaticField(const char* name, Locate locate) {
+        using Type = std::remove_pointer_t<std::invoke_result_t<Locate>>;
+        return StaticProperty(
+            name, [locate]() -> const Type& { return *locate(); }, [locate](const Type& value) { *locate() = value; });
+    }
+
     /// A delegate with `Class.name:Add(f)` and `Class.name:Remove(f)`; assigning replaces all listeners.
     template <class Signature>
     Self& StaticEvent(const char* name, Delegate<Signature>* event) {
-        const auto get = [event] {
-            return EventProxy{[event](const Slot& slot, bool add) {
-                const auto listener = Convert<Delegate<Signature>>::Read(slot);
-                add ? * event += listener : * event -= listener;
+        return StaticEvent(name, [event] { return event; });
+    }
+    /// The same for a delegate of a subsystem's current state, found at each use.
+    template <class Locate>
+        requires std::is_pointer_v<std::invoke_result_t<Locate>>
+    Self& StaticEvent(const char* name, Locate locate) {
+        using Type = std::remove_pointer_t<std::invoke_result_t<Locate>>;
+        const auto get = [locate] {
+            return EventProxy{[locate](const Slot& slot, bool add) {
+                const auto listener = Convert<Type>::Read(slot);
+                add ? *locate() += listener : *locate() -= listener;
             }};
         };
-        return StaticProperty(name, get, [event](Delegate<Signature> value) { *event = std::move(value); });
+        return StaticProperty(name, get, [locate](Type value) { *locate() = std::move(value); });
     }
 
     template <class Type>

@@ -69,7 +69,7 @@ void DynamicLoadHelp::OnUpdate() {
     for (const auto& entry : ResMgr::pool_dic()) {
         // A callback may restart the managers, which replaces the pools.
         const std::shared_ptr<ObjectPoolPro> pool = entry.second;
-        pool->Pump(ResMgr::m_max_load_num);
+        pool->Pump(ResMgr::State().m_max_load_num);
     }
 }
 

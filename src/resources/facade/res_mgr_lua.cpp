@@ -60,12 +60,12 @@ void BindSafeLoad(script::Module& lua) {
 }
 
 void BindState(NamespaceBuilder facade) {
-    facade.StaticField("TEXTURE_PATH", &TEXTURE_PATH)
-        .StaticField("m_max_load_num", &m_max_load_num)
-        .StaticField("IS_LOADING_DOWNLOAD", &IS_LOADING_DOWNLOAD)
-        .StaticField("m_has_init", &m_has_init)
-        .StaticField("resource_level", &resource_level)
-        .StaticProperty("pool_dic", [] { return script::Live<Pools>::Of(pool_dic()); })
+    facade.StaticField("TEXTURE_PATH", [] { return &State().TEXTURE_PATH; })
+        .StaticField("m_max_load_num", [] { return &State().m_max_load_num; })
+        .StaticField("IS_LOADING_DOWNLOAD", [] { return &State().IS_LOADING_DOWNLOAD; })
+        .StaticField("m_has_init", [] { return &State().m_has_init; })
+        .StaticField("resource_level", [] { return &State().resource_level; })
+        .StaticProperty("pool_dic", [] { return script::Live<Pools>{[] { return &pool_dic(); }}; })
         .StaticProperty("pool_keys", &pool_keys)
         .Static("Init", &Init)
         .Static("UnInit", &UnInit)

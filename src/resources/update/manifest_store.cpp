@@ -70,7 +70,7 @@ bool HasContents(const std::string& path) {
 }
 
 void CleanLocalAsset() {
-    if (!Const::IS_RELEASE)
+    if (!Const::State().IS_RELEASE)
         return;
     CFileUtil::FileAction([] {
         for (const std::filesystem::path& file : file_access::FilesBelow(GetAssetPath()))

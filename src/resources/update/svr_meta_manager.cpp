@@ -36,7 +36,7 @@ void UpdateMeta() {
         return;
     SetMetaData(json);
     s_last_seq = delivery->m_data_seq;
-    if (BinDatabase::s_login_over && s_meta_data.IsTable() && s_meta_data["reload_flag"].AsInt() == 1)
+    if (BinDatabase::State().s_login_over && s_meta_data.IsTable() && s_meta_data["reload_flag"].AsInt() == 1)
         AssetUpdateManager::LoadMeta();
 }
 

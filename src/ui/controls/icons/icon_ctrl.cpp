@@ -91,7 +91,7 @@ Ref<Texture> ReadFromBundle(const std::string& name) {
 
 /// Nothing while the icon's bundle is being downloaded; an empty handle when there is no such icon.
 std::optional<Ref<Texture>> FindTexture(const std::string& name) {
-    if (const Ref<Texture> local = Const::IS_LOCAL_ICON ? IconCtrl::LoadTexture(name) : nullptr)
+    if (const Ref<Texture> local = Const::State().IS_LOCAL_ICON ? IconCtrl::LoadTexture(name) : nullptr)
         return local;
     if (const Ref<Texture> cached = TexturePool()[ResMgr::GetDynTextureName(name)])
         return cached;
