@@ -1,3 +1,4 @@
+#include "fight/core/base_component.h"
 #include "fight/sync/client.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/ui_rich_text.h"
@@ -8,6 +9,7 @@ namespace kavo {
 
 void RegisterFight(script::Module& lua) {
     engine::RegisterClass<Client>("Client");
+    engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
 }

@@ -18,4 +18,8 @@ void EventSystem::OnListedDisable() {
     ResetPointers();
 }
 
+void StandaloneInputModule::OnDisable() {
+    ResetPointers();
+}
+
 }  // namespace kavo::canvas

@@ -66,8 +66,8 @@ bool IsHit(const PlacedGraphic& placed, Vector2 position) {
 
 PlacedGraphic Pick(Vector2 position) {
     const std::vector<PlacedGraphic>& graphics = GraphicsInDrawOrder();
-    const auto found =
-        std::find_if(graphics.rbegin(), graphics.rend(), [&](const PlacedGraphic& placed) { return IsHit(placed, position); });
+    const auto found = std::find_if(graphics.rbegin(), graphics.rend(),
+                                    [&](const PlacedGraphic& placed) { return IsHit(placed, position); });
     return found == graphics.rend() ? PlacedGraphic() : *found;
 }
 

@@ -51,8 +51,8 @@ enum PointerEvents : uint32_t {
 ///
 /// A press goes to the node that takes the down, else to the one that takes the click; the up goes back to it. A
 /// click follows on the up when the pointer is still over the node that would take a click and that node took the
-/// press. A drag starts once the pointer has moved farther than the drag threshold from where it went down; a node that takes the
-/// drag but not the press then ends the press, with an up and no click.
+/// press. A drag starts once the pointer has moved farther than the drag threshold from where it went down; a node that
+/// takes the drag but not the press then ends the press, with an up and no click.
 class PointerHandler {
 public:
     virtual void OnPointerEnter(const PointerEvent&) {}

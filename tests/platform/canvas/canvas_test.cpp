@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas.h"
 
+#include "canvases.h"
 #include "platform/canvas/content_size_fitter.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/render/sprite.h"
 #include "platform/widgets/draw_list.h"
 #include "support/touches.h"
-#include "canvases.h"
 
 namespace kavo::canvas {
 namespace {

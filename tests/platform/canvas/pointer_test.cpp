@@ -1,11 +1,11 @@
 #include "platform/canvas/pointer.h"
 
+#include "canvases.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/input/input.h"
 #include "support/touches.h"
-#include "canvases.h"
 
 namespace kavo::canvas {
 namespace {
