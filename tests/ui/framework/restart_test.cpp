@@ -19,8 +19,9 @@ const std::set<std::string> kLasting = {
     "UrlReplaceModel.BACKSTAGE_SELECT",
 };
 
-/// Still kept by a restart, though a fresh process would not have them: the tutorial's trigger, a camera of the
-/// platform and the flag that the endpoint ranking's worker shares.
+/// Not compared: the tutorial's pending trigger and a switch of the platform's event camera still outlive a restart,
+/// and only the endpoint ranking's worker sets its flag back, as a restart stops it (the change here stands for a run
+/// that never began).
 const std::set<std::string> kNotYetFresh = {
     "BTGuide.Trigger.TriggerActionSelector.ActionType",
     "EventCamera.need_send_log",
