@@ -33,6 +33,7 @@ const std::set<std::string> kClocks = {
     "BinDatabase.m_sync_precise_time",
     "BinDatabase.m_sync_precise_time_cost",
     "BinDatabase.m_sync_precise_timestamp",
+    "NetReq.m_last_req_time_cost",
     "Time.frameCount",
     "Time.realTime",
     "Time.sinceSceneLoad",
