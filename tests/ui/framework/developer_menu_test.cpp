@@ -89,7 +89,7 @@ TEST_F(DeveloperMenu, TakesAFrameRateFromThirtyToSixty) {
         {"30", 30, 0}, {"60", 60, 0}, {"29", 60, 1}, {"61", 60, 2}, {"abc", 60, 2}};
     for (const auto& [typed, rate, errors] : cases) {
         Click("set_rate_btn", {{"rate_value_lb", typed}});
-        EXPECT_EQ(Const::FrameRate, rate) << typed;
+        EXPECT_EQ(Const::State().FrameRate, rate) << typed;
         EXPECT_EQ(engine::Time::TargetFrameRate(), rate) << typed;
         EXPECT_EQ(m_errors.size(), errors) << typed;
     }
@@ -99,10 +99,10 @@ TEST_F(DeveloperMenu, EachOpeningSummarisesTheDeviceAndTurnsTheDebugSwitchesOff)
     settings::Set("device.cpu_mhz", "2400");
     settings::Set("device.memory_mb", "5800");
     settings::Set("device.graphics_memory_mb", "3072");
-    Const::PROFILE_REPORT = Const::SDK_DEBUG = true;
+    Const::State().PROFILE_REPORT = Const::State().SDK_DEBUG = true;
     m_game->AddComponent<ShowFPS>();
     ASSERT_TRUE(Open());
-    EXPECT_FALSE(Const::PROFILE_REPORT || Const::SDK_DEBUG);
+    EXPECT_FALSE(Const::State().PROFILE_REPORT || Const::State().SDK_DEBUG);
     EXPECT_FALSE(m_game->GetComponent<ShowFPS>()->IsEnabled());
     EXPECT_THAT(UiUtil::GetLabel(Part("profile_lb")), testing::StartsWith("CPU:2.4GHz  RAM:5.8GB  Graphics:3GB  "));
 
@@ -110,11 +110,11 @@ TEST_F(DeveloperMenu, EachOpeningSummarisesTheDeviceAndTurnsTheDebugSwitchesOff)
     Click("fps_checkbox");
     EXPECT_TRUE(m_game->GetComponent<ShowFPS>()->IsEnabled());
 
-    const bool shown = Const::ShowDocId;
+    const bool shown = Const::State().ShowDocId;
     Click("show_doc_id_checkbox");
     Click("show_doc_id_checkbox");
     Click("show_doc_id_checkbox");
-    EXPECT_EQ(Const::ShowDocId, !shown);
+    EXPECT_EQ(Const::State().ShowDocId, !shown);
 }
 
 TEST_F(DeveloperMenu, ALaterOpeningOffersOnlyTheEnvironmentChosenBefore) {

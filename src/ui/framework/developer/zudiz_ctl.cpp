@@ -53,9 +53,9 @@ public:
     Routine action_open(Params param) override {
         co_await WindowBaseCtl::action_open(param);
         if (engine::Preferences::HasKey(kShowDocIdPreference))
-            Const::ShowDocId = engine::Preferences::GetInt(kShowDocIdPreference) == 1;
+            Const::State().ShowDocId = engine::Preferences::GetInt(kShowDocIdPreference) == 1;
         else
-            engine::Preferences::SetInt(kShowDocIdPreference, Const::ShowDocId);
+            engine::Preferences::SetInt(kShowDocIdPreference, Const::State().ShowDocId);
         cur_type = DEV_PLATFORM_TYPE::Base;
         m_show_select_meau = false;
         RenderView(param);
@@ -121,12 +121,12 @@ public:
             return;
         if (*rate < kLowestFrameRate || *rate > kHighestFrameRate)
             return ShowError("帧数输入不合法");
-        engine::Time::SetTargetFrameRate(Const::FrameRate = *rate);
+        engine::Time::SetTargetFrameRate(Const::State().FrameRate = *rate);
     }
 
     void action_show_doc_id_checkbox() {
-        Const::ShowDocId = !Const::ShowDocId;
-        engine::Preferences::SetInt(kShowDocIdPreference, Const::ShowDocId);
+        Const::State().ShowDocId = !Const::State().ShowDocId;
+        engine::Preferences::SetInt(kShowDocIdPreference, Const::State().ShowDocId);
     }
 
     void action_download_btn() {
