@@ -24,50 +24,36 @@ Fixed SinEntry(int32_t degrees) {
     return CosEntry(90 - degrees);
 }
 
-}  // namespace
-
-Fixed CustomMath::GetCos(int32_t a) {
+// Folds whole degrees into the table's quarter: the cosine is even and the sine odd about 0, and both mirror about
+// 90. At 180 the cosine is -1 and the sine 0.
+Fixed Fold(int32_t a, bool sine) {
+    const auto entry = sine ? SinEntry : CosEntry;
     if (a == 0)
-        return CosEntry(0);
+        return entry(0);
     a %= 360;
-    if (a >= 181) {
+    if (a >= 181)
         a -= 360;
-    } else if (a < -180) {
+    else if (a < -180)
         a += 360;
-        if (a == -180)
-            return -FixedMath::One;
-    }
     if (a <= -91)
-        return -CosEntry(a + 180);
+        return -entry(a + 180);
     if (a <= -1)
-        return CosEntry(-a);
+        return sine ? -entry(-a) : entry(-a);
     if (a <= 89)
-        return CosEntry(a);
+        return entry(a);
     if (a >= 180)
-        return -FixedMath::One;
-    return -CosEntry(180 - a);
+        return sine ? Fixed{} : -FixedMath::One;
+    return sine ? entry(180 - a) : -entry(180 - a);
 }
 
-Fixed CustomMath::GetSin(int32_t a) {
-    if (a == 0)
-        return SinEntry(0);
-    a %= 360;
-    if (a >= 181) {
-        a -= 360;
-    } else if (a < -180) {
-        a += 360;
-        if (a == -180)
-            return {};
-    }
-    if (a <= -91)
-        return -SinEntry(a + 180);
-    if (a <= -1)
-        return -SinEntry(-a);
-    if (a <= 89)
-        return SinEntry(a);
-    if (a >= 180)
-        return {};
-    return SinEntry(180 - a);
+}  // namespace
+
+Fixed CustomMath::GetCos(int32_t degrees) {
+    return Fold(degrees, false);
+}
+
+Fixed CustomMath::GetSin(int32_t degrees) {
+    return Fold(degrees, true);
 }
 
 int32_t CustomMath::ClampAngle(int32_t degrees) {
