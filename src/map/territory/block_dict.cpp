@@ -20,7 +20,7 @@ BlockDict::BlockDict(int32_t item_count)
       m_seqs(static_cast<size_t>(kBidBase) * kBidBase, 0),
       m_slot_of_cell(static_cast<size_t>(kBidBase) * kBidBase, -1),
       m_free(std::max(item_count, 0)) {
-    m_slots.reserve(static_cast<size_t>(m_free));
+    m_slots.reserve(static_cast<size_t>(std::min(m_free, kBidBase * kBidBase)));
 }
 
 void BlockDict::CheckInRegion(int32_t x, int32_t y) {
@@ -60,12 +60,14 @@ bool BlockDict::Set(int32_t x, int32_t y, int64_t aid, int64_t seq, BlockStatus 
 
 bool BlockDict::SetArea(int32_t x, int32_t y, int32_t size, int64_t aid, int64_t seq, BlockStatus status,
                         DisplayType display) {
-    const int32_t half = size / 2;
+    // Only the part of the square inside the region is visited, in the same order.
+    const int64_t half = size / 2;
+    const int64_t last = kBidBase - 1;
     bool changed = false;
-    for (int32_t dx = -half; dx <= half; ++dx)
-        for (int32_t dy = -half; dy <= half; ++dy)
-            if (InRegion(x + dx) && InRegion(y + dy))
-                changed |= Set(x + dx, y + dy, aid, seq, status, display);
+    for (int64_t cx = std::max<int64_t>(int64_t{x} - half, 0); cx <= std::min<int64_t>(int64_t{x} + half, last); ++cx)
+        for (int64_t cy = std::max<int64_t>(int64_t{y} - half, 0); cy <= std::min<int64_t>(int64_t{y} + half, last);
+             ++cy)
+            changed |= Set(static_cast<int32_t>(cx), static_cast<int32_t>(cy), aid, seq, status, display);
     return changed;
 }
 

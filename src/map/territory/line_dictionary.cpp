@@ -31,9 +31,11 @@ std::string Line::ToString() const {
 }
 
 LineDictionary::LineDictionary(int32_t line_count) : m_slots(static_cast<size_t>(kCorners) * kCorners * 4, -1) {
+    // A region has at most this many edges in one direction.
+    const auto reserved = static_cast<size_t>(std::clamp(line_count, 0, kCorners * kCorners));
     for (Direction& direction : m_map)
-        direction.m_order.reserve(static_cast<size_t>(std::max(line_count, 0)));
-    m_values.reserve(static_cast<size_t>(std::max(line_count, 0)) * 4);
+        direction.m_order.reserve(reserved);
+    m_values.reserve(reserved * 4);
 }
 
 bool LineDictionary::IsCorner(Coords corner) {
@@ -115,10 +117,10 @@ void LineDictionary::Clear() {
 }
 
 Vector3 LineDictionary::Coords2WorldPos(Coords coords, int32_t row, int32_t col) {
-    const auto world = [](int32_t blocks) {
+    const auto world = [](int64_t blocks) {
         return static_cast<float>(blocks) * static_cast<float>(kBlockSize) / static_cast<float>(kWorld2MapCoordsRatio);
     };
-    return {world(coords.x + col * kBidBase), 0, world(coords.y + row * kBidBase)};
+    return {world(coords.x + int64_t{col} * kBidBase), 0, world(coords.y + int64_t{row} * kBidBase)};
 }
 
 std::vector<std::vector<Vector3>> LineDictionary::GetPointArrayList(int32_t row, int32_t col) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/arithmetic.h"
 #include "map/world/world_map_fog.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr size_t kPixels = static_cast<size_t>(RhombusGridFog::TextureWidth) * RhombusGridFog::TextureHeight;
 constexpr float kGradualSpread = -0.4f;
+/// The cells whose key parts fit their four digits; above 100 they alias the negative ones.
+constexpr int32_t kLowestCell = -9899;
+constexpr int32_t kHighestCell = 9999;
 
 int32_t Round(float value) {
     return RoundToInt(value);
@@ -26,6 +31,8 @@ RhombusGridFog::RhombusGridFog() = default;
 RhombusGridFog::~RhombusGridFog() = default;
 
 int32_t RhombusGridFog::CellKey(int32_t x, int32_t y) {
+    if (x < kLowestCell || x > kHighestCell || y < kLowestCell || y > kHighestCell)
+        throw RangeError(fmt::format("the fog cell ({}, {}) is outside {}..{}", x, y, kLowestCell, kHighestCell));
     return EncodePart(x) * 10000 + EncodePart(y);
 }
 
@@ -90,6 +97,8 @@ void RhombusGridFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, co
         SetGridXYListColor(x_list, y_list, target, false, -1);
         return;
     }
+    for (size_t i = 0; i < x_list.size() && i < y_list.size(); ++i)
+        CellKey(x_list[i], y_list[i]);
     StopTween();
     const Color start = visible ? ColorInVisible : ColorVisible;
     const Ref<RhombusGridFog> self(this);
@@ -104,11 +113,16 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
                                         Color color, bool gradual, int32_t start_grid_id) {
     const size_t count = std::min(x_list.size(), y_list.size());
     const glm::ivec2 start(start_grid_id / 10000, start_grid_id % 10000);
-    const auto distance = [&](size_t i) { return std::abs(x_list[i] - start.x) + std::abs(y_list[i] - start.y); };
-    int32_t farthest = 0;
+    const auto distance = [&](size_t i) {
+        return std::abs(int64_t{x_list[i]} - start.x) + std::abs(int64_t{y_list[i]} - start.y);
+    };
+    int64_t farthest = 0;
     if (gradual)
         for (size_t i = 0; i < count; ++i)
             farthest = std::max(farthest, distance(i));
+    std::vector<int32_t> keys(count);
+    for (size_t i = 0; i < count; ++i)
+        keys[i] = CellKey(x_list[i], y_list[i]);
     const std::lock_guard lock(m_lock_grid_color_dict);
     for (size_t i = 0; i < count; ++i) {
         float alpha = color.a;
@@ -116,7 +130,7 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
         if (gradual && farthest > 0)
             alpha = std::max(0.0f, color.a + static_cast<float>(farthest - distance(i)) * kGradualSpread /
                                                  static_cast<float>(farthest));
-        m_grid_color_dict.Set(CellKey(x_list[i], y_list[i]), alpha);
+        m_grid_color_dict.Set(keys[i], alpha);
     }
     mThreadWork = true;
     m_wake.notify_one();
