@@ -72,15 +72,13 @@ void BindPeople(script::Module& lua) {
 
 }  // namespace
 
-void BindPathTool(script::Module& lua) {
+/// An authoring component set up in its scene; scripts do not drive it.
+void BindPathTool(script::Module&) {
     using Tool = MainCityPersonPathEditTool;
     engine::RegisterClass<Tool>("MainCityPersonPathEditTool")
         .Field("point_list_root", &Tool::point_list_root)
         .Field("point_prefab", &Tool::point_prefab)
         .Field("config_root", &Tool::config_root);
-    lua.Class<Tool, engine::Component>("MainCityPersonPathEditTool")
-        .Method("ReadConfig", &Tool::ReadConfig)
-        .Method("WriteConfig", &Tool::WriteConfig);
 }
 
 void RegisterCity(script::Module& lua) {
