@@ -150,10 +150,11 @@ public:
         PathNode(int32_t x, int32_t y, Cell cell) : UserContext(std::move(cell)), X(x), Y(y) {}
         bool IsWalkable(const TUserContext& context) const { return UserContext->IsWalkable(context); }
         /// Ties keep the heap's order.
+        static int32_t Compare(const PathNode* a, const PathNode* b) {
+            return a->F < b->F ? -1 : (a->F > b->F ? 1 : 0);
+        }
         struct Comparer {
-            int32_t operator()(const PathNode* a, const PathNode* b) const {
-                return a->F < b->F ? -1 : (a->F > b->F ? 1 : 0);
-            }
+            int32_t operator()(const PathNode* a, const PathNode* b) const { return Compare(a, b); }
         };
 
         Cell UserContext;
