@@ -68,6 +68,17 @@ TEST_F(People, LoadsEveryListedTemplateAndWalksTheWantedNumber) {
         EXPECT_LE(item->modelObj->GetComponents<MainCityPeopleCtl>().size(), 1u) << "one controller per model";
 }
 
+TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
+    Lua().SetGlobal("people", m_manager);
+    RunLua(R"(
+        local key = "MainCityPeople:action_scene_info"
+        QZUtil.BroadcastMsgToNativeWithParam(key, {str = '{"scene_id": 1, "people_num": 3, "build_pos_list": [201]}'})
+        assert(people.scene2PeopleNum[1] == 3)
+    )");
+    EXPECT_EQ(Models(), 6);
+    EXPECT_EQ(Walking(), 3);
+}
+
 TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNumbers) {
     Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
     // Until a walker has ended its walk and waits to start again.

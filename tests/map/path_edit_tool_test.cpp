@@ -15,6 +15,7 @@ protected:
         m_tool = node->AddComponent<MainCityPersonPathEditTool>();
         m_tool->point_prefab = m_template;
         m_tool->point_list_root = Node::Create("points");
+        m_tool->config_root = m_data.Path().string();
     }
 
     /// Clicks empty ground at a point; the new point is selected.
@@ -38,7 +39,7 @@ TEST_F(PathTool, SavesRenumberedPointsAndEdgesAndReadsThemBack) {
     EXPECT_TRUE(m_tool->line_pos1_list.empty()) << "both edges touched the deleted point";
 
     m_tool->WriteConfig();
-    const std::string text = files::Read(MainCityPersonPathEditTool::ConfigPath());
+    const std::string text = files::Read(m_tool->ConfigPath());
     EXPECT_EQ(text,
               "{\n\t\"max_people\": 15,\n\t\"max_speed\": 2.5,\n\t\"min_speed\": 1,\n\t\"vertex\": [\n"
               "\t\t[1, 0, 0.5],\n\t\t[3, 0.1, 0]\n\t],\n\t\"edge\": [\n\t]\n}");

@@ -19,7 +19,7 @@ void BindSoldiers(script::Module& lua) {
         .Static("New", &PathBlockNode::New)
         .ReadOnlyField("x", &PathBlockNode::x)
         .ReadOnlyField("y", &PathBlockNode::y)
-        .Field("IsWall", &PathBlockNode::IsWall)
+        .ReadOnlyField("IsWall", &PathBlockNode::IsWall)
         .ReadOnlyField("Pos", &PathBlockNode::Pos)
         .ReadOnlyField("layer", &PathBlockNode::layer);
     lua.Class<NpcMgr, engine::Component>("NpcMgr")
@@ -72,14 +72,13 @@ void BindPeople(script::Module& lua) {
 
 }  // namespace
 
-void BindPathTool(script::Module& lua) {
+/// An authoring component set up in its scene; scripts do not drive it.
+void BindPathTool(script::Module&) {
     using Tool = MainCityPersonPathEditTool;
     engine::RegisterClass<Tool>("MainCityPersonPathEditTool")
         .Field("point_list_root", &Tool::point_list_root)
-        .Field("point_prefab", &Tool::point_prefab);
-    lua.Class<Tool, engine::Component>("MainCityPersonPathEditTool")
-        .Method("ReadConfig", &Tool::ReadConfig)
-        .Method("WriteConfig", &Tool::WriteConfig);
+        .Field("point_prefab", &Tool::point_prefab)
+        .Field("config_root", &Tool::config_root);
 }
 
 void RegisterCity(script::Module& lua) {

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kPlugin = "MainCityNpc";
 constexpr int32_t kWanderDepth = 200;
 constexpr int32_t kWanderTries = 6;
+constexpr int32_t kMaxGridSide = 1024;
 constexpr std::array<std::pair<int32_t, int32_t>, 4> neighborDir{{{1, 0}, {-1, 0}, {0, -1}, {0, 1}}};
 
 template <class Record>
@@ -64,7 +65,9 @@ void NpcMgr::InitBasicGridInfo(Params param) {
     has_init = true;
     grid_info_dict.Clear();
     grid_data = ReadStr<BasicNpcGridInfo>(param);
-    const auto size = static_cast<size_t>(std::max(grid_data.size, 0));
+    if (grid_data.size < 0 || grid_data.size > kMaxGridSide)
+        throw Error(fmt::format("a soldiers' grid of {} × {} cells", grid_data.size, grid_data.size));
+    const auto size = static_cast<size_t>(grid_data.size);
     Search::Grid cells(size, std::vector<NpcCell>(size));
     for (const SceneGrid& grid : grid_data.grid_id_2_coord_list) {
         if (grid.x < 0 || grid.y < 0 || static_cast<size_t>(grid.x) >= size || static_cast<size_t>(grid.y) >= size)

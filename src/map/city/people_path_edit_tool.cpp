@@ -41,8 +41,9 @@ void EraseLast(std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-std::string MainCityPersonPathEditTool::ConfigPath() {
-    return engine::Application::DataPath() + "/Resources/prefab/model/main_city_walk_character/config.json";
+std::string MainCityPersonPathEditTool::ConfigPath() const {
+    return (config_root.empty() ? engine::Application::DataPath() : config_root) +
+           "/Resources/prefab/model/main_city_walk_character/config.json";
 }
 
 void MainCityPersonPathEditTool::OnStart() {

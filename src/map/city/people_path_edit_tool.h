@@ -15,8 +15,8 @@ class MainCityPersonPathEditTool final : public engine::Component {
 public:
     static constexpr int32_t kPointLayer = 8;
 
-    /// Under the application's data directory.
-    static std::string ConfigPath();
+    /// Under the application's data directory, unless `config_root` names another folder.
+    std::string ConfigPath() const;
 
     void OnStart() override;
     void OnGui() override;
@@ -37,6 +37,7 @@ public:
     std::vector<Ref<Node>> line_pos1_list;
     std::vector<Ref<Node>> line_pos2_list;
     Ref<Node> last_click_go;
+    std::string config_root;
 
 private:
     /// The point a touched collider belongs to, when its parent's name ends with "point".

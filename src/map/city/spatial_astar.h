@@ -5,7 +5,6 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,21 +36,25 @@ struct Point {
     int32_t Y = 0;
 };
 
+/// Orders by `<`: −1, 0 or 1.
+struct DefaultComparer {
+    template <class T>
+    int32_t operator()(const T& a, const T& b) const {
+        return a < b ? -1 : (b < a ? 1 : 0);
+    }
+};
+
 /// A binary min-heap in array form: the children of position i are 2i + 1 and 2i + 2. Items are pointers to
-/// `IIndexedObject`s, which learn their position as they move.
-template <class T>
+/// `IIndexedObject`s, which learn their position as they move. The comparer is a type, so that the search's many
+/// comparisons are plain calls.
+template <class T, class Comparer = DefaultComparer>
 class PriorityQueue {
 public:
-    using Comparer = std::function<int32_t(const T&, const T&)>;
-
-    PriorityQueue() : mComparer([](const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }) {}
+    PriorityQueue() = default;
     explicit PriorityQueue(Comparer comparer) : mComparer(std::move(comparer)) {}
     PriorityQueue(Comparer comparer, int32_t capacity) : mComparer(std::move(comparer)) {
         InnerList.reserve(static_cast<size_t>(std::max(capacity, 0)));
     }
-    virtual ~PriorityQueue() = default;
-    PriorityQueue(const PriorityQueue&) = default;
-    PriorityQueue& operator=(const PriorityQueue&) = default;
 
     int32_t Push(T item) {
         int32_t p = Count();
@@ -103,21 +106,20 @@ public:
     }
     int32_t Count() const { return static_cast<int32_t>(InnerList.size()); }
 
-    std::vector<T> InnerList;
-
-protected:
-    virtual void SwitchElements(int32_t i, int32_t j) {
+    void SwitchElements(int32_t i, int32_t j) {
         std::swap(InnerList[static_cast<size_t>(i)], InnerList[static_cast<size_t>(j)]);
         InnerList[static_cast<size_t>(i)]->Index = i;
         InnerList[static_cast<size_t>(j)]->Index = j;
     }
-    virtual int32_t OnCompare(int32_t i, int32_t j) {
+    int32_t OnCompare(int32_t i, int32_t j) const {
         return mComparer(InnerList[static_cast<size_t>(i)], InnerList[static_cast<size_t>(j)]);
     }
 
-    Comparer mComparer;
+    std::vector<T> InnerList;
 
 private:
+    Comparer mComparer;
+
     void SiftDown(int32_t p) {
         const int32_t count = Count();
         while (true) {
@@ -147,9 +149,13 @@ public:
     struct PathNode : IIndexedObject {
         PathNode(int32_t x, int32_t y, Cell cell) : UserContext(std::move(cell)), X(x), Y(y) {}
         bool IsWalkable(const TUserContext& context) const { return UserContext->IsWalkable(context); }
+        /// Ties keep the heap's order.
         static int32_t Compare(const PathNode* a, const PathNode* b) {
             return a->F < b->F ? -1 : (a->F > b->F ? 1 : 0);
         }
+        struct Comparer {
+            int32_t operator()(const PathNode* a, const PathNode* b) const { return Compare(a, b); }
+        };
 
         Cell UserContext;
         double G = 0;
@@ -200,17 +206,19 @@ public:
           m_ClosedSet(Width, Height),
           m_OpenSet(Width, Height),
           m_RuntimeGrid(Width, Height),
-          m_OrderedOpenSet(&PathNode::Compare, Width * Height),
+          m_OrderedOpenSet(typename PathNode::Comparer(), Width * Height),
           m_CameFrom(static_cast<size_t>(Width) * static_cast<size_t>(Height)),
-          m_SearchSpace(m_CameFrom.size()) {
-        for (int32_t x = 0; x < Width; ++x) {
+          m_SearchSpace() {
+        m_SearchSpace.reserve(m_CameFrom.size());
+        for (int32_t x = 0; x < Width; ++x)
             if (static_cast<int32_t>(SearchSpace[static_cast<size_t>(x)].size()) != Height)
                 throw Error("ArgumentNullException", "the grid's column " + std::to_string(x) + " is short");
-            for (int32_t y = 0; y < Height; ++y) {
+        for (int32_t y = 0; y < Height; ++y) {
+            for (int32_t x = 0; x < Width; ++x) {
                 Cell cell = SearchSpace[static_cast<size_t>(x)][static_cast<size_t>(y)];
                 if (!cell)
                     throw Error("ArgumentNullException", fmt::format("no cell at ({}, {})", x, y));
-                m_SearchSpace[Index(x, y)] = std::make_unique<PathNode>(x, y, std::move(cell));
+                m_SearchSpace.emplace_back(x, y, std::move(cell));
             }
         }
     }
@@ -273,13 +281,13 @@ public:
 
     void ChangeNodeProperty(int32_t x, int32_t y, Cell node) {
         CheckCell(x, y);
-        m_SearchSpace[Index(x, y)] = std::make_unique<PathNode>(x, y, node);
+        m_SearchSpace[Index(x, y)] = PathNode(x, y, node);
         SearchSpace[static_cast<size_t>(x)][static_cast<size_t>(y)] = std::move(node);
     }
 
     bool TargetWalkable(int32_t x, int32_t y, const TUserContext& context) const {
         CheckCell(x, y);
-        return m_SearchSpace[Index(x, y)]->IsWalkable(context);
+        return m_SearchSpace[Index(x, y)].IsWalkable(context);
     }
 
     static double Heuristic(const PathNode* a, const PathNode* b) {
@@ -315,7 +323,7 @@ private:
             throw Error("IndexOutOfRangeException", fmt::format("no cell ({}, {})", x, y));
     }
 
-    PathNode* NodeAt(Vector2 position) const {
+    PathNode* NodeAt(Vector2 position) {
         // Truncation toward zero, saturating, so that far coordinates fail the range check.
         const auto cell = [](float v) {
             return std::isfinite(v) ? static_cast<int32_t>(std::clamp(v, -1e9f, 1e9f)) : -1;
@@ -323,14 +331,14 @@ private:
         const int32_t x = cell(position.x);
         const int32_t y = cell(position.y);
         CheckCell(x, y);
-        return m_SearchSpace[Index(x, y)].get();
+        return &m_SearchSpace[Index(x, y)];
     }
 
     void StoreNeighborNodes(const PathNode* around, std::array<PathNode*, 8>& neighbours, bool ignore_diagonal) {
         const int32_t x = around->X;
         const int32_t y = around->Y;
         const auto at = [&](bool present, int32_t dx, int32_t dy) {
-            return present ? m_SearchSpace[Index(x + dx, y + dy)].get() : nullptr;
+            return present ? &m_SearchSpace[Index(x + dx, y + dy)] : nullptr;
         };
         const bool left = x >= 1, right = x < Width - 1, down = y >= 1, up = y < Height - 1;
         neighbours[0] = at(!ignore_diagonal && left && down, -1, -1);
@@ -355,9 +363,10 @@ private:
     OpenCloseMap m_ClosedSet;
     OpenCloseMap m_OpenSet;
     OpenCloseMap m_RuntimeGrid;
-    PriorityQueue<PathNode*> m_OrderedOpenSet;
+    PriorityQueue<PathNode*, typename PathNode::Comparer> m_OrderedOpenSet;
     std::vector<PathNode*> m_CameFrom;
-    std::vector<std::unique_ptr<PathNode>> m_SearchSpace;
+    /// Row by row, made once, so that the search walks contiguous nodes.
+    std::vector<PathNode> m_SearchSpace;
 };
 
 }  // namespace kavo::GridAStar

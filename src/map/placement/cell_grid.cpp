@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "base/console.h"
 #include "platform/engine/render/renderer.h"
 
@@ -18,6 +20,8 @@ const CellGridMesh::Uvs invalid_uvs{{{0.55f, 0.55f}, {0.55f, 1}, {1, 1}, {1, 0.5
 
 constexpr const char* kCellItem = "cell_item";
 constexpr float kGridGap = 0.96f;
+/// Far beyond any map, and still a mesh that fits in memory.
+constexpr int64_t kMaxCells = 1024 * 1024;
 
 void LogMissingCell(int32_t id) {
     console::LogError("不存在的节点:" + std::to_string(id));
@@ -52,8 +56,10 @@ Color CellGridMesh::GetColorByType(EnumCellStatus type) {
 }
 
 void CellGridMesh::AddSquare(int32_t index, int32_t x_offset, int32_t z_offset) {
-    const float x = static_cast<float>(x_offset * m_cell_size);
-    const float z = static_cast<float>(z_offset * m_cell_size);
+    if (index < 0 || static_cast<size_t>(index) * 4 + 3 >= Vertices.size())
+        throw Error(fmt::format("no quad {} in a grid of {} cells", index, Vertices.size() / 4));
+    const float x = static_cast<float>(x_offset) * static_cast<float>(m_cell_size);
+    const float z = static_cast<float>(z_offset) * static_cast<float>(m_cell_size);
     const float o = m_vert_offset;
     const size_t v = static_cast<size_t>(index) * 4;
     Vertices[v] = {x - o, 0, z - o};
@@ -69,13 +75,15 @@ void CellGridMesh::AddSquare(int32_t index, int32_t x_offset, int32_t z_offset) 
 }
 
 void CellGridMesh::SetUvs(int32_t index, EnumCellStatus type) {
+    if (index < 0 || static_cast<size_t>(index) * 4 + 3 >= UV.size())
+        throw Error(fmt::format("no quad {} in a grid of {} cells", index, UV.size() / 4));
     const Uvs& uvs = GetUvsByType(type);
     for (size_t i = 0; i < uvs.size(); ++i)
         UV.at(static_cast<size_t>(index) * 4 + i) = uvs[i];
 }
 
 void CellGridMesh::Build(int32_t width, int32_t height, int32_t size, float gap, bool centred) {
-    if (width < 0 || height < 0)
+    if (width < 0 || height < 0 || static_cast<int64_t>(width) * height > kMaxCells)
         throw Error("a grid of " + std::to_string(width) + " × " + std::to_string(height) + " cells");
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
     Vertices.assign(cells * 4, Vector3(0));
