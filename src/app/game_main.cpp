@@ -13,6 +13,7 @@
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/utf16.h"
+#include "battle/controller/battle_scene_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "map/world/qz_map_util.h"
 #include "net/endpoint/url_replace_model.h"
@@ -118,6 +119,7 @@ Routine GameMain::aciton_handle_reload() {
     IapManager::UnInit();
     Manager::UnInit();
     QZMapUtil::UnInit();
+    battle::BattleSceneMgr::UnInitStatics();
     UtilUserData::Init();
     DefaultEmojiProvider::UnInit();
     for (const char* leftover : {"LogManager", "reward_root"})

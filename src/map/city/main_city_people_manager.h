@@ -72,6 +72,8 @@ public:
 
     /// Walkers may cross the railway between the left and right areas. It outlives the home city on purpose.
     static inline bool s_can_cross_train = true;
+    /// What a restart leaves of the statics: a fresh process's values.
+    static void UnInitStatics() { s_can_cross_train = true; }
 
     void OnCreate() override;
     void OnEnable() override;
