@@ -15,7 +15,7 @@ using Reading = std::map<std::string, std::string>;
 /// Static properties that keep their value across a restart on purpose; docs/architecture.md says why. They are
 /// neither changed nor compared.
 const std::set<std::string> kLasting = {
-    "Const.GAME_INIT_FINISH",
+    "Const.GAME_INIT_FINISH",           "Const.PROFILE_REPORT", "Const.SDK_DEBUG", "Const.ShowDocId",
     "UrlReplaceModel.BACKSTAGE_SELECT",
 };
 
