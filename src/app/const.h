@@ -19,8 +19,12 @@ inline std::atomic<bool> THROW_CATCHED_EXCEPTION = true;
 inline constexpr int32_t kDefaultParamLength = 81960;
 inline std::atomic<int32_t> GET_PARAM_LENGTH = kDefaultParamLength;
 
-// Outlives a restart: in a development build, only the first start of the process shows the developer menu.
+// These outlive a restart: in a development build, only the first start of the process shows the developer menu,
+// and what was switched there holds for the process.
 inline bool GAME_INIT_FINISH = false;
+inline bool ShowDocId = false;
+inline bool SDK_DEBUG = false;
+inline bool PROFILE_REPORT = false;
 
 /// What one start of the process has read and reached; a restart clears it.
 struct Values {
@@ -51,11 +55,6 @@ struct Values {
     bool GAME_START = false;
     bool INIT_REQUEST_OVER = false;
     bool IS_IN_GAME = false;
-
-    // Switches of the developer menu.
-    bool ShowDocId = false;
-    bool SDK_DEBUG = false;
-    bool PROFILE_REPORT = false;
 
     // Tuned by the scripts.
     bool IS_VERSION_NEW = true;

@@ -287,7 +287,7 @@ TEST_F(Boot, ADebugBuildShowsTheDeveloperMenuOnce) {
     Tap(Part("ZUdiz", "set_uid_btn"));
     EXPECT_EQ(ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY), 42);
     Tap(Part("ZUdiz", "report_checkbox"));
-    EXPECT_TRUE(Const::State().PROFILE_REPORT);
+    EXPECT_TRUE(Const::PROFILE_REPORT);
 
     Tap(Part("ZUdiz", "dev_platform_btn"));
     Tap(Part("ZUdiz", "beta_btn"));

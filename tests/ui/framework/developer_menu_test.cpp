@@ -99,10 +99,10 @@ TEST_F(DeveloperMenu, EachOpeningSummarisesTheDeviceAndTurnsTheDebugSwitchesOff)
     settings::Set("device.cpu_mhz", "2400");
     settings::Set("device.memory_mb", "5800");
     settings::Set("device.graphics_memory_mb", "3072");
-    Const::State().PROFILE_REPORT = Const::State().SDK_DEBUG = true;
+    Const::PROFILE_REPORT = Const::SDK_DEBUG = true;
     m_game->AddComponent<ShowFPS>();
     ASSERT_TRUE(Open());
-    EXPECT_FALSE(Const::State().PROFILE_REPORT || Const::State().SDK_DEBUG);
+    EXPECT_FALSE(Const::PROFILE_REPORT || Const::SDK_DEBUG);
     EXPECT_FALSE(m_game->GetComponent<ShowFPS>()->IsEnabled());
     EXPECT_THAT(UiUtil::GetLabel(Part("profile_lb")), testing::StartsWith("CPU:2.4GHz  RAM:5.8GB  Graphics:3GB  "));
 
@@ -110,11 +110,11 @@ TEST_F(DeveloperMenu, EachOpeningSummarisesTheDeviceAndTurnsTheDebugSwitchesOff)
     Click("fps_checkbox");
     EXPECT_TRUE(m_game->GetComponent<ShowFPS>()->IsEnabled());
 
-    const bool shown = Const::State().ShowDocId;
+    const bool shown = Const::ShowDocId;
     Click("show_doc_id_checkbox");
     Click("show_doc_id_checkbox");
     Click("show_doc_id_checkbox");
-    EXPECT_EQ(Const::State().ShowDocId, !shown);
+    EXPECT_EQ(Const::ShowDocId, !shown);
 }
 
 TEST_F(DeveloperMenu, ALaterOpeningOffersOnlyTheEnvironmentChosenBefore) {

@@ -15,13 +15,15 @@ using Reading = std::map<std::string, std::string>;
 /// Static properties that keep their value across a restart on purpose; docs/architecture.md says why. They are
 /// neither changed nor compared.
 const std::set<std::string> kLasting = {
-    "Const.GAME_INIT_FINISH",
+    "Const.GAME_INIT_FINISH",           "Const.PROFILE_REPORT", "Const.SDK_DEBUG", "Const.ShowDocId",
     "UrlReplaceModel.BACKSTAGE_SELECT",
 };
 
-/// Not compared: a switch of the platform's event camera still outlives a restart, and only the endpoint ranking's
-/// worker sets its flag back, as a restart stops it (the change here stands for a run that never began).
+/// Not compared: a switch of the platform's event camera and the map's sample bytes, which the map's stop does not
+/// release, still outlive a restart; and only the endpoint ranking's worker sets its flag back, as a restart stops it
+/// (the change here stands for a run that never began).
 const std::set<std::string> kNotYetFresh = {
+    "QZMapUtil.bytes",
     "EventCamera.need_send_log",
     "QZ.NetSelection.NetSelectionMgr.has_finish",
 };

@@ -53,9 +53,9 @@ public:
     Routine action_open(Params param) override {
         co_await WindowBaseCtl::action_open(param);
         if (engine::Preferences::HasKey(kShowDocIdPreference))
-            Const::State().ShowDocId = engine::Preferences::GetInt(kShowDocIdPreference) == 1;
+            Const::ShowDocId = engine::Preferences::GetInt(kShowDocIdPreference) == 1;
         else
-            engine::Preferences::SetInt(kShowDocIdPreference, Const::State().ShowDocId);
+            engine::Preferences::SetInt(kShowDocIdPreference, Const::ShowDocId);
         cur_type = DEV_PLATFORM_TYPE::Base;
         m_show_select_meau = false;
         RenderView(param);
@@ -125,8 +125,8 @@ public:
     }
 
     void action_show_doc_id_checkbox() {
-        Const::State().ShowDocId = !Const::State().ShowDocId;
-        engine::Preferences::SetInt(kShowDocIdPreference, Const::State().ShowDocId);
+        Const::ShowDocId = !Const::ShowDocId;
+        engine::Preferences::SetInt(kShowDocIdPreference, Const::ShowDocId);
     }
 
     void action_download_btn() {

@@ -51,11 +51,11 @@ struct DebugSwitch {
 };
 
 constexpr DebugSwitch kSwitches[] = {
-    {"report_checkbox", [](bool status) { Const::State().PROFILE_REPORT = status; }},
+    {"report_checkbox", [](bool status) { Const::PROFILE_REPORT = status; }},
     {"fps_checkbox", ShowOverlay<ShowFPS>},
     {"luamemory_checkbox", ShowOverlay<ShowLuaMemory>},
     {"netstatus_checkbox", ShowOverlay<ShowNetwork>},
-    {"sdk_debug_checkbox", [](bool status) { Const::State().SDK_DEBUG = status; }},
+    {"sdk_debug_checkbox", [](bool status) { Const::SDK_DEBUG = status; }},
 };
 
 std::string QuickLoginKey() {
@@ -83,7 +83,7 @@ void ZUdizView::view_init(Params) {
 Routine ZUdizView::view_open(Params) {
     RIVO::SetInputText(QuickLoginKey(), m_ui_container["login_uid_input"].transform());
     RIVO::SetInputText(std::to_string(Const::State().FrameRate), m_ui_container["rate_input"].transform());
-    RIVO::SetCheckBox(Const::State().ShowDocId, m_ui_container["show_doc_id_checkbox"].transform());
+    RIVO::SetCheckBox(Const::ShowDocId, m_ui_container["show_doc_id_checkbox"].transform());
     GetNode()->SetActive(true);
     PlayWindowTween(true);
 
