@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/arithmetic.h"
 #include "base/enum_names.h"
 #include "platform/engine/component.h"
 #include "platform/engine/render/mesh.h"
@@ -23,8 +24,9 @@ public:
     static const Uvs& GetUvsByType(EnumCellStatus type);
     static Color GetColorByType(EnumCellStatus type);
     /// A coordinate below 0 is kept as 1000 minus it, so that both halves of an id stay positive.
-    static int32_t NormalToHeadNum(int32_t v) { return v >= 0 ? v : 1000 - v; }
-    static int32_t HeadNumToNormal(int32_t h) { return h < 1000 ? h : 1000 - h; }
+    /// Both wrap for a coordinate far beyond any grid rather than overflow.
+    static int32_t NormalToHeadNum(int32_t v) { return v >= 0 ? v : WrappingSubtract(1000, v); }
+    static int32_t HeadNumToNormal(int32_t h) { return h < 1000 ? h : WrappingSubtract(1000, h); }
 
     /// Cell (x, z) of the quad `index`, with the quad's corners `m_vert_offset` from its centre.
     void AddSquare(int32_t index, int32_t x_offset, int32_t z_offset);
@@ -74,7 +76,7 @@ public:
     void SetEditCell();
     void SetVisiable(bool isActive);
     static int32_t GetGridIdByCoord(int32_t x, int32_t z) {
-        return NormalToHeadNum(x) * m_grid_id_x_offset + NormalToHeadNum(z);
+        return WrappingAdd(WrappingMultiply(NormalToHeadNum(x), m_grid_id_x_offset), NormalToHeadNum(z));
     }
     static void MarkGidAsNeedUpdate(const std::map<int32_t, bool>& data, std::map<int32_t, bool>& update);
 
