@@ -11,6 +11,8 @@ class CImpact;
 
 namespace kavo {
 
+class IFspCmdType;
+
 /// Index into a creature's property arrays.
 enum CreatureProp : int32_t {
     CREATURE_PROPID_ACTORID = 0,
@@ -77,6 +79,8 @@ public:
     virtual int32_t GetMaxImpactNum() const { return 0; }
     virtual void BeHit(CCreature* /*sender*/, int32_t /*damage*/) {}
     virtual int32_t GetSkillLvBySkillId(int32_t /*skillId*/) const { return 0; }
+    /// Hands a logic command to the creature's command handling; false when it refused it.
+    virtual bool PushCommand(const IFspCmdType& /*cmd*/) { return false; }
 
     bool IsDie() const override { return GetPropNum(CREATURE_PROPID_HPCUR) < 1; }
 

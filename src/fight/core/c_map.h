@@ -19,6 +19,8 @@ public:
     int32_t GetTypeId() const { return m_typeId; }
 
     virtual void EnterFrame(int32_t /*frameIndex*/) {}
+    /// The control start's entry into combat: areas, spawning and camps.
+    virtual bool InitCombat() { return true; }
     virtual void Destroy() {}
 
 protected:
