@@ -49,7 +49,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
     app.add_option("--content", line.m_engine.m_content, "A content folder; later ones hide the files of earlier ones")
         ->type_name("DIR")
         ->take_all();
-    app.add_option("--data", line.m_engine.m_data, "The persistent data folder")->type_name("DIR");
+    app.add_option("--data", line.m_engine.m_data,
+                   "The persistent data folder; by default $XDG_DATA_HOME/kavo, or ~/.local/share/kavo")
+        ->type_name("DIR");
     app.add_option("--set", settings, "Overrides one setting")->type_name("KEY=VALUE")->take_all();
     app.add_flag("--headless", line.m_engine.m_headless, "No window and no sound; the default without a display");
     app.add_option("--seconds", line.m_seconds, "Quit after N seconds")->type_name("N")->check(CLI::NonNegativeNumber);
@@ -67,6 +69,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
             throw Error(fmt::format("--set {}: expected KEY=VALUE", setting));
         line.m_engine.m_settings.emplace_back(setting.substr(0, equals), setting.substr(equals + 1));
     }
+    // Found out now rather than after the whole run.
+    if (const std::filesystem::path folder = line.m_screenshot.parent_path();
+        !line.m_screenshot.empty() && !folder.empty() && !std::filesystem::is_directory(folder))
+        throw Error(fmt::format("--screenshot {}: there is no folder {}", line.m_screenshot.string(), folder.string()));
     line.m_engine.m_headless |= !Presenter::HasDisplay();
     return line;
 }

@@ -11,6 +11,7 @@
 #include "app/util/game_util.h"
 #include "app/util_user_data.h"
 #include "base/console.h"
+#include "base/settings.h"
 #include "base/utf16.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "map/qz_map_util.h"
@@ -78,7 +79,9 @@ void GameMain::StartNow() {
     SetFontTexture();
     ConfigUtil::Init();
     LogManager::CBLog(CB_LOG_TYPE::LOADING, "sdk_init", {}, /*immediate=*/true, /*only_did=*/true);
-    Debuger::s_logerror_close = Debuger::s_logwarning_close = Debuger::s_log_close = Const::LOG_CLOSE;
+    Debuger::s_log_close = Const::LOG_CLOSE || settings::Flag("log.info_off");
+    Debuger::s_logwarning_close = Const::LOG_CLOSE || settings::Flag("log.warning_off");
+    Debuger::s_logerror_close = Const::LOG_CLOSE || settings::Flag("log.error_off");
     Manager::Init();
     AIHelpUtil::InitAIHelp();
     MsgManager::AddListener("system:reload", Action(this, &GameMain::Reload));

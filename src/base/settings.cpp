@@ -1,9 +1,13 @@
 #include "base/settings.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/arithmetic.h"
@@ -26,7 +30,46 @@ Store& TheStore() {
     return *store;
 }
 
+/// The settings whose values are bounded, so that one out of range stops the start with one clear line instead of
+/// a picture of one pixel, an allocation that fails or a cipher that cannot work.
+struct NumberRange {
+    std::string_view m_name;
+    double m_min;
+    double m_max;
+};
+constexpr NumberRange kNumberRanges[] = {{"screen.width", 16, 8192}, {"screen.height", 16, 8192}};
+
+struct TextLength {
+    std::string_view m_name;
+    size_t m_length;
+};
+// DES takes a key of 8 bytes.
+constexpr TextLength kTextLengths[] = {{"cipher.file_password", 8}};
+
+struct Choices {
+    std::string_view m_name;
+    std::array<std::string_view, 3> m_values;
+};
+constexpr Choices kChoices[] = {{"device.reachability", {"NotReachable", "MobileData", "LocalNetwork"}}};
+
+void CheckRange(const std::string& name, const Json& value, const std::string& origin) {
+    for (const auto& [bounded, min, max] : kNumberRanges)
+        if (name == bounded && value.is_number() &&
+            !(value.get<double>() >= min && value.get<double>() <= max &&
+              value.get<double>() == std::trunc(value.get<double>())))
+            throw ContentError(
+                fmt::format("{}setting \"{}\" must be a whole number from {} to {}", origin, name, min, max));
+    for (const auto& [bounded, length] : kTextLengths)
+        if (name == bounded && value.is_string() && value.get<std::string>().size() != length)
+            throw ContentError(fmt::format("{}setting \"{}\" must be {} characters long", origin, name, length));
+    for (const auto& [bounded, values] : kChoices)
+        if (name == bounded && value.is_string() && std::ranges::find(values, value.get<std::string>()) == values.end())
+            throw ContentError(
+                fmt::format("{}setting \"{}\" must be one of {}", origin, name, fmt::join(values, ", ")));
+}
+
 void Assign(const std::string& name, const Json& value, const std::string& origin) {
+    CheckRange(name, value, origin);
     const std::lock_guard lock(TheStore().m_mutex);
     Json& stored = TheStore().m_values[name];
     if (!stored.is_null() && std::string_view(stored.type_name()) != value.type_name())

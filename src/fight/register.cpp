@@ -1,3 +1,5 @@
+#include "fight/config/resources/down_load_helper.h"
+#include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
 #include "fight/sync/client.h"
 #include "fight/sync/edit_client.h"
@@ -22,6 +24,8 @@ void RegisterFight(script::Module& lua) {
         .Field("showCell", &EditClient::showCell)
         .Field("m_EditorType", &EditClient::m_EditorType);
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
+    engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
+    engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
 }

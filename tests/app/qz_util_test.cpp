@@ -1,6 +1,7 @@
 #include "app/config_util.h"
 #include "app/qz_util/web_view.h"
 #include "app/util_user_data.h"
+#include "base/digest.h"
 #include "base/files.h"
 #include "base/settings.h"
 #include "net/socket_test.h"
@@ -40,11 +41,11 @@ TEST_F(ScriptUtility, AnswersAboutTextsAndNumbers) {
     }
 }
 
-TEST_F(ScriptUtility, DigestsAReadOnlyFileAndRaisesForAMissingOne) {
-    const auto path = m_data.Write("file", "abc");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    Lua().SetGlobal("path", path.native());
-    EXPECT_EQ(RunLua("return QZUtil.GetFileMd5(path)"), Value("900150983cd24fb0d6963f7d28e17f72"));
+TEST_F(ScriptUtility, DigestsAFileThatCannotBeWrittenAndRaisesForAMissingOne) {
+    // No user, root included, may open a running program for writing, so the digest must read it as it is.
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    Lua().SetGlobal("path", program.native());
+    EXPECT_EQ(RunLua("return QZUtil.GetFileMd5(path)"), Value(Md5Hex(files::Read(program))));
     EXPECT_THAT(LuaError("QZUtil.GetFileMd5(path .. 'x')"), HasSubstr("GetMD5HashFromFile() fail,error:"));
 }
 

@@ -17,7 +17,9 @@ using ScriptFiles = test::AssetUpdateTest;
 TEST_F(ScriptHost, AFailedStartIsLoggedAndLeavesAHostWithoutAGame) {
     AddResource("Lua/Main.lua", "require 'game.missing'");
     const Ref<LuaManager> host = Node::Create("Game")->AddComponent<LuaManager>();
-    EXPECT_TRUE(m_log.Contains("no file './Resources/game/missing.lua'"));
+    EXPECT_TRUE(m_log.Contains(fmt::format("no file '{}'", (m_content / "resources/Lua/game/missing.lua").string())));
+    EXPECT_TRUE(
+        m_log.Contains("no downloaded file '" + AssetUpdateManager::GetAssetFullName("lua", "game%missing.lua")));
     EXPECT_TRUE(Manager::GameLua());
     DestroyNow(host);
     EXPECT_FALSE(Manager::GameLua());
@@ -32,6 +34,21 @@ TEST_F(ScriptHost, AScriptPluginIsFoundOnceItsTableExists) {
     MsgManager::Broadcast("Shop:action_buy", {{"item", "gem"}});
     MsgManager::Broadcast("Shop:action_unknown");
     EXPECT_EQ(Manager::GameLua()->GetGlobal("bought"), Value("gem"));
+}
+
+TEST_F(ScriptHost, ReleasingMemoryRunsEightFullCollections) {
+    // Each finalizer leaves garbage that only the next full collection finalizes.
+    AddResource("Lua/Main.lua", R"(function Main() end
+        finalized = 0
+        function Chain()
+            getmetatable(newproxy(true)).__gc = function() finalized = finalized + 1 Chain() end
+        end
+        Chain())");
+    Node::Create("Game")->AddComponent<LuaManager>();
+    const auto finalized = [] { return Manager::GameLua()->GetGlobal("finalized").AsNumber(); };
+    const double before = finalized();
+    Manager::GameLua()->DoString("QZUtil.ReleaseMemory()");
+    EXPECT_EQ(finalized() - before, 8);
 }
 
 TEST_F(ScriptHost, WaitsReuseTheirHandlesAndEndWithTheirState) {

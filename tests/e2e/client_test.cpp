@@ -1,12 +1,15 @@
 #include "e2e/client.h"
 
+#include <atomic>
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "base/text.h"
 
 namespace kavo::test {
@@ -26,6 +29,12 @@ TEST_F(Client, WhatCannotStartGivesOneLineAndExitCodeTwo) {
         {{"--content", "/no/such/folder"}, "/no/such/folder"},
         {{"--content", bad_scene.Path()}, R"(scenes/main.json: node "Game": there is no component type "GameMian")"},
         {{"--content", bad_setting.Path()}, R"(settings.json: setting "screen.width" must be a number)"},
+        {{"--set", "screen.width=0"}, R"(setting "screen.width" must be a whole number from 16 to 8192)"},
+        {{"--set", "screen.height=20000"}, R"(setting "screen.height" must be a whole number from 16 to 8192)"},
+        {{"--set", "cipher.file_password=short"}, R"(setting "cipher.file_password" must be 8 characters long)"},
+        {{"--set", "device.reachability=Wifi"},
+         R"(setting "device.reachability" must be one of NotReachable, MobileData, LocalNetwork)"},
+        {{"--screenshot", "/no/such/folder/shot.png"}, "--screenshot /no/such/folder/shot.png: there is no folder"},
     };
     for (const auto& [arguments, message] : cases) {
         std::vector<std::string> all = Arguments();
@@ -49,12 +58,57 @@ TEST_F(Client, ASignalIsAnOrderlyQuit) {
     EXPECT_EQ(client.Count("[exception]"), 0) << client.Output();
 }
 
-class KilledFirstStart : public Client, public testing::WithParamInterface<int> {};
+class KilledFirstStart : public Client, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kModules = 20;
+    /// The archive and the single files.
+    static constexpr int kFetches = kModules + 1;
 
-// The first moments fall before the download, the last ones after it, and the rest are spread over its requests.
+protected:
+    /// Serves the published files as they are, except the fetch number `stalled` (counted from 0 over both runs),
+    /// which sends half its body and then nothing more.
+    void StallFetch(int stalled) {
+        const auto fetches = std::make_shared<std::atomic<int>>(0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_served.Path())) {
+            if (!entry.is_regular_file())
+                continue;
+            const Bytes body = files::Read(entry.path());
+            const std::string path = "/" + entry.path().lexically_relative(m_served.Path()).generic_string();
+            m_served_paths.insert(path);
+            m_server->m_web.On(path, [fetches, stalled, body](const devserver::WebRequest&) {
+                if (fetches->fetch_add(1) != stalled)
+                    return devserver::WebReply{.m_body = body};
+                return devserver::WebReply{.m_body = body, .m_cut_after = body.size() / 2, .m_stall = true};
+            });
+        }
+    }
+
+    /// The addresses of the files fetched so far, in order.
+    std::vector<std::string> Fetches() const {
+        std::vector<std::string> fetches;
+        for (const devserver::WebRequest& request : m_server->m_web.Requests())
+            if (m_served_paths.contains(request.m_path))
+                fetches.push_back(request.m_path);
+        return fetches;
+    }
+
+    /// Whether the download of that address has begun to fill its temporary file.
+    bool IsHalfWritten(const std::string& address) const {
+        // "<key>.<ts>" is saved as "<name>.cdel", the name being the key up to its tags.
+        const std::string key = std::filesystem::path(address).stem().string();
+        const std::string temporary = key.substr(0, key.find("---")) + ".cdel";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path()))
+            if (entry.path().filename() == temporary && entry.is_regular_file() && entry.file_size() > 0)
+                return true;
+        return false;
+    }
+
+    std::set<std::string> m_served_paths;
+};
+
+// Each moment is an event of the first start, not a time: before the download; while one fetch after another is half
+// written, the others running on beside it; when the last answer is in; and when the journal of the download is out.
 TEST_P(KilledFirstStart, IsFollowedByAStartWithCorrectFiles) {
-    constexpr int kModules = 20;
-    constexpr int kEarlyMoments = 5;
     const TempFolder packages;
     packages.Write("pack.json", R"({"rules": [{"prefix": "lua/single/", "in_archive": false}]})");
     for (int i = 1; i <= kModules; ++i)
@@ -70,16 +124,27 @@ TEST_P(KilledFirstStart, IsFollowedByAStartWithCorrectFiles) {
         end)",
                                                kModules));
     Publish(packages.Path());
+    const int moment = GetParam();
+    const int stalled = moment - 1;
+    StallFetch(stalled >= 0 && stalled < kFetches ? stalled : -1);
+    const auto fetched = [&] { return Fetches().size(); };
 
     ClientProcess first(Arguments());
-    const int moment = GetParam();
-    if (moment < kEarlyMoments) {
+    if (moment == 0) {
         ASSERT_TRUE(Await([&] { return !std::filesystem::is_empty(m_data.Path()); }));
-        std::this_thread::sleep_for(moment * 15ms);
+    } else if (stalled < kFetches) {
+        ASSERT_TRUE(Await([&] { return fetched() > static_cast<size_t>(stalled); })) << first.Output();
+        const std::string address = Fetches()[static_cast<size_t>(stalled)];
+        ASSERT_TRUE(Await([&] { return IsHalfWritten(address); })) << address << first.Output();
+    } else if (stalled == kFetches) {
+        ASSERT_TRUE(Await([&] { return fetched() >= static_cast<size_t>(kFetches); })) << first.Output();
     } else {
-        const int requests = std::min(moment - kEarlyMoments + 1, kModules + 1);
-        ASSERT_TRUE(Await([&] { return std::ssize(m_server->m_web.Requests()) >= requests; })) << first.Output();
-        std::this_thread::sleep_for(moment % 3 * 4ms + (moment - kEarlyMoments + 1 - requests) * 60ms);
+        ASSERT_TRUE(Await([&] {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path()))
+                if (entry.path().filename() == "update_info_file_utility.json")
+                    return true;
+            return false;
+        })) << first.Output();
     }
     first.Stop(SIGKILL);
 
@@ -89,7 +154,7 @@ TEST_P(KilledFirstStart, IsFollowedByAStartWithCorrectFiles) {
     EXPECT_EQ(second.Count("all files are right"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, KilledFirstStart, testing::Range(0, 30));
+INSTANTIATE_TEST_SUITE_P(Moments, KilledFirstStart, testing::Range(0, KilledFirstStart::kFetches + 3));
 
 /// These measure the release build with the sample content; scripts/check-release runs them.
 class Footprint : public Client {

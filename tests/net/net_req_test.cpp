@@ -50,6 +50,8 @@ TEST_F(Requests, HeaderTextsAreParsedAndLaterMembersWin) {
     for (const auto& [name, text] : members)
         EXPECT_EQ(json["header"][name].ToString(), text) << name;
     EXPECT_EQ(json["request"].ToString(), R"({"cmd":"build","param":{}})");
+    request.json_param = RunLua("return NetReq.empty_param_json").AsText();
+    EXPECT_EQ(JSONObject(request.ToJson())["request"].ToString(), R"({"cmd":"build","param":{}})");
 }
 
 TEST_F(Requests, ParametersAreSentButNotLogged) {

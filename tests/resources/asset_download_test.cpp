@@ -98,6 +98,61 @@ TEST_F(AssetDownload, AFileThatCannotBePlacedIsFetchedAgain) {
     EXPECT_EQ(OnDevice("ui", "a"), "good");
 }
 
+struct LastingFault {
+    const char* m_name;
+    /// Else the file answers 404 at both servers.
+    bool m_archive_is_damaged;
+    const char* m_why;
+};
+
+class LastingFaults : public AssetDownload, public testing::WithParamInterface<LastingFault> {
+protected:
+    LastingFaults() {
+        m_server.On("/backup/ui/a---.force.7", {.m_status = 404});
+        if (!GetParam().m_archive_is_damaged) {
+            m_server.On(kMain, {.m_status = 404});
+            return;
+        }
+        // It verifies, and yet it is no archive.
+        const std::string archive = "not an archive";
+        m_served.Write("res_dev/pkg/ui/ui.1.zip.5", archive);
+        m_meta = fmt::format(R"({{"pkg":{{"ui":{{"md5":"{0}","size":{1},"ts":"5","op_md5":"x"}}}},"url":"{2}",)"
+                             R"("url_bak":"{2}","version":"1","base_version":"1","reload_flag":0}})",
+                             Md5Hex(archive), archive.size(), m_server.Url("/res_dev/pkg"));
+    }
+
+    size_t Fetches() const {
+        const char* path = GetParam().m_archive_is_damaged ? "/res_dev/pkg/ui/ui.1.zip.5" : kMain;
+        return m_server.Requests(path).size() + m_server.Requests("/backup/ui/a---.force.7").size();
+    }
+};
+
+TEST_P(LastingFaults, AreFetchedAgainAfterAPauseThatDoublesUpToAMinuteAndLoggedOnce) {
+    if (GetParam().m_archive_is_damaged) {
+        Init();
+        SvrMetaManager::SetMetaData(m_meta);
+        LoadMeta();
+    } else {
+        Start();
+    }
+    for (const double pause : {1, 2, 4, 8, 16, 32, 60, 60}) {
+        ASSERT_TRUE(RunUntil([] { return PausedRetries() == 1; }, 0)) << pause;
+        const size_t fetches = Fetches();
+        Step(1, pause - 0.1);
+        Step(3, 0);
+        EXPECT_EQ(Fetches(), fetches) << pause;
+        Step(1, 0.2);
+        ASSERT_TRUE(RunUntil([&] { return Fetches() > fetches; }, 0)) << pause;
+    }
+    EXPECT_EQ(m_log.Count(GetParam().m_why), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AssetDownload, LastingFaults,
+                         testing::Values(LastingFault{"AMissingFile", false, "[Download]a of ui failed: "},
+                                         LastingFault{"AnArchiveThatCannotBeUnpacked", true,
+                                                      "[Download]the archive of ui failed: it cannot be unpacked"}),
+                         [](const auto& info) { return std::string(info.param.m_name); });
+
 TEST_F(AssetDownload, AHigherPriorityNeverStartsASecondTransfer) {
     Stall(kMain);
     Start();

@@ -58,7 +58,21 @@ protected:
         AssetUpdateManager::CheckBaseFile();
     }
 
-    void Finish() { ASSERT_TRUE(RunUntil(AssetUpdateManager::IsFinishedBaseUpdate, 0)); }
+    void Finish() { ASSERT_TRUE(RunDownloads(AssetUpdateManager::IsFinishedBaseUpdate)); }
+
+    /// Runs until `done`, moving the clock only while a failed file waits out its pause, so that no transfer under
+    /// way counts as stalled.
+    [[nodiscard]] static bool RunDownloads(const std::function<bool()>& done) {
+        return RunUntil(
+            [&] {
+                if (AssetUpdateManager::PausedRetries() > 0)
+                    Step(1, kRetryStep);
+                return done();
+            },
+            0);
+    }
+
+    static constexpr double kRetryStep = 0.5;
 
     /// A whole start; gives the paths that it asked the server for.
     std::vector<std::string> Load() {
@@ -72,7 +86,7 @@ protected:
     }
 
     void AwaitRequests(std::string_view path, size_t count) {
-        ASSERT_TRUE(RunUntil([&] { return m_server.Requests(path).size() >= count; }, 0)) << path;
+        ASSERT_TRUE(RunDownloads([&] { return m_server.Requests(path).size() >= count; })) << path;
     }
 
     /// The asset's bytes if the manager has it on the device.

@@ -147,6 +147,27 @@ TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
     EXPECT_EQ(GetAssetFullName("ui", "../a"), "");
 }
 
+TEST_F(AssetUpdate, AnArchiveEntryInAFolderIsSkippedWithItsListing) {
+    Offer({{"a---.force", "1"}, {"../../x---.force", "2"}, {"sub/dir---.force", "3"}},
+          {{"a---.force", "1"}, {"../../x---.force", "2"}, {"sub/dir---.force", "3"}});
+
+    EXPECT_THAT(Load(), ElementsAre("/res_dev/pkg/ui/ui.1.zip.5"));
+    EXPECT_THAT(Load(), IsEmpty());
+    EXPECT_EQ(OnDevice("ui", "a"), "1");
+    for (const std::filesystem::path& file : file_access::FilesBelow(m_data.Path()))
+        EXPECT_THAT(file.filename().string(), testing::Not(testing::AnyOf(StartsWith("x"), StartsWith("dir")))) << file;
+}
+
+TEST_F(AssetUpdate, ADownloadedFileCutShortIsFetchedAgainBeforeTheLoadingEnds) {
+    Offer({{"a---.force", "good"}});
+    m_served.Write("main/ui/a---.force.7", "good");
+    Load();
+    files::Write(GetAssetFullName("ui", "a"), "g");
+
+    EXPECT_THAT(Load(), ElementsAre("/main/ui/a---.force.7"));
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetUpdate, ADamagedManifestCostsOnlyWhatItRecorded) {
     Offer({{"a---.force", "1"}}, {{"a---.force", "1"}});
     Load();

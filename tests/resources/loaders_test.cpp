@@ -2,12 +2,14 @@
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr_fonts.h"
 #include "resources/facade/res_mgr_icons.h"
+#include "resources/loading/reference_atlases.h"
 #include "resources/loading_fixture.h"
 #include "ui/controls/icons/qz_icon.h"
 
@@ -137,6 +139,31 @@ TEST_F(Loaders, AViewGetsItsRealAtlasesAndFonts) {
     EXPECT_EQ(view->Child(2)->GetComponent<widgets::Label>()->GetFont()->Name(), "regular");
     EXPECT_EQ(view->Child(3)->GetComponent<widgets::Label>()->GetFont()->Name(), "bold");
     EXPECT_EQ(view->Child(4)->GetComponent<canvas::Text>()->GetFont()->Name(), "bold");
+}
+
+TEST_F(Loaders, ReferenceAtlasesAreKnownByTheirNameInLowerCaseAndALoadWithoutAnAtlasIsRemembered) {
+    for (const char* atlas : {"Icons_ref", "icons_ref", "Empty_ref", "gone_ref", "real"})
+        AddResource(std::string(atlas) + ".atlas.json", "{}");
+    const Ref<Node> root = Build(R"({"children": [
+        {"components": [{"type": "SpriteWidget", "atlas": "Icons_ref"}]},
+        {"components": [{"type": "SpriteWidget", "atlas": "icons_ref"}]},
+        {"components": [{"type": "SpriteWidget", "atlas": "Empty_ref"}]},
+        {"components": [{"type": "SpriteWidget", "atlas": "gone_ref"}]}]})");
+    std::vector<std::string> asked;
+    ReferenceAtlases atlases([&](const std::string& name) -> std::optional<Ref<engine::Atlas>> {
+        asked.push_back(name);
+        if (name == "icons")
+            return engine::Resources::Load<engine::Atlas>("real");
+        if (name == "empty")
+            return Ref<engine::Atlas>();
+        return std::nullopt;
+    });
+    atlases.Relink(root);
+    atlases.Relink(root);
+
+    EXPECT_THAT(asked, ElementsAre("icons", "empty", "gone", "gone"));
+    EXPECT_EQ(root->Child(1)->GetComponent<widgets::SpriteWidget>()->GetAtlas()->Name(), "real");
+    EXPECT_EQ(root->Child(2)->GetComponent<widgets::SpriteWidget>()->GetAtlas()->Name(), "Empty_ref");
 }
 
 TEST_F(Loaders, DownloadedFontsOutliveARestart) {

@@ -17,15 +17,25 @@ TEST(ExternalLib, StringsAreEncipheredEvenWhenTheSwitchIsOff) {
 }
 
 TEST(ExternalLib, AFailedStringOperationGivesNoText) {
-    Const::GET_PARAM_LENGTH = 100;
     EXPECT_EQ(DecryptString(EncryptString("earlier").substr(4)), "");
     EXPECT_EQ(EncryptString(""), "");
 
-    Const::GET_PARAM_LENGTH = 100'000;
-    EXPECT_EQ(EncryptString(std::string(100, 'x')), "");
+    // The buffers are sized at first use, whenever and by whichever caller that was, and keep that size.
+    const auto fits = [](size_t length) { return !EncryptString(std::string(length, 'x')).empty(); };
+    size_t longest = 0;
+    for (size_t step = size_t{1} << 20; step > 0; step /= 2)
+        if (fits(longest + step))
+            longest += step;
+    ASSERT_GT(longest, 0u);
+    ASSERT_LT(longest, size_t{1} << 20);
+    Const::GET_PARAM_LENGTH = Const::GET_PARAM_LENGTH * 4;
+    EXPECT_TRUE(fits(longest));
+    EXPECT_FALSE(fits(longest + 1));
+
+    // Addresses have four times the room.
     std::string url;
-    EXPECT_GT(EncryptUrl(std::string(100, 'x'), url), 0);
-    EXPECT_LT(EncryptUrl(std::string(400, 'x'), url), 0);
+    EXPECT_GT(EncryptUrl(std::string(2 * longest, 'x'), url), 0);
+    EXPECT_LT(EncryptUrl(std::string(8 * longest, 'x'), url), 0);
 }
 
 TEST(ExternalLib, PassesThroughWhatFitsUnlessForced) {

@@ -289,6 +289,44 @@ TEST_F(Purchases, DamageCostsOnlyTheRecordsThatItTouches) {
     EXPECT_TRUE(is_symlink(file));
 }
 
+TEST_F(Purchases, AFileThatCouldNotBeReadIsReadAgainAtTheFirstSaveOrKeptBesideTheNewOne) {
+    const std::filesystem::path file = m_data / Const::IAP_PURCHASE_RECORD_FILE;
+    const std::filesystem::path aside = file.native() + ".unread";
+    PurchaseRecords(Kind::Started).Put("earlier", PaidRecord("100gems99", "t"));
+    const std::string earlier = files::Read(file);
+
+    for (const bool passes : {true, false}) {
+        std::filesystem::remove(file);
+        create_symlink(file, file);
+        PurchaseRecords records(Kind::Started);
+        records.Load();
+        EXPECT_THAT(records.m_table.Keys(), IsEmpty());
+        if (passes) {
+            std::filesystem::remove(file);
+            files::Write(file, earlier);
+        }
+        records.Put("later", PaidRecord("200gems99", "u"));
+
+        const std::vector<std::string> stored =
+            passes ? std::vector<std::string>{"later", "earlier"} : std::vector<std::string>{"later"};
+        EXPECT_EQ(Stored(Kind::Started), stored);
+        EXPECT_EQ(is_symlink(aside), !passes);
+    }
+}
+
+TEST_F(Purchases, ScriptsSeeEveryFieldOfAPurchase) {
+    RunLua(R"(
+        local purchase = IapPurchaseInfo.New("100gems99")
+        for _, name in ipairs({"m_gem_num", "m_store_type", "m_store_id", "m_project_id", "m_extra_json",
+                               "m_custom_param", "m_recharge_type", "m_vip_level", "m_transaction_id", "m_receipt",
+                               "m_package_name", "user_id", "m_product_id", "m_seq_no", "m_time", "m_order_id",
+                               "m_sand_box", "m_is_subscript"}) do
+            assert(purchase[name] ~= nil, name)
+        end
+        purchase.m_order_id = "o1"
+        assert(purchase.m_gem_num == 2200 and purchase.m_seq_no == 1 and purchase.m_order_id == "o1"))");
+}
+
 TEST_F(Purchases, ProductIdsTellGemsDaysAndPrices) {
     RunLua(R"(
         for id, gems in pairs({["100gems99"] = 2200, ["200gems99"] = 2000, ["gems"] = 0, ["100"] = 0}) do

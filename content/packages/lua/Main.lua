@@ -9,16 +9,17 @@ function Main()
 end
 
 function MainInit()
-    local home = Home.open()
-    QZUtil.SetBroadcastMsgToLuaCbk(function(key, text)
-        if key == "net:action_net_status_update" then home:show_connection(text == Server.CONNECTED) end
-    end)
+    Home.open(function(home)
+        QZUtil.SetBroadcastMsgToLuaCbk(function(key, text)
+            if key == "net:action_net_status_update" then home:show_connection(text == Server.CONNECTED) end
+        end)
 
-    -- The loading window stays up until the login is reported, so the first screen appears filled.
-    Server.request("ranking", {}, function(ranking)
-        home:show_ranking(ranking or {})
-        RIVO.LoadMainSceneFinish()
-        QZUtil.UpdateIsFinishedLogin()
+        -- The loading window stays up until the login is reported, so the first screen appears filled.
+        Server.request("ranking", {}, function(ranking)
+            home:show_ranking(ranking or {})
+            RIVO.LoadMainSceneFinish()
+            QZUtil.UpdateIsFinishedLogin()
+        end)
     end)
 end
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "app/json/parser.h"
 #include "app/json/printer.h"
 #include "base/console.h"
@@ -141,6 +143,10 @@ void JSONObject::TakeMembers(const JSONObject& other, bool replace) {
     for (const std::string& name : other.keys())
         if (replace || !HasField(name))
             SetField(name, other[name]);
+}
+
+void RaiseInMember(std::string_view table, std::string_view member, const TypeError& error) {
+    throw TypeError(fmt::format("table \"{}\", member \"{}\": {}", table, member, error.Message()));
 }
 
 }  // namespace kavo

@@ -9,6 +9,7 @@
 
 #include "app/json/node.h"
 #include "base/bytes.h"
+#include "base/error.h"
 
 namespace kavo {
 
@@ -143,5 +144,18 @@ private:
 
     TinyJSON::Node m_tiny_node;
 };
+
+[[noreturn]] void RaiseInMember(std::string_view table, std::string_view member, const TypeError& error);
+
+/// Runs `read` over a member of a table that the server sent, so that a value of the wrong kind raises a
+/// `TypeError` naming the table and the member ("global.status").
+template <class Read>
+decltype(auto) ReadMember(std::string_view table, std::string_view member, Read&& read) {
+    try {
+        return read();
+    } catch (const TypeError& error) {
+        RaiseInMember(table, member, error);
+    }
+}
 
 }  // namespace kavo

@@ -72,8 +72,11 @@ void DoFile(std::string_view name) {
 }
 
 void ReleaseMemory() {
+    // Each full collection runs the finalizers of the one before, so one pass would leave what they free.
+    constexpr int kCollections = 8;
     if (const auto state = Manager::GameLua())
-        state->CollectGarbage();
+        for (int i = 0; i < kCollections; ++i)
+            state->CollectGarbage();
 }
 
 void Quit() {

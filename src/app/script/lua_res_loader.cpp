@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
 #include "resources/loading/load.h"
+#include "resources/update/asset_layout.h"
 
 namespace kavo {
 namespace {
@@ -43,13 +44,17 @@ std::optional<Bytes> LuaResLoader::ReadResourceFile(std::string_view name) {
     return source;
 }
 
+// The places that `ReadFile` looks in, the downloaded copy first and then the content folders, latest first.
 std::string LuaResLoader::FindFileError(std::string_view name) {
     if (name.starts_with('/'))
         return std::string(name);
-    const std::string download_folder =
-        fmt::format("{0}/AssetBundles/{1}/lua", engine::Application::PersistentDataPath(), "Android");
-    return fmt::format("\n\tno file '{1}/Lua/{0}'\n\tno file './Resources/{0}'\n\tno file '{2}/{0}'",
-                       WithExtension(name), engine::Application::DataPath(), download_folder);
+    const std::string file = WithExtension(name);
+    std::string places = fmt::format("\n\tno downloaded file '{}'",
+                                     AssetUpdateManager::GetAssetFullName("lua", ToLower(ReplaceAll(file, "/", "%"))));
+    const std::vector<std::filesystem::path> folders = engine::Application::ContentFolders();
+    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+        places += fmt::format("\n\tno file '{}'", (*folder / "resources/Lua" / file).string());
+    return places;
 }
 
 }  // namespace kavo

@@ -71,6 +71,9 @@ public:
     std::string ToJson() const;
 
     /// The last round trip, which the next requests report. It is set in seconds and kept in milliseconds.
+    /// The text of an empty "param", for requests without parameters. A text, so that no script's change to it
+    /// reaches another request.
+    static std::string EmptyParamJson() { return "{}"; }
     static void SetLastNetCost(float seconds);
     static int64_t GetLastNetCost() { return m_last_req_time_cost; }
 

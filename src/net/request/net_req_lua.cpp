@@ -68,6 +68,7 @@ void BindNetReq(script::Module& lua) {
         .Static("GetLastNetCost", &NetReq::GetLastNetCost)
         .Static("SetStaticInfo", &NetReq::SetStaticInfo)
         .StaticField("s_static_info", &NetReq::s_static_info)
+        .StaticProperty("empty_param_json", &NetReq::EmptyParamJson)
         .StaticField("m_static_seq_num", &NetReq::m_static_seq_num)
         .StaticField("m_last_req_time_cost", &NetReq::m_last_req_time_cost)
         .StaticEvent("onFinished", &NetReq::onFinished);

@@ -158,4 +158,8 @@ std::string DataPath() {
     return g_options.m_content.empty() ? "" : g_options.m_content.front();
 }
 
+std::vector<fs::path> ContentFolders() {
+    return g_options.m_content;
+}
+
 }  // namespace kavo::engine::Application

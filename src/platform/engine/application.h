@@ -49,5 +49,7 @@ std::string Version();
 std::string PersistentDataPath();
 std::string StreamingAssetsPath();
 std::string DataPath();
+/// The content folders, in the order given; a later one hides the files of an earlier one.
+std::vector<std::filesystem::path> ContentFolders();
 
 }  // namespace kavo::engine::Application

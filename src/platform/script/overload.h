@@ -50,7 +50,11 @@ struct Argument {
             if ((fallback || kIsOut) && slot.IsNil())
                 return fallback && !fallback->IsNil() ? FromDefault(*fallback) : Type{};
         }
-        return Convert<Type>::Read(slot);
+        try {
+            return Convert<Type>::Read(slot);
+        } catch (const TypeError& error) {
+            slot.RejectAsArgument(error);
+        }
     }
 
     static Type FromDefault(const Value& value) {

@@ -65,6 +65,10 @@ void Slot::Reject(std::string_view wanted) const {
     throw TypeError(fmt::format("expected {}, got {}", wanted, got));
 }
 
+void Slot::RejectAsArgument(const TypeError& error) const {
+    throw TypeError(fmt::format("bad argument #{}: {}", m_index, error.Message()));
+}
+
 bool Slot::Bool() const {
     if (m_kind != Kind::Bool && !IsNil())
         Reject("boolean");

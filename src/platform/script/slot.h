@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "base/error.h"
 #include "platform/engine/value.h"
 
 struct lua_State;
@@ -28,6 +29,8 @@ public:
     Kind GetKind() const { return m_kind; }
     bool IsNil() const { return m_kind == Kind::Nil; }
     [[noreturn]] void Reject(std::string_view wanted) const;
+    /// Raises the error again, naming this slot as an argument by its position: "bad argument #2: ...".
+    [[noreturn]] void RejectAsArgument(const TypeError& error) const;
 
     bool Bool() const;
     double Number() const;

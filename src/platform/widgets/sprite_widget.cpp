@@ -1,6 +1,9 @@
 #include "platform/widgets/sprite_widget.h"
 
+#include <fmt/format.h>
+
 #include "base/arithmetic.h"
+#include "base/console.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/texture.h"
 
@@ -26,8 +29,14 @@ Vector4 SpriteWidget::Border() const {
 
 std::optional<ImageSource> SpriteWidget::Source() const {
     const engine::AtlasSprite* sprite = m_atlas ? m_atlas->FindSprite(m_sprite_name) : nullptr;
-    if (!sprite)
+    if (!sprite) {
+        if (std::string missing = m_atlas && !m_sprite_name.empty() ? m_atlas->Name() + '/' + m_sprite_name : "";
+            !missing.empty() && missing != m_warned) {
+            console::LogWarning(fmt::format("The atlas {} has no sprite {:?}", m_atlas->Name(), m_sprite_name));
+            m_warned = std::move(missing);
+        }
         return std::nullopt;
+    }
     return ImageSource{MainTexture(), m_atlas->UvRect(*sprite), {sprite->m_width, sprite->m_height}, sprite->m_border};
 }
 

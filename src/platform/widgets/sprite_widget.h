@@ -60,6 +60,8 @@ private:
     Ref<engine::Atlas> m_atlas;
     std::string m_sprite_name;
     uint32_t m_filled_version = 0;
+    /// The atlas and sprite of the last warning, so that a missing sprite is reported once.
+    mutable std::string m_warned;
 };
 
 /// Shows a texture of its own, or else its material's.

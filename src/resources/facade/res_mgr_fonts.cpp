@@ -22,8 +22,11 @@ using widgets::Label;
 
 constexpr const char* kFontHolderPath = "prefab/ui/label_font";
 
-ReferenceAtlases s_altas_object([](const std::string& name) {
-    return LoadFromPool(pool_key::kAtlas, DIR_PATH_ATLAS + ToLower(name), nullptr, /*is_syn=*/true).As<engine::Atlas>();
+ReferenceAtlases s_altas_object([](const std::string& name) -> std::optional<Ref<engine::Atlas>> {
+    const Ref<engine::Object> loaded = LoadFromPool(pool_key::kAtlas, DIR_PATH_ATLAS + name, nullptr, /*is_syn=*/true);
+    if (!loaded)
+        return std::nullopt;
+    return loaded.As<engine::Atlas>();
 });
 
 /// The table holds while this lives. A restart unloads it, and its fonts with it, when it came from a bundle.

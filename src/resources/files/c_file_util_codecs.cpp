@@ -115,10 +115,12 @@ void ExtractForceZip(const std::string& archive_path, const std::string& pkg_nam
     for (const zip::Entry& entry : archive.Entries()) {
         if (entry.IsFolder())
             continue;
-        const std::string name = FileName(entry.m_name);
+        // An entry inside a folder is no asset of the package: unpacked under its bare name it would match no
+        // listed digest, and the archive would be fetched again for ever.
+        const std::string& name = entry.m_name;
         const std::optional<AssetKeyParts> key = SplitAssetKey(name);
         const std::string asset_name = key ? key->m_name : name;
-        if (!CheckName(asset_name))
+        if (!CheckName(name) || !CheckName(asset_name))
             continue;
         names.push_back(name);
         archive.Extract(entry, GetAssetFullName(pkg_name, asset_name + PERSIST_EXP));

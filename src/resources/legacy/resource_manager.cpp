@@ -28,7 +28,12 @@ const std::string m_atlas_path = "Atlas/";
 OrderedMap<std::string, Ref<Bundle>> s_asset_hash;
 /// An empty handle records a bundle without its asset.
 OrderedMap<std::string, Ref<Object>> s_loaded_object;
-ReferenceAtlases s_altas_object([](const std::string& name) { return Resources::Load<Atlas>(m_atlas_path + name); });
+ReferenceAtlases s_altas_object([](const std::string& name) -> std::optional<Ref<Atlas>> {
+    const Ref<Object> loaded = Resources::Load(m_atlas_path + name);
+    if (!loaded)
+        return std::nullopt;
+    return loaded.As<Atlas>();
+});
 
 Ref<Object> ReadBuiltIn(const std::string& path) {
     const Ref<Object> object = Resources::Load(path);

@@ -12,11 +12,16 @@ void ReferenceAtlases::Relink(Ref<Node> root) {
         const Ref<engine::Atlas> placeholder = sprite->GetAtlas();
         if (!placeholder || !placeholder->Name().ends_with(kSuffix))
             continue;
-        const std::string name = ReplaceAll(placeholder->Name(), kSuffix, "");
-        if (!m_atlases[name])
-            m_atlases[name] = m_load(name);
-        if (const Ref<engine::Atlas> atlas = m_atlases[name])
-            sprite->SetAtlas(atlas);
+        const std::string name = ToLower(ReplaceAll(placeholder->Name(), kSuffix, ""));
+        auto known = m_atlases.find(name);
+        if (known == m_atlases.end()) {
+            const std::optional<Ref<engine::Atlas>> loaded = m_load(name);
+            if (!loaded)
+                continue;
+            known = m_atlases.emplace(name, *loaded).first;
+        }
+        if (known->second)
+            sprite->SetAtlas(known->second);
     }
 }
 

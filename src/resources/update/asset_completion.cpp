@@ -15,6 +15,25 @@
 namespace kavo::AssetUpdateManager {
 namespace {
 
+constexpr float kFirstRetryPause = 1;
+constexpr float kLongestRetryPause = 60;
+
+/// The first failure in a row is logged with its reason; the pause then doubles with each one.
+void PauseBeforeRetry(FailedAsset failed, double now) {
+    const AssetInfo& asset = Require(failed.m_asset_info, "the failed asset");
+    OrderedMap<std::string, RetryPause>& retries = State().m_retries;
+    RetryPause* retry = retries.Find(asset.Id());
+    if (!retry) {
+        console::LogError(fmt::format("[Download]{} of {} failed: {}; it is fetched again after growing pauses",
+                                      asset.IsArchive() ? "the archive" : asset.m_asset_name, asset.m_pkg_name,
+                                      failed.m_why));
+        retry = &retries.Set(asset.Id(), {});
+    }
+    retry->m_pause = retry->m_pause == 0 ? kFirstRetryPause : std::min(retry->m_pause * 2, kLongestRetryPause);
+    retry->m_due = now + retry->m_pause;
+    retry->m_asset_info = std::move(failed.m_asset_info);
+}
+
 void UpdateSeverFileData() {
     UpdateState& state = State();
     while (const std::optional<ArchiveFileList> list = state.m_temp_server_file_data.TryPop()) {
@@ -40,6 +59,7 @@ void RecordVerified(const DownloadedAssetInfo& verified) {
     UpdateState& state = State();
     const AssetInfo& asset = Require(verified.m_asset_info, "the verified asset");
     state.m_plan.Remove(asset.Id());
+    state.m_retries.Remove(asset.Id());
     UpdateAssetInfo(asset);
     if (verified.m_is_local)
         return;
@@ -61,7 +81,9 @@ void HandleDownloadList() {
     Transfers to_save;
     for (const auto& transfer : std::exchange(state.m_handle_download_list, {})) {
         if (Require(transfer, "the transfer").m_down_load_status != ASSET_DOWNLOAD_STATUS::DOWNLOAD_SUC) {
-            state.m_wait_redownload_list.Push(transfer->m_asset_info);
+            // The worker has ended, so its account of the failure can be read.
+            state.m_wait_redownload_list.Push(
+                {transfer->m_asset_info, transfer->m_failure.empty() ? "it was not downloaded" : transfer->m_failure});
             continue;
         }
         if (const AssetInfoPtr planned = state.m_plan.Get(transfer->m_asset_info->Id()))
@@ -84,10 +106,27 @@ bool SaveLocalAssetsInfo() {
 }
 
 void ProcessAssetsWaitReDownload() {
-    while (const AssetInfoPtr asset = State().m_wait_redownload_list.Pop()) {
-        State().m_plan.Remove(asset->Id());
+    UpdateState& state = State();
+    const double now = engine::Time::PreciseRealTime();
+    while (std::optional<FailedAsset> failed = state.m_wait_redownload_list.TryPop())
+        PauseBeforeRetry(std::move(*failed), now);
+    // A copy, since the fetch may change the table.
+    const OrderedMap<std::string, RetryPause> retries = state.m_retries;
+    for (const auto& [id, retry] : retries) {
+        if (!retry.m_asset_info || retry.m_due > now)
+            continue;
+        const AssetInfoPtr asset = retry.m_asset_info;
+        state.m_retries.At(id).m_asset_info = nullptr;
+        state.m_plan.Remove(id);
         TryDownLoadAsset(asset, PriorityOf(PRE_DOWNLOAD_ORDER::RE_DOWNLOAD), false, false);
     }
+}
+
+int32_t PausedRetries() {
+    int32_t paused = 0;
+    for (const auto& [id, retry] : State().m_retries)
+        paused += retry.m_asset_info ? 1 : 0;
+    return paused;
 }
 
 bool Raw2Local(const AssetInfoPtr& asset) {
@@ -113,6 +152,11 @@ void AddDownloadedInfoList(const std::vector<DownloadedAssetInfo>& verified) {
 
 void AddReDownLoadedList(const std::vector<AssetInfoPtr>& assets) {
     for (const AssetInfoPtr& asset : assets)
+        State().m_wait_redownload_list.Push({asset, "it was handed back to be fetched again"});
+}
+
+void AddFailedList(const std::vector<FailedAsset>& failed) {
+    for (const FailedAsset& asset : failed)
         State().m_wait_redownload_list.Push(asset);
 }
 

@@ -36,15 +36,18 @@ void NoticeFullDisk(Work work) {
     }
 }
 
+/// Why a file is not in place; nothing when it is.
+using Failure = std::optional<std::string>;
+
 /// Unpacking fails quietly, but for the crash reports.
 template <class Work>
-bool Unpacks(Work work) {
+Failure Unpacks(Work work) {
     try {
         NoticeFullDisk(work);
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
         ReportCaught(error);
-        return false;
+        return fmt::format("it cannot be unpacked: {}", error.what());
     }
 }
 
@@ -57,49 +60,54 @@ std::optional<ArchiveFileList> ReadFileList(const std::string& pkg_name) {
 }
 
 /// Puts one unpacked entry in place, unless the device has that asset already.
-bool TakeOverEntry(const ArchiveFileList& list, const std::string& key, std::vector<DownloadedAssetInfo>& verified) {
+Failure TakeOverEntry(const ArchiveFileList& list, const std::string& key, std::vector<DownloadedAssetInfo>& verified) {
     // An entry that is not listed has no digest, so it fails the check below.
     const AssetInfoPtr asset = ParseAssetInfo(list.m_files.Dict().Get(key), list.m_pkg_name, key);
     if (!asset)
-        return true;
+        return std::nullopt;
     asset->m_is_local = State().m_manifests.StateOf(*asset);
     if (asset->IsOnDevice())
-        return true;
+        return std::nullopt;
     verified.push_back({asset, true});
-    return MovePreAssetToDisk(*asset);
+    if (Failure failure = PlaceDownloaded(*asset))
+        return fmt::format("its entry {:?} cannot be taken over: {}", key, *failure);
+    return std::nullopt;
 }
 
-bool UnZipForce(const AssetInfo& archive) {
+Failure UnZipForce(const AssetInfo& archive) {
     const std::string& pkg_name = archive.m_pkg_name;
     std::vector<std::string> names;
-    if (!Unpacks([&] { CFileUtil::ExtractForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names); }))
-        return false;
+    if (Failure failure =
+            Unpacks([&] { CFileUtil::ExtractForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names); }))
+        return failure;
     std::optional<ArchiveFileList> list = ReadFileList(pkg_name);
     if (!list)
-        return false;
+        return fmt::format("its file list {} is missing or not an object", FileListEntryName(pkg_name));
 
     std::vector<DownloadedAssetInfo> verified;
     for (const std::string& name : names) {
-        if (name != FileListEntryName(pkg_name) && !TakeOverEntry(*list, name, verified))
-            return false;
+        if (name != FileListEntryName(pkg_name))
+            if (Failure failure = TakeOverEntry(*list, name, verified))
+                return failure;
         RemoveFile(GetAssetFullName(pkg_name, name));
     }
     State().m_temp_server_file_data.Push(std::move(*list));
     AddDownloadedInfoList(verified);
-    return true;
+    return std::nullopt;
 }
 
-bool Place(const AssetInfo& asset, const std::string& temp, const std::string& target) {
+Failure Place(const AssetInfo& asset, const std::string& temp, const std::string& target) {
     if (asset.IsArchive()) {
+        Failure failure;
         for (int tries = 0; tries < kTakeOverTries && !m_disk_full; ++tries)
-            if (UnZipForce(asset))
-                return true;
-        return false;
+            if (!(failure = UnZipForce(asset)))
+                return std::nullopt;
+        return failure;
     }
     if (HasFeature(asset.m_param, FEATURE_ZIP))
         return Unpacks([&] { CFileUtil::ExtractFile(temp, target); });
     NoticeFullDisk([&] { std::filesystem::rename(temp, target); });
-    return true;
+    return std::nullopt;
 }
 
 void ReportShortFile(int32_t length, const std::string& path) {
@@ -113,19 +121,27 @@ void ReportShortFile(int32_t length, const std::string& path) {
 }  // namespace
 
 bool MovePreAssetToDisk(const AssetInfo& asset) {
+    return !PlaceDownloaded(asset);
+}
+
+std::optional<std::string> PlaceDownloaded(const AssetInfo& asset) {
     const std::string target = GetAssetFullName(asset);
     const std::string temp = target + PERSIST_EXP;
     if (target.empty() || !IsFile(temp)) {
         console::LogError("[Download]asset error: " + target);
-        return false;
+        return "the downloaded file is missing";
     }
     const std::string digest = Md5Hex(files::Read(temp));
-    if (digest != asset.m_md5)
+    Failure failure;
+    if (digest != asset.m_md5) {
         console::LogError(fmt::format("[Download]asset length error:{}, need:, md5 need:{}, md5 download:{}", target,
                                       asset.m_md5, digest));
-    const bool placed = digest == asset.m_md5 && Place(asset, temp, target);
+        failure = fmt::format("its digest is {}, not {}", digest, asset.m_md5);
+    } else {
+        failure = Place(asset, temp, target);
+    }
     RemoveFile(temp);
-    return placed;
+    return failure;
 }
 
 bool SaveFile(BytesView bytes, int32_t length, const std::string& path) {

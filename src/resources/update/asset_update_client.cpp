@@ -28,34 +28,35 @@ struct SaveThread {
 };
 Immortal<SaveThread> s_saver;
 
-bool TryToPlace(const AssetInfo& asset) {
+std::optional<std::string> TryToPlace(const AssetInfo& asset) {
     try {
-        return AssetUpdateManager::MovePreAssetToDisk(asset);
+        return AssetUpdateManager::PlaceDownloaded(asset);
     } catch (const std::exception& error) {
         sdk::CrashReports::ReportException(error, "ProcessAssetsLoading2SaveFile Error!");
-        return false;
+        return error.what();
     }
 }
 
 void SaveBatch(const Transfers& batch, const std::stop_token& stop) {
     const int64_t now = TimerManager::AccUnixTime();
     std::vector<DownloadedAssetInfo> verified;
-    std::vector<AssetInfoPtr> again;
+    std::vector<FailedAsset> again;
     for (const auto& transfer : batch) {
         // What is already in place is still handed over, so that it is recorded.
         if (stop.stop_requested())
             break;
-        if (TryToPlace(transfer->m_snapshot)) {
+        std::optional<std::string> failure = TryToPlace(transfer->m_snapshot);
+        if (!failure) {
             verified.push_back({transfer->m_asset_info, false, now - transfer->m_acc_begin_time});
         } else if (m_disk_full) {
             verified.clear();
             break;
         } else {
-            again.push_back(transfer->m_asset_info);
+            again.push_back({transfer->m_asset_info, std::move(*failure)});
         }
     }
     AssetUpdateManager::AddDownloadedInfoList(verified);
-    AssetUpdateManager::AddReDownLoadedList(again);
+    AssetUpdateManager::AddFailedList(again);
 }
 
 void ProcessAssetsLoading2SaveFile(const std::stop_token& stop) {

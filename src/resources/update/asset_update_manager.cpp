@@ -47,6 +47,7 @@ void ClearDownloadData() {
     state.m_plan.Clear();
     state.m_handle_download_list.clear();
     state.m_wait_redownload_list.Clear();
+    state.m_retries.Clear();
     state.m_downloaded_info_list.Clear();
     state.m_temp_server_file_data.Clear();
 }
@@ -130,10 +131,11 @@ void LoadMeta() {
     if (!meta["pkg"].IsTable())
         return;
     UpdateState& state = State();
-    state.m_archive_addresses = {meta["url"].AsString(), meta["url_bak"].AsString()};
-    state.m_pkg_version = meta["version"].AsString();
-    const std::string base_version = meta["base_version"].AsString();
-    const bool reload = meta["reload_flag"].AsInt() == 1;
+    using SvrMetaManager::MetaText;
+    state.m_archive_addresses = {MetaText(meta, "url"), MetaText(meta, "url_bak")};
+    state.m_pkg_version = MetaText(meta, "version");
+    const std::string base_version = MetaText(meta, "base_version");
+    const bool reload = SvrMetaManager::AsksForReload(meta);
     const bool trusted = IsTrusted(state.m_archive_addresses.m_url);
 
     for (const auto& [pkg_name, entry] : meta["pkg"].AsTable()) {

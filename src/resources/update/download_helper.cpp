@@ -31,17 +31,20 @@ void Fetch(const std::string& url, const std::filesystem::path& temp_path, std::
 }
 
 Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
-                   const std::stop_token& stop) {
+                   const std::stop_token& stop, std::string& failure) {
     try {
         Fetch(url, temp_path, loaded_size, stop);
         return Status::DOWNLOAD_SUC;
     } catch (const engine::WebAborted&) {
         console::LogError("download cancel!");
+        failure = "the transfer stalled and was cancelled";
     } catch (const FileError& error) {
         if (error.IsDiskFull())
             return Status::DOWNLOAD_DISKFULL;
+        failure = error.what();
     } catch (const std::exception& error) {
         console::LogError(std::string("download fail") + error.what());
+        failure = error.what();
     }
     return Status::DOWNLOAD_FAILED;
 }
@@ -55,7 +58,7 @@ void DownloadHelper::BeginDownLoad(DownloadAssetInfo& transfer) {
     const std::string temp_path = GetAssetFullName(asset.m_pkg_name, asset.m_asset_name + PERSIST_EXP);
     transfer.m_down_load_status = Status::DOWNLOADING;
     m_download_thread = std::jthread([&transfer, url, temp_path](const std::stop_token& stop) {
-        transfer.m_down_load_status = AsyDownLoad(url, temp_path, transfer.m_loaded_size, stop);
+        transfer.m_down_load_status = AsyDownLoad(url, temp_path, transfer.m_loaded_size, stop, transfer.m_failure);
     });
 }
 

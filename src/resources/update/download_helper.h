@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct DownloadAssetInfo {
     // Written by the worker.
     std::atomic<int32_t> m_loaded_size = 0;
     std::atomic<ASSET_DOWNLOAD_STATUS> m_down_load_status = ASSET_DOWNLOAD_STATUS::TO_DOWNLOAD;
+    /// Why the attempt failed; written before the status, and read only once the status says so.
+    std::string m_failure;
 
     /// The start, in seconds and in milliseconds of the device clock.
     int64_t m_begin_time = 0;

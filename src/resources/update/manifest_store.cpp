@@ -1,6 +1,8 @@
 #include "resources/update/manifest_store.h"
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
 
 #include "app/const.h"
 #include "app/json/parser.h"
@@ -58,15 +60,24 @@ LocalPkgDict ParseFileManifest(std::string_view text) {
     return Parse<LocalPkgDict>(text).value_or(LocalPkgDict());
 }
 
-bool Lists(const LocalPkgDict& manifest, const AssetInfo& asset, std::string_view key) {
+const LocalFileItem* Listed(const LocalPkgDict& manifest, const AssetInfo& asset, std::string_view key) {
     const LocalFileDict* package = manifest.Dict().Find(asset.m_pkg_name);
     const LocalFileItem* item = package ? package->Dict().Find(key) : nullptr;
-    return item && item->m_md5 == asset.m_md5;
+    return item && item->m_md5 == asset.m_md5 ? item : nullptr;
 }
 
-bool HasContents(const std::string& path) {
+bool Lists(const LocalPkgDict& manifest, const AssetInfo& asset, std::string_view key) {
+    return Listed(manifest, asset, key) != nullptr;
+}
+
+/// A downloaded file that was cut short or cannot be read counts as missing, so that it is fetched again. One that
+/// was unpacked after its download has another size than the one recorded.
+bool IsIntact(const std::string& path, const LocalFileItem& item, const AssetInfo& asset) {
     std::error_code failure;
-    return std::filesystem::file_size(path, failure) > 0 && !failure;
+    const uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure || size == 0 || !std::ifstream(path, std::ios::binary))
+        return false;
+    return item.m_size <= 0 || HasFeature(asset.m_param, FEATURE_ZIP) || std::cmp_equal(size, item.m_size);
 }
 
 void CleanLocalAsset() {
@@ -144,7 +155,8 @@ AssetState ManifestStore::StateOf(const AssetInfo& asset) const {
     const std::lock_guard lock(m_mutex);
     if (Lists(m_raw_file_data, asset, asset.m_asset_key))
         return AssetState::Shipped;
-    if (Lists(m_local_file_data, asset, asset.m_asset_key) && HasContents(GetAssetFullName(asset)))
+    if (const LocalFileItem* item = Listed(m_local_file_data, asset, asset.m_asset_key);
+        item && IsIntact(GetAssetFullName(asset), *item, asset))
         return AssetState::Downloaded;
     if (Lists(m_raw_file_data, asset, asset.m_asset_name + FORCE_ZIP_NAME + SPLIT + asset.m_param))
         return AssetState::ShippedZipped;

@@ -10,6 +10,8 @@
 namespace kavo::SvrMetaManager {
 namespace {
 
+constexpr std::string_view kTable = "op_new_meta";
+
 JSONObject s_meta_data;
 int64_t s_last_seq = -1;
 
@@ -27,7 +29,7 @@ void Init() {
 }
 
 void UpdateMeta() {
-    const BinDatabase::Item delivery = BinDatabase::PopTable("op_new_meta");
+    const BinDatabase::Item delivery = BinDatabase::PopTable(kTable);
     if (!delivery)
         return;
     const Bytes json = delivery->m_data.value_or("");
@@ -36,7 +38,7 @@ void UpdateMeta() {
         return;
     SetMetaData(json);
     s_last_seq = delivery->m_data_seq;
-    if (BinDatabase::s_login_over && s_meta_data.IsTable() && s_meta_data["reload_flag"].AsInt() == 1)
+    if (BinDatabase::s_login_over && s_meta_data.IsTable() && AsksForReload(s_meta_data))
         AssetUpdateManager::LoadMeta();
 }
 
@@ -46,6 +48,15 @@ void SetMetaData(BytesView json) {
 
 JSONObject GetMetaData() {
     return s_meta_data;
+}
+
+bool AsksForReload(const JSONObject& meta) {
+    const JSONObject flag = meta["reload_flag"];
+    return flag && ReadMember(kTable, "reload_flag", [&] { return flag.AsInt(); }) == 1;
+}
+
+std::string MetaText(const JSONObject& meta, std::string_view member) {
+    return ReadMember(kTable, member, [&] { return meta[member].AsString(); });
 }
 
 }  // namespace kavo::SvrMetaManager

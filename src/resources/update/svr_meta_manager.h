@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/json/json_object.h"
 #include "base/bytes.h"
@@ -19,5 +20,9 @@ void UpdateMeta();
 void SetMetaData(BytesView json);
 /// Not valid before the first delivery.
 JSONObject GetMetaData();
+/// Whether the metadata's "reload_flag" is 1; a metadata without one asks for no reload.
+bool AsksForReload(const JSONObject& meta);
+/// A text member of the metadata; a member of another kind raises, naming it.
+std::string MetaText(const JSONObject& meta, std::string_view member);
 
 }  // namespace kavo::SvrMetaManager

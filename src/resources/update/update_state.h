@@ -17,6 +17,14 @@ struct BaseAddresses {
     std::string m_url_bak;
 };
 
+/// The pause before a failed file is fetched again.
+struct RetryPause {
+    /// Seconds of the engine's real time.
+    double m_due = 0;
+    float m_pause = 0;
+    AssetInfoPtr m_asset_info;
+};
+
 /// The save thread uses only the queues and `ManifestStore::StateOf`.
 struct UpdateState {
     bool m_has_init = false;
@@ -33,7 +41,10 @@ struct UpdateState {
     std::string m_pkg_version;
 
     Transfers m_handle_download_list;
-    SafeQueue<AssetInfoPtr> m_wait_redownload_list;
+    SafeQueue<FailedAsset> m_wait_redownload_list;
+    /// By `AssetInfo::Id`, from a file's first failure in a row until it is in place; `m_asset_info` is null while a
+    /// new attempt is under way.
+    OrderedMap<std::string, RetryPause> m_retries;
     SafeQueue<DownloadedAssetInfo> m_downloaded_info_list;
     SafeQueue<ArchiveFileList> m_temp_server_file_data;
 };

@@ -40,7 +40,24 @@ void BindRecords(script::Module& lua) {
         .Method("__tostring", &IapTransaction::ToString);
     lua.Class<IapPurchaseInfo>("IapPurchaseInfo")
         .Static("New", [](std::string product_id) { return IapPurchaseInfo(IapOrder{std::move(product_id)}); })
+        .Field("m_gem_num", &IapPurchaseInfo::m_gem_num)
+        .Field("m_store_type", &IapPurchaseInfo::m_store_type)
+        .Field("m_store_id", &IapPurchaseInfo::m_store_id)
+        .Field("m_project_id", &IapPurchaseInfo::m_project_id)
+        .Field("m_extra_json", &IapPurchaseInfo::m_extra_json)
+        .Field("m_custom_param", &IapPurchaseInfo::m_custom_param)
+        .Field("m_recharge_type", &IapPurchaseInfo::m_recharge_type)
+        .Field("m_vip_level", &IapPurchaseInfo::m_vip_level)
+        .Field("m_transaction_id", &IapPurchaseInfo::m_transaction_id)
+        .Field("m_receipt", &IapPurchaseInfo::m_receipt)
+        .Field("m_package_name", &IapPurchaseInfo::m_package_name)
+        .Field("user_id", &IapPurchaseInfo::user_id)
         .Field("m_product_id", &IapPurchaseInfo::m_product_id)
+        .Field("m_seq_no", &IapPurchaseInfo::m_seq_no)
+        .Field("m_time", &IapPurchaseInfo::m_time)
+        .Field("m_order_id", &IapPurchaseInfo::m_order_id)
+        .Field("m_sand_box", &IapPurchaseInfo::m_sand_box)
+        .Field("m_is_subscript", &IapPurchaseInfo::m_is_subscript)
         .Method("SetTransactionInfo", &IapPurchaseInfo::SetTransactionInfo);
 }
 

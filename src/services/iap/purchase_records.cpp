@@ -75,22 +75,53 @@ JSONObject WithoutSecrets(const JSONObject& record) {
 void PurchaseRecords::Load() {
     const Wording& words = WordingOf(m_kind);
     m_table.Clear();
+    m_unread = false;
     if (std::error_code unknown; !std::filesystem::exists(Path(), unknown) && !unknown)
         return;
 
+    const std::optional<JSONObject> table = Read();
+    m_unread = !table;
+    if (table && !table->IsTable())
+        CFileUtil::DeleteFile(Path());
+    else if (table && !TakeMembers(*table))
+        Save();
+
+    if (m_kind == Kind::AwaitingConfirm)
+        Debuger::LogError(
+            fmt::format("[IAP_TRACK] {}, json: {}", words.m_load, Loggable(table.value_or(JSONObject()))));
+}
+
+std::optional<JSONObject> PurchaseRecords::Read() const {
+    const Wording& words = WordingOf(m_kind);
     JSONObject table;
     const auto failure = FailureOf([&] { table = JSONObject(ExternalLib::DecryptString(files::Read(Path()))); });
     if (failure && failure->empty())
         IapLog::Track(fmt::format("[IAP_TRACK] Unknow Exception loading file in {}, file: {}", words.m_load, Path()));
     else if (failure)
         IapLog::Track(fmt::format("[IAP_TRACK] Error loading file in {}, StackTrace: {}", words.m_load, *failure));
-    else if (!table.IsTable())
-        CFileUtil::DeleteFile(Path());
-    else if (!TakeMembers(table))
-        Save();
+    return failure ? std::nullopt : std::optional(table);
+}
 
-    if (m_kind == Kind::AwaitingConfirm)
-        Debuger::LogError(fmt::format("[IAP_TRACK] {}, json: {}", words.m_load, Loggable(table)));
+void PurchaseRecords::ReadAgainOrSetAside() {
+    if (!std::exchange(m_unread, false))
+        return;
+    if (const std::optional<JSONObject> table = Read()) {
+        // What the table holds now is newer than the file.
+        if (table->IsTable())
+            TakeMembers(*table);
+        return;
+    }
+    constexpr int kAsideNames = 100;
+    for (int i = 0; i < kAsideNames; ++i) {
+        const std::string aside = fmt::format("{}.unread{}", Path(), i == 0 ? "" : fmt::format(".{}", i));
+        if (std::error_code taken;
+            std::filesystem::symlink_status(aside, taken).type() != std::filesystem::file_type::not_found)
+            continue;
+        if (std::error_code failure; std::filesystem::rename(Path(), aside, failure), !failure) {
+            IapLog::Track(fmt::format("[IAP_TRACK] Kept the unreadable {} as {}", Path(), aside));
+            return;
+        }
+    }
 }
 
 bool PurchaseRecords::TakeMembers(const JSONObject& table) {
@@ -109,7 +140,8 @@ bool PurchaseRecords::TakeMembers(const JSONObject& table) {
     return all_readable;
 }
 
-void PurchaseRecords::Save() const {
+void PurchaseRecords::Save() {
+    ReadAgainOrSetAside();
     const JSONObject table = ToJson();
     if (m_kind == Kind::AwaitingConfirm)
         Debuger::LogError("[IAP_TRACK] Save awaiting confirm purchase record, json: " + Loggable(table));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,11 @@ public:
 
     explicit PurchaseRecords(Kind kind) : m_kind(kind) {}
 
-    /// Replaces the table with the file's readable records. A file that cannot be read is left alone.
+    /// Replaces the table with the file's readable records. A file that cannot be read is left alone, and read again
+    /// before the first save, which adds its records; if it still cannot be read, the save keeps it beside the new
+    /// file, so that no record that a passing error hid is lost.
     void Load();
-    void Save() const;
+    void Save();
 
     /// These three save.
     void Put(const std::string& key, const IapPurchaseInfo& info);
@@ -41,8 +44,13 @@ private:
     JSONObject ToJson() const;
     /// False when a member had to be left out.
     bool TakeMembers(const JSONObject& table);
+    /// The file's table, or nothing with the failure logged.
+    std::optional<JSONObject> Read() const;
+    /// Before the first save after a load that could not read the file.
+    void ReadAgainOrSetAside();
 
     Kind m_kind;
+    bool m_unread = false;
 };
 
 namespace IapManager {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/widgets/activation.h"
 #include "platform/widgets/draw_list.h"
 #include "platform/widgets/label.h"
@@ -183,6 +185,16 @@ TEST_F(Drawing, StillWidgetsAreBatchedAndNotBuiltAgain) {
     m_atlas->SetSprites({});
     Draw();
     EXPECT_EQ(m_list.Quads().size(), 5u);
+}
+
+TEST_F(Drawing, ASpriteThatTheAtlasLacksIsReportedOnceByName) {
+    const Ref<SpriteWidget> box = AddBox(m_root);
+    box->SetSpriteName("lost");
+    for (int i = 0; i < 3; ++i) {
+        box->SetAlpha(0.5f + static_cast<float>(i) / 10);
+        Draw();
+    }
+    EXPECT_EQ(m_log.Count(fmt::format(R"(The atlas {} has no sprite "lost")", m_atlas->Name())), 1);
 }
 
 }  // namespace

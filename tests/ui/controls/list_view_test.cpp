@@ -287,6 +287,7 @@ TEST(RowFlow, FillsRowsAndNeverRunsOutOfCorners) {
          {{30, 40}, {30, 10}, {30, 40}, {30, 10}},
          {{15, -20}, {45, -5}, {75, -20}, {15, -47}}},
         {"too wide", {{200, 20}, {50, 20}, {200, 20}}, {{100, -10}, {25, -32}, {100, -54}}},
+        {"taller than 10,000 units", {{100, 9000}, {100, 9000}, {100, 10}}, {{50, -4500}, {50, -13502}, {50, -18009}}},
     };
     for (const auto& [name, sizes, centres] : cases) {
         RowFlow flow({.m_right = 100});

@@ -56,6 +56,12 @@ TEST_F(Layout, TheRowAfterATallerChildStartsBelowIt) {
     EXPECT_EQ(Position("next"), Vector2(-50, 90));
 }
 
+TEST_F(Layout, TheRowAfterATallerShorterTallerRunStartsAtTheLeftEdge) {
+    LayOut(Box("box", {300, 400}, "",
+               {Box("a", {100, 100}), Box("b", {100, 50}), Box("c", {100, 100}), Box("next", {100, 20})}));
+    EXPECT_EQ(Position("next"), Vector2(-100, 90));
+}
+
 TEST_F(Layout, AVeryLongColumnKeepsWrapping) {
     LayOut(Box("box", {100, 100}, "", {Box("a", {100, 9000}), Box("b", {100, 9000}), Box("c", {100, 100})}));
     EXPECT_EQ(Position("c"), Vector2(0, -18000));

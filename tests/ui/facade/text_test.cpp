@@ -55,7 +55,16 @@ TEST_F(Texts, DocumentsReachTheirLabelsAndPlaceholdersAreFilledLater) {
         local function filled(strs) RIVO.SetText(strs, ui, 'icon/name') return RIVO.GetText(ui, 'icon/name') end
         assert(filled({'a'}) == 'a STRING1 STRING10 STRING15')
         assert(filled({'a', 'b'}) == 'a b b0 b5')
-        assert(filled({'a', 'b', 2, 3, 4, 5, 6, 7, 8, 9, 'k'}) == 'a b k b5'))");
+        assert(filled({'a', 'b', 2, 3, 4, 5, 6, 7, 8, 9, 'k'}) == 'a b k b5')
+        assert(filled({'STRING1', 'y'}) == 'STRING1 y y0 y5')
+
+        docs:SetTexts({'Shop', 'Gold: STRING0'})
+        assert(filled({'5'}) == 'Gold: 5')
+        docs:SetTexts({'Shop', 'Plain title'})
+        assert(RIVO.GetText(ui, 'icon/name') == 'Plain title' and filled({'x'}) == 'x')
+        docs:SetTexts({'Shop', 'Gold: STRING0'})
+        docs:SetTexts({'Shop', 'Coins: STRING0'})
+        assert(filled({'7'}) == 'Coins: 7'))");
 }
 
 TEST_F(Texts, StylesColourLabelsAndImagesDifferently) {

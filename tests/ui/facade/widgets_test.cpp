@@ -63,6 +63,8 @@ TEST_F(Widgets, AProgressBarKeepsToItsRange) {
     RunLua("assert(near(RIVO.GetProgressBar(ui), 0.5))");
     Step(2, 0.25);
     RunLua("assert(near(RIVO.GetProgressBar(ui), 0.8))");
+    EXPECT_THAT(LuaError("RIVO.SetProgressBar(0.5, ui, 'no/such')"),
+                testing::HasSubstr(R"(the object is missing: no node at "no/such" below "bar")"));
 }
 
 TEST_F(Widgets, ImagesAreSizedBySideAndByTheRoot) {

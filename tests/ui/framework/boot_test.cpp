@@ -169,6 +169,55 @@ TEST_F(Boot, AForcedUpdateOpensItsAddressAndQuits) {
     EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
+struct BadTable {
+    const char* m_name;
+    const char* m_table;
+    const char* m_json;
+    const char* m_member;
+};
+
+class BadServerData : public Boot, public testing::WithParamInterface<BadTable> {};
+
+TEST_P(BadServerData, AValueOfTheWrongKindShowsTheErrorWindowWhoseButtonTriesAgain) {
+    m_server->m_game.On("init", Answer{.m_tables = {{GetParam().m_table, GetParam().m_json}}});
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_TRUE(m_log.Contains(fmt::format(R"(table "{}", member "{}")", GetParam().m_table, GetParam().m_member)));
+
+    Tap(Part("Error", "center_btn"));
+    EXPECT_TRUE(AwaitSent("init", 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, BadServerData,
+    testing::Values(BadTable{"MaintenanceStatusAsText", "op_new_maintain", R"({"global": {"status": "3"}})",
+                             "global.status"},
+                    BadTable{"MetadataVersionAsNumber", "op_new_meta",
+                             R"({"pkg": {}, "url": "", "url_bak": "", "version": 5, "base_version": "1"})", "version"}),
+    [](const auto& info) { return std::string(info.param.m_name); });
+
+class LogSwitch : public Boot, public testing::WithParamInterface<bool> {};
+
+TEST_P(LogSwitch, QuietsTheRoutineLines) {
+    settings::Set("log.info_off", GetParam() ? "true" : "false");
+    m_server->m_game.On("init", Answer{.m_tables = {{"op_new_meta", "{}"}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(m_log.Contains("svr_meta has update data"), !GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boot, LogSwitch, testing::Bool());
+
+TEST_F(Boot, MetadataWithoutAReloadFlagAsksForNoReloadBeforeOrAfterTheLogin) {
+    const std::string meta = R"({"pkg": {}, "url": "", "url_bak": "", "version": "2", "base_version": "1"})";
+    m_server->m_game.On("init", Answer{.m_tables = {{"op_new_meta", meta}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    m_server->m_game.Push(2008, {.m_tables = {{"op_new_meta", meta}}});
+    RunFor(0.5);
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
 TEST_F(Boot, AReplacedAccountLogsInAgainAndOnlyTheDigestLeavesTheForm) {
     const std::string password = "s3cret_word";
     const std::string digest = ToUpper(Md5Hex(password + "864$%^"));
@@ -309,6 +358,17 @@ TEST_F(Accounts, RememberedAccountsKeepTheirOrderAndHideTheirPasswords) {
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].m_email + loaded[1].m_email + loaded[1].m_password, "abhidden");
     EXPECT_FALSE(Contains(files::Read(ConfigUtil::GetConfigFullPath()), "hidden"));
+}
+
+TEST_F(Accounts, AnAccountIsKeptWhenWhatReplacesItCannotBeRead) {
+    ConfigUtil::Init();
+    BinDatabase::AddTable("account_user_node", 0, R"({"rid": "r1"})", 1, 0);
+    AccountUtil::ModifyAccountField("ann@example.org", "first", /*need_enc=*/true);
+    BinDatabase::AddTable("account_user_node", 0, R"({"rid": 7})", 2, 0);
+
+    EXPECT_THAT([] { AccountUtil::ModifyAccountField("bob@example.org", "second", /*need_enc=*/true); },
+                testing::ThrowsMessage<TypeError>(HasSubstr(R"(table "account_user_node", member "rid")")));
+    EXPECT_EQ(AccountUtil::GetAccountEmail() + " " + AccountUtil::GetAccountRid(), "ann@example.org r1");
 }
 
 TEST(PrivacyAlert, OnlyWellFormedLinksAreReplacedByTheirLabels) {

@@ -19,16 +19,19 @@ function Window.listen_for_clicks()
     end)
 end
 
--- Loads and shows a window of this class. Each open window needs a camera depth of its own.
-function Window:load()
-    local window = setmetatable({}, self)
-    ResMgr.LoadView("view/" .. self.name .. "_uiwindow", function(_, node) window.node = node end, nil,
-        Node.FindInScene("UI_root"))
-    window.view = assert(window.node, "the window's template is missing"):GetComponent("ViewBaseLua")
-    window.view:SetCameraDepth(self.depth)
-    window.view:UpdateView()
-    open_windows[self.name] = window
-    return window
+-- Loads and shows a window of this class, then calls on_shown(window). Each open window needs a camera depth of
+-- its own. The template may have to be downloaded first, so the window arrives through the callback, which may run
+-- after this returns: never expect the node at once.
+function Window:load(on_shown)
+    local class = self
+    ResMgr.LoadView("view/" .. self.name .. "_uiwindow", function(_, node)
+        if not node then return print("the template of " .. class.name .. " is missing") end
+        local window = setmetatable({ node = node, view = node:GetComponent("ViewBaseLua") }, class)
+        window.view:SetCameraDepth(class.depth)
+        window.view:UpdateView()
+        open_windows[class.name] = window
+        if on_shown then on_shown(window) end
+    end, nil, Node.FindInScene("UI_root"))
 end
 
 function Window:find(name)

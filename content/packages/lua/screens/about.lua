@@ -7,8 +7,7 @@ local About = Window.class("About", 200)
 local FADE_SECONDS = 0.25
 
 function About.open()
-    local about = About:load()
-    about.fade = RIVO.TweenViewFadeIn(about.view, 0, 1, FADE_SECONDS)
+    About:load(function(about) about.fade = RIVO.TweenViewFadeIn(about.view, 0, 1, FADE_SECONDS) end)
 end
 
 -- A tween does not stop the one before it: closing while the fade-in runs would have both set the alpha.

@@ -21,11 +21,12 @@ local function fill_row(row, lord, index)
     RIVO.SetColor(MEDALS[index + 1] or NO_MEDAL, row, "medal")
 end
 
-function Home.open()
-    local home = Home:load()
-    home:find("foot"):GetComponent("QZButtonGroup"):Click("ranking_group_btn")
-    home:show_connection(true)
-    return home
+function Home.open(on_shown)
+    Home:load(function(home)
+        home:find("foot"):GetComponent("QZButtonGroup"):Click("ranking_group_btn")
+        home:show_connection(true)
+        on_shown(home)
+    end)
 end
 
 function Home:show_connection(connected)

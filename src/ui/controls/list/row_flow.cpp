@@ -15,7 +15,7 @@ Vector2 RowFlow::Place(Vector2 size, Vector2 gap) {
     if (m_frame.m_single_row && m_count == 0)
         gap.x = 0;
     const Vector2 corner = TakeCorner(gap.x + size.x);
-    if (!m_wrapped)
+    if (!m_wrapped && !m_frame.m_gap_above_first_row)
         gap.y = 0;
     AddCorners(corner, gap + size);
     ++m_count;

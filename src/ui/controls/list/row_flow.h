@@ -8,6 +8,7 @@
 namespace kavo {
 
 /// Flows boxes into rows, like words in a paragraph, one box at a time. Each takes the latest free corner that it fits.
+/// The list views and the window layout's flow both place their boxes with it.
 class RowFlow {
 public:
     /// Given for a flow that runs rightwards and down. A backward flow is that one turned by half a circle.
@@ -18,6 +19,8 @@ public:
         float m_right = 0;
         bool m_single_row = false;
         bool m_backward = false;
+        /// A box of the first row also keeps its gap above it, as a window's margins do.
+        bool m_gap_above_first_row = false;
     };
 
     RowFlow() = default;
@@ -26,7 +29,8 @@ public:
     const Frame& GetFrame() const { return m_frame; }
     int32_t Count() const { return m_count; }
 
-    /// Gives the centre of the next box. `gap` lies before it in its row, and above it in every row but the first.
+    /// Gives the centre of the next box. `gap` lies before it in its row, and above it in every row but the first
+    /// (or in every row, with `m_gap_above_first_row`).
     Vector2 Place(Vector2 size, Vector2 gap);
 
 private:

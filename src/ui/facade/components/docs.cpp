@@ -1,7 +1,5 @@
 #include "ui/facade/components/docs.h"
 
-#include <fmt/format.h>
-
 #include "base/arithmetic.h"
 #include "base/parse.h"
 #include "base/text.h"
@@ -13,15 +11,35 @@ namespace {
 
 constexpr std::string_view kPlaceholder = "STRING";
 
-std::string FillPlaceholder(std::string_view text, size_t index, const std::vector<std::string>& strs) {
-    const std::string marker = fmt::format("{}{}", kPlaceholder, index);
+/// How many of the digits that begin `digits` name the longest placeholder index below `count`; 0 for none.
+size_t IndexLength(std::string_view digits, size_t count, size_t& index) {
+    size_t length = 0;
+    size_t value = 0;
+    for (size_t i = 0; i < digits.size() && IsDigit(digits[i]) && value < count; ++i) {
+        // An index has no leading zero, so "STRING01" is STRING0 followed by "1".
+        if (i > 0 && value == 0)
+            break;
+        value = value * 10 + static_cast<size_t>(digits[i] - '0');
+        if (value < count) {
+            length = i + 1;
+            index = value;
+        }
+    }
+    return length;
+}
+
+/// One pass over the template, so that an inserted string is never searched for placeholders.
+std::string Fill(std::string_view text, const std::vector<std::string>& strs) {
     std::string filled;
-    for (size_t at; (at = text.find(marker)) != std::string_view::npos;) {
-        filled += text.substr(0, at);
-        text.remove_prefix(at + marker.size());
-        const bool begins_longer_marker = index > 0 && !text.empty() && IsDigit(text[0]) &&
-                                          index * 10 + static_cast<size_t>(text[0] - '0') < strs.size();
-        filled += begins_longer_marker ? marker : strs[index];
+    for (size_t at; (at = text.find(kPlaceholder)) != std::string_view::npos;) {
+        filled += text.substr(0, at + kPlaceholder.size());
+        text.remove_prefix(at + kPlaceholder.size());
+        size_t index = 0;
+        if (const size_t length = IndexLength(text, strs.size(), index)) {
+            filled.resize(filled.size() - kPlaceholder.size());
+            filled += strs[index];
+            text.remove_prefix(length);
+        }
     }
     return filled.append(text);
 }
@@ -29,9 +47,7 @@ std::string FillPlaceholder(std::string_view text, size_t index, const std::vect
 }  // namespace
 
 void QZDynDoc::SetLocalText(const std::vector<std::string>& strs) {
-    std::string text = m_doc;
-    for (size_t i = 0; i < strs.size(); ++i)
-        text = FillPlaceholder(text, i, strs);
+    std::string text = Fill(m_doc, strs);
     if (!m_label)
         m_label = GetComponent<widgets::Label>();
     if (m_label)
@@ -59,13 +75,18 @@ void QZViewDoc::SetTexts(const std::vector<std::string>& txts) {
         Item& item = At(m_item_list, i);
         item.m_doc = At(txts, i);
         const Ref<Node> node = GetNode()->Find(item.m_path);
-        if (node && Contains(item.m_doc, kPlaceholder)) {
-            const auto doc = node->AddComponent<QZDynDoc>();
+        if (!node)
+            continue;
+        // A node keeps one template, the latest, so that a later text never shows through an earlier one.
+        if (Contains(item.m_doc, kPlaceholder)) {
+            const auto doc = node->GetOrAddComponent<QZDynDoc>();
             doc->m_doc = item.m_doc;
             doc->m_id = item.m_id;
-        } else if (node) {
-            RIVO::SetText({item.m_doc}, node);
+            continue;
         }
+        if (const auto doc = node->GetComponent<QZDynDoc>())
+            engine::DestroyNow(doc);
+        RIVO::SetText({item.m_doc}, node);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/arithmetic.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/widget.h"
+#include "ui/controls/list/row_flow.h"
 #include "ui/facade/layout/render_util.h"
 #include "ui/facade/rivo/layout.h"
 
@@ -19,51 +20,6 @@ bool IsActive(const RenderContainer& box) {
     return box.GetNode()->ActiveInHierarchy();
 }
 
-/// Packs boxes from left to right and top to bottom, keeping the top left corners of the free space on a stack.
-class Skyline {
-public:
-    explicit Skyline(Vector2 size) : m_right(size.x / 2), m_corners{{-size.x / 2, size.y / 2}} {}
-
-    /// Takes room of that size and gives its top left corner.
-    Vector2 Take(Vector2 size) {
-        const Vector2 corner = PopCornerFor(size.x);
-        Vector2 below(corner.x, corner.y - size.y);
-        const bool covers_corners = IsNewestAbove(below.y);
-        while (IsNewestAbove(below.y))
-            below.x = Pop().x;
-        if (covers_corners || below.y - m_previous_bottom > kTolerance)
-            m_corners.push_back(below);
-        m_corners.emplace_back(corner.x + size.x, corner.y);
-        m_previous_bottom = below.y;
-        return corner;
-    }
-
-private:
-    static constexpr float kTolerance = 0.001f;
-
-    /// The oldest corner takes any width.
-    Vector2 PopCornerFor(float width) {
-        Vector2 corner = Pop();
-        while (!m_corners.empty() && RoundHalfToEven(m_right - corner.x) < RoundHalfToEven(width)) {
-            m_previous_bottom = -kInfinity;
-            corner = Pop();
-        }
-        return corner;
-    }
-
-    Vector2 Pop() {
-        const Vector2 corner = m_corners.back();
-        m_corners.pop_back();
-        return corner;
-    }
-
-    bool IsNewestAbove(float y) const { return !m_corners.empty() && m_corners.back().y - y > kTolerance; }
-
-    float m_right;
-    std::vector<Vector2> m_corners;
-    float m_previous_bottom = -kInfinity;
-};
-
 /// Puts the node's origin where its pivot belongs for that centre.
 void FixRenderContainerPosition(const RenderContainer& box, Vector3 centre) {
     box.GetNode()->SetLocalPosition(centre - Vector3(GetCenterPos(box.m_pivot, box.m_size), 0));
@@ -76,13 +32,15 @@ void ReplaceContainerWithAuto(const RenderTree& tree) {
     if (box.m_auto_height)
         box.m_size.y = kProvisionalSize;
 
-    Skyline skyline(box.m_size);
+    // The flow forgets the bottom of the previous child when it passes over a corner, rather than setting it to a
+    // fixed depth, so that content taller than 10,000 units still wraps.
+    const Vector2 half = box.m_size / 2.0f;
+    RowFlow flow({.m_top_left = {-half.x, half.y}, .m_right = half.x, .m_gap_above_first_row = true});
     for (const RenderTree& branch : tree.m_child_list) {
         const RenderContainer& child = *branch.m_node;
         if (child.m_layout_type != LayoutType::Auto || !IsActive(child))
             continue;
-        const Vector2 corner = skyline.Take(child.m_size + child.m_margin);
-        FixRenderContainerPosition(child, GetContainerPosition(corner, child.m_size, child.m_margin));
+        FixRenderContainerPosition(child, Vector3(flow.Place(child.m_size, child.m_margin), 0));
     }
 }
 

@@ -54,6 +54,14 @@ Ref<Node> GetTrans(Ref<Node> trans, Path path) {
     return {};
 }
 
+Ref<Node> RequireTrans(Ref<Node> trans, Path path) {
+    if (const Ref<Node> node = GetTrans(trans, path))
+        return node;
+    throw MissingObjectError(
+        path ? fmt::format("the object is missing: no node at {:?} below {:?}", *path, trans ? trans->Name() : "")
+             : "the object is missing");
+}
+
 Ref<Node> LocateNamingPath(Ref<Node> trans, Path path, std::string_view no_node) {
     const Ref<Node> node = GetTrans(trans, path);
     if (!node)

@@ -26,6 +26,9 @@ void ReportError(std::string_view error);
 
 /// A missing `trans` is reported; a path that leads nowhere is not.
 Ref<Node> GetTrans(Ref<Node> trans, Path path = {});
+/// As `GetTrans`, for the functions without a report of their own: a node that is not there raises
+/// `MissingObjectError`, naming the path.
+Ref<Node> RequireTrans(Ref<Node> trans, Path path);
 
 /// The shallowest node of that name or path. Of namesakes under one parent, only the first counts.
 Ref<Node> FindTrans(Ref<Node> par_trans, std::string_view name, bool include_unactive = false);

@@ -12,7 +12,7 @@ using widgets::Slider;
 constexpr std::string_view kNoSlider = "UISlider component is null";
 
 Ref<Slider> LocateSlider(Ref<Node> trans, Path path) {
-    return Reported(GetTrans(trans, path)->GetComponent<Slider>(), kNoSlider);
+    return Reported(RequireTrans(trans, path)->GetComponent<Slider>(), kNoSlider);
 }
 
 float FractionOr(float value, float fallback) {

@@ -176,7 +176,7 @@ std::optional<std::string> GetUILabelProcessedText(Ref<Node> trans, Path path) {
 }
 
 int32_t CalculateLabelHeight(Ref<Node> trans, Path path) {
-    const auto label = GetTrans(trans, path)->GetComponent<Label>();
+    const auto label = RequireTrans(trans, path)->GetComponent<Label>();
     label->ProcessText();
     return label->Height();
 }

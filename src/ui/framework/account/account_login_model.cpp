@@ -29,7 +29,7 @@ void Init() {
 std::string ParseAccountRid() {
     const auto table = Database::GetTable("account_user_node", true);
     const JSONObject rid = table->m_data ? JSONObject::FromBytes(*table->m_data)["rid"] : JSONObject();
-    return rid ? rid.str() : "";
+    return rid ? ReadMember("account_user_node", "rid", [&] { return rid.str(); }) : "";
 }
 
 std::string LoginDigest(std::string_view password) {

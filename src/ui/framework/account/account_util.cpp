@@ -99,11 +99,13 @@ void UpdateAccount(std::string email, std::string password, std::string rid, int
 }
 
 void ModifyAccountField(std::string_view email, std::string_view password, bool need_enc) {
+    // Everything stored is computed first, so that a raise (a wrong "rid" from the server) keeps the old account.
+    std::string stored_password =
+        need_enc ? ExternalLib::EncryptString(AccountLoginModel::LoginDigest(password)) : std::string(password);
+    std::string rid = AccountLoginModel::ParseAccountRid();
+    const JSONObject time(static_cast<double>(TimerManager::GameTime()));
     ClearAccount();
-    StoreAccount(
-        std::string(email),
-        need_enc ? ExternalLib::EncryptString(AccountLoginModel::LoginDigest(password)) : std::string(password),
-        AccountLoginModel::ParseAccountRid(), JSONObject(static_cast<double>(TimerManager::GameTime())));
+    StoreAccount(std::string(email), std::move(stored_password), std::move(rid), time);
 }
 
 void ClearAccount() {

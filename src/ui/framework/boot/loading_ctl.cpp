@@ -149,6 +149,22 @@ Routine LoadingCtl::action_init(Params param) {
 }
 
 Routine LoadingCtl::action_open(Params param) {
+    std::string failure;
+    try {
+        co_await RunSequence(param);
+    } catch (const std::exception& error) {
+        failure = Describe(error);
+    }
+    if (failure.empty())
+        co_return;
+    // A step that raises, as on a value of the wrong kind in a table from the server, is a failed step: the
+    // player gets the error window and its retry, never a loading screen that stands still.
+    LogManager::CBLog(CB_LOG_TYPE::OTHER, "[LoadingTrack]Load step error:" + failure, {}, /*immediate=*/true);
+    console::LogError("[loading]step failed: " + failure);
+    SetErrorWindow(NET_ERR);
+}
+
+Routine LoadingCtl::RunSequence(Params param) {
     const float start_time = RealTime();
     BeginRun(param);
     const auto [host, port] = PickEndpoint();
@@ -216,7 +232,7 @@ bool LoadingCtl::AcceptInitAnswer(const NetReq& request) {
 
     const JSONObject maintenance = DataOp::GetMaintainDict();
     const JSONObject status = maintenance["global"]["status"];
-    if (!status || status.n1() != kForcedUpdateStatus)
+    if (!status || ReadMember("op_new_maintain", "global.status", [&] { return status.n1(); }) != kForcedUpdateStatus)
         return true;
     const JSONObject info = maintenance["base"]["update_info"];
     MsgManager::Broadcast("Error:action_open",

@@ -29,6 +29,7 @@ public:
     void action_anim_event() { m_is_animation_finish = true; }
 
 private:
+    Routine RunSequence(Params param);
     void BeginRun(const Params& param);
     void ShowProgress(const Params& param, float progress, float max_progress);
     /// False, having told the player why, when the run cannot go on.
