@@ -21,6 +21,8 @@ public:
     virtual void EnterFrame(int32_t /*frameIndex*/) {}
     /// The control start's entry into combat: areas, spawning and camps.
     virtual bool InitCombat() { return true; }
+    /// The frame in which the scene's first frame began; 0 before it.
+    virtual int32_t GetBeginFrame() const { return 0; }
     virtual void Destroy() {}
 
 protected:

@@ -8,6 +8,8 @@
 
 #include "base/console.h"
 #include "base/socket.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
@@ -397,6 +399,11 @@ void BattleNetRunTime::Reconnect(const std::string& ip, int32_t port, bool /*bSh
     if (state != NetState::Disconnected && state != NetState::ConnFail)
         return;
     const bool pve = IsPve();
+    // A fight that has not begun its first frame cannot be resumed: its maps and things go.
+    if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene(); !pve && scene && scene->GetBeginFrame() <= 0) {
+        CMapMgr::Destroy();
+        CThingMgr::CleanUp();
+    }
     Stop();
     Conn(ip, port, [pve] {
         auto reconnect = KavoGame::FspPlayerReConnect::CreateMessage();

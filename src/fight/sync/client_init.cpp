@@ -1,7 +1,11 @@
 #include "fight/sync/client_init.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "fight/config/resource_factory.h"
+#include "fight/config/resources/res_info.h"
+#include "fight/config/scene_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
@@ -73,24 +77,38 @@ bool ClientInit::Init() {
 void ClientInit::InitBaseConfig() {
     isFirstLoading = true;
     KavoGame::Debuger::LogInfo("ClientInit", "开始初始化配置");
-    Later(&ClientInit::OnManifestLoaded);
+    OnManifestLoaded();
     m_strCurInfo = "Loading data：";
     SetTargetPrecent(0.2f);
 }
 
-// The fight's resource layer has no loader, so each requested table completes without data and the chain goes on;
-// the tables stay as they are.
-void ClientInit::OnManifestLoaded() {
-    Later(&ClientInit::OnResInfoLoaded);
+void ClientInit::Request(const char* url, const char* name, const char* type, Step step) {
+    auto entry = std::make_shared<KavoGame::ResInfo>();
+    entry->strUrl = url;
+    entry->strName = name;
+    entry->iType = type;
+    entry->m_bDepend = false;
+    const std::weak_ptr<ClientInit*> self = m_self;
+    ResourceFactory::CreateInstance(false)->LoadResource(entry, [self, step](const KavoGame::ResourcePtr& res) {
+        if (const auto alive = self.lock())
+            (*alive)->m_next = [init = *alive, step, res] { (init->*step)(res); };
+    });
 }
 
-void ClientInit::OnResInfoLoaded() {
+void ClientInit::OnManifestLoaded() {
+    Request("config/allresinfo", "allresinfo", "resInfo", &ClientInit::OnResInfoLoaded);
+}
+
+// A file that fails to arrive still completes its request: the tables then stay as they were.
+void ClientInit::OnResInfoLoaded(const KavoGame::ResourcePtr& res) {
+    ResourceFactory::CreateInstance(false)->UnLoadResource(res, true);
     KavoGame::CsvListResource::SetCsvList(KavoGame::CsvMgr::CreateInstance(false)->Tables());
-    Later(&ClientInit::OnCsvInfoLoaded);
+    Request("config/allcsvinfo", "allcsvinfo", "csvInfo", &ClientInit::OnCsvInfoLoaded);
 }
 
 // The fight UI registers no first panels, so their loading is done at once.
-void ClientInit::OnCsvInfoLoaded() {
+void ClientInit::OnCsvInfoLoaded(const KavoGame::ResourcePtr& res) {
+    ResourceFactory::CreateInstance(false)->UnLoadResource(res, true);
     m_strCurInfo = "Loading data：";
     SetTargetPrecent(kCsvTarget);
     OnInitFristUIEnd(0, 0);
@@ -110,10 +128,15 @@ void ClientInit::SetTargetPrecent(float value) {
 }
 
 bool ClientInit::Update(float /*fTime*/, float fElsp) {
-    if (const auto step = std::exchange(m_next, nullptr))
-        (this->*step)();
+    if (const std::function<void()> step = std::exchange(m_next, nullptr))
+        step();
     if (!isFirstLoading) {
+        // The scene's loading: the shown progress eases toward the loader's.
         isFirstPreload = false;
+        const float loaded = SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
+        if (curPercent < loaded)
+            curPercent += fElsp * (loaded - curPercent) * 3;
+        curPercent = std::min(curPercent, 1.0f);
         return true;
     }
     passTime = std::min(passTime + fElsp, delayTime);

@@ -12,6 +12,10 @@
 
 namespace kavo {
 
+namespace KavoGame {
+class Resource;
+}
+
 /// One hero of a start request.
 struct StartHeroPara {
     StartHeroPara() = default;
@@ -59,8 +63,8 @@ public:
 
     void InitBaseConfig();
     void OnManifestLoaded();
-    void OnResInfoLoaded();
-    void OnCsvInfoLoaded();
+    void OnResInfoLoaded(const std::shared_ptr<KavoGame::Resource>& res);
+    void OnCsvInfoLoaded(const std::shared_ptr<KavoGame::Resource>& res);
     void OnInitFristUIEnd(int32_t cur, int32_t max);
     void OnLoadingEnd();
 
@@ -83,10 +87,14 @@ public:
     float targetPercent = 0;
 
 private:
-    /// A load completes on a later frame, as the resource layer's loads do.
-    void Later(void (ClientInit::*step)()) { m_next = step; }
+    using Step = void (ClientInit::*)(const std::shared_ptr<KavoGame::Resource>&);
+    /// Requests a table file; its completion goes on with `step` at the next update, so that a load that completes
+    /// at once cannot overtake the steps of the chain that follow its request.
+    void Request(const char* url, const char* name, const char* type, Step step);
 
-    void (ClientInit::*m_next)() = nullptr;
+    std::function<void()> m_next;
+    /// Completions of loads that outlive this sequence find it gone.
+    std::shared_ptr<ClientInit*> m_self = std::make_shared<ClientInit*>(this);
 };
 
 }  // namespace kavo

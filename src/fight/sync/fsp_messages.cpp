@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
@@ -174,6 +175,12 @@ bool FspPlayerLoadingProcess::FromByte(JGameStream& stream) {
     m_thingId = stream.ReadLong();
     m_Process = stream.ReadFloat();
     return true;
+}
+
+void FspPlayerLoadingProcess::InitMasterMsg() {
+    m_thingType = static_cast<uint8_t>(EThingType::THINGCLASS_ACTOR);
+    m_thingId = GameServerManager::Instance()->GetMainPlayerId();
+    m_Process = SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
 }
 
 // The fight UI has no loading module, so the progress reaches no panel.

@@ -75,6 +75,8 @@ public:
 
 class FspPlayerLoadingProcess final : public FspInput<FspPlayerLoadingProcess, FspGameKey::FspLoadProgress, 17> {
 public:
+    /// The master's thing and the map's load percentage.
+    void InitMasterMsg();
     int32_t ToByte(JGameStream& stream) override;
     bool FromByte(JGameStream& stream) override;
     bool OnRecv() override;
