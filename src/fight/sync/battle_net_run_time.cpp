@@ -27,7 +27,7 @@ struct BattleLink {
     Bytes m_outbox;
     std::atomic<bool> m_connected{false};
     /// A batch is in flight until its last byte has gone.
-    std::atomic<bool> m_sending{false};
+    std::atomic<bool> m_bSending{false};
     std::jthread m_thread;
 
     void Post(BytesView bytes) {
@@ -43,7 +43,7 @@ namespace {
 
 constexpr int32_t kPlainHeader = 2;
 constexpr int32_t kCipherHeader = 22;
-constexpr int32_t kReceiveSize = 8192;
+constexpr int32_t DEFAULTSOCKETMAXBUFFER = 8192;
 constexpr int32_t kStepMs = 32;
 constexpr int64_t kAutoReconnectSeconds = 3;
 constexpr Milliseconds kResolveLimit{10000};
@@ -68,7 +68,7 @@ bool IsPve() {
 }
 
 void ReceiveLoop(std::stop_token stop, Socket& socket, BattleLink& link, NetAsynRecevice& receiver) {
-    std::string buffer(static_cast<size_t>(kReceiveSize), '\0');
+    std::string buffer(static_cast<size_t>(DEFAULTSOCKETMAXBUFFER), '\0');
     while (!stop.stop_requested()) {
         bool want_write = false;
         {
@@ -87,7 +87,7 @@ void ReceiveLoop(std::stop_token stop, Socket& socket, BattleLink& link, NetAsyn
             const std::lock_guard lock(link.m_mutex);
             link.m_outbox.erase(0, socket.Send(link.m_outbox));
             if (link.m_outbox.empty())
-                link.m_sending = false;
+                link.m_bSending = false;
         }
     }
 }
@@ -320,14 +320,14 @@ bool NetAsynSend::SendMessage(const KavoGame::BetterList<NetMessagePtr>& list) {
 }
 
 void NetAsynSend::SendQueued() {
-    if (m_socket && !m_socket->m_sending && !m_listMsg.empty())
+    if (m_socket && !m_socket->m_bSending && !m_listMsg.empty())
         SendToSever();
 }
 
 void NetAsynSend::SendToSever() {
     if (m_bFsp && !BattleNetRunTime::CreateInstance(true)->IsConnected())
         return;
-    m_socket->m_sending = true;
+    m_socket->m_bSending = true;
     m_outPutStream->MakeBuffer(m_listMsg);
     m_socket->Post(m_outPutStream->Written());
     m_outPutStream->Reset();

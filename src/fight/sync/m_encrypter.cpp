@@ -47,8 +47,9 @@ void Decipher(std::vector<uint32_t>& v, const XXTeaKey& key) {
 }
 
 SubtractiveRandom& KeyRandom() {
-    static SubtractiveRandom random(static_cast<int32_t>(engine::Time::UnixMilliseconds() * 10000));
-    return random;
+    // Seeded, at the first use, with the low bits of the time in 100 ns ticks.
+    static SubtractiveRandom s_c2sXXTeaKeyArrayRandom_(static_cast<int32_t>(engine::Time::UnixMilliseconds() * 10000));
+    return s_c2sXXTeaKeyArrayRandom_;
 }
 
 }  // namespace
