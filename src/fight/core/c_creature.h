@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -30,6 +31,8 @@ enum class CmdFspEnum : int32_t;
 }  // namespace kavo
 
 namespace kavo {
+
+class IFspCmdType;
 
 /// Index into a creature's property arrays.
 enum CreatureProp : int32_t {
@@ -231,7 +234,14 @@ public:
     void ShowHeadPointer(bool show);
 
     // Commands and logic states.
-    bool PushCommand(const std::shared_ptr<IFspCmdType>& cmd) { return doLogicCommand(cmd); }
+    /// Hands a logic command to the creature's command handling; false when it refused it.
+    virtual bool PushCommand(const std::shared_ptr<IFspCmdType>& cmd) { return doLogicCommand(cmd); }
+    /// A copy of the command, for callers that build it in place.
+    template <class Command>
+        requires std::is_base_of_v<IFspCmdType, Command>
+    bool PushCommand(const Command& cmd) {
+        return PushCommand(std::shared_ptr<IFspCmdType>(std::make_shared<Command>(cmd)));
+    }
     bool doLogicCommand(const std::shared_ptr<IFspCmdType>& cmd);
     bool TickMove(int32_t frameIndex);
     bool TickUseSkill(int32_t frameIndex);

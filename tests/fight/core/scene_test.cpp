@@ -173,7 +173,7 @@ using Cooldowns = GameTest;
 TEST_F(Cooldowns, RunOnlyWhenTheHostSwitchesThemOnAndShortenWithTheSpeedUp) {
     const auto context = std::make_shared<GameServerContext>();
     GameServerManager::Instance()->m_context = context;
-    CMonster creature(1);
+    CMonster creature(0, 1);
     creature.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
     creature.SetCooldown(4, 1000, 0, false);
     EXPECT_TRUE(creature.GetCooldowns().empty()) << "no host: no cooldowns";

@@ -15,6 +15,7 @@
 #include "base/number_format.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/sync/client.h"
+#include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/camera_mgr.h"
 #include "net/endpoint/net_selection_mgr.h"
