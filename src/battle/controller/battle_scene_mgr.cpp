@@ -118,7 +118,7 @@ Ref<Node> BattleSceneMgr::BattleRootChild(std::string_view name) const {
 
 void BattleSceneMgr::Init() {
     if (!m_commander_info_list)
-        MsgManager::BroadcastToLua(MsgHelper::Action(kPlugin, "action_get_commander_info"), "");
+        MsgManager::BroadcastToLua("RTSBattle:action_get_commander_info", "");
     RTSBattleSoundMgr::Init();
     ResMgr::SetEffectCanRemove(false);
     m_solider_astar_map = std::make_shared<AStarMap>();
@@ -313,7 +313,7 @@ void BattleSceneMgr::GameLose() {
 }
 
 void BattleSceneMgr::GameEnd(bool is_win) {
-    MsgManager::BroadcastToLua(MsgHelper::Action(kPlugin, is_win ? "action_battle_success" : "action_battle_lose"), "");
+    MsgManager::BroadcastToLua(is_win ? "RTSBattle:action_battle_success" : "RTSBattle:action_battle_lose", "");
 }
 
 Routine BattleSceneMgr::RetreatStep() {
@@ -389,9 +389,12 @@ void BattleSceneMgr::Uninit() {
     m_select_skill_id = -1;
     m_troop_info_list.clear();
     m_skill_info_list.clear();
+    m_level_info.reset();
     m_confirm_dungeon_rpg_enter = false;
+    m_is_need_reset_request = false;
     m_has_send_troop_or_skill = false;
     m_has_send_troop = false;
+    m_send_troop_effect_id = 0;
     m_scene_state = EnumSceneState::Detect;
     m_battle_state = EnumBattleState::NotStart;
     m_selected_target_ai_type_set.clear();
@@ -429,7 +432,7 @@ void BattleSceneMgr::Uninit() {
 
 void BattleSceneMgr::TestStart() {
     const std::string text = "{\"level\": " + std::to_string(BattleConfig->simulator_level_id) + ", \"mode\": 0}";
-    MsgManager::Broadcast(MsgHelper::Action(kPlugin, "action_load_scene"), Params{{"str", Value(text)}});
+    MsgManager::Broadcast("RTSBattle:action_load_scene", Params{{"str", Value(text)}});
     SetBattleState(EnumBattleState::Start);
 }
 

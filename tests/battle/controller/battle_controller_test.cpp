@@ -1,12 +1,12 @@
 #include "app/audio/sound_manager.h"
 #include "app/config_util.h"
+#include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/troop_info.h"
-#include "game_support/game_test.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
@@ -34,15 +34,10 @@ public:
     bool m_started = false;
 };
 
-class BattleControllerTest : public test::GameTest {
+class BattleControllerTest : public test::BattleTest {
 protected:
     BattleControllerTest() {
         engine::RegisterClass<StandingTroop, AICharacterBase>("AICharacterSolider");
-        ConfigUtil::Init();
-        Manager::SetManagerObj(Node::Create("ManagerHelper"));
-        ResourceManager::Init();
-        ResMgr::Init();
-        SoundManager::Init();
         MsgManager::SetMsgToLuaCbk(
             [this](std::string key, std::string text) { m_notices.push_back(key + " " + text); });
         m_root = NewRoot();

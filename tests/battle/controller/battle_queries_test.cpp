@@ -1,0 +1,156 @@
+#include "battle/battle_test.h"
+#include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_util.h"
+#include "platform/engine/node.h"
+#include "platform/pathfinding/path_grid.h"
+
+namespace kavo::battle {
+namespace {
+
+/// A unit that records the orders it hears.
+class ListeningUnit : public AICharacterBase {
+public:
+    void PreMove() override { m_heard.push_back("move"); }
+    void PreIdle() override { m_heard.push_back("idle"); }
+    void GeneralTower3Open(float speed) override { m_heard.push_back("open " + std::to_string(speed)); }
+
+    std::vector<std::string> m_heard;
+};
+
+class BattleQueriesTest : public test::BattleTest {
+protected:
+    BattleQueriesTest() {
+        Build(R"({"name": "graph", "components": [{"type": "PathGrid", "width": 100, "depth": 100,
+            "node_size": 0.99200004, "center": [49.6, 0, 49.6]}]})");
+        m_root = Node::Create("battle");
+        m_mgr = m_root->AddComponent<BattleSceneMgr>();
+        m_mgr->BattleConfig = RTSBattleConfig::Parse(R"({"general_tower3_attack_open_close_speed": 2})");
+        m_mgr->Init();
+        m_mgr->InitAStarMap(20001);
+    }
+
+    Ref<ListeningUnit> Unit(int32_t cell, EnumAICharacterType type, bool attacker, int32_t size = 1) {
+        const Ref<Node> node = Node::Create("unit", m_root);
+        node->SetPosition(RTSBattleUtil::GetPosition(cell));
+        const Ref<ListeningUnit> unit = node->AddComponent<ListeningUnit>();
+        unit->SetCharacterType(type);
+        unit->SetIsAttacker(attacker);
+        unit->SetWidth(size);
+        unit->SetHeight(size);
+        unit->SetMaxHP(10);
+        unit->SetAStarMap(m_mgr->NavigateMap());
+        unit->SetBattleSceneMgr(m_mgr);
+        unit->Init();
+        (attacker                  ? m_mgr->m_attacker_troop_list
+         : BattleUtilIsTroop(type) ? m_mgr->m_defender_troop_list
+                                   : m_mgr->m_defend_building_list)
+            .push_back(unit);
+        return unit;
+    }
+    static bool BattleUtilIsTroop(EnumAICharacterType type) { return static_cast<int32_t>(type) < 7; }
+
+    Ref<Node> m_root;
+    Ref<BattleSceneMgr> m_mgr;
+};
+
+TEST_F(BattleQueriesTest, TheNearestEnemyWinsTiesGoToTheRosterAndExcludedKindsAreSkipped) {
+    const Ref<ListeningUnit> attacker = Unit(50050, EnumAICharacterType::Solider, true);
+    const Ref<ListeningUnit> first = Unit(50055, EnumAICharacterType::Rider, false);
+    const Ref<ListeningUnit> second = Unit(55050, EnumAICharacterType::Solider, false);
+    const Ref<ListeningUnit> far = Unit(60060, EnumAICharacterType::Solider, false);
+    EXPECT_EQ(m_mgr->FindTarget(attacker), first);
+    OrderedMap<int32_t, bool> riders;
+    riders[static_cast<int32_t>(EnumAICharacterType::Rider)] = false;
+    EXPECT_EQ(m_mgr->FindTarget(attacker, &riders), second);
+    second->TestSetCurHP(0);
+    second->CheckDie({});
+    EXPECT_EQ(m_mgr->FindTarget(attacker, &riders), far);
+    EXPECT_EQ(m_mgr->FindTarget(first), attacker);
+
+    float best = 0.5f;
+    Ref<AICharacterBase> nearest;
+    m_mgr->BuildingFindNearestTarget(first, 10, best, nearest);
+    EXPECT_FALSE(nearest);
+    best = 1e9f;
+    m_mgr->BuildingFindNearestTarget(first, 10, best, nearest);
+    EXPECT_EQ(nearest, attacker);
+}
+
+TEST_F(BattleQueriesTest, AreaListsKeepDeadDefendersButNotDeadAttackers) {
+    const Ref<ListeningUnit> a = Unit(30030, EnumAICharacterType::Solider, true);
+    const Ref<ListeningUnit> b = Unit(31030, EnumAICharacterType::Solider, true);
+    // A plane flies above the ground's circle.
+    Unit(30031, EnumAICharacterType::Plane, true);
+    b->TestSetCurHP(0);
+    b->CheckDie({});
+    const Vector3 centre = RTSBattleUtil::GetPosition(30030);
+    EXPECT_EQ(m_mgr->FindRangeTargetList(a, 3, centre), AIList({a}));
+    const Ref<ListeningUnit> tower = Unit(70070, EnumAICharacterType::Tower, false, 3);
+    const Ref<ListeningUnit> defender = Unit(72070, EnumAICharacterType::Solider, false);
+    defender->TestSetCurHP(0);
+    defender->CheckDie({});
+    EXPECT_EQ(m_mgr->FindRangeTargetList(tower, 3, RTSBattleUtil::GetPosition(70070)), AIList({tower, defender}));
+    EXPECT_EQ(m_mgr->FindRangeTargetListLandMine(a, 2).size(), 2u);
+
+    tower->SetCanBeAttackedTarget(true);
+    EXPECT_EQ(m_mgr->FindEnemyBuilding(m_mgr->NavigateMap()->GetGrid(75, 70), 4), tower);
+    EXPECT_FALSE(m_mgr->FindEnemyBuilding(m_mgr->NavigateMap()->GetGrid(80, 70), 4));
+}
+
+TEST_F(BattleQueriesTest, WhoAttacksMeIsFoundByTheUnitItselfNotItsNumber) {
+    const Ref<ListeningUnit> me = Unit(40040, EnumAICharacterType::Solider, false);
+    me->SetID(3);
+    const Ref<ListeningUnit> decoy = Unit(45040, EnumAICharacterType::Solider, false);
+    decoy->SetID(3);
+    const Ref<ListeningUnit> attacker = Unit(42040, EnumAICharacterType::Solider, true);
+    attacker->SetAttackTarget(decoy);
+    EXPECT_EQ(m_mgr->FindMovingAttackMeEnemies(me).size(), 0u);
+    EXPECT_EQ(m_mgr->FindMovingAttackMeEnemies(decoy).size(), 1u);
+    EXPECT_EQ(m_mgr->FindOccupyingMyAtkPointEnemies(decoy).size(), 0u);
+}
+
+TEST_F(BattleQueriesTest, FlaresMoveTheTroopsThatFollowOrdersAndTheirEndKeepsTargets) {
+    const Ref<ListeningUnit> walker = Unit(20020, EnumAICharacterType::Solider, true);
+    const Ref<ListeningUnit> leaving = Unit(21020, EnumAICharacterType::Solider, true);
+    leaving->SetCurState(EnumAICharacterState::Retreat);
+    m_mgr->NotifySignalToGround(m_mgr->NavigateMap()->GetGrid(50, 50), 5);
+    EXPECT_EQ(walker->GetCurState(), EnumAICharacterState::Move);
+    EXPECT_TRUE(walker->IsInSignal);
+    EXPECT_EQ(walker->m_move_to_pos, RTSBattleUtil::GetPosition(50050));
+    EXPECT_EQ(walker->m_move_to_dis, 5);
+    EXPECT_EQ(leaving->GetCurState(), EnumAICharacterState::Retreat);
+    EXPECT_FALSE(leaving->IsInSignal);
+
+    const Ref<ListeningUnit> building = Unit(60060, EnumAICharacterType::Building, false, 2);
+    m_mgr->NotifySignalToBuilding(building);
+    EXPECT_EQ(walker->GetAttackTarget(), building);
+    m_mgr->NotifySignalEnd();
+    EXPECT_EQ(walker->GetAttackTarget(), building);
+    EXPECT_FALSE(walker->IsInSignal);
+
+    const Ref<ListeningUnit> tower = Unit(65065, EnumAICharacterType::Tower, false);
+    m_mgr->DivideBuilding();
+    m_mgr->NotifyGeneralTower3Open();
+    EXPECT_EQ(tower->m_heard.back(), "open 2.000000");
+}
+
+TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
+    const Ref<ListeningUnit> unit = Unit(1001, EnumAICharacterType::Solider, true);
+    EXPECT_EQ(m_mgr->FindNearestPlaceTombGrid(unit)->grid_id, 1001);
+    EXPECT_EQ(m_mgr->FindNearestPlaceTombGrid(unit)->grid_id, 1002);
+    EXPECT_EQ(m_mgr->FindNearestPlaceTombGrid(unit)->grid_id, 2001);
+    m_mgr->m_tomb_data.assign(m_mgr->m_tomb_data.size(), 1);
+    EXPECT_FALSE(m_mgr->FindNearestPlaceTombGrid(unit));
+    EXPECT_FALSE(m_mgr->FindNonTombstoneGrid(50, 50));
+
+    const GridPtr cell = m_mgr->NavigateMap()->GetGrid(5, 5);
+    cell->IsObstacle = true;
+    m_mgr->SetSoliderAStarMapWalkable({cell});
+    EXPECT_TRUE(cell->IsObstacle);
+    Step();
+    EXPECT_FALSE(cell->IsObstacle);
+}
+
+}  // namespace
+}  // namespace kavo::battle
