@@ -1,7 +1,15 @@
+#include "base/files.h"
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_game_data.h"
+#include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
+#include "net/proto/game_tables.pb.h"
+#include "net/tables/database.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/class_registry.h"
 #include "platform/engine/node.h"
 #include "platform/pathfinding/path_grid.h"
 
@@ -150,6 +158,66 @@ TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
     EXPECT_TRUE(cell->IsObstacle);
     Step();
     EXPECT_FALSE(cell->IsObstacle);
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+/// A defending building that knows whether it is the main base.
+class StandingBuilding : public AICharacterBase {
+public:
+    void ApplyKindSetup(const UnitKindSetup& setup) override { m_main = setup.m_is_main_base; }
+    bool IsMainBase() const override { return m_main; }
+    bool m_main = false;
+};
+
+class BuildingSetUpTest : public BattleQueriesTest {
+protected:
+    BuildingSetUpTest() {
+        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterTower");
+        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterBuilding");
+        RTSBattleGameData::ResetForTests();
+        Database::Init();
+        const auto shipped = engine::Resources::Load<engine::TextAsset>("UI/Scene/RTSBattle/game_building_rpg");
+        Database::GetTable("game_building_rpg", false)->m_data = shipped->GetBytes();
+    }
+    ~BuildingSetUpTest() override {
+        RTSBattleGameData::ResetForTests();
+        Database::UnInit();
+    }
+
+    Ref<AICharacterBase> Place(int32_t id, int32_t level) {
+        RTSBattleBuilding record;
+        record.id = id;
+        record.level = level;
+        record.hp = 100;
+        return m_mgr->InitBuildingAI(Node::Create("building", m_root), id, false, record);
+    }
+};
+
+TEST_F(BuildingSetUpTest, TheShippedTableGivesBuildingsTheirStatsByLevelAndTheCampIsTheMainBase) {
+    const Ref<AICharacterBase> tower = Place(8, 2);
+    EXPECT_EQ(tower->GetCharacterType(), EnumAICharacterType::Tower);
+    EXPECT_EQ(tower->GetMaxHP(), 2100);
+    EXPECT_EQ(tower->GetAtk(), 80);
+    EXPECT_EQ(tower->GetAttackRange(), 6);
+    EXPECT_EQ(tower->m_attack_continue_times, 3);
+    EXPECT_NEAR(tower->SkillDamageReduction, 0.05f, 1e-6f);
+    EXPECT_EQ(tower->GetNode()->Name(), "[" + std::to_string(tower->GetID()) + "]building");
+    const Ref<AICharacterBase> base = Place(1, 0);
+    EXPECT_EQ(base->m_level, 1);
+    EXPECT_EQ(base->GetMaxHP(), 3100);
+    EXPECT_EQ(m_mgr->m_defend_building_list.size(), 2u);
+    m_mgr->DivideBuilding();
+    EXPECT_EQ(m_mgr->m_main_base_building, base);
+    EXPECT_EQ(m_mgr->GetTowerList(), AIList({tower}));
+
+    m_mgr->m_is_sea_island_floor = true;
+    m_mgr->m_sea_island_building_lv = 3;
+    EXPECT_EQ(Place(8, 1)->GetMaxHP(), 2500);
 }
 
 }  // namespace
