@@ -4,14 +4,18 @@
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/data/rts_battle_level.h"
+#include "battle/data/rts_battle_scene_manager.h"
 #include "battle/data/rts_battle_util.h"
+#include "battle/data/rts_effect_mgr.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {
@@ -218,6 +222,81 @@ TEST_F(BuildingSetUpTest, TheShippedTableGivesBuildingsTheirStatsByLevelAndTheCa
     m_mgr->m_is_sea_island_floor = true;
     m_mgr->m_sea_island_building_lv = 3;
     EXPECT_EQ(Place(8, 1)->GetMaxHP(), 2500);
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+class TouchTest : public BuildingSetUpTest {
+protected:
+    TouchTest() {
+        m_effects =
+            Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})")->GetComponent<RTSEffectMgr>();
+        MsgManager::SetMsgToLuaCbk(
+            [this](std::string key, std::string text) { m_notices.push_back(key + " " + text); });
+        m_mgr->m_effect_root = Node::Create("effect_root", m_root);
+        m_mgr->m_camera = Node::Create("UICamera", m_root)->AddComponent<engine::Camera>();
+        Step();
+    }
+
+    /// A building of the level with its collider two levels below it.
+    Ref<Node> Building(int32_t id, int32_t level) {
+        const Ref<Node> node = Node::Create("block_item", m_root);
+        const Ref<RTSBattleSceneBuilding> scene = node->AddComponent<RTSBattleSceneBuilding>();
+        scene->battleBuilding.id = id;
+        scene->battleBuilding.level = level;
+        Node::Create("block_collider", Node::Create("block_collider_root", node));
+        return node;
+    }
+
+    void Touch(const Ref<Node>& building) {
+        Params param{{"str", Value(R"({"position": {"x": 1, "y": 0, "z": 1}, "name": "block_collider"})")},
+                     {"trans", Value(building->Find("block_collider_root/block_collider"))}};
+        m_mgr->OnSceneClicked(param);
+    }
+
+    Ref<RTSEffectMgr> m_effects;
+    std::vector<std::string> m_notices;
+};
+
+TEST_F(TouchTest, BuildingInformationShowsItsRangeRingAndAClosedRingIsReleasedOnce) {
+    const Ref<Node> tower = Building(8, 2);
+    Touch(tower);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_mgr->m_investigate_effect); }));
+    EXPECT_EQ(m_mgr->m_investigate_effect->LocalScale(), Vector3(12));
+    EXPECT_TRUE(m_notices.back().starts_with("RpgInvestigateTipsPop:action_open"));
+    EXPECT_NE(m_notices.back().find("\"id\":8,\"lv\":2,\"hp\":0,\"atk\":80"), std::string::npos) << m_notices.back();
+
+    m_mgr->CloseInvestigateEffect();
+    m_mgr->CloseInvestigateEffect();
+    EXPECT_EQ(m_effects->PoolCount("rts_investigate_range"), 1);
+    EXPECT_EQ(m_notices.back(), "RpgInvestigateTipsPop:action_close ");
+
+    // A wall does not shoot: no ring and no attack in the notice; outside scouting nothing opens.
+    Touch(Building(13, 1));
+    EXPECT_EQ(m_notices.back().find("atk"), std::string::npos);
+    m_mgr->SetSceneState(EnumSceneState::SendTroop);
+    const size_t before = m_notices.size();
+    Touch(tower);
+    EXPECT_EQ(m_notices.size(), before + 1);
+    EXPECT_EQ(m_notices.back(), "RpgInvestigateTipsPop:action_close ");
+}
+
+TEST_F(TouchTest, TheLandingAreaCircleFirstShowsAfterHalfItsRepeatTime) {
+    m_mgr->action_click_send_troop_area_circle_effect(
+        Params{{"str", Value(R"({"world_pos": {"x": 5, "y": 0, "z": 5}, "repeat_time": 2})")}});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_mgr->m_circle_effect); }));
+    const Ref<Node> circle = m_mgr->m_circle_effect;
+    EXPECT_FALSE(circle->ActiveSelf());
+    RunFor(1.05);
+    EXPECT_TRUE(circle->ActiveSelf());
+    m_mgr->action_destroy_send_troop_area_circle_effect(nullptr);
+    Step();
+    EXPECT_FALSE(circle);
+    EXPECT_FALSE(m_mgr->IsInvoking("ReplayCircleEffect"));
 }
 
 }  // namespace
