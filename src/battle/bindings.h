@@ -7,5 +7,7 @@ namespace kavo::battle {
 
 void BindRTSBattlePath(script::Module& lua);
 void BindBattleSceneMgr(script::Module& lua);
+/// The unit classes, by the names the controller adds them under.
+void RegisterBattleUnits();
 
 }  // namespace kavo::battle
