@@ -69,6 +69,7 @@ void RegisterBattle(script::Module& lua) {
         .Field("m_end_point_texture_list", &RTSBattlePath::m_end_point_texture_list);
 
     RegisterBattleUnits();
+    RegisterBattleSkills();
     BindRTSBattlePath(lua);
     BindBattleSceneMgr(lua);
 }
