@@ -8,6 +8,7 @@
 #include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/troop_info.h"
+#include "battle/skills/ai_skill_base.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
@@ -391,7 +392,8 @@ Ref<Node> BattleSceneMgr::CreateSkillGameObject(EnumAISkillType kind, Vector3 po
     return node;
 }
 
-void BattleSceneMgr::InitSkill(Ref<Node> /*node*/, EnumAISkillType kind, int32_t /*skill_id*/) {
+void BattleSceneMgr::InitSkill(Ref<Node> node, EnumAISkillType kind, int32_t skill_id) {
+    AddSkillComponent(Ref<BattleSceneMgr>(this), node, kind, SkillParamsFor(*this, kind, skill_id));
     RTSBattleSoundMgr::PlaySkillSound(static_cast<int32_t>(kind));
     RTSBattleSoundMgr::PlaySkillDub(static_cast<int32_t>(kind));
     if (kind != EnumAISkillType::Signal)

@@ -25,21 +25,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-/// A troop that stands where it is put: enough for the controller's own rules.
-class StandingTroop : public AICharacterBase {
-public:
-    void ApplyKindSetup(const UnitKindSetup& setup) override { m_troop = setup.m_troop_id; }
-    int32_t TroopId() const override { return m_troop; }
-    void StartUpdate() override { m_started = true; }
-
-    int32_t m_troop = -1;
-    bool m_started = false;
-};
-
 class BattleControllerTest : public test::BattleTest {
 protected:
     BattleControllerTest() {
-        engine::RegisterClass<StandingTroop, AICharacterBase>("AICharacterSolider");
         MsgManager::SetMsgToLuaCbk(
             [this](std::string key, std::string text) { m_notices.push_back(key + " " + text); });
         m_root = NewRoot();
@@ -138,7 +126,9 @@ TEST_F(BattleControllerTest, ABattleSendsExactlyOneResult) {
     Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
     Send("action_battle_begin");
     EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
-    EXPECT_TRUE(Mgr()->GetMyAttackerTroop()[0].As<StandingTroop>()->m_started);
+    // Each troop starts its steps within half a second of the begin.
+    Step(20, 0.05);
+    EXPECT_TRUE(Mgr()->GetMyAttackerTroop()[0]->m_can_update);
     Send("action_battle_start_countdown_end");
     Send("action_battle_start_countdown_end");
     EXPECT_EQ(Count("RTSBattle:action_confirm_dungeon_rpg_enter {\"floor_id\":3,\"battle_key\":\"ak7\"}"), 1);
