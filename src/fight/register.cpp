@@ -1,4 +1,7 @@
+#include "fight/config/resources/down_load_helper.h"
+#include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
+#include "fight/core/core_bindings.h"
 #include "fight/sync/client.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/ui_rich_text.h"
@@ -10,8 +13,11 @@ namespace kavo {
 void RegisterFight(script::Module& lua) {
     engine::RegisterClass<Client>("Client");
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
+    engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
+    engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
+    BindFightCore(lua);
 }
 
 }  // namespace kavo

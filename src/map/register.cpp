@@ -1,13 +1,24 @@
 #include "game.h"
 #include "map/anim_curve.h"
-#include "map/scene_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 
 namespace kavo {
 
+void RegisterTerritory(script::Module& lua);
+void RegisterWorldMap(script::Module& lua);
+void BindSceneCamera(script::Module& lua);
+void RegisterPlacement(script::Module& lua);
+void RegisterCity(script::Module& lua);
+void RegisterChapter(script::Module& lua);
+
 void RegisterMap(script::Module& lua) {
-    engine::RegisterClass<SceneCamera>("SceneCamera");
+    RegisterTerritory(lua);
+    RegisterWorldMap(lua);
+    BindSceneCamera(lua);
+    RegisterPlacement(lua);
+    RegisterCity(lua);
+    RegisterChapter(lua);
     engine::RegisterClass<AnimCurve>("AnimCurve").Field("curve", &AnimCurve::curve);
     lua.Class<AnimCurve, engine::Component>("AnimCurve").Field("curve", &AnimCurve::curve);
 }

@@ -186,7 +186,9 @@ void BattleSceneMgr::Dispatch(Vector3 point) {
     CloseInvestigateEffect();
     const int32_t troop_id = m_select_troop_id;
     const auto info = GetTroopInfo(troop_id);
-    if (!info || info->m_save_num < 1)
+    if (!info)
+        throw Error("no troop " + std::to_string(troop_id) + " in this battle");
+    if (info->m_save_num < 1)
         return;
     const int32_t landed = std::min(RTSBattleGameData::GetSendTroopMaxNumById(troop_id), info->m_save_num);
     info->m_save_num -= landed;

@@ -142,9 +142,14 @@ void BattleSceneMgr::Init() {
     if (IsSimulator) {
         m_camera_default_size = 140;
         m_camera_min_size = 68;
-    } else if (const auto lua = LuaManager::GameLua()) {
-        m_camera_default_size = payload::Int(lua->GetGlobal("SceneRTSBattle.m_camera_size_default_max"));
-        m_camera_min_size = payload::Int(lua->GetGlobal("SceneRTSBattle.m_camera_size_default_min"));
+    } else if (const auto lua = LuaManager::GameLua(); lua && !lua->GetGlobal("SceneRTSBattle").IsNil()) {
+        // The scripts' scene table gives the limits; without it the last ones stay.
+        const Value high = lua->GetGlobal("SceneRTSBattle.m_camera_size_default_max");
+        const Value low = lua->GetGlobal("SceneRTSBattle.m_camera_size_default_min");
+        if (!high.IsNil())
+            m_camera_default_size = payload::Int(high);
+        if (!low.IsNil())
+            m_camera_min_size = payload::Int(low);
     }
     m_occupying_atk_point_enemies.Clear();
     m_ai_list_pool.clear();
@@ -433,7 +438,8 @@ void BattleSceneMgr::Uninit() {
 void BattleSceneMgr::TestStart() {
     const std::string text = "{\"level\": " + std::to_string(BattleConfig->simulator_level_id) + ", \"mode\": 0}";
     MsgManager::Broadcast("RTSBattle:action_load_scene", Params{{"str", Value(text)}});
-    SetBattleState(EnumBattleState::Start);
+    if (m_battle_state == EnumBattleState::NotStart)
+        SetBattleState(EnumBattleState::Start);
 }
 
 void BattleSceneMgr::PauseGame() {

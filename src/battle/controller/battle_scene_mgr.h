@@ -44,6 +44,8 @@ class BattleSceneMgr : public engine::Component {
 public:
     static inline Ref<BattleSceneMgr> Instance;
     static inline bool IsSimulator = false;
+    /// What a restart leaves of the statics: a fresh process's values.
+    static void UnInitStatics() { IsSimulator = false; }
     static inline const std::string Commander3DPath = "UI/Scene/RTSBattle/commander3d/";
 
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "battle/data/rts_battle_util.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>
@@ -42,9 +43,9 @@ const std::vector<Vector3>& Centres() {
 /// A world coordinate to its cell number on one axis, 0 off the field.
 int32_t AxisCell(float p, int32_t count) {
     const float f = (p + halfGridLen) / GRID_LEN;
-    if (f != f)
+    if (!std::isfinite(f))
         return 0;
-    const double fraction = static_cast<double>(f) - static_cast<double>(static_cast<int64_t>(f));
+    const double fraction = static_cast<double>(f) - std::trunc(static_cast<double>(f));
     const double cell = fraction > 0.5 ? std::ceil(static_cast<double>(f)) : std::floor(static_cast<double>(f));
     if (cell < 1 || cell > count)
         return 0;

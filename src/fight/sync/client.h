@@ -16,6 +16,8 @@ public:
 
     /// The host wants its start timeline played after the login.
     bool needPlayStartTimeline = false;
+    /// Cooldowns run; off by default, as the test start wants.
+    bool m_cd = false;
 };
 
 namespace ClientInit {

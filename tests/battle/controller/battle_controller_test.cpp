@@ -2,6 +2,7 @@
 #include "app/config_util.h"
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/blood_bar.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
+#include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
@@ -282,6 +284,33 @@ TEST_F(BattleControllerTest, TheLevelSceneLoadTakesTheMapFromTheLevelRecord) {
     Send("action_load_scene", R"({"level": 10101, "mode": 0})");
     EXPECT_EQ(Mgr()->m_astar_asset_path, "UI/Scene/RTSBattle/astar_path_20001");
     EXPECT_TRUE(Mgr()->NavigateMap());
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+TEST_F(BattleControllerTest, BarsScaleWithTheZoomBetweenTheCameraLimits) {
+    SetUpBattle();
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    mgr->m_camera_default_size = 140;
+    mgr->m_camera_min_size = 68;
+    const Ref<Node> bar = Node::Create("bar", m_root->Find("blood_bar_root"));
+    struct Case {
+        float size;
+        float scale;
+    };
+    for (const Case& c : {Case{104, 1.5f}, Case{50, 2}, Case{160, 1}, Case{68, 2}}) {
+        mgr->m_camera->m_orthographic_size = c.size;
+        Step();
+        EXPECT_NEAR(bar->LocalScale().x, c.scale, 1e-5f) << c.size;
+    }
+    // An unchanged size leaves the bars alone.
+    bar->SetLocalScale(Vector3(7));
+    Step();
+    EXPECT_EQ(bar->LocalScale(), Vector3(7));
 }
 
 }  // namespace

@@ -1,9 +1,21 @@
+#include "base/files.h"
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_game_data.h"
+#include "battle/data/rts_battle_level.h"
+#include "battle/data/rts_battle_scene_manager.h"
 #include "battle/data/rts_battle_util.h"
+#include "battle/data/rts_effect_mgr.h"
+#include "net/proto/game_tables.pb.h"
+#include "net/tables/database.h"
+#include "platform/engine/assets/asset_library.h"
+#include "platform/engine/assets/resources.h"
+#include "platform/engine/class_registry.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {
@@ -150,6 +162,141 @@ TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
     EXPECT_TRUE(cell->IsObstacle);
     Step();
     EXPECT_FALSE(cell->IsObstacle);
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+/// A defending building that knows whether it is the main base.
+class StandingBuilding : public AICharacterBase {
+public:
+    void ApplyKindSetup(const UnitKindSetup& setup) override { m_main = setup.m_is_main_base; }
+    bool IsMainBase() const override { return m_main; }
+    bool m_main = false;
+};
+
+class BuildingSetUpTest : public BattleQueriesTest {
+protected:
+    BuildingSetUpTest() {
+        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterTower");
+        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterBuilding");
+        RTSBattleGameData::ResetForTests();
+        Database::Init();
+        const auto shipped = engine::Resources::Load<engine::TextAsset>("UI/Scene/RTSBattle/game_building_rpg");
+        Database::GetTable("game_building_rpg", false)->m_data = shipped->GetBytes();
+    }
+    ~BuildingSetUpTest() override {
+        RTSBattleGameData::ResetForTests();
+        Database::UnInit();
+    }
+
+    Ref<AICharacterBase> Place(int32_t id, int32_t level) {
+        RTSBattleBuilding record;
+        record.id = id;
+        record.level = level;
+        record.hp = 100;
+        return m_mgr->InitBuildingAI(Node::Create("building", m_root), id, false, record);
+    }
+};
+
+TEST_F(BuildingSetUpTest, TheShippedTableGivesBuildingsTheirStatsByLevelAndTheCampIsTheMainBase) {
+    const Ref<AICharacterBase> tower = Place(8, 2);
+    EXPECT_EQ(tower->GetCharacterType(), EnumAICharacterType::Tower);
+    EXPECT_EQ(tower->GetMaxHP(), 2100);
+    EXPECT_EQ(tower->GetAtk(), 80);
+    EXPECT_EQ(tower->GetAttackRange(), 6);
+    EXPECT_EQ(tower->m_attack_continue_times, 3);
+    EXPECT_NEAR(tower->SkillDamageReduction, 0.05f, 1e-6f);
+    EXPECT_EQ(tower->GetNode()->Name(), "[" + std::to_string(tower->GetID()) + "]building");
+    const Ref<AICharacterBase> base = Place(1, 0);
+    EXPECT_EQ(base->m_level, 1);
+    EXPECT_EQ(base->GetMaxHP(), 3100);
+    EXPECT_EQ(m_mgr->m_defend_building_list.size(), 2u);
+    m_mgr->DivideBuilding();
+    EXPECT_EQ(m_mgr->m_main_base_building, base);
+    EXPECT_EQ(m_mgr->GetTowerList(), AIList({tower}));
+
+    m_mgr->m_is_sea_island_floor = true;
+    m_mgr->m_sea_island_building_lv = 3;
+    EXPECT_EQ(Place(8, 1)->GetMaxHP(), 2500);
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+class TouchTest : public BuildingSetUpTest {
+protected:
+    TouchTest() {
+        m_effects =
+            Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})")->GetComponent<RTSEffectMgr>();
+        MsgManager::SetMsgToLuaCbk(
+            [this](std::string key, std::string text) { m_notices.push_back(key + " " + text); });
+        m_mgr->m_effect_root = Node::Create("effect_root", m_root);
+        m_mgr->m_camera = Node::Create("UICamera", m_root)->AddComponent<engine::Camera>();
+        Step();
+    }
+
+    /// A building of the level with its collider two levels below it.
+    Ref<Node> Building(int32_t id, int32_t level) {
+        const Ref<Node> node = Node::Create("block_item", m_root);
+        const Ref<RTSBattleSceneBuilding> scene = node->AddComponent<RTSBattleSceneBuilding>();
+        scene->battleBuilding.id = id;
+        scene->battleBuilding.level = level;
+        Node::Create("block_collider", Node::Create("block_collider_root", node));
+        return node;
+    }
+
+    void Touch(const Ref<Node>& building) {
+        Params param{{"str", Value(R"({"position": {"x": 1, "y": 0, "z": 1}, "name": "block_collider"})")},
+                     {"trans", Value(building->Find("block_collider_root/block_collider"))}};
+        m_mgr->OnSceneClicked(param);
+    }
+
+    Ref<RTSEffectMgr> m_effects;
+    std::vector<std::string> m_notices;
+};
+
+TEST_F(TouchTest, BuildingInformationShowsItsRangeRingAndAClosedRingIsReleasedOnce) {
+    const Ref<Node> tower = Building(8, 2);
+    Touch(tower);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_mgr->m_investigate_effect); }));
+    EXPECT_EQ(m_mgr->m_investigate_effect->LocalScale(), Vector3(12));
+    EXPECT_TRUE(m_notices.back().starts_with("RpgInvestigateTipsPop:action_open"));
+    EXPECT_NE(m_notices.back().find("\"id\":8,\"lv\":2,\"hp\":0,\"atk\":80"), std::string::npos) << m_notices.back();
+
+    m_mgr->CloseInvestigateEffect();
+    m_mgr->CloseInvestigateEffect();
+    EXPECT_EQ(m_effects->PoolCount("rts_investigate_range"), 1);
+    EXPECT_EQ(m_notices.back(), "RpgInvestigateTipsPop:action_close ");
+
+    // A wall does not shoot: no ring and no attack in the notice; outside scouting nothing opens.
+    Touch(Building(13, 1));
+    EXPECT_EQ(m_notices.back().find("atk"), std::string::npos);
+    m_mgr->SetSceneState(EnumSceneState::SendTroop);
+    const size_t before = m_notices.size();
+    Touch(tower);
+    EXPECT_EQ(m_notices.size(), before + 1);
+    EXPECT_EQ(m_notices.back(), "RpgInvestigateTipsPop:action_close ");
+}
+
+TEST_F(TouchTest, TheLandingAreaCircleFirstShowsAfterHalfItsRepeatTime) {
+    m_mgr->action_click_send_troop_area_circle_effect(
+        Params{{"str", Value(R"({"world_pos": {"x": 5, "y": 0, "z": 5}, "repeat_time": 2})")}});
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_mgr->m_circle_effect); }));
+    const Ref<Node> circle = m_mgr->m_circle_effect;
+    EXPECT_FALSE(circle->ActiveSelf());
+    RunFor(1.05);
+    EXPECT_TRUE(circle->ActiveSelf());
+    m_mgr->action_destroy_send_troop_area_circle_effect(nullptr);
+    Step();
+    EXPECT_FALSE(circle);
+    EXPECT_FALSE(m_mgr->IsInvoking("ReplayCircleEffect"));
 }
 
 }  // namespace
