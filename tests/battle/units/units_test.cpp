@@ -1,4 +1,3 @@
-#include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
@@ -6,68 +5,12 @@
 #include "battle/units/ai_character_kinds.h"
 #include "battle/units/ai_character_rider.h"
 #include "battle/units/attack_point.h"
+#include "battle/units/battle_units_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 
 namespace kavo::battle {
 namespace {
-
-/// A unit that only counts its deaths.
-class Post : public AICharacterBase {
-public:
-    void Die() override {
-        ++m_deaths;
-        AICharacterBase::Die();
-    }
-    int32_t m_deaths = 0;
-};
-
-class BattleUnitsTest : public test::BattleTest {
-protected:
-    BattleUnitsTest() {
-        Build(R"({"name": "graph", "components": [{"type": "PathGrid", "width": 100, "depth": 100,
-            "node_size": 0.99200004, "center": [49.6, 0, 49.6]}]})");
-        m_root = Node::Create("battle");
-        m_mgr = m_root->AddComponent<BattleSceneMgr>();
-        m_mgr->BattleConfig = RTSBattleConfig::Parse(
-            R"({"solider_rotate_speed": 3600, "hitted_point_offset_limit": [0, 0, 0, 0],
-                "troop_start_floor_limit": 0, "troop_start_upper_limit": 0})");
-        m_mgr->Init();
-        m_mgr->InitAStarMap(20001);
-        m_mgr->m_battle_state = EnumBattleState::Start;
-    }
-
-    template <class Unit>
-    Ref<Unit> Add(int32_t cell, EnumAICharacterType type, bool attacker, int32_t hp, int32_t atk,
-                  float move_speed = 0) {
-        const Ref<Node> node = Node::Create("unit", m_root);
-        Node::Create("bone", Node::Create("skin", node));
-        node->SetPosition(RTSBattleUtil::GetPosition(cell));
-        const Ref<Unit> unit = node->template AddComponent<Unit>();
-        unit->SetBattleSceneMgr(m_mgr);
-        unit->SetAStarMap(m_mgr->NavigateMap());
-        unit->SetID(m_mgr->GetAssignedID());
-        unit->SetCharacterType(type);
-        unit->SetIsAttacker(attacker);
-        unit->SetMaxHP(hp);
-        unit->SetAtk(atk);
-        unit->SetAttackRange(1);
-        unit->SetWidth(1);
-        unit->SetHeight(1);
-        unit->SetAttackInterval(1);
-        unit->SetMoveSpeed(move_speed);
-        unit->SetWalkSpeed(move_speed);
-        unit->SetTroopCounter({10000, 10000, 10000, 10000});
-        unit->SetCanBeAttackedTarget(true);
-        unit->Init();
-        unit->m_can_update = true;
-        (attacker ? m_mgr->m_attacker_troop_list : m_mgr->m_defender_troop_list).push_back(unit);
-        return unit;
-    }
-
-    Ref<Node> m_root;
-    Ref<BattleSceneMgr> m_mgr;
-};
 
 TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOne) {
     const Ref<Post> actor = Add<Post>(50050, EnumAICharacterType::Solider, true, 100, 200);
