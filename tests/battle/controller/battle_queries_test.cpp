@@ -181,8 +181,6 @@ public:
 class BuildingSetUpTest : public BattleQueriesTest {
 protected:
     BuildingSetUpTest() {
-        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterTower");
-        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterBuilding");
         RTSBattleGameData::ResetForTests();
         Database::Init();
         const auto shipped = engine::Resources::Load<engine::TextAsset>("UI/Scene/RTSBattle/game_building_rpg");
