@@ -41,7 +41,7 @@ Bytes Stream() {
     Bytes bytes;
     for (int32_t first = 1; first <= kFrames; first += kFramesPerBundle) {
         KavoGame::JGameStream body(std::make_shared<KavoGame::MemoryStream>());
-        body.WriteUShort(kRootFsp);
+        body.WriteUShort(KavoGame::kRootFsp);
         body.WriteUShort(static_cast<uint16_t>(KavoGame::FspGameKey::FspPlayerFrame));
         body.WriteUShort(kFramesPerBundle);
         for (int32_t frame = first; frame < first + kFramesPerBundle; ++frame) {

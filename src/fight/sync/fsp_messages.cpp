@@ -225,6 +225,7 @@ bool FspPlayerFrame::FromByte(JGameStream& stream) {
         auto frame = std::make_shared<FSPFrame>();
         frame->frameId = stream.ReadUShort();
         const uint8_t message_count = ReadByte(stream);
+        frame->vkeys.reserve(message_count);
         for (uint8_t m = 0; m < message_count; ++m) {
             const NetMessagePtr message = ByteToNetMessage(stream);
             if (!message || !message->FromByte(stream))
