@@ -10,6 +10,7 @@ void RegisterGame(script::Module& lua) {
     RegisterFacade(lua);
     RegisterControls(lua);
     RegisterMap(lua);
+    RegisterBattle(lua);
     RegisterFight(lua);
     RegisterServices(lua);
 }

@@ -12,6 +12,7 @@ void RegisterNet(script::Module& lua);
 void RegisterFacade(script::Module& lua);
 void RegisterControls(script::Module& lua);
 void RegisterMap(script::Module& lua);
+void RegisterBattle(script::Module& lua);
 void RegisterFight(script::Module& lua);
 void RegisterServices(script::Module& lua);
 

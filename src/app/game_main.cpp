@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "base/utf16.h"
 #include "fight/core/c_global_common_mgr.h"
-#include "map/qz_map_util.h"
+#include "map/world/qz_map_util.h"
 #include "net/endpoint/url_replace_model.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/assets/resources.h"

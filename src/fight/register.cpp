@@ -1,6 +1,7 @@
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
+#include "fight/core/core_bindings.h"
 #include "fight/sync/client.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/singleton.h"
@@ -28,6 +29,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     BindBaseSingleton(lua);
+    BindFightCore(lua);
 }
 
 }  // namespace kavo

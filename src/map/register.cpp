@@ -6,7 +6,12 @@
 
 namespace kavo {
 
+void RegisterTerritory(script::Module& lua);
+void RegisterWorldMap(script::Module& lua);
+
 void RegisterMap(script::Module& lua) {
+    RegisterTerritory(lua);
+    RegisterWorldMap(lua);
     engine::RegisterClass<SceneCamera>("SceneCamera");
     engine::RegisterClass<AnimCurve>("AnimCurve").Field("curve", &AnimCurve::curve);
     lua.Class<AnimCurve, engine::Component>("AnimCurve").Field("curve", &AnimCurve::curve);

@@ -69,7 +69,7 @@ TEST_F(ScriptHost, WaitsReuseTheirHandlesAndEndWithTheirState) {
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(ScriptFiles, ADownloadedScriptThatDoesNotUnpackGivesWayToTheBuiltInOne) {
+TEST_F(ScriptFiles, ADownloadedScriptThatDoesNotUnpackGivesWayToTheBuiltInOneAndIsFetchedAgain) {
     m_source.Write("lua/game/origin.lua", "return 'downloaded'");
     Publish();
     Load();
@@ -80,6 +80,8 @@ TEST_F(ScriptFiles, ADownloadedScriptThatDoesNotUnpackGivesWayToTheBuiltInOne) {
     for (const Bytes& damaged : {Bytes("return 'not enciphered'"), files::Read(on_device).substr(0, 20)}) {
         files::Replace(on_device, damaged);
         EXPECT_EQ(LuaResLoader().ReadFile("game/origin.lua"), "return 'built in'");
+        Finish();
+        EXPECT_EQ(LuaResLoader().ReadFile("game/origin"), "return 'downloaded'");
     }
     EXPECT_TRUE(m_log.Contains("game%origin.lua cannot be read"));
 }

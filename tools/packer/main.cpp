@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
     tables->add_option("output", options.m_output, "The file to write")->required();
     tables->callback([&] { files::Replace(options.m_output, packer::PackTableFolder(options.m_source)); });
 
+    CLI::App* resources = app.add_subcommand("resources", "Make the fight's resource table file from its CSV form");
+    resources->add_option("source", options.m_source, "The table as CSV")->required()->check(CLI::ExistingFile);
+    resources->add_option("output", options.m_output, "The file to write")->required();
+    resources->callback(
+        [&] { files::Replace(options.m_output, packer::PackResourceTable(files::Read(options.m_source))); });
+
     try {
         app.parse(argc, argv);
         return 0;

@@ -9,6 +9,7 @@
 #include "base/logic/stream.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "fight/config/resources/res_info.h"
 #include "fight/config/tables/csv_mgr.h"
 
 namespace kavo::packer {
@@ -44,6 +45,18 @@ Bytes PackTableFolder(const std::filesystem::path& folder) {
         tables.push_back({key, files::Read(path)});
     }
     return PackTables(tables);
+}
+
+Bytes PackResourceTable(std::string_view csv) {
+    KavoGame::AllResInfoCsv table;
+    if (!table.Load(csv))
+        throw Error("ContentError", "the resource table does not load");
+    auto memory = std::make_shared<KavoGame::MemoryStream>();
+    KavoGame::JGameStream stream(memory);
+    stream.WriteInt(static_cast<int32_t>(table.m_lstResinfo.size()));
+    for (const KavoGame::ResInfoPtr& entry : table.m_lstResinfo)
+        entry->Save(stream);
+    return memory->Buffer()->substr(0, static_cast<size_t>(memory->Length()));
 }
 
 }  // namespace kavo::packer

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
@@ -21,5 +22,9 @@ Bytes PackTables(const std::vector<TableText>& tables);
 /// Every "NAME.csv" of the folder, in the order of the file names. NAME is a table's registered name in any case, or
 /// its key as a number. Raises `Error` for a name that names no table.
 Bytes PackTableFolder(const std::filesystem::path& folder);
+
+/// The fight's resource table in its binary form, from its CSV form (id, name, url, type, size, dependency flag,
+/// remark). Raises `Error` for a text that does not load.
+Bytes PackResourceTable(std::string_view csv);
 
 }  // namespace kavo::packer

@@ -8,6 +8,7 @@
 #include "platform/engine/assets/resources.h"
 #include "resources/loading/load.h"
 #include "resources/update/asset_layout.h"
+#include "resources/update/asset_update_manager.h"
 
 namespace kavo {
 namespace {
@@ -29,9 +30,12 @@ std::optional<Bytes> LuaResLoader::ReadDownLoadFile(std::string_view name) {
     const Load script("lua", ReplaceAll(WithExtension(name), "/", "%"), /*is_syn=*/true);
     if (script.m_asset_type != AssetType::LUA)
         return std::nullopt;
-    // A file that does not unpack is damaged: its raw bytes are no script, and the built-in copy is run instead.
-    if (!script.m_bytes)
+    // A file that does not unpack is damaged: its raw bytes are no script, and the built-in copy is run instead
+    // while a sound one is fetched, as for a damaged bundle.
+    if (!script.m_bytes) {
         console::LogError(fmt::format("The downloaded script {} cannot be read", script.m_asset_name));
+        AssetUpdateManager::AssetReDownload("lua", script.m_asset_name);
+    }
     return script.m_bytes;
 }
 

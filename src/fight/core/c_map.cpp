@@ -1,6 +1,295 @@
 #include "fight/core/c_map.h"
 
+#include "base/logic/game_stream.h"
+#include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_scan_mgr.h"
+#include "fight/ai/skills/c_skill_object_base.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/map_tables.h"
+#include "fight/config/tables/spawn_tables.h"
+#include "fight/core/c_creature.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fsp_commands.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/views/c_view_object_mgr.h"
+#include "fight/view/views/c_view_scene.h"
+
 namespace kavo {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+namespace {
+
+constexpr int32_t kExpTimeMs = 1000;
+constexpr int32_t kFrameMs = 32;
+constexpr int32_t kSkillHitActionMs = 600;
+constexpr int32_t kGameOverDelayMs = 2000;
+// The stage whose end goes straight to the result.
+constexpr int32_t kDirectEndMap = 3;
+constexpr int32_t kPlayerFlagBit = 1 << 4;
+
+template <class Table>
+const Table* FindTable(KavoGame::eAllCSV key) {
+    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
+    return registry ? registry->GetCsv<Table>(key) : nullptr;
+}
+
+const KavoGame::MapListCsvInfo* MapRow(int32_t mapId) {
+    const auto* table = FindTable<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    return table ? table->GetMapInfoCSV(mapId) : nullptr;
+}
+
+const KavoGame::CsvSceneInfo* SceneRow(int32_t sceneId) {
+    const auto* table = FindTable<KavoGame::CsvSceneCfg>(KavoGame::eAC_CsvSceneCfg);
+    return table ? table->GetSceneInfo(static_cast<uint32_t>(sceneId)) : nullptr;
+}
+
+const KavoGame::CsvMapMonCfg::Monsters* PlacedMonsters(int32_t mapId) {
+    const auto* table = FindTable<KavoGame::CsvMapMonCfg>(KavoGame::eAC_CsvMapMonCfg);
+    return table ? table->GetMonListFromSceneID(mapId) : nullptr;
+}
+
+FGEventDelegate Listener(const std::weak_ptr<CMap>& scene, void (CMap::*method)(const Value&)) {
+    return {scene, method};
+}
+
+}  // namespace
+
+CMap::CMap(int32_t sceneId, int32_t typeId) : m_sceneId(sceneId), m_typeId(typeId) {}
+
+CMap::~CMap() = default;
+
+Vector3 CMap::LogicToWorld(Vector2d pos) {
+    return {static_cast<float>(pos.x.Raw()) * (1.0f / 65536.0f) * 0.5f, 0.0f,
+            static_cast<float>(pos.y.Raw()) * (1.0f / 65536.0f) * 0.5f};
+}
+
+bool CMap::CreateScene() {
+    const KavoGame::MapListCsvInfo* map = MapRow(m_sceneId);
+    if (!map) {
+        KavoGame::Debuger::LogError("CMap", "找不到场景的配置:{0}", {m_typeId});
+        return false;
+    }
+    _isMasterLockHP = map->isMasterLockHP;
+    _isMasterCanMoveShoot = map->MasterCanMoveShoot;
+    if (!SceneRow(map->m_CId)) {
+        KavoGame::Debuger::LogError("CMap", "加載場景失敗");
+        return false;
+    }
+    m_ZoneInfo = {kZoneGrid, kZoneGrid, kZoneGrid * kZoneGrid};
+    if (m_sPosCorrects.empty())
+        BuildRings();
+
+    std::vector<int32_t> occupations;
+    for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
+        occupations.push_back(player->GetPropNum(CREATURE_PROPID_OCCUPATION));
+    std::vector<int32_t> monsters;
+    if (const auto* placed = PlacedMonsters(map->m_MapId))
+        for (const auto& row : *placed)
+            monsters.push_back(row->nMonsterID);
+
+    m_MtScene = CViewObjectMgr::CreateMtScene();
+    m_MtScene->LoadScene(map->m_CId, std::move(occupations), std::move(monsters), [weak = weak_from_this()] {
+        if (const std::shared_ptr<CMap> scene = weak.lock())
+            scene->MapLoaded();
+    });
+    return true;
+}
+
+void CMap::BuildRings() {
+    m_sPosCorrects.assign(kRingCount, {});
+    for (int32_t k = 1; k <= kRingCount; ++k) {
+        std::vector<Vector3>& ring = m_sPosCorrects[static_cast<size_t>(k - 1)];
+        ring.reserve(static_cast<size_t>(8 * k));
+        const auto run = [&ring](int32_t x0, int32_t z0, int32_t dx, int32_t dz, int32_t count) {
+            for (int32_t i = 0; i < count; ++i)
+                ring.emplace_back(static_cast<float>(x0 + dx * i), 0.0f, static_cast<float>(z0 + dz * i));
+        };
+        run(0, k, 1, 0, k);
+        run(k, 0, 0, -1, k);
+        run(0, -k, -1, 0, k);
+        run(-k, 0, 0, 1, k);
+        run(k, k, 0, -1, k);
+        run(k, -k, -1, 0, k);
+        run(-k, -k, 0, 1, k);
+        run(-k, k, 1, 0, k);
+    }
+}
+
+void CMap::MapLoaded() {
+    if (m_MtScene) {
+        if (m_MtScene->m_staticBlockData) {
+            KavoGame::JGameStream stream(std::make_shared<Bytes>(*m_MtScene->m_staticBlockData));
+            m_StaticBlock.Load(stream);
+        }
+        if (m_MtScene->m_heightData) {
+            KavoGame::JGameStream stream(std::make_shared<Bytes>(*m_MtScene->m_heightData));
+            m_heightBlock.Load(stream);
+        }
+    }
+    for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
+        Enter(player);
+}
+
+bool CMap::InitCombat() {
+    InitSpawn();
+    InitCampInfo();
+    return true;
+}
+
+void CMap::InitSpawn() {
+    FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
+    bus.AddListener(FG_GameEvent::BossDead, Listener(weak_from_this(), &CMap::OnBossDead));
+    bus.AddListener(FG_GameEvent::PlayerDead, Listener(weak_from_this(), &CMap::OnPlayerDead));
+}
+
+void CMap::Unsubscribe() {
+    FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
+    bus.RemoveListener(FG_GameEvent::BossDead, Listener(weak_from_this(), &CMap::OnBossDead));
+    bus.RemoveListener(FG_GameEvent::PlayerDead, Listener(weak_from_this(), &CMap::OnPlayerDead));
+}
+
+bool CMap::InitCampInfo() {
+    for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All()) {
+        if (!player)
+            continue;
+        player->EnableCreatureLogic(true);
+        const int32_t camp = player->GetPropNum(CREATURE_PROPID_REALCAMP);
+        m_mapCombatCampPlayerDict[camp].push_back(player);
+        if (player->IsMaster())
+            m_masterCombatCamp = camp;
+    }
+    return true;
+}
+
+bool CMap::Enter(const std::shared_ptr<CObject>& object) {
+    if (!object->CreateRenderInterface())
+        return false;
+    object->EnterScene(*this);
+    m_addCacheObject.push_back(object);
+    return true;
+}
+
+bool CMap::Leave(const std::shared_ptr<CObject>& object) {
+    if (!object)
+        return false;
+    GetObjList(object->GetClassId()).Remove(object->GetId());
+    object->LeaveScene(*this);
+    return true;
+}
+
+CMap::ObjectTable& CMap::GetObjList(EThingType type) {
+    return m_dicThings[type];
+}
+
+void CMap::EnterFrame(int32_t frameIndex) {
+    m_destroyList.clear();
+    for (const std::shared_ptr<CObject>& object : std::exchange(m_addCacheObject, {}))
+        GetObjList(object->GetClassId()).Set(object->GetId(), object);
+    for (int32_t type = 1; type <= 6; ++type) {
+        ObjectTable& table = GetObjList(static_cast<EThingType>(type));
+        for (auto it = table.begin(); it != table.end(); ++it) {
+            const std::shared_ptr<CObject> object = it->second;
+            if (object && !object->EnterFrame(frameIndex))
+                m_destroyList.push_back(object);
+        }
+    }
+    for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
+        Leave(object);
+}
+
+void CMap::SetPropBarrier(const std::shared_ptr<CObject>& object, bool isAdd) {
+    if (isAdd) {
+        m_listBarrier.push_back(object);
+        return;
+    }
+    if (const auto found = std::ranges::find(m_listBarrier, object); found != m_listBarrier.end())
+        m_listBarrier.erase(found);
+}
+
+bool CMap::Destroy() {
+    // A forced leave skips the end of the shots, so the scene lets go of the fight's events here too.
+    Unsubscribe();
+    m_destroyList.clear();
+    for (int32_t type = 1; type <= 6; ++type)
+        for (const std::shared_ptr<CObject>& object : GetObjList(static_cast<EThingType>(type)).Values())
+            m_destroyList.push_back(object);
+    for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
+        Leave(object);
+    m_effectEntity.clear();
+    if (m_MtScene)
+        m_MtScene->DoCmd(CmdFspMtBaseDestory{});
+    return true;
+}
+
+void CMap::AddTimeExp() {
+    if (m_addExpTime >= 1)
+        m_addExpTime -= kFrameMs;
+    // The experience that the player manager would add here changes nothing in a fight.
+    if (m_addExpTime <= 0)
+        m_addExpTime = kExpTimeMs;
+}
+
+bool CMap::RegisterBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender) {
+    OnBeSkillEvent(skillObj, receiver, sender);
+    return true;
+}
+
+void CMap::OnBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* /*sender*/) {
+    if (!skillObj || !receiver)
+        return;
+    if (receiver->getCampId() != 0) {
+        if (!receiver->IsPlayer() && !receiver->IsBoss() && !receiver->IsCanDestroyPoliceCar() &&
+            !receiver->IsSlgCreature()) {
+            receiver->SetActionTime(kSkillHitActionMs);
+            receiver->DoStop();
+        }
+        if (!receiver->CheckState(DState::State_Unbreakable))
+            skillObj->BeHit(*receiver);
+    }
+}
+
+bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
+                               int32_t /*skillId*/) {
+    if (!impact || !impact->GetLogic())
+        return false;
+    if (sender) {
+        impact->SetCaster(*sender);
+        if (sender->IsPlayer())
+            impact->m_flags |= kPlayerFlagBit;
+    }
+    if (receiver)
+        receiver->ImpactRegisterImpact(impact);
+    return true;
+}
+
+void CMap::OnPlayerDead(const Value& /*param*/) {
+    if (const std::shared_ptr<CMap> current = CMapMgr::Get())
+        current->IsWinGame = false;
+}
+
+void CMap::OnBossDead(const Value& /*param*/) {}
+
+void CMap::OnAllShotOver(int32_t /*shotId*/) {
+    Unsubscribe();
+    const auto raise = [] {
+        const std::shared_ptr<CMap> current = CMapMgr::Get();
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::GameOver,
+                                                     Value::From(current && current->IsWinGame));
+    };
+    const GameServerManager* server = GameServerManager::Instance();
+    if (server->m_context && m_sceneId == kDirectEndMap) {
+        raise();
+        return;
+    }
+    if (CFrameTimeMgr* timers = CFrameTimeMgr::Instance())
+        timers->RegisterEvent(kGameOverDelayMs, raise);
+}
 
 void CMapMgr::EnterFrame(int32_t frameIndex) {
     // Strong locals: a frame may end the fight and drop the scene it is stepping.

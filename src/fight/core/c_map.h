@@ -2,32 +2,152 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "base/logic/vector2d.h"
+#include "base/ordered_map.h"
+#include "fight/core/c_static_block.h"
+#include "fight/core/c_zone.h"
+#include "platform/engine/maths.h"
+#include "platform/engine/value.h"
+
+namespace kavo::KavoGame {
+class CImpact;
+}
 
 namespace kavo {
 
+class CCreature;
+class CObject;
+class CSkillObjectBase;
+class CViewScene;
+struct TScanEnemy;
+enum class ScanMgrEnum : int32_t;
+
 /// The logic of one fight scene: the tables of its objects by kind, its part of each logic frame, entry and exit,
-/// and the conversion of logic positions to the world. The troop battle's scene derives from it.
-class CMap {
+/// its zones, walkability and heights, and the conversion of logic positions to the world. The troop battle's scene
+/// derives from it.
+class CMap : public std::enable_shared_from_this<CMap> {
 public:
-    CMap(int32_t sceneId, int32_t typeId) : m_sceneId(sceneId), m_typeId(typeId) {}
+    using ObjectTable = OrderedMap<int64_t, std::shared_ptr<CObject>>;
+
+    /// A zone is 10 × 10 logic units; the grid covers 0 to 260 on both axes once the scene is created.
+    static constexpr int32_t kZoneGrid = 26;
+    static constexpr int32_t kRingCount = 64;
+
+    CMap(int32_t sceneId, int32_t typeId);
     CMap(const CMap&) = delete;
     CMap& operator=(const CMap&) = delete;
-    virtual ~CMap() = default;
+    virtual ~CMap();
 
     virtual bool IsSlgMap() const { return false; }
     int32_t GetSceneId() const { return m_sceneId; }
     int32_t GetTypeId() const { return m_typeId; }
+    bool IsMasterLockHP() const { return _isMasterLockHP; }
+    bool IsMasterCanMoveShoot() const { return _isMasterCanMoveShoot; }
+    const std::shared_ptr<CViewScene>& GetSceneMt() const { return m_MtScene; }
 
-    virtual void EnterFrame(int32_t /*frameIndex*/) {}
-    /// The control start's entry into combat: areas, spawning and camps.
-    virtual bool InitCombat() { return true; }
-    /// The frame in which the scene's first frame began; 0 before it.
-    virtual int32_t GetBeginFrame() const { return 0; }
-    virtual void Destroy() {}
+    /// Reads the map and scene rows, sets up the zone grid and starts the view scene's loading. False, logged, when
+    /// a row is missing; no view scene is made then.
+    virtual bool CreateScene();
+    /// Loads the level's blocks from the view scene and enters the players. The view scene's completion calls it.
+    void MapLoaded();
+    /// One world unit is two logic units; the height is 0.
+    virtual Vector3 ToWorldPos(KavoGame::Vector2d pos) const { return LogicToWorld(pos); }
+    static Vector3 LogicToWorld(KavoGame::Vector2d pos);
+
+    bool InitCombat();
+    bool InitCampInfo();
+    void InitSpawn();
+
+    /// False when the object has no render interface; it joins its table at the start of the next frame.
+    virtual bool Enter(const std::shared_ptr<CObject>& object);
+    bool Leave(const std::shared_ptr<CObject>& object);
+    /// Created empty on first request.
+    ObjectTable& GetObjList(EThingType type);
+    virtual void EnterFrame(int32_t frameIndex);
+    void SetPropBarrier(const std::shared_ptr<CObject>& object, bool isAdd);
+    void AddEffectLst(int32_t entityId) { m_effectEntity.push_back(entityId); }
+    virtual bool Destroy();
+    int32_t GetBeginFrame() const { return 1; }
+    void ClearSpawn() {}
+    void AddTimeExp();
+
+    virtual void OnBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender);
+    bool RegisterBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender);
+    /// False when the impact has no logic.
+    bool RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
+                             int32_t skillId);
+    void OnPlayerDead(const Value& param);
+    void OnBossDead(const Value& param);
+    void OnAllShotOver(int32_t shotId);
+
+    // Zones.
+    int32_t CalcZoneId(KavoGame::Vector2d pos) const { return CalcZoneId(pos.x.Raw(), pos.y.Raw()); }
+    int32_t CalcZoneId(int64_t x, int64_t y) const;
+    /// Null, logged, for an id outside the grid; otherwise made on first request.
+    CZone* GetZone(int32_t zoneId, bool create);
+    /// The zone when it exists, without a word for ids it never had.
+    CZone* FindZone(int32_t zoneId);
+    /// First column, first row, last column, last row of the zones within `depth` of a zone, clamped to the grid;
+    /// all 0 before the scene is created.
+    bool GetRectInRadius(Vector4& rect, int32_t depth, int32_t zoneId) const;
+    bool Scan(ScanMgrEnum kind, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+              const std::shared_ptr<TScanEnemy>& params);
+    std::shared_ptr<CCreature> ScanEnemy(CCreature& creature, KavoGame::Fixed radius);
+
+    // Walkability and heights.
+    bool IsCanGo(KavoGame::Vector2d pos) const;
+    /// Whether the step from `cur` to `next` is free; when a barrier's edge stops it, `newDir` slides along that
+    /// edge. The moving object is not consulted.
+    bool IsCanGo(KavoGame::Vector2d dir, KavoGame::Vector2d cur, KavoGame::Vector2d next, KavoGame::Vector2d& newDir,
+                 KavoGame::Fixed distance, const CObject* mover) const;
+    /// The same test, with `newDir` bouncing off the edge.
+    bool IsCanGoBack(KavoGame::Vector2d dir, KavoGame::Vector2d cur, KavoGame::Vector2d next,
+                     KavoGame::Vector2d& newDir, KavoGame::Fixed distance) const;
+    /// The free cell nearest to `pos` within `depth - 1` rings, ring by ring.
+    bool FindEmptyPos(KavoGame::Vector2d& pos, int32_t depth) const;
+    /// Up to 10 random lattice points within `depth` of `pos`; `fsp` draws from the fight's frame-synchronous source.
+    bool findRandomPos(KavoGame::Vector2d& pos, int32_t depth, bool fsp) const;
+    float GetBlockHeight(int32_t x, int32_t y) const { return m_heightBlock.GetHeight(x, y); }
+
+    const ZoneInfo& GetZoneInfo() const { return m_ZoneInfo; }
+    const std::vector<std::shared_ptr<CObject>>& GetBarriers() const { return m_listBarrier; }
+
+    CStaticBlock m_StaticBlock;
+    CHeightBlock m_heightBlock;
+    int32_t m_NormalId = 1;
+    bool IsReplayScene = false;
+    bool IsWinGame = false;
+    int32_t m_BeginFrameIndex = 0;
+    OrderedMap<int32_t, std::vector<std::weak_ptr<CCreature>>> m_mapCombatCampPlayerDict;
+    int32_t m_masterCombatCamp = -1;
+    OrderedMap<EThingType, ObjectTable> m_dicThings;
 
 protected:
+    void BuildRings();
+    void Unsubscribe();
+
+    std::shared_ptr<CViewScene> m_MtScene;
     int32_t m_sceneId;
     int32_t m_typeId;
+    std::string m_mapName;
+    bool _isMasterLockHP = false;
+    bool _isMasterCanMoveShoot = false;
+    int32_t m_addExpTime = 1000;
+    std::vector<std::shared_ptr<CObject>> m_listBarrier;
+    std::vector<std::shared_ptr<CObject>> m_addCacheObject;
+    std::vector<int32_t> m_listSceneEffect;
+    std::vector<std::shared_ptr<CObject>> m_destroyList;
+    std::vector<int32_t> m_effectEntity;
+    /// A barrier farther than this from a point is not tested.
+    KavoGame::Fixed lenDistance = KavoGame::Fixed::FromRaw(2621440);
+    std::shared_ptr<TScanEnemy> m_scanEnemy;
+    OrderedMap<int32_t, std::shared_ptr<CZone>> m_Zone;
+    ZoneInfo m_ZoneInfo;
+    /// Ring k − 1 holds the 8k offsets at Chebyshev distance k.
+    std::vector<std::vector<Vector3>> m_sPosCorrects;
 };
 
 /// Holds the current fight scene and the troop battle's scene, and ticks both.

@@ -6,6 +6,7 @@
 
 #include "base/logic/vector2d.h"
 #include "fight/core/c_thing.h"
+#include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {
@@ -25,11 +26,8 @@ public:
 
     CObject(EThingType classId, int64_t uid) : CThing(classId, uid) {}
 
-    /// False drops the object from the scene.
-    virtual bool EnterFrame(int32_t frameIndex) {
-        m_curFrameIndex = frameIndex;
-        return true;
-    }
+    /// Stores the frame and runs the movement step. False drops the object from the scene.
+    virtual bool EnterFrame(int32_t frameIndex);
     virtual bool CreateRenderInterface() { return true; }
     virtual void EnterScene(CMap& scene);
     virtual void LeaveScene(CMap& scene);
@@ -45,6 +43,31 @@ public:
     /// Tells the view to go: a multi-bullet view loses the effect of this object's bullet, any other view is ended.
     void Destory() override;
 
+    /// Starts or continues a move along `dir`. `addSpeedTime` and `isClentChangeDir` are not used.
+    void SetPaths(KavoGame::Vector2d dir, int32_t skillId, KavoGame::Fixed addSpeedTime, KavoGame::Fixed speed,
+                  bool isBarrier, bool isClentChangeDir, int32_t from, MoveEnum moveEnum);
+    /// Logic units per second; the view hears world units.
+    void SetSpeed(KavoGame::Fixed speed, bool resetAni);
+    /// Ends the move; only creatures tell their view. `from` is not stored.
+    void StopMove(int32_t from);
+    void SetTargetPos(KavoGame::Vector2d pos) { m_moveTarget = pos; }
+    void SetMoveCallBack(MoveCallBack callBack) { m_moveCallBack = std::move(callBack); }
+    /// Without a view only the logic position changes: no zone, no area.
+    void SetPos(KavoGame::Vector2d pos);
+    /// Flying skill objects stand one unit above the ground.
+    void CalcY();
+    /// The user's hero keeps its facing while it walks, unless it sprints; reason 7 never turns.
+    void SetDir(KavoGame::Vector2d dir, bool isMove, bool m_direct, int32_t form, bool directRot);
+    /// 0, logged, when the view has no entity at the object's index.
+    int32_t GetHId() const;
+
+    /// Moves the object between the scene's zones by its position; false only without a scene.
+    bool UpdateZone();
+    /// The corners of the barrier rectangle round the position.
+    void CalcBarrier();
+    bool IsContain(KavoGame::Vector2d p) const;
+    bool IsCollision(KavoGame::Vector2d pos, KavoGame::Vector2d dir, KavoGame::Vector2d& outPos) const;
+
     KavoGame::Vector2d GetPos() const { return m_curPos; }
     KavoGame::Vector2d GetDir() const { return m_dirPos; }
     int32_t GetCurFrameIndex() const { return m_curFrameIndex; }
@@ -53,8 +76,36 @@ public:
     int32_t GetAreaId() const { return m_AreaId; }
     void SetReachPos(bool reach) { m_reachPos = reach; }
     bool GetReachPos() const { return m_reachPos; }
+    bool IsMoving() const { return m_beginMove; }
+    bool IsSliding() const { return m_isBarrier; }
+    int32_t GetMoveFrom() const { return m_from; }
+    KavoGame::Fixed GetMoveSpeed() const { return m_moveSpeed; }
+    KavoGame::Vector2d GetMoveDir() const { return m_movedirPos; }
+    KavoGame::Vector2d GetCorner(int32_t corner) const;
+    void SetMtBase(std::shared_ptr<CViewObject> view, int32_t index) {
+        m_mtBase = std::move(view);
+        m_index = index;
+    }
+    /// Half-extents across and along the facing; a zero facing uses the object's own.
+    void SetBarrierSize(KavoGame::Fixed len, KavoGame::Fixed width, KavoGame::Vector2d dir = {}) {
+        m_len = len;
+        m_width = width;
+        m_dirBarrierPos = dir;
+    }
+
+    /// The raw factor of one 32 ms frame: 0.032 truncated.
+    static constexpr KavoGame::Fixed kFrameStep = KavoGame::Fixed::FromRaw(2097);
+    /// Keeps stepping a move that rounds to nothing; its view move carries no animation.
+    static constexpr int32_t kFromNoAni = 4;
+    /// Never turns the facing.
+    static constexpr int32_t kFromKeepDir = 7;
+    /// The slide along an obstacle that the movement step starts.
+    static constexpr int32_t kFromSlide = 11;
+    static constexpr int32_t kFromSprint = 100;
 
 protected:
+    void MoveStep();
+
     Vector3 m_newPos{0};
     /// Null for an object without presentation.
     std::shared_ptr<CViewObject> m_mtBase;

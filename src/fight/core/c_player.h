@@ -13,6 +13,9 @@ public:
 
     virtual CCreature* GetTarget(int32_t /*skillId*/, float /*skillDistance*/) { return nullptr; }
     virtual void PlayerUseSkill(int32_t /*skillId*/, CCreature* /*target*/) {}
+
+    /// A companion rather than the user's hero.
+    bool m_isRobot = false;
 };
 
 /// The account's own hero: the player whose uid is the actor id.

@@ -44,4 +44,10 @@ enum class eMTShowState : int32_t {
     Faint = 9,
 };
 
+/// Which head bar a thing shows.
+enum class eShowHeadType : int32_t { None = 0, Player_AllShow = 1, Player_HEROShow = 2, Player_FriendShow = 3 };
+
+/// The kind of engine entity a view creature is made as.
+enum class eEntityType : int32_t { eBattleEntity = 2 };
+
 }  // namespace kavo

@@ -11,7 +11,10 @@ namespace {
 struct Scene : CMap {
     using CMap::CMap;
     void EnterFrame(int32_t frameIndex) override { frames += std::to_string(frameIndex); }
-    void Destroy() override { destroyed = true; }
+    bool Destroy() override {
+        destroyed = true;
+        return true;
+    }
     std::string frames;
     bool destroyed = false;
 };

@@ -16,6 +16,9 @@ public:
 /// A skill that a creature owns.
 class CSkill : public CSkillBase {
 public:
+    CSkill() = default;
+    CSkill(int32_t skillId, int32_t level) : mSkillLevel(level) { mSkillId = skillId; }
+
     /// 1-based; 0 when unset.
     int32_t mSkillLevel = 0;
     bool mActive = false;

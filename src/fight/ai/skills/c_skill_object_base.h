@@ -17,6 +17,8 @@ public:
     virtual void SetHit() {}
     /// Starts the object once its data is made.
     virtual void StartSkillObject() {}
+    /// Shows the hit on a creature; it changes no logic state.
+    virtual void BeHit(CCreature& /*receiver*/) {}
 
 protected:
     std::weak_ptr<CCreature> m_owner;

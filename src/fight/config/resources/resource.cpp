@@ -133,6 +133,21 @@ bool ManifestResource::SetResource(const std::optional<Bytes>& handler) {
     return taken;
 }
 
+const AssetBundleManifest* ManifestResource::GetManifest() {
+    if (!m_manifest && m_assertBundle)
+        if (const Ref<engine::TextAsset> text = m_assertBundle->LoadAsset<engine::TextAsset>("AssetBundleManifest"))
+            m_manifest = AssetBundleManifest::Parse(text->Text());
+    return m_manifest ? &*m_manifest : nullptr;
+}
+
+OrderedMap<std::string, std::string> ManifestResource::GetNameAndHashId() {
+    OrderedMap<std::string, std::string> hashes;
+    if (const AssetBundleManifest* manifest = GetManifest())
+        for (const std::string& name : manifest->GetAllAssetBundles())
+            hashes.TryAdd(name, manifest->GetAssetBundleHash(name));
+    return hashes;
+}
+
 bool PreloadShaderResource::OnLoadedLogic() {
     if (m_assertBundle)
         for (const std::string& name : m_assertBundle->AssetNames())

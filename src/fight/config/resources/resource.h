@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "base/error.h"
+#include "fight/config/resources/asset_bundle_manifest.h"
 #include "fight/config/resources/res_info.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
@@ -107,6 +108,12 @@ public:
     using Resource::Resource;
 
     bool SetResource(const std::optional<Bytes>& handler) override;
+    /// Read from the bundle's text asset "AssetBundleManifest" on the first call, then kept; null without one.
+    const AssetBundleManifest* GetManifest();
+    /// Each listed bundle's content hash; a name listed twice keeps its first.
+    OrderedMap<std::string, std::string> GetNameAndHashId();
+
+    std::optional<AssetBundleManifest> m_manifest;
 };
 
 class PreloadShaderResource final : public Resource {

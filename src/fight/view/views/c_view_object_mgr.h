@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "fight/sync/singleton.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 
@@ -10,6 +12,8 @@ namespace kavo {
 class CViewObjectMgr final : public ServerSingleton<CViewObjectMgr> {
 public:
     static std::string GetMtInfo() { return {}; }
+    /// A fight scene's view, not yet loading.
+    static std::shared_ptr<CViewScene> CreateMtScene() { return std::make_shared<CViewScene>(); }
 };
 
 }  // namespace kavo

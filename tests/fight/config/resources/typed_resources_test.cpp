@@ -128,5 +128,17 @@ TEST_F(TypedResources, ListTheResourcesFetchedAfterTheLevelLoadedByKind) {
     EXPECT_TRUE(m_log.Contains("类型:未分类资源 列表:99;"));
 }
 
+TEST_F(TypedResources, ReadTheBundleManifestWithItsHashesAndAllDependencies) {
+    ManifestResource manifest(Entry("android", "mainInfo"));
+    EXPECT_EQ(manifest.GetManifest(), nullptr);
+    manifest.SetResourceWithAssetBundle(engine::Bundle::LoadFromMemory(
+        zip::Pack({{"AssetBundleManifest.json", R"({"a": {"hash": "h1", "dependencies": ["b"]},
+                                         "b": {"hash": "h2", "dependencies": ["c", "a"]}, "c": {}})"}})));
+    ASSERT_NE(manifest.GetManifest(), nullptr);
+    EXPECT_EQ(manifest.GetManifest()->GetAllDependencies("a"), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(manifest.GetNameAndHashId().Get("b"), "h2");
+    EXPECT_EQ(manifest.GetNameAndHashId().size(), 3u);
+}
+
 }  // namespace
 }  // namespace kavo::test

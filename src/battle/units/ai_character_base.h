@@ -1,0 +1,270 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "battle/movement/astar_map.h"
+#include "battle/units/ai_enums.h"
+#include "platform/engine/component.h"
+
+namespace kavo::pathfinding {
+class Seeker;
+struct Path;
+}  // namespace kavo::pathfinding
+
+namespace kavo::battle {
+
+class AICharacterBase;
+class AILerpCustom;
+class AttackPoint;
+class AttackPointMgr;
+class BattleSceneMgr;
+class BloodBar;
+
+using AIList = std::vector<Ref<AICharacterBase>>;
+
+/// The common base of everything that fights in the island battle: troops, towers, buildings, walls, oil drums,
+/// bushes and land mines. The controller fills the stats through the setters, then calls `Init`; from then on each
+/// kind's per-frame step drives the state machine through the hooks below (`Judge<from>To<to>` decides and stores a
+/// new state, `Pre<state>` enters it, `Post<state>` leaves it, `PreForceChangeState` cleans up before an imposed
+/// change). Rates and coefficients are in 1/10000, ranges and sizes in cells.
+class AICharacterBase : public engine::Component {
+public:
+    static constexpr float DelayLoadRuin = 1.0f / 30;
+    static constexpr float DelayLoadExplode = 2.0f / 30;
+    static constexpr float DelayUpdateAStarMap = 0.1f;
+    /// The value of a position field that holds no position.
+    static inline const Vector3 InvalidPos{1000, 1000, 1000};
+    static inline const std::string RTSBattleEffectPath = "UI/Scene/RTSBattle/effects/";
+
+    AICharacterBase();
+
+    // Set-up by the controller, before `Init`.
+    void SetBattleSceneMgr(Ref<BattleSceneMgr> mgr) { m_battle_scene_mgr = mgr; }
+    void SetAStarMap(std::shared_ptr<AStarMap> map) { m_astar_map = std::move(map); }
+    void SetID(int32_t id) { m_id = id; }
+    int32_t GetID() const { return m_id; }
+    void SetCharacterType(EnumAICharacterType type) { m_character_type = type; }
+    EnumAICharacterType GetCharacterType() const { return m_character_type; }
+    void SetIsAttacker(bool attacker) { m_is_attacker = attacker; }
+    bool IsAttacker() const { return m_is_attacker; }
+    void SetMaxHP(int32_t hp) { m_max_hp = hp; }
+    int32_t GetMaxHP() const { return m_max_hp; }
+    void TestSetCurHP(int32_t hp) { m_current_hp = hp; }
+    int32_t GetCurrentHP() const { return m_current_hp; }
+    void SetAtk(int32_t atk) { m_atk = atk; }
+    int32_t GetAtk() const { return m_atk; }
+    void SetDef(int32_t def) { m_def = def; }
+    int32_t GetDef() const { return m_def; }
+    void SetAttackInterval(float interval) { m_attack_interval = interval; }
+    void SetAttackContinueInterval(float interval) { m_attack_continue_interval = interval; }
+    void SetAttackContinueTimes(int32_t times) { m_attack_continue_times = times; }
+    void SetAttackRange(int32_t range) { m_attack_range = range; }
+    int32_t GetAttackRange() const { return m_attack_range; }
+    void SetDamageType(EnumDamageType type) { m_damage_type = type; }
+    void SetScopeDamageRange(int32_t range) { m_scope_damage_range = range; }
+    void SetCanBeAttackedTarget(bool can) { m_can_be_attacked_target = can; }
+    bool CanBeAttackedTarget() const { return m_can_be_attacked_target; }
+    /// Stores 1 whatever it is given.
+    void SetAttackPointSparse(float) { m_attack_point_sparse = 1.0f; }
+    /// Stores 10 whatever it is given.
+    void SetSearchRange(int32_t) { m_search_range = 10; }
+    void SetWidth(int32_t width) { m_width = width; }
+    int32_t GetWidth() const { return m_width; }
+    void SetHeight(int32_t height) { m_height = height; }
+    int32_t GetHeight() const { return m_height; }
+    void SetBonus(int32_t bonus) { m_bonus = bonus; }
+    void SetTroopCounter(std::vector<int32_t> counter) { m_troop_counter = std::move(counter); }
+    void SetBuildingCounter(std::vector<int32_t> counter) { m_building_counter = std::move(counter); }
+    void SetOnattackedType(EnumOnattackType type) { m_onattack_type = type; }
+    void SetExplodeType(int32_t type) { m_explode_type = type; }
+    void SetMoveSpeed(float speed) { m_move_speed = speed; }
+    float GetMoveSpeed() const { return m_move_speed; }
+    void SetWalkSpeed(float speed) { m_walk_speed = speed; }
+    void SetAttackFlyTime(float time) { m_attack_fly_time = time; }
+    void SetAttackDelayTime(float time) { m_attack_delay_time = time; }
+    void SetCommanderType(EnumCommanderType type) { m_commander_type = type; }
+    void SetPartolList(std::vector<GridPtr> points) { m_partol_points = std::move(points); }
+    void SetRetreatLocation(Vector3 location) { m_retreat_location = location; }
+    Vector3 GetRetreatLocation() const { return m_retreat_location; }
+
+    // Orders.
+    void SetMoveToPos(Vector3 position);
+    /// Stores max(distance, 0.2) and hands it to the mover.
+    void SetMoveDistance(float distance);
+    EnumAICharacterState GetCurState() const { return m_cur_state; }
+    void Taunted(Ref<AICharacterBase> taunter);
+    void CancelTaunted(Ref<AICharacterBase> taunter);
+    void DefaultMoveEndCallback();
+
+    // Queries.
+    bool HasAttackTarget();
+    bool TargetInRange() const;
+    bool HasForceMoveTarget() const;
+    bool IsWalkable(const GridPtr& grid) const;
+    bool HasAttackPoint(Ref<AICharacterBase> attacker) const;
+    Ref<AICharacterBase> GetAttackTarget() const { return m_attack_target; }
+    bool IsDead() const { return m_cur_state == EnumAICharacterState::Die; }
+
+    // Combat.
+    int32_t DamageCalculation(Ref<AICharacterBase> target);
+    float GetCounterCoefficient(Ref<AICharacterBase> attacker, Ref<AICharacterBase> target) const;
+    float TotalAttackInterval() const;
+    float TotalAttackContinueInterval() const;
+
+    // Mover callbacks.
+    void TargetReachedCallback();
+    void UpdateAStarMap();
+
+    // The hooks, in the order of the unit's table.
+    virtual int32_t AttackSpeedBuff() const { return m_attack_speed_buff; }
+    virtual void SetAttackSpeedBuff(int32_t buff) { m_attack_speed_buff = buff; }
+    virtual void SetAttackTarget(Ref<AICharacterBase> target);
+    virtual void SetCurState(EnumAICharacterState state);
+    virtual void Init();
+    virtual void InitGunMuzzle();
+    virtual void InitHittedPoint();
+    virtual void InitSignalPoint();
+    virtual Ref<Node> FindNearestHittedPoint(Ref<Node> attacker);
+    virtual void UnInit();
+    void OnLateUpdate() override;
+    virtual void OnAttacked(int32_t damage, EnumAttackType attack_type, Ref<Node> hit_point, Vector3 local_offset,
+                            Ref<AICharacterBase> attacker);
+    virtual void OnPaused() { m_paused = true; }
+    virtual void OnResume() { m_paused = false; }
+    virtual void OnHeal(int32_t value);
+    virtual void CheckDie(Ref<AICharacterBase> attacker);
+    virtual bool JudgeIdleToMove();
+    virtual bool JudgeIdleToAttack();
+    virtual bool JudgeIdleToPatrol();
+    virtual bool JudgeMoveToIdle();
+    virtual bool JudgeMoveToAttack();
+    virtual bool JudgeAttackToIdle();
+    virtual bool JudgePartolToIdle();
+    virtual bool IsHaveMoreNearTargetInMoveState();
+    virtual bool IsHaveMoreNearTargetInAttackState();
+    virtual Ref<AICharacterBase> FindTarget();
+    virtual void PreIdle() {}
+    virtual void PreMove() {}
+    virtual void PreAttack() {}
+    virtual void PrePatrol();
+    virtual void PreRetreat();
+    virtual void PreDie(Ref<AICharacterBase> attacker);
+    virtual void PreWin() {}
+    virtual void PreStop() {}
+    virtual void PreForceChangeState() {}
+    virtual void SearchTarget();
+    virtual void MoveToPos() {}
+    virtual void Patrol() {}
+    virtual void AttackTarget() {}
+    virtual void Rotate(Vector3 target_position);
+    virtual void Die();
+    virtual void Retreat();
+    virtual void Win() {}
+    virtual void PostIdle() {}
+    virtual void PostMove() {}
+    virtual void PostAttack() {}
+    virtual void PostPatrol() {}
+    virtual void PostRetreat() { StopMove(); }
+    virtual void PostAttackerStop() {}
+    virtual void OnAccelerateStart() {}
+    virtual void ShowBloodBar() {}
+    virtual void PlayAttackAnimation() {}
+    virtual void Move(std::function<void()> /*end_callback*/) {}
+    virtual void StopMove() {}
+    virtual void PathCompleteCallback(const std::vector<Vector3>& /*path*/) {}
+    virtual Color GetBulletTailColor();
+    virtual void ResetBulletTailColor();
+    virtual void TweenAlphaBulletTail();
+    virtual bool IsEnterAttackLargeInterval() const;
+
+    bool RetreatSuccess = false;
+    int32_t GameBuildingId = 0;
+    bool IsInSignal = false;
+    bool IsInvincible = false;
+    Ref<BattleSceneMgr> m_battle_scene_mgr;
+    std::shared_ptr<AStarMap> m_astar_map;
+    std::shared_ptr<AttackPointMgr> m_attack_point_mgr;
+    Ref<AICharacterBase> m_attack_target;
+    bool m_is_attacker = false;
+    std::vector<GridPtr> m_partol_points;
+    int32_t m_cur_partol_point = 0;
+    EnumAICharacterType m_character_type = EnumAICharacterType::Solider;
+    Vector3 m_retreat_location{0};
+    Vector3 m_move_to_pos = InvalidPos;
+    float m_move_to_dis = 0.2f;
+    std::shared_ptr<AttackPoint> m_occupied_attack_point;
+    EnumAICharacterState m_cur_state = EnumAICharacterState::Idle;
+    std::vector<Ref<Node>> m_gun_muzzle;
+    std::vector<Ref<Node>> m_hitted_point;
+    Ref<Node> m_signal_point;
+    int32_t m_onheal_times = 0;
+    Ref<Node> m_wait_attack_target_hitted_point;
+    bool m_paused = false;
+    bool m_enter_attack_big_interval = false;
+    EnumCommanderType m_commander_type = EnumCommanderType::Fighter;
+    float m_attack_delay_time = 0;
+    int32_t m_id = 0;
+    int32_t m_max_hp = 0;
+    int32_t m_current_hp = 0;
+    int32_t m_atk = 0;
+    int32_t m_def = 0;
+    int32_t m_bonus = 0;
+    float m_attack_interval = 0;
+    float m_attack_next_time = 0;
+    int32_t m_attack_continue_times = 0;
+    float m_attack_continue_interval = 0;
+    int32_t m_cur_attack_times = 0;
+    float m_move_speed = 0;
+    float m_walk_speed = 0;
+    int32_t m_attack_range = 0;
+    float m_attack_fly_time = 0;
+    EnumDamageType m_damage_type = EnumDamageType::Single;
+    int32_t m_scope_damage_range = 0;
+    EnumOnattackType m_onattack_type = EnumOnattackType::Metal;
+    int32_t m_explode_type = 0;
+    bool m_can_be_attacked_target = false;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    float m_attack_point_sparse = 1.0f;
+    float m_distance_from_compare_point = 0;
+    Ref<AILerpCustom> m_ai_path_custom;
+    Ref<pathfinding::Seeker> m_seeker;
+    std::vector<int32_t> m_troop_counter;
+    std::vector<int32_t> m_building_counter;
+    bool m_reached_gather_point = false;
+    std::function<void()> mMoveEndCallback;
+    float SkillDamageReduction = 0;
+    EnumSoliderTinyAdjustPos m_solider_tiny_adjust_pos = EnumSoliderTinyAdjustPos::NonAdjust;
+    int32_t m_hitted_point_range = 0;
+    int32_t m_level = 0;
+    OrderedMap<int32_t, AIList> m_will_attack_me_ai_dic_cur_frame;
+    bool m_not_play_idle_action_trigger = false;
+    Ref<BloodBar> m_blood_bar;
+    bool need_show_healed_eff = false;
+    int32_t m_taunted_id = -1;
+    bool m_is_taunted = false;
+    Ref<Node> m_shadow_trans;
+    Ref<Node> m_hand_trans;
+    Ref<Node> m_stomach_trans;
+    int32_t m_attack_speed_buff = 0;
+    Ref<Node> m_attack_effect_point;
+    Ref<Node> m_attack_hit_effect_point;
+    bool m_can_update = false;
+    bool m_is_during_attack_anim = false;
+    float AttackRangeOffset = 1.7f;
+    float m_last_check_time = 0;
+    int32_t m_search_target_repeat_count = 0;
+    Ref<Node> m_taunted_effect;
+    int32_t m_search_range = 10;
+
+protected:
+    /// Applies a changed move position: a unit in `Move` moves again.
+    void ApplyMoveToPos();
+};
+
+}  // namespace kavo::battle

@@ -1,0 +1,319 @@
+#include "base/logic/c_algo.h"
+#include "fight/ai/skills/c_skill.h"
+#include "fight/ai/skills/c_skill_mgr.h"
+#include "fight/config/tables/skill_tables.h"
+#include "fight/core/c_creature.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/core/creature_tables.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/fsp_commands.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/views/c_view_object.h"
+
+namespace kavo {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+namespace {
+
+constexpr int32_t kFrameMs = 32;
+constexpr int32_t kShootMinMs = 500;
+// This skill starts where it aims.
+constexpr int32_t kStartsAtTargetSkill = 1200035;
+
+}  // namespace
+
+bool CCreature::EnterFrame(int32_t frameIndex) {
+    CObject::EnterFrame(frameIndex);
+    if (!m_creatueLogicStopped) {
+        switch (m_creatueLogic) {
+            case CmdFspEnum::eFspSendSkill:
+                TickUseSkill(frameIndex);
+                break;
+            case CmdFspEnum::eFspMove:
+                if (!TickMove(frameIndex))
+                    DoStop();
+                break;
+            case CmdFspEnum::eFspIdle:
+                break;
+            default:
+                DoStop();
+                break;
+        }
+    }
+    TickQueuedCommand();
+    ImpactEnterFrame(frameIndex);
+    CombatEnterFrame();
+    return true;
+}
+
+void CCreature::TickQueuedCommand() {
+    if (!m_nextSkillCmd)
+        return;
+    if (m_nextActionTime == 0) {
+        m_nextActionTime = kQueueWaitMs;
+    } else {
+        m_nextActionTime -= kFrameMs;
+        if (m_nextActionTime <= 0) {
+            m_nextSkillCmd = nullptr;
+            m_nextActionTime = 0;
+        }
+    }
+    if (!m_nextSkillCmd || !IsCanDoAction())
+        return;
+    const std::shared_ptr<IFspCmdType> cmd = m_nextSkillCmd;
+    if (cmd->GetCmdType() == CmdFspEnum::eFspSendSkill)
+        StartUseSkill(cmd);
+    else
+        StartMove(cmd->As<CmdFspLogicMove>());
+    // A command that queued itself again while starting waits no more.
+    m_nextSkillCmd = nullptr;
+    m_nextActionTime = 0;
+}
+
+void CCreature::QueueCommand(const std::shared_ptr<IFspCmdType>& cmd) {
+    m_nextSkillCmd = cmd;
+}
+
+bool CCreature::doLogicCommand(const std::shared_ptr<IFspCmdType>& cmd) {
+    if (!cmd)
+        return false;
+    switch (cmd->GetCmdType()) {
+        case CmdFspEnum::eFspMove:
+            return StartMove(cmd->As<CmdFspLogicMove>());
+        case CmdFspEnum::eFspStopMove:
+            return StopMoveCommand();
+        case CmdFspEnum::eFspRotation: {
+            const auto& rotation = cmd->As<CmdFspLogicRotation>();
+            SetDir(rotation.m_dir, rotation.m_isMove, rotation.m_direct, 0, false);
+            return true;
+        }
+        case CmdFspEnum::eFspSendSkill:
+            return StartUseSkill(cmd);
+        case CmdFspEnum::FspSendChargeSkill:
+        case CmdFspEnum::eFspCancelSkill:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CCreature::StartMove(const CmdFspLogicMove& command) {
+    if (!m_enableMoveLogic)
+        return false;
+    CmdFspLogicMove cmd = command;
+    const bool aimsAtPoint = cmd.m_pos.x.Raw() > 0 && cmd.m_pos.y.Raw() > 0;
+    if (aimsAtPoint)
+        cmd.m_dir = KavoGame::CAlgo::CalcDir(cmd.m_pos, m_curPos);
+    if (!IsLimitMove()) {
+        DoMove(m_moveSpeed, 0, cmd.m_dir, {}, false, true, 0, cmd.m_moveDir);
+        if (aimsAtPoint)
+            SetTargetPos(cmd.m_pos);
+    } else if (IsMaster() && !IsCanDoAction()) {
+        QueueCommand(std::make_shared<CmdFspLogicMove>(command));
+    }
+    return true;
+}
+
+bool CCreature::StopMoveCommand() {
+    if (!IsLimitMove()) {
+        DoStop();
+        StopMove(0);
+    }
+    return true;
+}
+
+bool CCreature::TickMove(int32_t /*frameIndex*/) {
+    if (CheckState(DState::State_Faint) && m_moveSkillId == 0) {
+        DoStop();
+        StopMove(0);
+        return false;
+    }
+    if (IsDie() || CheckState(DState::State_LimitMove)) {
+        DoStop();
+        StopMove(0);
+        return false;
+    }
+    if (m_isBarrier) {
+        const Fixed step = FixedMath::Mul(m_moveSpeed, kFrameStep);
+        const Vector2d dir =
+            m_moveTarget.x.Raw() != 0 ? KavoGame::CAlgo::CalcDir(m_moveTarget, m_curPos) : m_lastDirPos;
+        m_barrierPos = m_curPos + dir * step;
+        const std::shared_ptr<CMap> scene = CMapMgr::Get();
+        if (scene && scene->IsCanGo(dir, m_curPos, m_barrierPos, tempDir, step, this))
+            DoMove(m_moveSpeed, m_moveSkillId, dir, {}, false, true, 0, MoveEnum::eFront);
+    }
+    return true;
+}
+
+bool CCreature::TickUseSkill(int32_t frameIndex) {
+    CActionMgr::OnHeartBeat(*this, frameIndex);
+    return true;
+}
+
+bool CCreature::DoMove(Fixed speed, int32_t skillId, Vector2d dir, Fixed addSpeedTime, bool isBarrier,
+                       bool isClentChangeDir, int32_t from, MoveEnum moveEnum) {
+    if (IsDie() || (skillId == 0 && IsLimitMove()))
+        return false;
+    if (!m_creatueLogicStopped)
+        StopCreatureLogic(m_creatueLogic != CmdFspEnum::eFspMove, false);
+    SetPaths(dir, skillId, addSpeedTime, speed, isBarrier, isClentChangeDir, from, moveEnum);
+    if (from == kFromNoAni || from == kFromKeepDir)
+        return true;
+    if (!CActionMgr::CanDoNextAction(*this, 0))
+        CActionMgr::InterruptCurrentAction(*this);
+    SetCreatureLogic(CmdFspEnum::eFspMove);
+    return true;
+}
+
+bool CCreature::DoIdle() {
+    if (!CActionMgr::CanDoNextAction(*this, 0))
+        CActionMgr::InterruptCurrentAction(*this);
+    if (!m_creatueLogicStopped)
+        StopCreatureLogic(true, false);
+    m_creatueLogicStopped = true;
+    m_creatueLogic = CmdFspEnum::eFspIdle;
+    return true;
+}
+
+void CCreature::StopCreatureLogic(bool abortive, bool isBarriar) {
+    if (!CActionMgr::CanDoNextAction(*this, 0))
+        return;
+    m_creatueLogicStopped = true;
+    OnCreatureLogicStopped(abortive, isBarriar);
+}
+
+void CCreature::OnCreatureLogicStopped(bool abortive, bool isBarriar) {
+    const CmdFspEnum logic = isBarriar ? CmdFspEnum::eFspMove : m_creatueLogic;
+    if (abortive && (logic == CmdFspEnum::eFspMove || logic == CmdFspEnum::eFspSendSkill))
+        StopMove(0);
+}
+
+void CCreature::SetCreatureLogic(CmdFspEnum logic) {
+    m_creatueLogic = logic;
+    m_creatueLogicStopped = false;
+}
+
+void CCreature::MoveTo(Vector2d target, Fixed speed, int32_t from) {
+    if (IsLimitMove())
+        return;
+    const Vector2d dir = KavoGame::CAlgo::CalcDir(target, m_curPos);
+    DoMove(speed.Raw() <= 0 ? GetSpeed() : speed, 0, dir, {}, false, true, from, MoveEnum::eFront);
+    SetTargetPos(target);
+}
+
+void CCreature::Teleport(Vector2d pos, int32_t from) {
+    KavoGame::Debuger::LogWarning(FormatIndexed("[{0}]CObjects::Teleport::from:{1}|ObjId:{2}|pos{3}|{4}",
+                                                {CurrentFrame(), from, GetId(), m_curPos.x.Raw(), m_curPos.y.Raw()}));
+    StopMove(0);
+    SetDir(KavoGame::CAlgo::CalcDir(pos, m_curPos), false, false, 0, false);
+    SetPos(pos);
+    if (m_mtBase)
+        m_mtBase->SetTeleport(true, m_index);
+}
+
+bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
+    const auto cmd = std::dynamic_pointer_cast<CmdFspLogicSendSkill>(command);
+    if (!cmd)
+        throw TypeError("a skill command is not of the kind its receiver reads");
+    if (!CanUseSkillNow(cmd->skillId)) {
+        if (IsMaster())
+            QueueCommand(command);
+        return false;
+    }
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(cmd->skillId);
+    const bool filledStart = cmd->m_startPos.EqualsZero();
+    if (filledStart) {
+        const bool flies = row && row->isFlySub && !row->isFlyDelaySub && !row->isBarrierSkill && !row->IsFlyReach;
+        cmd->m_startPos = flies ? m_curPos + cmd->m_dirPos.MulInt(2) : m_curPos;
+    }
+    const bool filledTarget = cmd->m_targetPos.EqualsZero();
+    if (filledTarget)
+        cmd->m_targetPos = m_curPos;
+    if (cmd->skillId == kStartsAtTargetSkill)
+        cmd->m_startPos = cmd->m_targetPos;
+    const std::shared_ptr<CCreature> target = CThingMgr::GetCreature(cmd->targetType, cmd->targetId);
+
+    int32_t level = 1;
+    if (IsPlayer()) {
+        if (const auto skill = skillGetSkill(cmd->skillId, 0))
+            level = skill->mSkillLevel;
+        // Energy is spent before the request, whatever its answer.
+        if (row && row->isCostEnergy)
+            SetPropNum(CREATURE_PROPID_ENERGY, 0);
+    }
+    const SystemMessageKey result =
+        DoUseSkill(cmd->skillId, level, target.get(), cmd->m_startPos, cmd->m_targetPos, cmd->m_dirPos);
+    if (result == SystemMessageKey::SYSMSG_YOUSAVESKILL) {
+        if (filledStart)
+            cmd->m_startPos = Vector2d::zero;
+        if (filledTarget)
+            cmd->m_targetPos = Vector2d::zero;
+    }
+    return true;
+}
+
+SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, Vector2d startPos,
+                                       Vector2d targetPos, Vector2d targetDir) {
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId);
+    if (!row) {
+        KavoGame::Debuger::LogError("CCreature", "CCreature::doUseSkill找技能ID = {0}，对应的配置", {skillId});
+        return SystemMessageKey::SYSMSG_ERROR;
+    }
+    const SystemMessageKey allowed = skillCanUseThisSkillInThisStatus(skillId);
+    if (allowed != SystemMessageKey::SYSMSG_OK)
+        return allowed;
+    if (!row->NotForceAction)
+        StopCreatureLogic(true, false);
+    if (!CSkillMgr::ProcessSkillRequest(*this, skillId, skillLv, target, startPos, targetPos, targetDir))
+        return GetTarDepParams(skillId).m_errCode;
+    if (IsPlayer() && row->CostBulletNum > 0) {
+        // The request has been made already: the bullets are checked after it.
+        if (IsMaster() && GetBulletNum() < 1)
+            return SystemMessageKey::SYSMSG_BulletNotEnough;
+        AddPropNum(CREATURE_PROPID_BULLETNUM, -row->CostBulletNum);
+    }
+    if (IsMaster()) {
+        if (row->isEneterShoot)
+            EnterShootCombat(std::max(row->ActionTime, kShootMinMs));
+        else
+            LeaveShootCombat(true);
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, Value::From(skillId));
+    }
+    SetCreatureLogic(CmdFspEnum::eFspSendSkill);
+    if (CActionMgr::CanDoNextAction(*this, 0))
+        StopCreatureLogic(false, false);
+    return SystemMessageKey::SYSMSG_OK;
+}
+
+SystemMessageKey CCreature::skillCanUseThisSkillInThisStatus(int32_t skillId) const {
+    const KavoGame::SkillCsvInfo* row = skillId == -1 ? nullptr : CreatureTables::Skill(skillId);
+    if (!row)
+        return SystemMessageKey::SYSMSG_ERROR;
+    if (row->Faint && CheckState(DState::State_Faint))
+        return SystemMessageKey::SYSMSG_CannotUseByFaint;
+    if (row->Silent && (CheckState(DState::State_Silent) || CheckState(DState::State_UnSealFlag)))
+        return SystemMessageKey::SYSMSG_CannotUseBySilent;
+    if (IsNormalAttack(GetSkillIndexBySkillId(skillId)) && CheckState(DState::State_Blind))
+        return SystemMessageKey::SYSMSG_CannotUseByBlind;
+    return SystemMessageKey::SYSMSG_OK;
+}
+
+bool CCreature::CanUseSkillNow(int32_t skillId) const {
+    if (GetActionTime() < 1)
+        return CActionMgr::CanDoNextAction(*this, skillId);
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId);
+    return row && row->CanBeStopBySkill;
+}
+
+bool CCreature::checkTargetValid(int32_t skillId, EThingType type, int64_t id) const {
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId);
+    if (!row)
+        return false;
+    return row->ClickType != KavoGame::Select_Creature || CThingMgr::GetCreature(type, id) != nullptr;
+}
+
+}  // namespace kavo

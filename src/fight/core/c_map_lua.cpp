@@ -1,0 +1,89 @@
+#include <tuple>
+
+#include "fight/core/c_creature.h"
+#include "fight/core/c_map.h"
+#include "fight/core/core_bindings.h"
+#include "fight/view/views/c_view_scene.h"
+#include "platform/script/module.h"
+
+namespace kavo {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+
+void BindFightCore(script::Module& lua) {
+    lua.Class<Vector2d>("KavoGame.Vector2d")
+        .ByValue()
+        .Static("New", [](double x, double y) { return Vector2d::FromDoubles(x, y); })
+        .Static("FromRaw", [](int64_t x, int64_t y) { return Vector2d::FromRaw(x, y); })
+        .Property(
+            "x", [](const Vector2d& v) { return v.x.Raw(); }, [](Vector2d& v, int64_t x) { v.x = Fixed::FromRaw(x); })
+        .Property(
+            "y", [](const Vector2d& v) { return v.y.Raw(); }, [](Vector2d& v, int64_t y) { v.y = Fixed::FromRaw(y); });
+
+    lua.Class<CThing>("KavoGame.CThing").Method("GetId", &CThing::GetId).Method("GetClassId", &CThing::GetClassId);
+    lua.Class<CObject, CThing>("KavoGame.CObject")
+        .Method("GetPos", &CObject::GetPos)
+        .Method("SetPos", &CObject::SetPos)
+        .Method("GetZoneId", &CObject::GetZoneId);
+    lua.Class<CCreature, CObject>("KavoGame.CCreature").Method("GetHP", &CCreature::GetHP);
+    lua.Class<CViewScene>("KavoGame.CViewScene").ReadOnlyField("m_sceneId", &CViewScene::m_sceneId);
+
+    lua.Class<CMap>("KavoGame.CMap")
+        .Constructor<int32_t, int32_t>()
+        .Method("IsSlgMap", &CMap::IsSlgMap)
+        .Method("GetTypeId", &CMap::GetTypeId)
+        .Method("GetSceneId", &CMap::GetSceneId)
+        .Method("IsMasterLockHP", &CMap::IsMasterLockHP)
+        .Method("IsMasterCanMoveShoot", &CMap::IsMasterCanMoveShoot)
+        .Method("CreateScene", [](CMap& map) { return map.CreateScene(); })
+        .Method("GetSceneMt", &CMap::GetSceneMt)
+        .Method("ToWorldPos", [](const CMap& map, Vector2d pos) { return map.ToWorldPos(pos); })
+        .Method("InitCombat", &CMap::InitCombat)
+        .Method("InitCampInfo", &CMap::InitCampInfo)
+        .Method("GetBeginFrame", &CMap::GetBeginFrame)
+        .Method("Destroy", [](CMap& map) { return map.Destroy(); })
+        .Method("Enter", [](CMap& map, const std::shared_ptr<CObject>& object) { return map.Enter(object); })
+        .Method("Leave", &CMap::Leave)
+        .Method("EnterFrame", [](CMap& map, int32_t frame) { map.EnterFrame(frame); })
+        .Method("SetPropBarrier", &CMap::SetPropBarrier)
+        .Method("AddEffectLst", &CMap::AddEffectLst)
+        .Method("FindEmptyPos",
+                [](const CMap& map, Vector2d pos, int32_t depth) {
+                    const bool found = map.FindEmptyPos(pos, depth);
+                    return std::make_tuple(found, pos);
+                })
+        .Method("findRandomPos",
+                [](const CMap& map, Vector2d pos, int32_t depth, bool fsp) {
+                    const bool found = map.findRandomPos(pos, depth, fsp);
+                    return std::make_tuple(found, pos);
+                })
+        .Method("IsCanGo", [](const CMap& map, Vector2d pos) { return map.IsCanGo(pos); })
+        .Method("IsCanGo",
+                [](const CMap& map, Vector2d dir, Vector2d cur, Vector2d next, std::optional<Vector2d> out,
+                   int64_t distance, std::shared_ptr<CObject> mover) {
+                    Vector2d newDir = out.value_or(Vector2d::zero);
+                    const bool free = map.IsCanGo(dir, cur, next, newDir, Fixed::FromRaw(distance), mover.get());
+                    return std::make_tuple(free, newDir);
+                })
+        .Method("IsCanGoBack",
+                [](const CMap& map, Vector2d dir, Vector2d cur, Vector2d next, std::optional<Vector2d> out,
+                   int64_t distance) {
+                    Vector2d newDir = out.value_or(Vector2d::zero);
+                    const bool free = map.IsCanGoBack(dir, cur, next, newDir, Fixed::FromRaw(distance));
+                    return std::make_tuple(free, newDir);
+                })
+        .Method("GetBlockHeight", &CMap::GetBlockHeight)
+        .Method("GetZone", [](CMap& map, int32_t id, bool create) { return map.GetZone(id, create) != nullptr; })
+        .Method("CalcZoneId", [](const CMap& map, Vector2d pos) { return map.CalcZoneId(pos); })
+        .Method("CalcZoneId", [](const CMap& map, int64_t x, int64_t y) { return map.CalcZoneId(x, y); })
+        .Method("GetRectInRadius", [](const CMap& map, Vector4& rect, int32_t depth,
+                                      int32_t zone) { return map.GetRectInRadius(rect, depth, zone); })
+        .Method("ScanEnemy", [](CMap& map, CCreature& creature,
+                                int64_t radius) { return map.ScanEnemy(creature, Fixed::FromRaw(radius)); })
+        .Field("m_NormalId", &CMap::m_NormalId)
+        .Field("IsReplayScene", &CMap::IsReplayScene)
+        .Field("IsWinGame", &CMap::IsWinGame);
+}
+
+}  // namespace kavo

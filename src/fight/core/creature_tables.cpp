@@ -1,0 +1,37 @@
+#include "fight/core/creature_tables.h"
+
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/skill_tables.h"
+
+namespace kavo::CreatureTables {
+namespace {
+
+template <class Table>
+const Table* Find(KavoGame::eAllCSV key) {
+    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
+    return registry ? registry->GetCsv<Table>(key) : nullptr;
+}
+
+}  // namespace
+
+const KavoGame::SkillCsvInfo* Skill(int32_t skillId) {
+    const auto* table = Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+    return table ? table->GetSkillInfo(skillId) : nullptr;
+}
+
+const KavoGame::SkillDataCsvInfo* SkillData(int32_t dataId) {
+    const auto* table = Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
+    return table ? table->GetSkillData(dataId) : nullptr;
+}
+
+const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId) {
+    const auto* table = Find<KavoGame::CsvAttrSkillCfg>(KavoGame::eAC_CsvAttrSkillCfg);
+    return table ? table->GetSkillInfo(skillId) : nullptr;
+}
+
+float Factor(int32_t key) {
+    const auto* table = Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
+    return table ? table->GetData(key) : 0.0f;
+}
+
+}  // namespace kavo::CreatureTables

@@ -1,0 +1,165 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/logic/game_stream.h"
+#include "fight/config/tables/csv_list_resource.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/views/c_view_scene.h"
+#include "game_support/game_test.h"
+#include "tools/packer/table_pack.h"
+
+namespace kavo::test {
+namespace {
+
+using KavoGame::Vector2d;
+
+const std::filesystem::path kStage = std::filesystem::path(KAVO_SOURCE_DIR) / "tests/fight/config/tables/stage";
+
+void BootTables() {
+    KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
+    registry.Init();
+    KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
+    ASSERT_TRUE(KavoGame::CsvListResource().OnLoadedLogic(packer::PackTableFolder(kStage)));
+}
+
+Bytes Written(const KavoGame::JGameStream& stream) {
+    const auto memory = std::static_pointer_cast<KavoGame::MemoryStream>(stream.GetStream());
+    return memory->Buffer()->substr(0, static_cast<size_t>(memory->Length()));
+}
+
+// A 4 × 4 grid: cell (1, 1) blocked, byte 0 sets only ignored bits, and the last byte blocks cells (3, 0) to (3, 3).
+Bytes BlockData() {
+    KavoGame::JGameStream stream(std::make_shared<KavoGame::MemoryStream>());
+    stream.WriteInt(2);
+    for (const uint8_t byte : {0xE1, 0x04, 0x00, 0x1E})
+        stream.WriteByte(byte);
+    return Written(stream);
+}
+
+// A 2 × 2 grid of heights in hundredths.
+Bytes HeightData() {
+    KavoGame::JGameStream stream(std::make_shared<KavoGame::MemoryStream>());
+    stream.WriteInt(1);
+    stream.WriteInt(1);
+    for (const int32_t height : {100, 250, -50, 0})
+        stream.WriteInt(height);
+    return Written(stream);
+}
+
+class FightScene : public GameTest {
+protected:
+    FightScene() { BootTables(); }
+};
+
+TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
+    RunLua(R"lua(
+        local made = KavoGame.CMap(1001, 1001)
+        assert(made:GetSceneId() == 1001 and made:GetTypeId() == 1001 and not made:IsSlgMap())
+    )lua");
+    const auto scene = std::make_shared<CMap>(1001, 1001);
+    Lua().SetGlobal("scene", scene);
+    RunLua(R"lua(
+        local V = KavoGame.Vector2d
+        local world = scene:ToWorldPos(V(10, 4))
+        assert(world.x == 5 and world.y == 0 and world.z == 2)
+
+        -- Before the scene exists there is no grid to search.
+        local done, rect = scene:GetRectInRadius(nil, 2, 40)
+        assert(done and rect.x == 0 and rect.y == 0 and rect.z == 0 and rect.w == 0)
+        assert(not scene:GetZone(1, true))
+
+        assert(scene:CreateScene())
+        assert(scene:IsMasterLockHP() and scene:IsMasterCanMoveShoot())
+        assert(scene:GetSceneMt().m_sceneId == 501)
+
+        assert(scene:CalcZoneId(V(25, 37.5)) == 80)
+        assert(scene:CalcZoneId(V(-5, 15)) == 25)
+        assert(scene:GetZone(675, true) and not scene:GetZone(676, true) and not scene:GetZone(-1, true))
+        local cases = { { 0, 2, 0, 0, 2, 2 }, { 675, 3, 22, 22, 25, 25 }, { 80, -4, 2, 3, 2, 3 } }
+        for _, c in ipairs(cases) do
+            local _, r = scene:GetRectInRadius(nil, c[2], c[1])
+            assert(r.x == c[3] and r.y == c[4] and r.z == c[5] and r.w == c[6], "zone " .. c[1])
+        end
+    )lua");
+    EXPECT_EQ(m_log.Count("超出范围的zoneId：676"), 1);
+    EXPECT_EQ(m_log.Count("超出范围的zoneId：-1"), 1);
+
+    // The level's loading hands over its data; the scene reads it when the load completes.
+    scene->GetSceneMt()->m_staticBlockData = BlockData();
+    scene->GetSceneMt()->m_heightData = HeightData();
+    scene->GetSceneMt()->OnLoaded();
+
+    RunLua(R"lua(
+        local V = KavoGame.Vector2d
+        assert(not scene:IsCanGo(V(1.5, 1.5)))
+        assert(scene:IsCanGo(V(0.5, 0.5)) and scene:IsCanGo(V(2.9, 3.9)))
+        assert(not scene:IsCanGo(V(3, 0)) and not scene:IsCanGo(V(3.9, 3.9)))
+        assert(scene:IsCanGo(V(-1, 0)) and scene:IsCanGo(V(4, 0)), "outside the grid is free")
+
+        local found, pos = scene:FindEmptyPos(V(1.5, 1.5), 1)
+        assert(not found and pos.x == 98304 and pos.y == 98304)
+        found, pos = scene:FindEmptyPos(V(1.5, 1.5), 2)
+        assert(found and pos.x == 98304 and pos.y == 163840, "ring 1 starts at (0, 1)")
+        found, pos = scene:FindEmptyPos(V(0.5, 0.5), 2)
+        assert(found and pos.x == 32768 and pos.y == 32768)
+
+        for _ = 1, 20 do
+            local ok, p = scene:findRandomPos(V(1.5, 1.5), 1, true)
+            assert(ok and scene:IsCanGo(p))
+            assert((p.x == 32768 or p.x == 98304) and (p.y == 32768 or p.y == 98304))
+        end
+
+        assert(scene:GetBlockHeight(0, 1) == 2.5 and scene:GetBlockHeight(1, 0) == -0.5)
+        assert(scene:GetBlockHeight(2, 0) == 0 and scene:GetBlockHeight(-1, 0) == 0)
+    )lua");
+}
+
+TEST_F(FightScene, AMissingMapRowEndsTheCreationWithoutAView) {
+    RunLua(R"lua(
+        local scene = KavoGame.CMap(4242, 7)
+        assert(not scene:CreateScene() and scene:GetSceneMt() == nil)
+    )lua");
+    EXPECT_TRUE(m_log.Contains("找不到场景的配置:7"));
+}
+
+TEST_F(FightScene, SearchesStayWithinTheRingsThatExist) {
+    CMap scene(1001, 1001);
+    KavoGame::JGameStream stream(std::make_shared<Bytes>(BlockData()));
+    scene.m_StaticBlock.Load(stream);
+    Vector2d pos = Vector2d::FromDoubles(1.5, 1.5);
+    EXPECT_FALSE(scene.FindEmptyPos(pos, 200)) << "no rings before the scene is created";
+    EXPECT_EQ(pos, Vector2d::FromDoubles(1.5, 1.5));
+
+    ASSERT_TRUE(scene.CreateScene());
+    EXPECT_TRUE(scene.FindEmptyPos(pos, 200));
+}
+
+TEST_F(FightScene, LevelDataLargerThanItsBytesIsRefused) {
+    KavoGame::JGameStream stream(std::make_shared<KavoGame::MemoryStream>());
+    stream.WriteInt(1000);
+    stream.WriteByte(0);
+    KavoGame::JGameStream reader(std::make_shared<Bytes>(Written(stream)));
+    CStaticBlock block;
+    EXPECT_THROW(block.Load(reader), Error);
+}
+
+TEST_F(FightScene, AForcedLeaveStopsTheSceneHearingTheNextFight) {
+    const auto first = CMapMgr::Create<CMap>(1001, 1001);
+    first->InitCombat();
+    CMapMgr::Destroy();
+
+    const auto next = CMapMgr::Create<CMap>(1001, 1001);
+    next->IsWinGame = true;
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead);
+    EXPECT_TRUE(next->IsWinGame);
+
+    next->InitCombat();
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead);
+    EXPECT_FALSE(next->IsWinGame);
+}
+
+}  // namespace
+}  // namespace kavo::test

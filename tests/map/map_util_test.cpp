@@ -1,0 +1,274 @@
+#include "map/world/map_item_pool.h"
+#include "map/world/map_overlays.h"
+#include "map/world/qz_map_util.h"
+#include "map/world/world_map_camera.h"
+#include "map/world/world_march_road_util.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/renderer.h"
+#include "resources/loading_fixture.h"
+
+namespace kavo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class MapData : public LoadingTest {
+protected:
+    MapData() {
+        m_source.Write("static_files/village_pos_data_0.txt", "[1, 2]");
+        m_source.Write("static_files/mid_data_4.bytes", "\x01\x02");
+        m_source.Write("static_files/res_richness_2.txt", Richness());
+        m_source.Write("blocksample/BlockData7.bytes", "seven");
+        m_source.Write("blocksample/BlockData9.bytes", "nine");
+        Install();
+    }
+
+    /// Level 3 everywhere but (row 1, col 0), which has none.
+    static std::string Richness() {
+        std::string text = R"({"richness": [)";
+        for (int32_t i = 0; i < 40; ++i) {
+            text += i ? ",[" : "[";
+            for (int32_t j = 0; j < 40; ++j)
+                text += std::string(j ? "," : "") + (i == 0 && j == 1 ? "0" : "3");
+            text += "]";
+        }
+        return text + "]}";
+    }
+};
+
+TEST_F(MapData, HandsFilesAndSamplesToTheScripts) {
+    RunLua(R"(
+        assert(QZMapUtil.GetVillagePosData(0) == "[1, 2]")
+        assert(QZMapUtil.GetMidLandData(4) == "\1\2")
+        QZMapUtil.InitSamples('["BlockData7", "BlockData9"]')
+        QZMapUtil.InitSamples('["BlockData7"]')
+        assert(QZMapUtil.GetSampleBytes(1) == 9 and QZMapUtil.bytes == "nine")
+        assert(QZMapUtil.GetSampleBytes(2) == 7)
+        assert(QZMapUtil.GetSampleBytes(3) == -1 and QZMapUtil.bytes == nil)
+        assert(QZMapUtil.GetSampleBytes(0) == 7)
+        QZMapUtil.ReleaseSampleBytes()
+        assert(QZMapUtil.bytes == "seven" and QZMapUtil.GetSampleBytes(0) == -1)
+    )");
+    EXPECT_NE(LuaError("QZMapUtil.GetCavePosData(1)"), "");
+    EXPECT_NE(LuaError("QZMapUtil.GetOutLandData(1)"), "");
+    EXPECT_NE(LuaError("QZMapUtil.GetSampleBytes(-1)"), "");
+}
+
+TEST_F(MapData, RichnessGivesOneSwatchedQuadPerArea) {
+    const Ref<Node> node = Build(R"({"name": "richness", "components": [
+        {"type": "MeshRenderer"}, {"type": "ResourceRichnessRenderer"}]})");
+    const Ref<ResourceRichnessRenderer> overlay = node->GetComponent<ResourceRichnessRenderer>();
+    overlay->Init();
+    overlay->Draw(2);
+    overlay->Draw(2);
+    const QuadMesh& quads = overlay->Quads();
+    EXPECT_EQ(quads._vertices.size(), 1599u * 4);
+    EXPECT_EQ(quads._uv.size(), quads._vertices.size()) << "an area without a level adds no quad";
+    EXPECT_EQ(quads._triangles.size(), 1599u * 6);
+    EXPECT_EQ(node->GetComponent<engine::MeshRenderer>()->m_mesh->m_vertices.size(), 1599u * 4);
+    for (const Vector2& uv : quads._uv) {
+        EXPECT_TRUE(uv.x >= 0.6f && uv.x <= 0.65f && uv.y >= 0.85f && uv.y <= 0.9f);
+    }
+    EXPECT_EQ(overlay->Level(1, 0), 0);
+    // The last area of the first row spans x 117..120 and z 0..3.
+    overlay->Clear();
+    overlay->DrawArea(0, 39, 1);
+    EXPECT_THAT(overlay->Quads()._vertices,
+                ElementsAre(Vector3(117, 0, 0), Vector3(117, 0, 3), Vector3(120, 0, 3), Vector3(120, 0, 0)));
+}
+
+TEST(ViewZone, DrawsFourBandsInsideTheTrapezoid) {
+    MiniMapViewZoneRenderer zone;
+    zone.TopLeft = {0, 10, 0};
+    zone.BotLeft = {2, 0, 0};
+    zone.TopRight = {10, 10, 0};
+    zone.BotRight = {8, 0, 0};
+    zone.LineWidth = 1;
+    zone.DrawTrapezoid();
+    const auto& vertices = zone.Quads()._vertices;
+    ASSERT_EQ(vertices.size(), 16u);
+    EXPECT_EQ(zone.Quads()._triangles.size(), 24u);
+    EXPECT_NEAR(vertices[1].x, 1 / std::cos(std::atan(0.2f)), 1e-5f) << "a slanted side keeps a width of one";
+    EXPECT_NEAR(vertices[10].y, 9, 1e-5f) << "the top band is one unit deep";
+}
+
+using MarchRoad = GameTest;
+
+TEST_F(MarchRoad, SoldiersHurryWhenFarAndArriveOnlyWhenTheFormationStands) {
+    const Ref<Node> center = Node::Create("center");
+    const Ref<Node> soldier = Node::Create("soldier");
+    const struct {
+        float m_gap, m_step;
+    } kCases[] = {{0.05f, 0.018f}, {0.2f, 0.05f}, {0.002f, 0.002f}};
+    for (const auto& each : kCases) {
+        soldier->SetPosition({each.m_gap, 0, 0});
+        EXPECT_FALSE(WorldMarchRoadUtil::UpdateSoldierPos(Vector3(0), center, soldier, false, 1, 0.01f));
+        EXPECT_NEAR(each.m_gap - soldier->Position().x, each.m_step, 1e-6f) << each.m_gap;
+    }
+    soldier->SetPosition({0.0005f, 3, 0});
+    EXPECT_TRUE(WorldMarchRoadUtil::UpdateSoldierPos(Vector3(0), center, soldier, false, 1, 1));
+    EXPECT_FALSE(WorldMarchRoadUtil::UpdateSoldierPos(Vector3(0), center, soldier, true, 1, 1))
+        << "a moving formation never arrives";
+}
+
+class MapSlots : public LoadingTest {
+protected:
+    MapSlots() {
+        AddResource("ui/scene/worldmap/prefabaction/flag.node.json", "{}");
+        AddResource("ui/scene/worldmap/prefabaction/camp.node.json", "{}");
+        AddResource("svr/tree.node.json", "{}");
+        AddResource("svr/rock.node.json", "{}");
+        m_pool = Node::Create("pool");
+        m_slot = Node::Create("slot");
+        Lua().SetGlobal("slot", m_slot);
+        QZMapUtil::InitPrefabRoot(m_pool);
+        QZSvrMapUtil::InitPrefabRoot(m_pool);
+    }
+
+    Ref<Node> m_pool;
+    Ref<Node> m_slot;
+};
+
+TEST_F(MapSlots, ActionObjectsAreKeptWhileTheNameHoldsAndReplacedOtherwise) {
+    RunLua(R"(
+        readied = {}
+        local function ready(node) readied[#readied + 1] = node.name end
+        QZMapUtil.SetActionPrefab(slot, "flag", ready, "")
+        QZMapUtil.SetActionPrefab(slot, "flag", ready, "")
+        QZMapUtil.SetActionPrefab(slot, "lost", ready, "camp")
+        assert(slot.childCount >= 1)
+        QZMapUtil.SetActionPrefab(slot, "", ready, "")
+    )");
+    EXPECT_EQ(RunLua("return table.concat(readied, ',')").AsText(), "flag,flag,camp");
+    Step();
+    EXPECT_EQ(m_slot->ChildCount(), 0);
+}
+
+TEST_F(MapSlots, TwoServerObjectsAlternatingAreLoadedOnceEach) {
+    RunLua(R"(QZSvrMapUtil.SetPrefab(slot, "svr/", "tree"); QZSvrMapUtil.SetPrefab(slot, "svr/", "rock"))");
+    Step();
+    const int32_t nodes = engine::NodeCount();
+    for (int32_t round = 0; round < 3; ++round)
+        RunLua(R"(QZSvrMapUtil.SetPrefab(slot, "svr/", "tree"); QZSvrMapUtil.SetPrefab(slot, "svr/", "rock"))");
+    Step();
+    EXPECT_EQ(engine::NodeCount(), nodes);
+    ASSERT_EQ(m_slot->ChildCount(), 1);
+    EXPECT_EQ(m_slot->Child(0)->Name(), "rock");
+    // Each name's first instance stays in the pool as its template; one copy of each is in use or free.
+    EXPECT_EQ(m_pool->ChildCount(), 3);
+}
+
+class Sprites : public GameTest {
+protected:
+    Sprites() {
+        m_reference = Node::Create("reference");
+        for (const char* name : {"grass", "worldmap_hive_line"}) {
+            const Ref<Node> node = Node::Create(name, m_reference);
+            node->SetLocalPosition({1, 2, 0});
+            const Ref<engine::Sprite> sprite = engine::Create<engine::Sprite>();
+            sprite->SetName(name);
+            node->AddComponent<engine::SpriteRenderer>()->m_sprite = sprite;
+        }
+        QZMapUtil::InitMapUnder(m_reference);
+        m_tile = Node::Create("tile");
+        m_tile->AddComponent<engine::SpriteRenderer>();
+    }
+
+    std::string Shown(const Ref<Node>& node) const {
+        const auto sprite = node->GetComponent<engine::SpriteRenderer>()->m_sprite;
+        return sprite ? sprite->Name() : "";
+    }
+
+    Ref<Node> m_reference;
+    Ref<Node> m_tile;
+};
+
+TEST_F(Sprites, DressTilesByNameWithTheirOffset) {
+    QZMapUtil::SetMapSpriteSize(m_tile, "grass", false, "");
+    EXPECT_EQ(Shown(m_tile), "grass");
+    EXPECT_EQ(m_tile->LocalPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(m_tile->LocalScale(), Vector3(2, 2, 1));
+    m_tile->SetLocalPosition(Vector3(5));
+    QZMapUtil::SetMapSprite(m_tile, "", "");
+    EXPECT_EQ(Shown(m_tile), "");
+    EXPECT_EQ(m_tile->LocalPosition(), Vector3(5));
+    QZMapUtil::SetMapSprite(m_tile, "0-00-10-7", "");
+    EXPECT_TRUE(m_log.Errors().empty());
+    QZMapUtil::SetMapSprite(m_tile, "moss", "");
+    EXPECT_THAT(m_log.Errors(), ElementsAre("SetSprite Error name:moss"));
+    QZMapUtil::UnInit();
+    m_log.Clear();
+    QZMapUtil::SetMapSprite(m_tile, "grass", "");
+    EXPECT_THAT(m_log.Errors(), ElementsAre("SetSprite Error name:grass"));
+}
+
+TEST_F(Sprites, HiveEdgesFollowTheArrow) {
+    const Ref<Node> hive = Node::Create("hive");
+    for (const char* edge : {"left_root", "right_root", "top_root", "bottom_root"})
+        Node::Create(edge, hive)->AddComponent<engine::SpriteRenderer>();
+    const auto shown = [&] {
+        std::vector<std::string> edges;
+        for (const Ref<Node> edge : hive->Children())
+            edges.push_back(Shown(edge));
+        return edges;
+    };
+    QZMapUtil::SetHiveSp(hive, "", 5);
+    EXPECT_THAT(shown(), ElementsAre("", "", "worldmap_hive_line", ""));
+    QZMapUtil::SetHiveSp(hive, "", 1);
+    EXPECT_THAT(shown(), ElementsAre("worldmap_hive_line", "", "worldmap_hive_line", ""));
+    QZMapUtil::SetHiveSp(hive, "", 0);
+    EXPECT_THAT(shown(), ElementsAre("", "", "", ""));
+    EXPECT_EQ(hive->Child(0)->LocalPosition(), Vector3(0)) << "edges keep their places";
+}
+
+TEST_F(Sprites, MapPoolsShareOneListForNamesThatDifferInCase) {
+    const Ref<Node> parent = Build(R"({"name": "pool", "children": [{"name": "Border"}]})");
+    MapItemPool pool;
+    pool.Init(parent, 4, 1);
+    const Ref<Node> first = pool.GetItem("BORDER", false);
+    EXPECT_EQ(first->Name(), "BORDER");
+    const Ref<Node> second = pool.GetItem("border", false);
+    first->SetName("border[3]");
+    pool.AddItem(first);
+    EXPECT_EQ(first->Name(), "border");
+    pool.AddItem(second);
+    Step();
+    EXPECT_FALSE(second) << "past the limit a returned node is destroyed";
+    EXPECT_EQ(pool.GetItem("border", false), first);
+    EXPECT_FALSE(pool.GetItem("wall", false));
+    EXPECT_TRUE(m_log.Contains("[Error, GetItem !m_item_dict.ContainsKey:wall"));
+    EXPECT_TRUE(pool.JudgeItemNeedForceDrawCall(3, first));
+}
+
+}  // namespace
+}  // namespace kavo::test
+
+namespace kavo::test {
+namespace {
+
+TEST_F(MarchRoad, TheMapCameraClampsItsViewToTheMap) {
+    const Ref<Node> rig = Node::Create("rig");
+    const Ref<Node> node = Node::Create("camera", rig);
+    node->SetLocalPosition({180, 50, 180});
+    node->SetLocalEulerAngles({90, 0, 0});
+    const Ref<engine::Camera> camera = node->AddComponent<engine::Camera>();
+    camera->m_orthographic = true;
+    camera->m_orthographic_size = 400;
+    const Ref<WorldMapCamera> view = node->AddComponent<WorldMapCamera>();
+    EXPECT_EQ(view->ViewZoneMapCoordsXMin(), 0) << "nothing hit";
+    EXPECT_EQ(view->ViewZoneMapCoordsXMax(), 3599);
+
+    const Ref<Node> ground = Node::Create("ground");
+    ground->SetPosition({180, 0, 180});
+    ground->AddComponent<engine::BoxCollider>()->m_size = {2000, 0.1f, 2000};
+    view->SetPressRoot(ground);
+    EXPECT_EQ(view->ViewZoneMapCoordsRect(), Rect(0, 0, 3599, 3599));
+    EXPECT_FLOAT_EQ(view->CameraConstrainOffsetXMax(), -view->CameraConstrainOffsetXMin());
+    const Rect world = view->ViewZoneWorldPosRect();
+    EXPECT_GT(world.width, 0);
+    EXPECT_NEAR(view->GetRayCastHitPos({0, 0}).y, 0.05f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace kavo::test
