@@ -37,8 +37,13 @@ struct RecordingHero final : CPlayer {
         m_dirs.push_back(dir);
         return CPlayer::DoMove(speed, skillId, dir, addSpeedTime, isBarrier, changeDir, from, moveEnum);
     }
+    /// A stop passes here more than once; it is noted once a frame.
     void DoStop() override {
-        Note(CmdFspEnum::eFspStopMove);
+        const KavoGame::FSPManager* frames = GameServerManager::Instance()->GetFSPManager();
+        const std::pair<int32_t, CmdFspEnum> stop{frames ? frames->GetCurrentFrameIndex() : -1,
+                                                  CmdFspEnum::eFspStopMove};
+        if (m_log.empty() || m_log.back() != stop)
+            m_log.push_back(stop);
         CPlayer::DoStop();
     }
 
