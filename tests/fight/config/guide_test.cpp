@@ -30,6 +30,8 @@ protected:
         CsvMgr& tables = *CsvMgr::CreateInstance(false);
         tables.Init();
         EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvSkillGuideCfg)->Load(kSkillGuides));
+        // A running fight: pausing stops its frames.
+        GameServerManager::Instance()->Start(PVPStartParam{});
         m_guides = GuideMgr::CreateInstance(false);
         m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
     }
@@ -42,13 +44,13 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
     GameServerManager& logic = *GameServerManager::Instance();
     m_guides->OnStartGame(3);
     m_guides->CheckShowSkillGuide(31);
-    EXPECT_TRUE(logic.IsPaused());
+    EXPECT_TRUE(logic.IsPause());
     ASSERT_TRUE(
         TickUntil([&] { return m_guides->GetForceGuideView() && m_guides->GetForceGuideView()->ActiveSelf(); }));
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
     m_guides->OnClickForceGuide();
     EXPECT_EQ(m_fired, (std::vector<int32_t>{31}));
-    EXPECT_FALSE(logic.IsPaused());
+    EXPECT_FALSE(logic.IsPause());
     EXPECT_FALSE(m_guides->GetForceGuideView()->ActiveSelf());
 
     m_guides->CheckShowSkillGuide(31);
@@ -57,7 +59,7 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
     m_guides->OnClickForceGuide();
     // No third guide, and a new fight starts the count over.
     m_guides->CheckShowSkillGuide(31);
-    EXPECT_FALSE(logic.IsPaused());
+    EXPECT_FALSE(logic.IsPause());
     m_guides->OnStartGame(3);
     m_guides->CheckShowSkillGuide(31);
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
