@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -23,6 +24,21 @@ constexpr std::string_view kScenes =
     "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
     "uint,uint,string,int,string,string,int,int,int,int,int,string,string,string,string\n"
     "1,100,1_1_1,0,0.5_0.5_0.6_1,,0,1,0,0,0,,,,\n";
+
+/// A table text of `columns` columns addressed by position, with the given data rows.
+inline std::string CsvText(int32_t columns, std::initializer_list<std::string_view> rows) {
+    std::string names, indices, types;
+    for (int32_t column = 0; column < columns; ++column) {
+        const std::string separator = column == 0 ? "" : ",";
+        names += separator + "c" + std::to_string(column);
+        indices += separator + std::to_string(column);
+        types += separator + "string";
+    }
+    std::string text = names + "\n" + indices + "\n" + types + "\n";
+    for (const std::string_view row : rows)
+        text += std::string(row) + "\n";
+    return text;
+}
 
 /// Registers every table afresh and loads the given ones from their text.
 inline void LoadTables(std::initializer_list<std::pair<KavoGame::eAllCSV, std::string_view>> tables) {
