@@ -179,6 +179,8 @@ public:
     void SetVisble(bool visible);
     void SetDistance(double distance) { m_Distance = distance; }
     void SetViewAngle(double angle) { m_ViewAngle = angle; }
+    double GetDistance() const { return m_Distance; }
+    double GetViewAngle() const { return m_ViewAngle; }
 
     // State.
     bool SetState(int32_t stateId, bool on, int32_t skillId = 0);
@@ -263,6 +265,8 @@ public:
     const std::shared_ptr<IFspCmdType>& GetQueuedCommand() const { return m_nextSkillCmd; }
 
     // Skill use.
+    /// Sends the cast as an input of the next frame.
+    void SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target);
     SystemMessageKey DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, KavoGame::Vector2d startPos,
                                 KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
     SystemMessageKey skillCanUseThisSkillInThisStatus(int32_t skillId) const;

@@ -1,8 +1,14 @@
 #include "fight/sync/game_server_manager.h"
 
+#include "base/logic/custom_math.h"
 #include "base/number_format.h"
+#include "fight/config/tables/hero_tables.h"
+#include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_master_data.h"
+#include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
@@ -10,11 +16,64 @@
 namespace kavo {
 namespace {
 
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+
 constexpr uint16_t kSpeedUpLoadingState = 6;
 
-/// The account's actor id: nothing in this client sets it, so it is 0, a real uid.
+/// The account's actor id; nothing in this client sets it, so it is 0, a real uid.
 int64_t AccountActorId() {
-    return 0;
+    const CMasterData* account = CMasterData::Instance();
+    return account ? account->GetPropNum(CREATURE_PROPID_ACTORID) : 0;
+}
+
+Fixed ToFixed(double value) {
+    return Fixed::FromRaw(static_cast<int64_t>(value * 65536.0));
+}
+
+/// A companion stands at the creation point plus its hero's follow offset turned by the facing.
+Vector2d CompanionOffset(const KavoGame::HeroCsvData* hero, int32_t degrees) {
+    if (!hero)
+        return {};
+    const Fixed cos = KavoGame::CustomMath::GetCos(degrees);
+    const Fixed sin = KavoGame::CustomMath::GetSin(degrees);
+    const Fixed x = ToFixed(hero->FollowPos1.x);
+    const Fixed z = ToFixed(hero->FollowPos1.z);
+    using KavoGame::FixedMath::Mul;
+    return {Mul(x, cos) + Mul(z, sin), Mul(z, cos) - Mul(x, sin)};
+}
+
+void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapListCsvInfo& map, int64_t mainPlayerId) {
+    const auto* heroes = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
+    const int32_t count = std::min(param.playerCount, static_cast<int32_t>(param.players.size()));
+    const Vector2d facing(KavoGame::CustomMath::GetSin(map.m_createDir), KavoGame::CustomMath::GetCos(map.m_createDir));
+    const Vector2d origin(ToFixed(map.m_createPos.x), ToFixed(map.m_createPos.y));
+    for (int32_t i = 0; i < count; ++i) {
+        const KavoGame::PlayerData& record = param.players[static_cast<size_t>(i)];
+        const KavoGame::HeroCsvData* hero = heroes ? heroes->GetData(record.occ) : nullptr;
+        const bool isMaster = record.userId == mainPlayerId;
+        const std::shared_ptr<CPlayer> player = isMaster
+                                                    ? std::shared_ptr<CPlayer>(CPlayerMgr::CreateMaster(record.userId))
+                                                    : CPlayerMgr::Create(record.userId);
+        if (!player)
+            continue;
+        player->SetLevel(record.curLevel);
+        player->SetRobot(record.bRobot);
+        player->SetStarNum(record.starNum);
+        player->InitPropNum(CREATURE_PROPID_OCCUPATION, record.occ);
+        player->InitPropNum(CREATURE_PROPID_INDEX, record.mIndex);
+        player->InitPropNum(CREATURE_PROPID_ACTORID, static_cast<int32_t>(record.userId));
+        player->InitPropNum(CREATURE_PROPID_REALCAMP, 1);
+        player->SetName(record.GetName());
+        player->SetPlayerHeadIcon(record.nHeadIconID);
+        player->SetTauntRatio(hero ? hero->TauntRatio : 0);
+        player->SetSkillLv(record.skillLv);
+        player->SetFacing(facing);
+        const Vector2d pos = isMaster ? origin : origin + CompanionOffset(hero, map.m_createDir);
+        player->SetIniPos(pos);
+        player->SetPos(pos);
+        CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, record.userId, player);
+    }
 }
 
 }  // namespace
@@ -30,11 +89,23 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     m_context->random.SetSeed(game.randSeed);
     m_nBattleRoomID = game.id;
     SetRandSeed(game.randSeed);
-    m_mainPlayerId = AccountActorId();
-
     m_bPve = game.id < 1;
+
+    const auto* maps = CreatureTables::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(game.mapId) : nullptr;
+    if (!map) {
+        // Missing data ends the start, not the loading that asked for it: no frame manager, not running.
+        KavoGame::Debuger::LogError("GameServerManager", "场景配置找不到！sceneId:{0}", {game.mapId});
+        return;
+    }
+    const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(map->m_MapId, map->m_MapId);
+    scene->IsWinGame = true;
+    scene->m_NormalId = game.bAidifficult;
+    m_mainPlayerId = AccountActorId();
+    CreatePlayers(param, *map, m_mainPlayerId);
+
     NewFrameManager(m_bPve);
-    m_isRunning = true;
+    m_isRunning = scene->CreateScene();
 }
 
 void GameServerManager::StartSLG() {

@@ -8,6 +8,7 @@
 #include "base/logic/stream.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/fight_tables_support.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
@@ -60,6 +61,7 @@ struct RecordingHero final : CPlayer {
 inline std::shared_ptr<RecordingHero> StartFight(int32_t gameId = 0) {
     GameServerManager& logic = *GameServerManager::Instance();
     logic.InitServerLogic();
+    LoadTables({{KavoGame::eAC_CsvMapCfg, kMaps}, {KavoGame::eAC_CsvSceneCfg, kScenes}});
     KavoGame::PVPStartParam param;
     param.gameParam = {gameId, 1, 7, 1, 1};
     logic.Start(param);
