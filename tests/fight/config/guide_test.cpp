@@ -5,6 +5,7 @@
 #include "fight/config/guide/guide_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/fight_tables_support.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "platform/canvas/text.h"
@@ -27,11 +28,12 @@ protected:
                        R"({"name": "fight_guide", "children": [{"name": "PosRoot", "children": [{"name": "Tips",
                            "children": [{"name": "TipText", "components": [{"type": "Text"}]}]}]}]})");
         Ready();
-        CsvMgr& tables = *CsvMgr::CreateInstance(false);
-        tables.Init();
-        EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvSkillGuideCfg)->Load(kSkillGuides));
-        // A running fight: pausing stops its frames.
-        GameServerManager::Instance()->Start(PVPStartParam{});
+        test::LoadTables(
+            {{eAC_CsvSkillGuideCfg, kSkillGuides}, {eAC_CsvMapCfg, test::kMaps}, {eAC_CsvSceneCfg, test::kScenes}});
+        // A running fight on map 1: pausing stops its frames.
+        PVPStartParam start;
+        start.gameParam = {0, 1, 7, 1, 1};
+        GameServerManager::Instance()->Start(start);
         m_guides = GuideMgr::CreateInstance(false);
         m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
     }
