@@ -170,19 +170,9 @@ TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
 namespace kavo::battle {
 namespace {
 
-/// A defending building that knows whether it is the main base.
-class StandingBuilding : public AICharacterBase {
-public:
-    void ApplyKindSetup(const UnitKindSetup& setup) override { m_main = setup.m_is_main_base; }
-    bool IsMainBase() const override { return m_main; }
-    bool m_main = false;
-};
-
 class BuildingSetUpTest : public BattleQueriesTest {
 protected:
     BuildingSetUpTest() {
-        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterTower");
-        engine::RegisterClass<StandingBuilding, AICharacterBase>("AICharacterBuilding");
         RTSBattleGameData::ResetForTests();
         Database::Init();
         const auto shipped = engine::Resources::Load<engine::TextAsset>("UI/Scene/RTSBattle/game_building_rpg");
