@@ -8,8 +8,10 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/entities/hero_photo_mgr.h"
 #include "fight/view/entities/shader_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
+#include "fight/view/entities/texture_mgr.h"
 #include "platform/engine/render/material.h"
 #include "support/sounds.h"
 
@@ -21,6 +23,7 @@ using namespace KavoGame;
 constexpr int32_t kMonster = 1;
 constexpr int32_t kFlash = 2;
 constexpr int32_t kMusic = 6101;
+constexpr int32_t kStudio = 3;
 constexpr std::string_view kSounds =
     "Id,Type,ResId,Loop,Describe\n0,1,2,3,4\nint,int,int,bool,string\n"
     "7001,3,6101,1,stage music\n";
@@ -50,6 +53,14 @@ protected:
              {"mat_body.material.json", R"({"shader": "Unlit/Default"})"}});
         add(kFlash, "fx/fx_flash", "effectInfo", {{"fx_flash.node.json", R"({"name": "fx_flash"})"}});
         add(kMusic, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
+        add(kStudio, "model/bg_studio", "ModelInfo",
+            {{"bg_studio.node.json",
+              R"({"name": "bg_studio", "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]})"}});
+        add(4, "ui/ui_icons", "textureInfo",
+            {{"ui_icons.atlas.json",
+              R"({"texture": "ui_icons_tex", "sprites": [{"name": "sword", "width": 2, "height": 2},
+                                                         {"name": "shield", "x": 2, "width": 2, "height": 2}]})"},
+             {"ui_icons_tex.png", Picture(4)}});
         Ready();
         CsvMgr& tables = *CsvMgr::CreateInstance(false);
         tables.Init();
@@ -58,6 +69,8 @@ protected:
         m_sounds = SoundMgr::CreateInstance(true);
     }
     ~Entities() override {
+        HeroPhotoMgr::CreateInstance(true)->ResetData();
+        TextureMgr::CreateInstance(false)->Destroy();
         m_sounds->Destroy();
         m_entities->ClearCache();
         m_entities->Destroy();
@@ -70,6 +83,7 @@ protected:
         m_manager->Update(0, seconds);
         m_sounds->Update(0, seconds);
         m_entities->Update(0, seconds);
+        HeroPhotoMgr::CreateInstance(true)->Update(0, seconds);
     }
     bool FrameUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600 && !done(); ++frame)
@@ -284,6 +298,82 @@ TEST_F(Entities, TransparencyEffectsFollowTheirPowerAndKeepTheShaderWhenNoneIsLo
         EXPECT_FALSE(shaders.Find(model->GetHandle()));
     }
     EXPECT_EQ(ends, 2);
+}
+
+KavoGame::HeroShowCsvData Showcase(int32_t index) {
+    return {.Index = index,
+            .ResId = kMonster,
+            .ResScale = Vector3(1),
+            .EnterTime = 0.5f,
+            .EnterAnimaton = "idle",
+            .ExitTime = 0.5f,
+            .CamFarPos = Vector3(0, 0, -10),
+            .CamNearPos = Vector3(0, 0, -4),
+            .CamTurnDuration = 0.2f,
+            .BG_ResId = kStudio};
+}
+
+TEST_F(Entities, HeroShowcaseShowsOnceModelAndBackgroundAreThereAndDissolvesIntoTheNextHero) {
+    HeroPhotoMgr& photos = *HeroPhotoMgr::CreateInstance(true);
+    photos.Init();
+    const int32_t firstRoot = EntityPhoto::m_photoPos;
+    photos.ShowPhoto(Showcase(1));
+    const EntityPhotoPtr first = photos.CurrentPhoto();
+    EXPECT_FALSE(first->IsShown());
+    ASSERT_TRUE(FrameUntil([&] { return first->IsShown(); }));
+    EXPECT_EQ(first->GetPhotoObject()->Position().x, static_cast<float>(firstRoot));
+    EXPECT_TRUE(first->GetCamera()->IsEnabled());
+    EXPECT_EQ(first->GetBoneEntity()->GetObject()->Parent(), first->GetPhotoObject());
+
+    photos.RotatePhoto(0.5f);
+    EXPECT_NEAR(std::abs(first->GetBoneEntity()->GetRotate().y), 180, 1e-3);
+    photos.ChangePhotoView();
+    photos.ChangePhotoView();
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_FLOAT_EQ(photos.CameraDisValue(), 0);
+    EXPECT_NEAR(first->GetCamera()->GetNode()->LocalPosition().z, -4, 1e-4);
+
+    // The old hero dissolves for its exit time before the new one shows; a third request tears both down at once.
+    photos.ShowPhoto(Showcase(2));
+    const EntityPhotoPtr second = photos.NextPhoto();
+    EXPECT_EQ(second->GetPhotoObject()->Position().x, static_cast<float>(firstRoot + 100));
+    Frame();
+    EXPECT_FALSE(first->IsDestroyed());
+    ASSERT_TRUE(FrameUntil([&] { return second->IsShown(); }));
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_EQ(photos.CurrentPhoto(), second);
+    photos.ShowPhoto(Showcase(3));
+    photos.ShowPhoto(Showcase(4));
+    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_EQ(photos.PhotoCount(), 1u);
+    ASSERT_TRUE(FrameUntil([&] { return photos.CurrentPhoto()->IsShown(); }));
+    photos.ResetData();
+    EXPECT_EQ(photos.PhotoCount(), 0u);
+}
+
+TEST_F(Entities, UiImageShowsTheSpriteOfItsNewestRequestAndTheAtlasIsGivenBack) {
+    TextureMgr& textures = *TextureMgr::CreateInstance(false);
+    textures.Init();
+    const Ref<canvas::Image> image = Node::Create("icon")->AddComponent<canvas::Image>();
+    int arrived = 0;
+    textures.LoadSprite(image, "ui_icons", "sword", [&] { ++arrived; });
+    textures.LoadSprite(image, "ui_icons", "shield", [&] { arrived += 10; });
+    ASSERT_TRUE(FrameUntil([&] { return arrived != 0; }));
+    Frame();
+    EXPECT_EQ(arrived, 10);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->m_rect.Min().x, 2);
+    const ResourcePtr atlas = textures.Find(image)->curRes;
+    EXPECT_EQ(atlas->GetRef(), 1);
+
+    textures.LoadSprite(image, "ui_icons", "sword", {});
+    textures.UnloadSprite(image);
+    EXPECT_FALSE(image->GetSprite());
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(atlas->GetRef(), 0);
+    EXPECT_FALSE(image->GetSprite());
 }
 
 }  // namespace
