@@ -18,6 +18,8 @@ public:
     bool needPlayStartTimeline = false;
     /// Cooldowns run; off by default, as the test start wants.
     bool m_cd = false;
+    /// Characters cast real-time shadows, so their fixed shadows hide.
+    bool OpenRealtimeShadow = false;
 };
 
 namespace ClientInit {

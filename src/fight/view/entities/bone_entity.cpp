@@ -5,6 +5,7 @@
 #include "base/console.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/client.h"
 
 namespace kavo {
 
@@ -271,8 +272,8 @@ void BattleEntity::InitFixedShadow() {
             _fixedShadow = node;
             break;
         }
-    // The fight draws no real-time shadows, so the fixed one always shows.
-    SetFixedShadowActive(true);
+    const Ref<Client> host = Client::Inst();
+    SetFixedShadowActive(!(host && host->OpenRealtimeShadow));
 }
 
 void BattleEntity::SetFixedShadowActive(bool active) {

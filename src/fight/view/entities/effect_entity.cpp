@@ -21,8 +21,14 @@ void EffectEntity::UpdateBaseInfo(const KavoGame::ResourcePtr& res) {
     InitEffectLevelByDeviceLevel();
 }
 
+DeviceLevel GetDeviceLevel() {
+    if (QZUtil::IsLowProfileDevice())
+        return DeviceLevel::Low;
+    return QZUtil::IsMediumProfileDevice() ? DeviceLevel::Medium : DeviceLevel::High;
+}
+
 void EffectEntity::InitEffectLevelByDeviceLevel() {
-    if (!m_transform || !(QZUtil::IsLowProfileDevice() || QZUtil::IsMediumProfileDevice()))
+    if (!m_transform || GetDeviceLevel() == DeviceLevel::High)
         return;
     for (const Ref<Node>& child : m_transform->Children())
         if (child->Name() == "high") {

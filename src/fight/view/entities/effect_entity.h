@@ -11,6 +11,10 @@ namespace kavo {
 
 class QZSpriteAnimation;
 
+/// How much the device can draw.
+enum class DeviceLevel : int32_t { Low = 0, Medium = 1, High = 2 };
+DeviceLevel GetDeviceLevel();
+
 /// A visual effect: its particles and animators start again on revive and stop when it is cached. Weaker devices drop
 /// its "high" part.
 class EffectEntity final : public NewEntity {

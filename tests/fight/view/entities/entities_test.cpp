@@ -7,6 +7,7 @@
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/view/entities/bone_entity.h"
+#include "fight/view/entities/effect_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
 #include "fight/view/entities/shader_mgr.h"
@@ -47,9 +48,15 @@ protected:
               R"({"name": "mo_monster", "components": [{"type": "Animator", "controller": "ctl_monster"}],
                   "children": [{"name": "body", "components": [{"type": "MeshRenderer", "material": "mat_body"}]}, {"name": "Shadow"}]})"},
              {"ctl_monster.controller.json",
-              R"({"parameters": [{"name": "forward", "type": "Float"}],
-                  "states": [{"name": "idle", "clip": "clip_idle"}]})"},
+              R"({"parameters": [{"name": "forward", "type": "Float"}, {"name": "attacking", "type": "Bool"}],
+                  "states": [
+                    {"name": "idle", "clip": "clip_idle",
+                     "transitions": [{"to": "attack", "conditions": [{"parameter": "attacking"}], "duration": 0.1}]},
+                    {"name": "attack", "clip": "clip_attack",
+                     "transitions": [{"to": "idle", "conditions": [{"parameter": "attacking", "mode": "IfNot"}],
+                                      "duration": 0.1}]}]})"},
              {"clip_idle.clip.json", R"({"length": 1, "loop": true})"},
+             {"clip_attack.clip.json", R"({"length": 10, "loop": true})"},
              {"mat_body.material.json", R"({"shader": "Unlit/Default"})"}});
         add(kFlash, "fx/fx_flash", "effectInfo", {{"fx_flash.node.json", R"({"name": "fx_flash"})"}});
         add(kMusic, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
@@ -239,6 +246,36 @@ TEST_F(Entities, BoneEntityRunsItsAnimatorOnlyWhileShown) {
     EXPECT_TRUE(model->HasAnimatorBlendTree);
     EXPECT_FALSE(model->GetBone("mo_monster"));
     EXPECT_EQ(model->GetBone("body")->Name(), "body");
+}
+
+TEST_F(Entities, TrackedPlayReportsOnceWhenTheLayerLeavesItsStates) {
+    const auto model =
+        std::static_pointer_cast<BoneEntity>(m_entities->GetEnity(Spawn(eEntityType::eBoneEntity, kMonster)));
+    std::vector<int32_t> ends;
+    const AnimEndEvent end = [&](AnimActionInfo& play) { ends.push_back(play.completeType); };
+    EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"jump"}, 0, true, false, end));
+    EXPECT_TRUE(m_log.Contains("没有动画名jump"));
+    ASSERT_TRUE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
+    // Not entered yet: a second play of the parameter is refused even when interrupting is allowed.
+    EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    ASSERT_EQ(model->curAnimatorActionInfos.At(0).size(), 1u);
+    EXPECT_EQ(model->curAnimatorActionInfos.At(0)[0]->step, BoneEntity::PlayAnimStep::InState);
+    EXPECT_TRUE(ends.empty());
+
+    model->GetAnimator()->SetBool("attacking", false);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(ends, std::vector<int32_t>{2});
+    EXPECT_EQ(model->curAnimatorActionInfos.At(0)[0]->step, BoneEntity::PlayAnimStep::Finish);
+}
+
+TEST(SpriteEntity, FacesEightDirections) {
+    const std::vector<std::pair<float, int32_t>> cases = {{0, 1},   {22.4f, 1},  {22.5f, 2},  {90, 3},    {270, 7},
+                                                          {315, 8}, {337.4f, 8}, {337.5f, 1}, {359.9f, 1}};
+    for (const auto& [angle, direction] : cases)
+        EXPECT_EQ(SpriteEntity::Angle2Dir8(Vector3(0, angle, 0)), direction) << angle;
 }
 
 TEST_F(Entities, StageMusicFadesOutOverTwoSecondsWhenRemoved) {
