@@ -6,6 +6,7 @@
 #include "fight/sync/edit_client.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/ui_rich_text.h"
+#include "fight/view/entities/fg_animation_event.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -28,6 +29,12 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
     engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
+    engine::RegisterClass<FG_AnimationEvent>("FG_AnimationEvent")
+        .Property(
+            "eventType", [](const FG_AnimationEvent& event) { return static_cast<int32_t>(event.eventType); },
+            [](FG_AnimationEvent& event, int32_t type) { event.eventType = static_cast<FG_GameEvent>(type); })
+        .Method("DispatchAnimatorEvent", &FG_AnimationEvent::DispatchAnimatorEvent)
+        .Method("SelectStageId", &FG_AnimationEvent::SelectStageId);
     BindBaseSingleton(lua);
     BindFightCore(lua);
 }
