@@ -29,6 +29,19 @@ const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId) {
     return table ? table->GetSkillInfo(skillId) : nullptr;
 }
 
+const KavoGame::CsvSkillCfg* SkillTable() {
+    return Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+}
+
+const KavoGame::CsvStdImpactCfg* ImpactTable() {
+    return Find<KavoGame::CsvStdImpactCfg>(KavoGame::eAC_CsvStdImpactCfg);
+}
+
+const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId) {
+    const auto* table = ImpactTable();
+    return table ? table->GetImpactInfo(impactId) : nullptr;
+}
+
 float Factor(int32_t key) {
     const auto* table = Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
     return table ? table->GetData(key) : 0.0f;
