@@ -100,12 +100,18 @@ void WorldMapFog::SetGridXYListTwinkle(const std::vector<int32_t>& x_list, const
     if (!is_twinkle)
         return;
     FogTwinkStruct twinkle{{}, {}, twinkle_time, twinkle_type, GetTwinkColor(color_list, twinkle_type)};
-    for (size_t i = 0; i < x_list.size(); ++i)
+    for (size_t i = 0; i < x_list.size(); ++i) {
+        const int32_t x = x_list[i];
+        const int32_t y = At(y_list, static_cast<int64_t>(i));
+        // A cell off the grid has no pixels to flash.
+        if (!WorldMapFogState::IsValidFogXY(x, y))
+            continue;
         for (int32_t j = 0; j < GridWidthPixel; ++j)
             for (int32_t k = 0; k < GridHeightPixel; ++k) {
-                twinkle.x.push_back(x_list[i] * GridWidthPixel + j);
-                twinkle.y.push_back(At(y_list, static_cast<int64_t>(i)) * GridHeightPixel + k);
+                twinkle.x.push_back(x * GridWidthPixel + j);
+                twinkle.y.push_back(y * GridHeightPixel + k);
             }
+    }
     m_twink_type_dict.Set(twinkle_type, std::move(twinkle));
 }
 
