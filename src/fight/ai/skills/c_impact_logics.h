@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/logic/fixed_math.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/core/c_creature.h"
 
@@ -36,6 +37,15 @@ public:
     void onActive(CImpact& impact, CCreature& me) override;
 };
 
+/// A player jumps to its skill's target position, landing short of it where the ground is free; parameter 0 is the
+/// pace of the jump. The player counts as jumping until the impact ends.
+class CImpact006 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 6; }
+    void onActive(CImpact& impact, CCreature& me) override;
+    void onFadeOut(CImpact& impact, CCreature& me) override;
+};
+
 /// Control states while the impact lasts: each non-zero parameter sets its state.
 class CImpact014 : public CImpactLogic {
 public:
@@ -64,6 +74,36 @@ public:
     void ChangeProp(int32_t propValue, const CImpact& impact, CCreature& me) const;
 };
 
+/// Charges at the skill's target and strikes every enemy around the holder on each interval; parameter 1 is the
+/// strike radius. The holder counts as jumping while it lasts. Own parameter 0 keeps the damage × 1000.
+class CImpact019 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 19; }
+    void onActive(CImpact& impact, CCreature& me) override;
+    void onFadeOut(CImpact& impact, CCreature& me) override;
+    void OnIntervalOver(CImpact& impact, CCreature& me) override;
+    int32_t GetDamageNew(const CImpact& impact) const override { return impact.GetOwnParamByIndex(0) / 1000; }
+    void SetDamageNew(CImpact& impact, int32_t damage) override;
+    /// Runs toward the target creature of the skill unless it is within 6 units.
+    void DoMove(const CImpact& impact, CCreature& me) const;
+};
+
+/// A heal or property gain scaled by the skill's cure factors, on activation (parameter 2) and on each interval
+/// (parameter 3); it is never undone.
+class CImpact020 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 20; }
+    void onActive(CImpact& impact, CCreature& me) override { ChangeProp(impact.GetImpactParam(2), impact, me, false); }
+    void OnIntervalOver(CImpact& impact, CCreature& me) override {
+        ChangeProp(impact.GetImpactParam(3), impact, me, true);
+    }
+    void ChangeProp(int32_t propValue, const CImpact& impact, CCreature& me, bool isInterval) const;
+
+    /// The cure factors of the last change: on activation and on an interval.
+    static inline Fixed FactorX = FixedMath::Create(1);
+    static inline Fixed FactorY = FixedMath::Create(1);
+};
+
 /// A shield worth a per-mille share of the holder's maximum HP.
 class CImpact021 final : public CImpactLogic {
 public:
@@ -82,6 +122,15 @@ protected:
     int32_t StateCount() const override { return 1; }
     DState StateOf(int32_t /*index*/) const override { return DState::State_Blind; }
     bool HoldsOnClear() const override { return false; }
+};
+
+/// The holder casts the skill of parameter 0 on each interval, and at activation too when parameter 1 is above 0.
+/// Own parameter 0 counts the casts of the skill that rises higher with each.
+class CImpact030 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 30; }
+    void onActive(CImpact& impact, CCreature& me) override;
+    void OnIntervalOver(CImpact& impact, CCreature& me) override;
 };
 
 /// When the impact ends the holder dies.

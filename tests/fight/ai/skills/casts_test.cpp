@@ -5,12 +5,16 @@
 #include "base/scope_exit.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
+#include "fight/ai/skills/c_skill.h"
+#include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_map_area_obj.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/client.h"
 #include "fight/sync/game_server_manager.h"
@@ -81,6 +85,15 @@ protected:
 
     SystemMessageKey Cast(CCreature& caster, int32_t skillId, CCreature* target, Vector2d at, Vector2d dir) {
         return caster.DoUseSkill(skillId, 1, target, caster.GetPos(), at, dir);
+    }
+
+    // An impact of the table's row on `holder`, cast by `caster` with its skill.
+    static std::shared_ptr<KavoGame::CImpact> Apply(int32_t impactId, int32_t skillId, CCreature& caster,
+                                                    CCreature& holder) {
+        const auto impact = std::make_shared<KavoGame::CImpact>();
+        EXPECT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(impactId, skillId, *impact, &caster, {}, 0));
+        EXPECT_TRUE(holder.ImpactRegisterImpact(impact));
+        return impact;
     }
 
     static size_t LiveSkillObjects() { return CSkillObjectMgr::Table().All().size(); }
@@ -208,6 +221,100 @@ TEST_F(Casts, ABulletHitsTheFirstEnemyOnItsWayOnceAndEnds) {
     EXPECT_EQ(LiveSkillObjects(), 0u);
     EXPECT_EQ(m_scene->GetObjList(EThingType::THINGCLASS_Skill).Values().size(), 0u);
     EXPECT_TRUE(view.expired()) << "the bullet's view went with it";
+}
+
+using ImpactLogics = Casts;
+
+TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
+    const auto hero = std::make_shared<CPlayer>(++m_uid);
+    hero->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    hero->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+    hero->SetPos(Vector2d::FromInts(10, 40));
+    ASSERT_TRUE(m_scene->Enter(hero));
+    Frame();
+    hero->GetTarDepParams(kNova).SetTargetPosition(Vector2d::FromInts(30, 40));
+
+    const auto jump = Apply(33006, kNova, *hero, *hero);
+    EXPECT_TRUE(hero->CheckState(DState::State_Jump));
+    EXPECT_TRUE(hero->IsMoving());
+    for (int32_t i = 0; i < 40 && hero->CheckState(DState::State_Jump); ++i)
+        Frame();
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump)) << "the jump ends with the impact";
+    EXPECT_FALSE(hero->IsMoving());
+    EXPECT_GT(hero->GetPos().x, KavoGame::FixedMath::Create(20)) << "it jumped toward the target";
+    EXPECT_LT(hero->GetPos().x, KavoGame::FixedMath::Create(30)) << "and landed short of it";
+
+    // A pace of 0 gives no time for the jump, and a target walled in all round gives no landing.
+    const Vector2d start = hero->GetPos();
+    auto still = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(33006, kNova, *still, hero.get(), {0}, 0));
+    ASSERT_TRUE(hero->ImpactRegisterImpact(still));
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump));
+    EXPECT_FALSE(hero->IsMoving());
+    const auto wall = std::make_shared<CMapAreaObj>(77);
+    wall->SetPos(Vector2d::FromInts(60, 40));
+    wall->SetBarrierSize(KavoGame::FixedMath::Create(12), KavoGame::FixedMath::Create(6), Vector2d::right);
+    wall->CalcBarrier();
+    m_scene->SetPropBarrier(wall, true);
+    hero->GetTarDepParams(kNova).SetTargetPosition(Vector2d::FromInts(60, 40));
+    Apply(33006, kNova, *hero, *hero);
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump));
+    EXPECT_FALSE(hero->IsMoving());
+    EXPECT_EQ(hero->GetPos(), start);
+}
+
+TEST_F(ImpactLogics, AChargeNearItsTargetStaysButStrikesTheEnemiesAroundIt) {
+    const auto knight = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto foe = Creature(2, 500, Vector2d::FromInts(44, 40));
+    const auto friendly = Creature(1, 500, Vector2d::FromInts(38, 40));
+    Frame();
+    ASSERT_TRUE(CSkillMgr::instanceSkill(knight->GetSkillInfo(kNova), *knight, kNova, 1));
+    knight->GetTarDepParams(kNova).SetTargetObj(foe.get());
+
+    Apply(33019, kNova, *knight, *knight);
+    EXPECT_TRUE(knight->CheckState(DState::State_Jump));
+    EXPECT_FALSE(knight->IsMoving()) << "within 6 units of its target";
+    const int32_t struck = foe->GetPropNum(CREATURE_PROPID_HPCUR);
+    EXPECT_LT(struck, 500);
+    EXPECT_EQ(friendly->GetPropNum(CREATURE_PROPID_HPCUR), 500);
+    for (int32_t i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_LT(foe->GetPropNum(CREATURE_PROPID_HPCUR), struck) << "it strikes again on its interval";
+    for (int32_t i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_FALSE(knight->CheckState(DState::State_Jump));
+}
+
+TEST_F(ImpactLogics, AHealScalesByTheSkillsCureFactorsAndStays) {
+    const auto healer = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto patient = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    patient->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+    Frame();
+    const auto impact = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(33020, kNova, *impact, healer.get(), {}, 0));
+    impact->m_skillDataId = 3002;
+    ASSERT_TRUE(patient->ImpactRegisterImpact(impact));
+    EXPECT_EQ(patient->GetPropNum(CREATURE_PROPID_HPCUR), 250) << "10 % of 1000 at 150 %";
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(patient->GetPropNum(CREATURE_PROPID_HPCUR), 250 + 2 * 20) << "4 % at 50 % on each of two intervals";
+}
+
+TEST_F(ImpactLogics, ACastingImpactShootsItsSkillFromTheStartPosition) {
+    const auto gunner = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto foe = Creature(2, 500, Vector2d::FromInts(26, 40));
+    Frame();
+    CTarDepParams& dep = gunner->GetTarDepParams(kNova);
+    dep.SetStartPosition(gunner->GetPos());
+    dep.SetDirection(Vector2d::right);
+    Apply(33030, kNova, *gunner, *gunner);
+    EXPECT_EQ(LiveSkillObjects(), 1u) << "cast at once";
+    for (int32_t i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_LT(foe->GetPropNum(CREATURE_PROPID_HPCUR), 500);
+    for (int32_t i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_EQ(LiveSkillObjects(), 0u);
 }
 
 }  // namespace
