@@ -6,6 +6,10 @@
 #include "base/ordered_map.h"
 #include "fight/sync/singleton.h"
 
+namespace kavo {
+class CAiState;
+}
+
 namespace kavo::KavoGame {
 class CSkillLogic;
 class CSkillDataLogic;
@@ -14,31 +18,30 @@ class CImpactLogic;
 
 namespace kavo {
 
-/// Finds the skill, impact and AI-state logics of a fight by id. Each logic is one shared object without state,
-/// registered once under the id it answers.
+/// Hands out the shared, stateless logics of skill movement, skill data, impacts and AI states by the ids that the
+/// tables name. One registry serves the whole process. An id without a registered logic gives null.
 class CLogicMgr final : public ServerSingleton<CLogicMgr> {
 public:
-    /// Registers the movement, skill-data and impact logics; a second call replaces them.
+    /// Registers one logic of every movement, skill-data and impact kind that the fight has, replacing what was
+    /// registered under their ids before; other entries stay.
     void Init() override;
 
-    /// Null for an id without a logic.
-    KavoGame::CSkillLogic* GetSkillLogic(int32_t id) const { return Find(m_skillLogics, id); }
-    KavoGame::CSkillDataLogic* GetSkillDataLogic(int32_t id) const { return Find(m_skillDataLogics, id); }
-    std::shared_ptr<KavoGame::CImpactLogic> getImpactLogic(int32_t id) const { return m_impactLogics.Get(id, nullptr); }
+    /// Each replaces an entry of the same id; null is ignored.
+    static void registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic);
+    static void registerLogic(std::shared_ptr<KavoGame::CSkillDataLogic> logic);
+    static void registerLogic(std::shared_ptr<KavoGame::CImpactLogic> logic);
+    static void registerState(int32_t stateId, std::shared_ptr<CAiState> state);
 
-    void AddSkillLogic(std::shared_ptr<KavoGame::CSkillLogic> logic);
-    void AddSkillDataLogic(std::shared_ptr<KavoGame::CSkillDataLogic> logic);
-    void AddImpactLogic(std::shared_ptr<KavoGame::CImpactLogic> logic);
+    static std::shared_ptr<KavoGame::CSkillLogic> GetSkillLogic(int32_t id);
+    static std::shared_ptr<KavoGame::CSkillDataLogic> GetSkillDataLogic(int32_t id);
+    static std::shared_ptr<KavoGame::CImpactLogic> getImpactLogic(int32_t id);
+    static std::shared_ptr<CAiState> getAiState(int32_t id);
 
 private:
-    template <class Logic>
-    static Logic* Find(const OrderedMap<int32_t, std::shared_ptr<Logic>>& logics, int32_t id) {
-        return logics.Get(id, nullptr).get();
-    }
-
-    OrderedMap<int32_t, std::shared_ptr<KavoGame::CSkillLogic>> m_skillLogics;
-    OrderedMap<int32_t, std::shared_ptr<KavoGame::CSkillDataLogic>> m_skillDataLogics;
-    OrderedMap<int32_t, std::shared_ptr<KavoGame::CImpactLogic>> m_impactLogics;
+    static inline OrderedMap<int32_t, std::shared_ptr<KavoGame::CSkillLogic>> m_dicSkillLogics;
+    static inline OrderedMap<int32_t, std::shared_ptr<KavoGame::CSkillDataLogic>> m_dicSkillDataLogics;
+    static inline OrderedMap<int32_t, std::shared_ptr<KavoGame::CImpactLogic>> m_dicimpactLogics;
+    static inline OrderedMap<int32_t, std::shared_ptr<CAiState>> m_dicAiState;
 };
 
 }  // namespace kavo

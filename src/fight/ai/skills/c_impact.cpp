@@ -57,8 +57,7 @@ void CImpact::cleanup() {
 
 void CImpact::InitData(const CImpactBuffCsvInfo& row) {
     m_row = row;
-    const CLogicMgr* logics = CLogicMgr::Instance();
-    m_logic = logics ? logics->getImpactLogic(row.LogicId) : nullptr;
+    m_logic = CLogicMgr::getImpactLogic(row.LogicId);
 }
 
 int32_t CImpact::GetImpactParam(int32_t index) const {

@@ -155,8 +155,7 @@ CSkillLogic* CSkillInfo::GetLogic() const {
     const SkillCsvInfo* row = CreatureTables::Skill(mSkillId);
     if (!row || static_cast<int32_t>(row->LogicId) == -1)
         return nullptr;
-    const CLogicMgr* logics = CLogicMgr::Instance();
-    return logics ? logics->GetSkillLogic(row->LogicId) : nullptr;
+    return CLogicMgr::GetSkillLogic(row->LogicId).get();
 }
 
 int32_t CSkillInfo::GetLogicId() const {
@@ -168,8 +167,7 @@ CSkillDataLogic* CSkillInfo::GetDataLogic() const {
     const int32_t id = GetLogicId();
     if (id == -1)
         return nullptr;
-    const CLogicMgr* logics = CLogicMgr::Instance();
-    return logics ? logics->GetSkillDataLogic(id) : nullptr;
+    return CLogicMgr::GetSkillDataLogic(id).get();
 }
 
 const SkillDataCsvInfo* CSkillDataRow(int32_t dataId) {

@@ -37,8 +37,7 @@ int32_t CurrentFrame() {
 }
 
 KavoGame::CSkillDataLogic* DataLogicOf(CCreature& owner, int32_t skillId) {
-    const CLogicMgr* logics = CLogicMgr::Instance();
-    return logics ? logics->GetSkillDataLogic(owner.GetSkillInfo(skillId).GetLogicId()) : nullptr;
+    return CLogicMgr::GetSkillDataLogic(owner.GetSkillInfo(skillId).GetLogicId()).get();
 }
 
 Vector3 WorldOf(Vector2d pos) {
