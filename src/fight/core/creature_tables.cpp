@@ -1,19 +1,10 @@
 #include "fight/core/creature_tables.h"
 
+#include "fight/ai/skills/c_impact.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 
 namespace kavo::CreatureTables {
-namespace {
-
-template <class Table>
-const Table* Find(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
-    return registry ? registry->GetCsv<Table>(key) : nullptr;
-}
-
-}  // namespace
-
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId) {
     const auto* table = Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
     return table ? table->GetSkillInfo(skillId) : nullptr;
@@ -45,6 +36,17 @@ const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId) {
 float Factor(int32_t key) {
     const auto* table = Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
     return table ? table->GetData(key) : 0.0f;
+}
+
+std::shared_ptr<KavoGame::CImpact> NewImpact(int32_t impactId) {
+    const KavoGame::CImpactBuffCsvInfo* row = Impact(impactId);
+    if (!row)
+        return nullptr;
+    auto impact = std::make_shared<KavoGame::CImpact>();
+    impact->InitData(*row);
+    impact->m_typeId = impactId;
+    impact->m_kindId = row->KindId;
+    return impact;
 }
 
 }  // namespace kavo::CreatureTables

@@ -8,6 +8,7 @@
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_logic_mgr.h"
@@ -16,7 +17,6 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
-#include "fight/sync/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "game_support/game_test.h"
@@ -34,6 +34,8 @@ constexpr int32_t kQuake = 3401;
 constexpr int32_t kWall = 3501;
 constexpr int32_t kBolt = 3601;
 constexpr int32_t kStun = 34001;
+constexpr int32_t kGrunt = 9001;
+constexpr int32_t kBoss = 9101;
 
 // A fight on the stage's scene 1001 whose frames the test steps: the tables, the logic registries, a frame
 // counter and a seeded random source.
@@ -71,8 +73,9 @@ protected:
         m_scene = nullptr;
     }
 
-    std::shared_ptr<CMonster> Creature(int32_t camp, int32_t hp, Vector2d pos) {
-        const auto creature = std::make_shared<CMonster>(++m_uid);
+    // A grunt of the stage, or its boss, of the camp and health given.
+    std::shared_ptr<CMonster> Creature(int32_t camp, int32_t hp, Vector2d pos, int32_t row = kGrunt) {
+        const auto creature = std::make_shared<CMonster>(row, ++m_uid);
         creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
         creature->SetPropNum(CREATURE_PROPID_HPCUR, hp);
         creature->SetPropNum(CREATURE_PROPID_REALCAMP, camp);
@@ -143,7 +146,7 @@ TEST_F(Casts, AStunDuringABossChannelStopsItsTicksAndRaisesTheInterruption) {
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
     bus.AddListener(FG_GameEvent::BossCastInterrupt, interruptions.Delegate());
     const ScopeExit unsubscribe([&] { bus.RemoveListener(FG_GameEvent::BossCastInterrupt, interruptions.Delegate()); });
-    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40));
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
     const auto hero = Creature(1, 1000, Vector2d::FromInts(42, 40));
     Frame();
     ASSERT_EQ(Cast(*boss, kQuake, nullptr, boss->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
@@ -229,6 +232,7 @@ TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPu
     const auto hero = std::make_shared<CPlayer>(++m_uid);
     hero->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
     hero->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+    hero->SetPropNum(CREATURE_PROPID_OCCUPATION, 31);
     hero->SetPos(Vector2d::FromInts(10, 40));
     ASSERT_TRUE(m_scene->Enter(hero));
     Frame();
@@ -251,7 +255,7 @@ TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPu
     ASSERT_TRUE(hero->ImpactRegisterImpact(still));
     EXPECT_FALSE(hero->CheckState(DState::State_Jump));
     EXPECT_FALSE(hero->IsMoving());
-    const auto wall = std::make_shared<CMapAreaObj>(77);
+    const auto wall = std::make_shared<CMapAreaObj>(0, 77);
     wall->SetPos(Vector2d::FromInts(60, 40));
     wall->SetBarrierSize(KavoGame::FixedMath::Create(12), KavoGame::FixedMath::Create(6), Vector2d::right);
     wall->CalcBarrier();

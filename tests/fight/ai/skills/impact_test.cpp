@@ -31,7 +31,7 @@ std::shared_ptr<CImpact> Timed(const std::shared_ptr<Counting>& logic, int32_t i
 }
 
 TEST(Impacts, IntervalsCarryTheirRemainderAndTheDurationEndsOneTickLate) {
-    const auto monster = std::make_shared<CMonster>(1);
+    const auto monster = std::make_shared<CMonster>(0, 1);
     monster->SetPropNum(CREATURE_PROPID_HPMAXCUR, 10);
     monster->SetPropNum(CREATURE_PROPID_HPCUR, 10);
     const auto logic = std::make_shared<Counting>();
