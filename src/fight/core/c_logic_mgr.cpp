@@ -34,11 +34,13 @@ void CLogicMgr::Init() {
     registerLogic(std::make_shared<CImpact002>());
     registerLogic(std::make_shared<CImpact006>());
     registerLogic(std::make_shared<CImpact014>());
+    registerLogic(std::make_shared<CImpact016>());
     registerLogic(std::make_shared<CImpact015>());
     registerLogic(std::make_shared<CImpact019>());
     registerLogic(std::make_shared<CImpact020>());
     registerLogic(std::make_shared<CImpact021>());
     registerLogic(std::make_shared<CImpact022>());
+    registerLogic(std::make_shared<CImpact024>());
     registerLogic(std::make_shared<CImpact030>());
     registerLogic(std::make_shared<CImpact031>());
     registerLogic(std::make_shared<CImpact032>());

@@ -8,7 +8,9 @@
 #include "fight/ai/skills/c_skill_data_logic.h"
 #include "fight/ai/skills/c_skill_logic.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
+#include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/monster_tables.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_logic_mgr.h"
@@ -41,6 +43,11 @@ constexpr int32_t kRisingSkill = 1200086;
 constexpr float kLowCastHeight = 1.4f;
 constexpr float kHighCastHeight = 1.8f;
 constexpr int32_t kHighFromCast = 3;
+constexpr int32_t kEscortMonster = 150010;
+constexpr int32_t kEscortImpact = 1500101012;
+constexpr float kEscortSize = 2.0f;
+constexpr float kEscortBehind = 1.5f;
+constexpr float kEscortAside = 2.0f;
 
 bool CanGo(const CMap& map, Vector2d pos) {
     return map.IsCanGo(pos);
@@ -120,6 +127,20 @@ void CImpact006::onFadeOut(CImpact& impact, CCreature& me) {
     me.SetState(DState::State_Jump, false, impact.m_skillId);
     me.SetSpeed(me.GetSpeed(), false);
     me.StopMove(0);
+}
+
+void CImpact016::onActive(CImpact& impact, CCreature& /*me*/) {
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    const CsvMgr* registry = CsvMgr::Instance();
+    const auto* monsters = registry ? registry->GetCsv<CsvMonsterCfg>(eAC_CsvMonsterCfg) : nullptr;
+    const int32_t monsterId = impact.GetImpactParam(0);
+    const MonsterCSV* row = monsters ? monsters->GetMonsterCSV(monsterId) : nullptr;
+    if (!map || !row)
+        return;
+    // The table gives world units, half the logic's.
+    const Vector2d pos = Vector2d::FromInts(WrappingMultiply(2, impact.GetImpactParam(2)),
+                                            WrappingMultiply(2, impact.GetImpactParam(3)));
+    map->CreateMonster(monsterId, pos, 0, row->Length, row->Width, 0, nullptr, SpawnMonsterInfo{});
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {
@@ -270,6 +291,26 @@ void CImpact021::onActive(CImpact& impact, CCreature& me) {
     const CImpactBuffCsvInfo* row = impact.GetBuffe();
     const int32_t value = row ? GetValueBySkilllv(*row, CasterLevel(impact), impact.GetImpactParam(0)) : 0;
     me.SetPropNum(CREATURE_SHIELD, WrappingMultiply(value, me.GetPropNum(CREATURE_PROPID_HPMAXCUR)) / kPerMille);
+}
+
+void CImpact024::onActive(CImpact& /*impact*/, CCreature& me) {
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    if (!map)
+        return;
+    const glm::vec3 p = me.GetPos().ToVector3(0.0f);
+    const glm::vec3 facing = me.GetDir().ToVector3(0.0f);
+    // A creature without a facing has its escorts on its own spot rather than nowhere.
+    const glm::vec3 n = glm::length(facing) > 0.0f ? glm::normalize(facing) : glm::vec3(0.0f);
+    const glm::vec3 s(n.z, 0.0f, -n.x);
+    for (const glm::vec3& spot : {p - kEscortBehind * n + kEscortAside * s, p - kEscortBehind * n - kEscortAside * s}) {
+        const std::shared_ptr<CMonster> escort = map->CreateMonster(kEscortMonster, Vector2d::FromVector3(spot), 0,
+                                                                    kEscortSize, kEscortSize, 0, nullptr, {});
+        if (!escort)
+            continue;
+        const auto guard = std::make_shared<CImpact>();
+        if (CImpactMgr::InitImpactFromData(kEscortImpact, 0, *guard, nullptr, {}, 0))
+            map->RegisterImpactEvent(escort.get(), nullptr, guard, guard->m_skillId);
+    }
 }
 
 void CImpact030::onActive(CImpact& impact, CCreature& me) {

@@ -46,6 +46,13 @@ public:
     void onFadeOut(CImpact& impact, CCreature& me) override;
 };
 
+/// Summons the monster of parameter 0 at the map position of parameters 2 and 3, given in world units.
+class CImpact016 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 16; }
+    void onActive(CImpact& impact, CCreature& me) override;
+};
+
 /// Control states while the impact lasts: each non-zero parameter sets its state.
 class CImpact014 : public CImpactLogic {
 public:
@@ -122,6 +129,13 @@ protected:
     int32_t StateCount() const override { return 1; }
     DState StateOf(int32_t /*index*/) const override { return DState::State_Blind; }
     bool HoldsOnClear() const override { return false; }
+};
+
+/// Summons two escorts behind the holder, one to each side, each with the escort's own impact.
+class CImpact024 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 24; }
+    void onActive(CImpact& impact, CCreature& me) override;
 };
 
 /// The holder casts the skill of parameter 0 on each interval, and at activation too when parameter 1 is above 0.

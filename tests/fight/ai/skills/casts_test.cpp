@@ -15,6 +15,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/game_server_manager.h"
@@ -75,7 +76,7 @@ protected:
 
     // A grunt of the stage, or its boss, of the camp and health given.
     std::shared_ptr<CMonster> Creature(int32_t camp, int32_t hp, Vector2d pos, int32_t row = kGrunt) {
-        const auto creature = std::make_shared<CMonster>(row, ++m_uid);
+        const auto creature = std::make_shared<CMonster>(row, CMonsterMgr::GenerateUid());
         creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
         creature->SetPropNum(CREATURE_PROPID_HPCUR, hp);
         creature->SetPropNum(CREATURE_PROPID_REALCAMP, camp);
@@ -319,6 +320,34 @@ TEST_F(ImpactLogics, ACastingImpactShootsItsSkillFromTheStartPosition) {
     for (int32_t i = 0; i < 100; ++i)
         Frame();
     EXPECT_EQ(LiveSkillObjects(), 0u);
+}
+
+TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
+    const auto caller = Creature(2, 1000, Vector2d::FromInts(40, 40));
+    caller->SetDir(Vector2d::right, false, true, 0, false);
+    Frame();
+    const auto positions = [] {
+        std::vector<std::pair<float, float>> found;
+        for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
+            found.emplace_back(KavoGame::FixedMath::ToFloat(monster->GetPos().x),
+                               KavoGame::FixedMath::ToFloat(monster->GetPos().y));
+        return found;
+    };
+
+    Apply(33016, 0, *caller, *caller);
+    Frame();
+    EXPECT_EQ(positions(), (std::vector<std::pair<float, float>>{{40, 40}, {30, 40}}))
+        << "world units 15, 20 are logic units 30, 40";
+
+    Apply(33024, 0, *caller, *caller);
+    Frame();
+    const auto all = positions();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2], std::make_pair(38.5f, 38.0f)) << "behind and to the right of its facing";
+    EXPECT_EQ(all[3], std::make_pair(38.5f, 42.0f));
+    const auto escort = CMonsterMgr::Table().All()[2];
+    EXPECT_EQ(escort->GetConfigId(), 150010);
+    EXPECT_NE(escort->ImpactGetFirstImpactOfSpecificTypeId(1500101012), nullptr);
 }
 
 }  // namespace
