@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/logic/c_algo.h"
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_action.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill.h"
@@ -21,6 +22,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/sync/stat.h"
 
 namespace kavo::KavoGame {
 
@@ -43,6 +45,8 @@ constexpr int32_t kRisingSkill = 1200086;
 constexpr float kLowCastHeight = 1.4f;
 constexpr float kHighCastHeight = 1.8f;
 constexpr int32_t kHighFromCast = 3;
+constexpr int32_t kRageStatScene = 5;
+constexpr int32_t kRageStatSceneLater = 6;
 constexpr int32_t kEscortMonster = 150010;
 constexpr int32_t kEscortImpact = 1500101012;
 constexpr float kEscortSize = 2.0f;
@@ -141,6 +145,27 @@ void CImpact016::onActive(CImpact& impact, CCreature& /*me*/) {
     const Vector2d pos = Vector2d::FromInts(WrappingMultiply(2, impact.GetImpactParam(2)),
                                             WrappingMultiply(2, impact.GetImpactParam(3)));
     map->CreateMonster(monsterId, pos, 0, row->Length, row->Width, 0, nullptr, SpawnMonsterInfo{});
+}
+
+void CImpact017::onActive(CImpact& /*impact*/, CCreature& me) {
+    auto* monster = dynamic_cast<CMonster*>(&me);
+    if (!monster)
+        return;
+    if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster()) {
+        const CsvMgr* registry = CsvMgr::Instance();
+        const auto* sequences = registry ? registry->GetCsv<CsvBossSkillSequence>(eAC_CsvBossSkillSequence) : nullptr;
+        const std::vector<int32_t>* sequence =
+            sequences ? sequences->GetSkillSequence(monster->GetMonsterID(), CsvBossSkillSequence::AfterRage) : nullptr;
+        brain->_fixedSkillSeq = sequence ? std::optional(*sequence) : std::nullopt;
+        brain->_skillSeqIndex = 0;
+    }
+    me.SetState(DState::Rage, true, 0);
+    if (const std::shared_ptr<CMap> map = CMapMgr::Get()) {
+        if (map->GetSceneId() == kRageStatScene)
+            Stat::TrackFacebookEvent(StatEvent::RPG2_BOSS_SHAPESHIFTING);
+        else if (map->GetSceneId() == kRageStatSceneLater)
+            Stat::TrackFacebookEvent(StatEvent::RPG3_BOSS_SHAPESHIFTING);
+    }
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {

@@ -53,6 +53,13 @@ public:
     void onActive(CImpact& impact, CCreature& me) override;
 };
 
+/// Boss rage: a monster takes its after-rage skill sequence and the rage state.
+class CImpact017 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 17; }
+    void onActive(CImpact& impact, CCreature& me) override;
+};
+
 /// Control states while the impact lasts: each non-zero parameter sets its state.
 class CImpact014 : public CImpactLogic {
 public:

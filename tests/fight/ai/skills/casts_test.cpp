@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/scope_exit.h"
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill.h"
@@ -348,6 +349,18 @@ TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
     const auto escort = CMonsterMgr::Table().All()[2];
     EXPECT_EQ(escort->GetConfigId(), 150010);
     EXPECT_NE(escort->ImpactGetFirstImpactOfSpecificTypeId(1500101012), nullptr);
+}
+
+TEST_F(ImpactLogics, ARagingBossTakesItsAfterRageSequenceFromTheStart) {
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
+    const auto brain = std::make_shared<CAiMonster>();
+    brain->_skillSeqIndex = 1;
+    boss->SetAiMonster(brain);
+    Frame();
+    Apply(33017, 0, *boss, *boss);
+    EXPECT_TRUE(boss->CheckState(DState::Rage));
+    EXPECT_EQ(brain->_fixedSkillSeq, (std::vector<int32_t>{91013, 91011}));
+    EXPECT_EQ(brain->_skillSeqIndex, 0);
 }
 
 }  // namespace
