@@ -25,12 +25,6 @@ bool HasEffect(const CImpact& impact) {
 
 }  // namespace
 
-void CImpact::SetCaster(CCreature& caster) {
-    m_caster = std::static_pointer_cast<CCreature>(caster.shared_from_this());
-    m_casterType = caster.GetClassId();
-    m_casterId = caster.GetId();
-}
-
 void CCreature::FadeOutWithoutLogic(CImpact& impact) {
     ImpactOnImpactFadeOut(impact, true);
 }

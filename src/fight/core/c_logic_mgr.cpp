@@ -2,6 +2,9 @@
 
 #include "fight/ai/brains/c_ai_creature.h"
 #include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_impact_logics.h"
+#include "fight/ai/skills/c_skill_data_logic.h"
+#include "fight/ai/skills/c_skill_logic.h"
 
 namespace kavo {
 namespace {
@@ -16,7 +19,32 @@ std::shared_ptr<Logic> Lookup(const OrderedMap<int32_t, std::shared_ptr<Logic>>&
 }  // namespace
 
 void CLogicMgr::Init() {
-    // The skill, impact and AI logics register themselves as they are built; the registry keeps what it holds.
+    using namespace KavoGame;
+    registerLogic(std::make_shared<class CSkill000>());
+    registerLogic(std::make_shared<class CSkill001>());
+    registerLogic(std::make_shared<class CSkill002>());
+    registerLogic(std::make_shared<class CSkill003>());
+    registerLogic(std::make_shared<class CSkill004>());
+    registerLogic(std::make_shared<class CSkill005>());
+    registerLogic(std::make_shared<class CSkill006>());
+    registerLogic(std::make_shared<CSkillData000>());
+    registerLogic(std::make_shared<CSkillData001>());
+    registerLogic(std::make_shared<CImpact000>());
+    registerLogic(std::make_shared<CImpact001>());
+    registerLogic(std::make_shared<CImpact002>());
+    registerLogic(std::make_shared<CImpact006>());
+    registerLogic(std::make_shared<CImpact014>());
+    registerLogic(std::make_shared<CImpact016>());
+    registerLogic(std::make_shared<CImpact017>());
+    registerLogic(std::make_shared<CImpact015>());
+    registerLogic(std::make_shared<CImpact019>());
+    registerLogic(std::make_shared<CImpact020>());
+    registerLogic(std::make_shared<CImpact021>());
+    registerLogic(std::make_shared<CImpact022>());
+    registerLogic(std::make_shared<CImpact024>());
+    registerLogic(std::make_shared<CImpact030>());
+    registerLogic(std::make_shared<CImpact031>());
+    registerLogic(std::make_shared<CImpact032>());
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic) {

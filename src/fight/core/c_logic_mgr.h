@@ -11,35 +11,22 @@ class CAiState;
 }
 
 namespace kavo::KavoGame {
-
+class CSkillLogic;
+class CSkillDataLogic;
 class CImpactLogic;
-
-/// What a kind of skill does, by the logic id that its rows name.
-class CSkillLogic {
-public:
-    virtual ~CSkillLogic() = default;
-    virtual int32_t getLogicId() const = 0;
-};
-
-/// What a kind of skill data does, by the logic id that its rows name.
-class CSkillDataLogic {
-public:
-    virtual ~CSkillDataLogic() = default;
-    virtual int32_t getLogicId() const = 0;
-};
-
 }  // namespace kavo::KavoGame
 
 namespace kavo {
 
-/// Hands out the shared, stateless logics of skills, skill data, impacts and AI states by the ids that the tables
-/// name. One registry serves the whole process. An id without a registered logic gives null.
+/// Hands out the shared, stateless logics of skill movement, skill data, impacts and AI states by the ids that the
+/// tables name. One registry serves the whole process. An id without a registered logic gives null.
 class CLogicMgr final : public ServerSingleton<CLogicMgr> {
 public:
-    /// Makes one logic of every kind that the fight has, replacing what was registered before.
+    /// Registers one logic of every movement, skill-data and impact kind that the fight has, replacing what was
+    /// registered under their ids before; other entries stay.
     void Init() override;
 
-    /// Each replaces an entry of the same id.
+    /// Each replaces an entry of the same id; null is ignored.
     static void registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic);
     static void registerLogic(std::shared_ptr<KavoGame::CSkillDataLogic> logic);
     static void registerLogic(std::shared_ptr<KavoGame::CImpactLogic> logic);

@@ -37,7 +37,6 @@ constexpr int32_t kSkillHitActionMs = 600;
 constexpr int32_t kGameOverDelayMs = 2000;
 // The stage whose end goes straight to the result.
 constexpr int32_t kDirectEndMap = 3;
-constexpr int32_t kPlayerFlagBit = 1 << 4;
 
 using CreatureTables::Find;
 
@@ -326,7 +325,7 @@ bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std
     if (sender) {
         impact->SetCaster(*sender);
         if (sender->IsPlayer())
-            impact->m_flags |= kPlayerFlagBit;
+            impact->MarkCreateByPlayerFlag();
     }
     if (receiver)
         receiver->ImpactRegisterImpact(impact);

@@ -27,6 +27,7 @@ struct SpawnMonsterInfo;
 class CSkillObjectBase;
 class CViewScene;
 struct TScanEnemy;
+struct TScanOpr;
 enum class ScanMgrEnum : int32_t;
 
 /// The logic of one fight scene: the tables of its objects by kind, its part of each logic frame, entry and exit,
@@ -109,7 +110,7 @@ public:
     /// all 0 before the scene is created.
     bool GetRectInRadius(Vector4& rect, int32_t depth, int32_t zoneId) const;
     bool Scan(ScanMgrEnum kind, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
-              const std::shared_ptr<TScanEnemy>& params);
+              const std::shared_ptr<TScanOpr>& params);
     std::shared_ptr<CCreature> ScanEnemy(CCreature& creature, KavoGame::Fixed radius);
 
     // Walkability and heights.

@@ -77,7 +77,7 @@ bool CMap::GetRectInRadius(Vector4& rect, int32_t depth, int32_t zoneId) const {
 }
 
 bool CMap::Scan(ScanMgrEnum kind, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
-                const std::shared_ptr<TScanEnemy>& params) {
+                const std::shared_ptr<TScanOpr>& params) {
     CScanMgr* manager = CScanMgr::Instance();
     if (!manager)
         throw Error("the scan manager is not running");

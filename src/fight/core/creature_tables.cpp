@@ -3,7 +3,6 @@
 #include "fight/ai/skills/c_impact.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/skill_tables.h"
-#include "fight/core/c_logic_mgr.h"
 
 namespace kavo::CreatureTables {
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId) {
@@ -21,20 +20,31 @@ const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId) {
     return table ? table->GetSkillInfo(skillId) : nullptr;
 }
 
+const KavoGame::CsvSkillCfg* SkillTable() {
+    return Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+}
+
+const KavoGame::CsvStdImpactCfg* ImpactTable() {
+    return Find<KavoGame::CsvStdImpactCfg>(KavoGame::eAC_CsvStdImpactCfg);
+}
+
+const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId) {
+    const auto* table = ImpactTable();
+    return table ? table->GetImpactInfo(impactId) : nullptr;
+}
+
 float Factor(int32_t key) {
     const auto* table = Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
     return table ? table->GetData(key) : 0.0f;
 }
 
 std::shared_ptr<KavoGame::CImpact> NewImpact(int32_t impactId) {
-    const auto* table = Find<KavoGame::CsvStdImpactCfg>(KavoGame::eAC_CsvStdImpactCfg);
-    const KavoGame::CImpactBuffCsvInfo* row = table ? table->GetImpactInfo(impactId) : nullptr;
+    const KavoGame::CImpactBuffCsvInfo* row = Impact(impactId);
     if (!row)
         return nullptr;
     auto impact = std::make_shared<KavoGame::CImpact>();
-    impact->m_row = *row;
-    impact->m_logic = CLogicMgr::getImpactLogic(row->LogicId);
-    impact->m_nImpactId = impactId;
+    impact->InitData(*row);
+    impact->m_typeId = impactId;
     impact->m_kindId = row->KindId;
     return impact;
 }

@@ -9,6 +9,9 @@ namespace kavo::KavoGame {
 struct SkillCsvInfo;
 struct SkillDataCsvInfo;
 struct AttrSkillCsvInfo;
+struct CImpactBuffCsvInfo;
+class CsvSkillCfg;
+class CsvStdImpactCfg;
 class CImpact;
 }  // namespace kavo::KavoGame
 
@@ -25,6 +28,10 @@ const Table* Find(KavoGame::eAllCSV key) {
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId);
 const KavoGame::SkillDataCsvInfo* SkillData(int32_t dataId);
 const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId);
+const KavoGame::CsvSkillCfg* SkillTable();
+const KavoGame::CsvStdImpactCfg* ImpactTable();
+/// The first impact row of the id.
+const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId);
 /// A row of the damage factors; 0 when missing.
 float Factor(int32_t key);
 /// An impact of the impact table's row with the logic its row names; null without the row.

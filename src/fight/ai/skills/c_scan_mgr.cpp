@@ -1,8 +1,200 @@
 #include "fight/ai/skills/c_scan_mgr.h"
 
 #include "base/error.h"
+#include "base/logic/c_algo.h"
+#include "fight/ai/skills/c_skill_object_base.h"
+#include "fight/core/c_creature.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/core/creature_tables.h"
 
 namespace kavo {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+namespace {
+
+constexpr int32_t kZoneSize = 10;
+constexpr int32_t kRectangleAngle = 180;
+constexpr int32_t kFullCircle = 360;
+constexpr int32_t kFlyZoneRadius = 2;
+
+template <class Record>
+Record& RecordOf(const std::shared_ptr<TScanOpr>& params) {
+    auto* record = dynamic_cast<Record*>(params.get());
+    if (!record)
+        throw TypeError("a scan was given parameters of another kind");
+    return *record;
+}
+
+std::shared_ptr<CCreature> AsCreature(const std::shared_ptr<CObject>& object) {
+    if (!object || !object->IsCreature())
+        return nullptr;
+    return std::static_pointer_cast<CCreature>(object);
+}
+
+bool InRectangle(Vector2d p1, Vector2d p2, Vector2d p3, Vector2d p4, Vector2d t) {
+    return KavoGame::CAlgo::isContain(p1, p2, p3, t) || KavoGame::CAlgo::isContain(p2, p3, p4, t);
+}
+
+}  // namespace
+
+void CScanAeSkill::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+                        std::shared_ptr<TScanOpr> params) {
+    CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
+    const TScanAeSkill& record = RecordOf<TScanAeSkill>(params);
+    if (!CMapMgr::Get())
+        return;
+    mZoneRadius = FixedMath::ToInt(record.radius) / kZoneSize + 1;
+    mZoneId = scene.CalcZoneId(record.pos);
+    if (record.angle != kRectangleAngle)
+        return;
+    const int32_t n = record.len + 1;
+    const Fixed w = record.radius + FixedMath::One;
+    if (record.radius < FixedMath::Create(n))
+        mZoneRadius = n / kZoneSize + 1;
+    const Fixed dx = record.dir.x;
+    const Fixed dy = record.dir.y;
+    const Vector2d p = record.pos;
+    const Vector2d ahead = record.dir.MulInt(n);
+    pos1 = {p.x - FixedMath::Mul(dy, w), p.y + FixedMath::Mul(dx, w)};
+    pos2 = {p.x + FixedMath::Mul(dy, w), p.y - FixedMath::Mul(dx, w)};
+    pos3 = {p.x + ahead.x - FixedMath::Mul(dy, w), p.y + ahead.y + FixedMath::Mul(dx, w)};
+    pos4 = {p.x + ahead.x + FixedMath::Mul(dy, w), p.y + ahead.y - FixedMath::Mul(dx, w)};
+}
+
+int32_t CScanAeSkill::onFindObj(const std::shared_ptr<CObject>& object) {
+    const std::shared_ptr<CCreature> creature = AsCreature(object);
+    if (!creature || creature->IsDie() || creature->CheckState(DState::State_Unbreakable))
+        return ScanRet_Continue;
+    TScanAeSkill& record = RecordOf<TScanAeSkill>(mParams);
+    if (!CreatureTables::Skill(record.skillId))
+        return ScanRet_Return;
+    const Vector2d t = creature->GetPos();
+    if (record.angle == kRectangleAngle) {
+        if (!InRectangle(pos1, pos2, pos3, pos4, t))
+            return ScanRet_Continue;
+    } else {
+        if (t.Distance(record.pos) > record.radius + FixedMath::One)
+            return ScanRet_Continue;
+        if (record.angle >= 1 && record.angle < kFullCircle && record.me) {
+            const int32_t degrees = KavoGame::CAlgo::angle(record.me->GetPos(), t, record.dir.x, record.dir.y);
+            if (static_cast<float>(degrees) > static_cast<float>(record.angle))
+                return ScanRet_Continue;
+        }
+    }
+    CCreature* owner = record.me ? record.me->GetOwner() : nullptr;
+    if (!owner)
+        return ScanRet_Continue;
+    const bool wanted = record.findSelfCamp
+                            ? owner->isFriend(creature.get()) && owner->IsPlayer() == creature->IsPlayer()
+                            : owner->isEnemy(creature.get());
+    if (wanted && record.targets)
+        record.targets->push_back(creature);
+    return ScanRet_Continue;
+}
+
+void CScanEnemy::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+                      std::shared_ptr<TScanOpr> params) {
+    CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
+    const TScanEnemy& record = RecordOf<TScanEnemy>(params);
+    m_distance = record.radius;
+    if (CMapMgr::Get())
+        mZoneRadius = FixedMath::ToInt(record.radius) / kZoneSize + 1;
+}
+
+int32_t CScanEnemy::onFindObj(const std::shared_ptr<CObject>& object) {
+    TScanEnemy& record = RecordOf<TScanEnemy>(mParams);
+    const std::shared_ptr<CCreature> found = AsCreature(object);
+    if (!found || found == record.notarget.lock())
+        return ScanRet_Continue;
+    if (mScanPlayer && !found->IsPlayer())
+        return ScanRet_Continue;
+    const std::shared_ptr<CObject> searcher = record.me.lock();
+    CCreature* side = nullptr;
+    if (searcher && searcher->IsCreature())
+        side = static_cast<CCreature*>(searcher.get());
+    else if (searcher && searcher->IsFlySkill())
+        side = searcher->GetOwner();
+    if (!side)
+        return ScanRet_Break;
+    const std::shared_ptr<CCreature> creature = CThingMgr::GetCreature(found->GetClassId(), found->GetId());
+    if (!creature || !side->isEnemy(creature.get()))
+        return ScanRet_Continue;
+    if (creature->IsDie() || creature->CheckState(DState::State_Unbreakable) ||
+        creature->CheckState(DState::State_InStealthMode))
+        return ScanRet_Continue;
+    const Fixed d = creature->GetPos().Distance(searcher->GetPos());
+    if (d > record.radius || d >= m_distance)
+        return ScanRet_Continue;
+    m_distance = d;
+    record.target = creature;
+    return ScanRet_Continue;
+}
+
+void CScanAeSkillFly::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+                           std::shared_ptr<TScanOpr> params) {
+    CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
+    mZoneRadius = kFlyZoneRadius;
+    if (CMapMgr::Get())
+        mZoneId = scene.CalcZoneId(RecordOf<TScanAeSkillFly>(params).pos);
+}
+
+int32_t CScanAeSkillFly::onFindObj(const std::shared_ptr<CObject>& object) {
+    TScanAeSkillFly& record = RecordOf<TScanAeSkillFly>(mParams);
+    if (!object || object.get() == record.me || !object->IsCreature())
+        return ScanRet_Continue;
+    CCreature* owner = record.me ? record.me->GetOwner() : nullptr;
+    if (!owner)
+        return ScanRet_Return;
+    const auto creature = std::static_pointer_cast<CCreature>(object);
+    if (!owner->isEnemy(creature->GetOwner()) || creature->IsDie())
+        return ScanRet_Continue;
+    const float distance = FixedMath::ToFloat(record.me->GetPos().Distance(creature->GetPos()));
+    if (distance - static_cast<float>(record.Radians) <= 0.0f) {
+        record.target = creature;
+        return ScanRet_Return;
+    }
+    return ScanRet_Continue;
+}
+
+void CScanAeSkillBarrier::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+                               std::shared_ptr<TScanOpr> params) {
+    CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
+    const TScanAeSkillBarrier& record = RecordOf<TScanAeSkillBarrier>(params);
+    if (CMapMgr::Get()) {
+        mZoneRadius = static_cast<int32_t>(record.radius / static_cast<float>(kZoneSize)) + 1;
+        mZoneId = scene.CalcZoneId(record.pos);
+    }
+    pos1 = record.pos1;
+    pos2 = record.pos2;
+    pos3 = record.pos3;
+    pos4 = record.pos4;
+}
+
+int32_t CScanAeSkillBarrier::onFindObj(const std::shared_ptr<CObject>& object) {
+    const std::shared_ptr<CCreature> creature = AsCreature(object);
+    if (!creature || creature->IsDie())
+        return ScanRet_Continue;
+    TScanAeSkillBarrier& record = RecordOf<TScanAeSkillBarrier>(mParams);
+    const Vector2d t = creature->GetPos();
+    const bool inside = KavoGame::CAlgo::isContain(pos1, pos2, pos3, t) ||
+                        (!record.isTriangle && KavoGame::CAlgo::isContain(pos2, pos3, pos4, t));
+    if (!inside || (creature->IsMonster() && creature->getCampId() == 0))
+        return ScanRet_Continue;
+    if (record.targets)
+        record.targets->push_back(creature);
+    return ScanRet_Continue;
+}
+
+void CScanMgr::Init() {
+    m_scanOprs[static_cast<size_t>(ScanMgrEnum::ScanAeSkill)] = std::make_shared<CScanAeSkill>();
+    m_scanOprs[static_cast<size_t>(ScanMgrEnum::ScanEnemy)] = std::make_shared<CScanEnemy>();
+    m_scanOprs[static_cast<size_t>(ScanMgrEnum::ScanAeSkillFly)] = std::make_shared<CScanAeSkillFly>();
+    m_scanOprs[static_cast<size_t>(ScanMgrEnum::ScanAeSkillBarrier)] = std::make_shared<CScanAeSkillBarrier>();
+}
 
 CScanOpr& CScanMgr::GetScanOpr(ScanMgrEnum kind) const {
     const auto index = static_cast<size_t>(kind);

@@ -4,6 +4,11 @@
 
 #include "base/logic/vector2d.h"
 
+namespace kavo::KavoGame {
+class CSkillInfo;
+class CSkillDataLogic;
+}  // namespace kavo::KavoGame
+
 namespace kavo {
 
 class CCreature;
@@ -14,6 +19,11 @@ namespace CSkillMgr {
 /// False with the refusal's code in the creature's target parameters of the skill.
 bool ProcessSkillRequest(CCreature& me, int32_t skillId, int32_t level, CCreature* target, KavoGame::Vector2d startPos,
                          KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
+/// Starts the request stored for the skill by its type; false with 101 when a channel does not start.
+bool ActiveSkill(CCreature& me, int32_t skillId);
+/// Loads the skill row and the data row of the level, clamped to 1 .. the row's maximum.
+bool instanceSkill(KavoGame::CSkillInfo& skillInfoOut, CCreature& me, int32_t skillId, int32_t level);
+KavoGame::CSkillDataLogic* getLogic(const KavoGame::CSkillInfo& skillInfo);
 
 }  // namespace CSkillMgr
 }  // namespace kavo

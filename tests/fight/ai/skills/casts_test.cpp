@@ -1,0 +1,367 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "base/scope_exit.h"
+#include "fight/ai/brains/c_ai_monster.h"
+#include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_scan_mgr.h"
+#include "fight/ai/skills/c_skill.h"
+#include "fight/ai/skills/c_skill_mgr.h"
+#include "fight/ai/skills/c_skill_object_mgr.h"
+#include "fight/client.h"
+#include "fight/config/tables/csv_list_resource.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/core/c_logic_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_map_area_obj.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/c_player.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "game_support/game_test.h"
+#include "tools/packer/table_pack.h"
+
+namespace kavo::test {
+namespace {
+
+using KavoGame::Vector2d;
+
+const std::filesystem::path kStage = std::filesystem::path(KAVO_SOURCE_DIR) / "tests/fight/config/tables/stage";
+
+constexpr int32_t kNova = 3301;
+constexpr int32_t kQuake = 3401;
+constexpr int32_t kWall = 3501;
+constexpr int32_t kBolt = 3601;
+constexpr int32_t kStun = 34001;
+constexpr int32_t kGrunt = 9001;
+constexpr int32_t kBoss = 9101;
+
+// A fight on the stage's scene 1001 whose frames the test steps: the tables, the logic registries, a frame
+// counter and a seeded random source.
+class Casts : public GameTest {
+protected:
+    Casts() {
+        KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
+        registry.Init();
+        KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
+        EXPECT_TRUE(KavoGame::CsvListResource().OnLoadedLogic(packer::PackTableFolder(kStage)));
+        CLogicMgr::CreateInstance(false)->Init();
+        CScanMgr::CreateInstance(false)->Init();
+        FG_EventSystemMgr::CreateInstance(false);
+        GameServerManager::Instance()->m_context = m_context;
+        // Cooldowns run only under the fight's host.
+        Node::Create("FightGame")->AddComponent<Client>()->m_cd = true;
+        Start();
+    }
+    ~Casts() override {
+        End();
+        GameServerManager::Instance()->m_context = nullptr;
+        Client::m_client = nullptr;
+    }
+
+    // A fresh fight: the same seed, ids and frame numbers as the one before.
+    void Start() {
+        GameServerManager::Instance()->SetRandSeed(7);
+        m_context->currentFrameIndex = 0;
+        m_scene = CMapMgr::Create<CMap>(1001, 1001);
+        EXPECT_TRUE(m_scene->CreateScene());
+    }
+    void End() {
+        CMapMgr::Destroy();
+        CThingMgr::CleanUp();
+        m_scene = nullptr;
+    }
+
+    // A grunt of the stage, or its boss, of the camp and health given.
+    std::shared_ptr<CMonster> Creature(int32_t camp, int32_t hp, Vector2d pos, int32_t row = kGrunt) {
+        const auto creature = std::make_shared<CMonster>(row, CMonsterMgr::GenerateUid());
+        creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
+        creature->SetPropNum(CREATURE_PROPID_HPCUR, hp);
+        creature->SetPropNum(CREATURE_PROPID_REALCAMP, camp);
+        creature->SetPos(pos);
+        EXPECT_TRUE(m_scene->Enter(creature));
+        return creature;
+    }
+
+    void Frame() { CMapMgr::EnterFrame(++m_context->currentFrameIndex); }
+
+    SystemMessageKey Cast(CCreature& caster, int32_t skillId, CCreature* target, Vector2d at, Vector2d dir) {
+        return caster.DoUseSkill(skillId, 1, target, caster.GetPos(), at, dir);
+    }
+
+    // An impact of the table's row on `holder`, cast by `caster` with its skill.
+    static std::shared_ptr<KavoGame::CImpact> Apply(int32_t impactId, int32_t skillId, CCreature& caster,
+                                                    CCreature& holder) {
+        const auto impact = std::make_shared<KavoGame::CImpact>();
+        EXPECT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(impactId, skillId, *impact, &caster, {}, 0));
+        EXPECT_TRUE(holder.ImpactRegisterImpact(impact));
+        return impact;
+    }
+
+    static size_t LiveSkillObjects() { return CSkillObjectMgr::Table().All().size(); }
+
+    std::shared_ptr<GameServerContext> m_context = std::make_shared<GameServerContext>();
+    std::shared_ptr<CMap> m_scene;
+    int64_t m_uid = 0;
+};
+
+TEST_F(Casts, AnAreaSkillKillsAWaveAndTwoRunsGiveTheSameHealthTrace) {
+    const auto run = [this] {
+        std::vector<int32_t> trace;
+        const auto caster = Creature(1, 1000, Vector2d::FromInts(40, 40));
+        std::vector<std::shared_ptr<CMonster>> wave;
+        for (const auto& [x, y] : {std::pair{42, 40}, {38, 41}, {40, 43}, {43, 43}, {37, 37}})
+            wave.push_back(Creature(2, 500, Vector2d::FromInts(x, y)));
+        const auto outside = Creature(2, 500, Vector2d::FromInts(60, 40));
+        Frame();
+        int32_t casts = 0;
+        for (int32_t i = 0; i < 400; ++i) {
+            casts += Cast(*caster, kNova, nullptr, caster->GetPos(), Vector2d::right) == SystemMessageKey::SYSMSG_OK;
+            Frame();
+            for (const auto& grunt : wave)
+                trace.push_back(grunt->GetPropNum(CREATURE_PROPID_HPCUR));
+        }
+        for (const auto& grunt : wave)
+            EXPECT_TRUE(grunt->IsDie());
+        EXPECT_EQ(outside->GetPropNum(CREATURE_PROPID_HPCUR), 500) << "beyond the radius";
+        EXPECT_EQ(caster->GetPropNum(CREATURE_PROPID_HPCUR), 1000) << "the caster is no target of its own";
+        EXPECT_GE(casts, 2) << "a cooldown of 1 s between casts";
+        EXPECT_LE(casts, 14);
+        return trace;
+    };
+    const std::vector<int32_t> first = run();
+    End();
+    m_uid = 0;
+    Start();
+    EXPECT_EQ(run(), first);
+}
+
+TEST_F(Casts, AStunDuringABossChannelStopsItsTicksAndRaisesTheInterruption) {
+    struct Counter {
+        void Hear(const Value&) { ++heard; }
+        FGEventDelegate Delegate() { return {this, &Counter::Hear}; }
+        int32_t heard = 0;
+    } interruptions;
+    FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
+    bus.AddListener(FG_GameEvent::BossCastInterrupt, interruptions.Delegate());
+    const ScopeExit unsubscribe([&] { bus.RemoveListener(FG_GameEvent::BossCastInterrupt, interruptions.Delegate()); });
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
+    const auto hero = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    Frame();
+    ASSERT_EQ(Cast(*boss, kQuake, nullptr, boss->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    for (int32_t i = 0; i < 10; ++i)
+        Frame();
+    const int32_t hit = hero->GetPropNum(CREATURE_PROPID_HPCUR);
+    EXPECT_LT(hit, 1000) << "the channel ticks";
+    EXPECT_EQ(interruptions.heard, 0);
+
+    const auto impact = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(kStun, 0, *impact, hero.get(), {}, 0));
+    ASSERT_TRUE(boss->ImpactRegisterImpact(impact));
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(interruptions.heard, 1);
+    EXPECT_EQ(hero->GetPropNum(CREATURE_PROPID_HPCUR), hit) << "no tick after the stun";
+    EXPECT_EQ(LiveSkillObjects(), 0u);
+}
+
+TEST_F(Casts, ABarrierBlocksWalkingInsideItsRectangleUntilItsEndTime) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(30, 40));
+    Frame();
+    Lua().SetGlobal("scene", m_scene);
+    const auto blocked = [this](int32_t x, int32_t y) {
+        Lua().SetGlobal("x", x);
+        Lua().SetGlobal("y", y);
+        return !RunLua("return scene:IsCanGo(KavoGame.Vector2d(x, y))").AsBool();
+    };
+    ASSERT_FALSE(blocked(40, 40));
+    ASSERT_EQ(Cast(*caster, kWall, nullptr, Vector2d::FromInts(40, 40), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    Frame();
+    Frame();
+    // Three units either way along the wall's direction, two across it.
+    EXPECT_TRUE(blocked(40, 40));
+    EXPECT_TRUE(blocked(42, 41));
+    EXPECT_TRUE(blocked(38, 39));
+    EXPECT_FALSE(blocked(44, 40));
+    EXPECT_FALSE(blocked(40, 43));
+    EXPECT_FALSE(blocked(30, 40));
+    EXPECT_EQ(LiveSkillObjects(), 1u);
+
+    int32_t frames = 2;
+    while (blocked(40, 40) && frames < 200) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_GE(frames * 32, 2000) << "it stands until its end time";
+    EXPECT_LE(frames * 32, 2000 + 3 * 32);
+    EXPECT_EQ(LiveSkillObjects(), 0u);
+    EXPECT_TRUE(m_scene->GetBarriers().empty());
+}
+
+TEST_F(Casts, ABulletHitsTheFirstEnemyOnItsWayOnceAndEnds) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto first = Creature(2, 500, Vector2d::FromInts(30, 40));
+    const auto second = Creature(2, 500, Vector2d::FromInts(34, 40));
+    const auto aside = Creature(2, 500, Vector2d::FromInts(30, 50));
+    Frame();
+    // A shot in a direction starts where the request aims it from.
+    ASSERT_EQ(Cast(*caster, kBolt, nullptr, caster->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    ASSERT_EQ(LiveSkillObjects(), 1u);
+    const std::weak_ptr<CSkillObjectBase> bullet = CSkillObjectMgr::Table().All().front();
+    const std::weak_ptr<CViewObject> view = bullet.lock()->GetMtBase();
+
+    for (int32_t i = 0; i < 100 && !bullet.expired(); ++i)
+        Frame();
+    EXPECT_TRUE(bullet.expired()) << "the bullet ended";
+    const int32_t struck = 500 - first->GetPropNum(CREATURE_PROPID_HPCUR);
+    EXPECT_GT(struck, 0);
+    EXPECT_EQ(second->GetPropNum(CREATURE_PROPID_HPCUR), 500) << "one hit";
+    EXPECT_EQ(aside->GetPropNum(CREATURE_PROPID_HPCUR), 500);
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(500 - first->GetPropNum(CREATURE_PROPID_HPCUR), struck) << "hit once";
+    EXPECT_EQ(LiveSkillObjects(), 0u);
+    EXPECT_EQ(m_scene->GetObjList(EThingType::THINGCLASS_Skill).Values().size(), 0u);
+    EXPECT_TRUE(view.expired()) << "the bullet's view went with it";
+}
+
+using ImpactLogics = Casts;
+
+TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
+    const auto hero = std::make_shared<CPlayer>(++m_uid);
+    hero->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    hero->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+    hero->SetPropNum(CREATURE_PROPID_OCCUPATION, 31);
+    hero->SetPos(Vector2d::FromInts(10, 40));
+    ASSERT_TRUE(m_scene->Enter(hero));
+    Frame();
+    hero->GetTarDepParams(kNova).SetTargetPosition(Vector2d::FromInts(30, 40));
+
+    const auto jump = Apply(33006, kNova, *hero, *hero);
+    EXPECT_TRUE(hero->CheckState(DState::State_Jump));
+    EXPECT_TRUE(hero->IsMoving());
+    for (int32_t i = 0; i < 40 && hero->CheckState(DState::State_Jump); ++i)
+        Frame();
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump)) << "the jump ends with the impact";
+    EXPECT_FALSE(hero->IsMoving());
+    EXPECT_GT(hero->GetPos().x, KavoGame::FixedMath::Create(20)) << "it jumped toward the target";
+    EXPECT_LT(hero->GetPos().x, KavoGame::FixedMath::Create(30)) << "and landed short of it";
+
+    // A pace of 0 gives no time for the jump, and a target walled in all round gives no landing.
+    const Vector2d start = hero->GetPos();
+    auto still = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(33006, kNova, *still, hero.get(), {0}, 0));
+    ASSERT_TRUE(hero->ImpactRegisterImpact(still));
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump));
+    EXPECT_FALSE(hero->IsMoving());
+    const auto wall = std::make_shared<CMapAreaObj>(0, 77);
+    wall->SetPos(Vector2d::FromInts(60, 40));
+    wall->SetBarrierSize(KavoGame::FixedMath::Create(12), KavoGame::FixedMath::Create(6), Vector2d::right);
+    wall->CalcBarrier();
+    m_scene->SetPropBarrier(wall, true);
+    hero->GetTarDepParams(kNova).SetTargetPosition(Vector2d::FromInts(60, 40));
+    Apply(33006, kNova, *hero, *hero);
+    EXPECT_FALSE(hero->CheckState(DState::State_Jump));
+    EXPECT_FALSE(hero->IsMoving());
+    EXPECT_EQ(hero->GetPos(), start);
+}
+
+TEST_F(ImpactLogics, AChargeNearItsTargetStaysButStrikesTheEnemiesAroundIt) {
+    const auto knight = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto foe = Creature(2, 500, Vector2d::FromInts(44, 40));
+    const auto friendly = Creature(1, 500, Vector2d::FromInts(38, 40));
+    Frame();
+    ASSERT_TRUE(CSkillMgr::instanceSkill(knight->GetSkillInfo(kNova), *knight, kNova, 1));
+    knight->GetTarDepParams(kNova).SetTargetObj(foe.get());
+
+    Apply(33019, kNova, *knight, *knight);
+    EXPECT_TRUE(knight->CheckState(DState::State_Jump));
+    EXPECT_FALSE(knight->IsMoving()) << "within 6 units of its target";
+    const int32_t struck = foe->GetPropNum(CREATURE_PROPID_HPCUR);
+    EXPECT_LT(struck, 500);
+    EXPECT_EQ(friendly->GetPropNum(CREATURE_PROPID_HPCUR), 500);
+    for (int32_t i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_LT(foe->GetPropNum(CREATURE_PROPID_HPCUR), struck) << "it strikes again on its interval";
+    for (int32_t i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_FALSE(knight->CheckState(DState::State_Jump));
+}
+
+TEST_F(ImpactLogics, AHealScalesByTheSkillsCureFactorsAndStays) {
+    const auto healer = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto patient = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    patient->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+    Frame();
+    const auto impact = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(33020, kNova, *impact, healer.get(), {}, 0));
+    impact->m_skillDataId = 3002;
+    ASSERT_TRUE(patient->ImpactRegisterImpact(impact));
+    EXPECT_EQ(patient->GetPropNum(CREATURE_PROPID_HPCUR), 250) << "10 % of 1000 at 150 %";
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(patient->GetPropNum(CREATURE_PROPID_HPCUR), 250 + 2 * 20) << "4 % at 50 % on each of two intervals";
+}
+
+TEST_F(ImpactLogics, ACastingImpactShootsItsSkillFromTheStartPosition) {
+    const auto gunner = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto foe = Creature(2, 500, Vector2d::FromInts(26, 40));
+    Frame();
+    CTarDepParams& dep = gunner->GetTarDepParams(kNova);
+    dep.SetStartPosition(gunner->GetPos());
+    dep.SetDirection(Vector2d::right);
+    Apply(33030, kNova, *gunner, *gunner);
+    EXPECT_EQ(LiveSkillObjects(), 1u) << "cast at once";
+    for (int32_t i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_LT(foe->GetPropNum(CREATURE_PROPID_HPCUR), 500);
+    for (int32_t i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_EQ(LiveSkillObjects(), 0u);
+}
+
+TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
+    const auto caller = Creature(2, 1000, Vector2d::FromInts(40, 40));
+    caller->SetDir(Vector2d::right, false, true, 0, false);
+    Frame();
+    const auto positions = [] {
+        std::vector<std::pair<float, float>> found;
+        for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
+            found.emplace_back(KavoGame::FixedMath::ToFloat(monster->GetPos().x),
+                               KavoGame::FixedMath::ToFloat(monster->GetPos().y));
+        return found;
+    };
+
+    Apply(33016, 0, *caller, *caller);
+    Frame();
+    EXPECT_EQ(positions(), (std::vector<std::pair<float, float>>{{40, 40}, {30, 40}}))
+        << "world units 15, 20 are logic units 30, 40";
+
+    Apply(33024, 0, *caller, *caller);
+    Frame();
+    const auto all = positions();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2], std::make_pair(38.5f, 38.0f)) << "behind and to the right of its facing";
+    EXPECT_EQ(all[3], std::make_pair(38.5f, 42.0f));
+    const auto escort = CMonsterMgr::Table().All()[2];
+    EXPECT_EQ(escort->GetConfigId(), 150010);
+    EXPECT_NE(escort->ImpactGetFirstImpactOfSpecificTypeId(1500101012), nullptr);
+}
+
+TEST_F(ImpactLogics, ARagingBossTakesItsAfterRageSequenceFromTheStart) {
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
+    const auto brain = std::make_shared<CAiMonster>();
+    brain->_skillSeqIndex = 1;
+    boss->SetAiMonster(brain);
+    Frame();
+    Apply(33017, 0, *boss, *boss);
+    EXPECT_TRUE(boss->CheckState(DState::Rage));
+    EXPECT_EQ(brain->_fixedSkillSeq, (std::vector<int32_t>{91013, 91011}));
+    EXPECT_EQ(brain->_skillSeqIndex, 0);
+}
+
+}  // namespace
+}  // namespace kavo::test
