@@ -35,14 +35,17 @@ public:
 class NearestEnemy : public CScanOpr {
 public:
     int32_t onFindObj(const std::shared_ptr<CObject>& object) override {
-        const auto me = std::dynamic_pointer_cast<CCreature>(mParams->me.lock());
+        auto* params = dynamic_cast<TScanEnemy*>(mParams.get());
+        if (!params)
+            return 0;
+        const auto me = std::dynamic_pointer_cast<CCreature>(params->me.lock());
         const auto other = std::dynamic_pointer_cast<CCreature>(object);
         if (!me || !other || !me->isEnemy(other.get()))
             return 0;
         const Fixed distance = me->GetPos().Distance(other->GetPos());
-        if (distance <= mParams->radius && distance < m_best) {
+        if (distance <= params->radius && distance < m_best) {
             m_best = distance;
-            mParams->target = other;
+            params->target = other;
         }
         return 0;
     }
