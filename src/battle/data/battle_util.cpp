@@ -40,8 +40,11 @@ float GridLengthToSqrWorldLength(float grid_length) {
 float GetAttackPointGridDistance(const AICharacterBase& a1, const AICharacterBase& a2) {
     const Vector3 p = a1.GetNode()->Position();
     const float x = p.x, z = p.z;
-    const float xmin = a2.GetTopRightPosition().x, xmax = a2.GetTopLeftPosition().x;
-    const float zmin = a2.GetTopRightPosition().z, zmax = a2.GetBottomRightPosition().z;
+    // The footprint's outer corners, as the unit's corner positions give them, from one look at its node.
+    const Vector3 centre = a2.GetNode()->Position();
+    const float half_w = static_cast<float>(a2.GetWidth()) / 2 * u, half_h = static_cast<float>(a2.GetHeight()) / 2 * u;
+    const float xmin = centre.x + -half_w, xmax = centre.x + half_w;
+    const float zmin = centre.z + -half_h, zmax = centre.z + half_h;
     const bool in_x = xmin <= x && x <= xmax;
     const bool in_z = zmin <= z && z <= zmax;
     if (in_x && in_z)
@@ -50,22 +53,14 @@ float GetAttackPointGridDistance(const AICharacterBase& a1, const AICharacterBas
         return std::min(std::abs(z - zmin), std::abs(z - zmax)) / u;
     if (in_z)
         return std::min(std::abs(x - xmin), std::abs(x - xmax)) / u;
-    if (x < xmin && z < zmin) {
-        const Vector3 c = a2.GetTopRightPosition();
-        return ((c.x - x) + (c.z - z)) / u;
-    }
-    if (x < xmin && z > zmax) {
-        const Vector3 c = a2.GetBottomRightPosition();
-        return ((c.x - x) + (z - c.z)) / u;
-    }
-    if (x > xmax && z > zmax) {
-        const Vector3 c = a2.GetBottomLeftPosition();
-        return ((x - c.x) + (z - c.z)) / u;
-    }
-    if (x > xmax && z < zmin) {
-        const Vector3 c = a2.GetTopLeftPosition();
-        return ((x - c.x) + (c.z - z)) / u;
-    }
+    if (x < xmin && z < zmin)
+        return ((xmin - x) + (zmin - z)) / u;
+    if (x < xmin && z > zmax)
+        return ((xmin - x) + (z - zmax)) / u;
+    if (x > xmax && z > zmax)
+        return ((x - xmax) + (z - zmax)) / u;
+    if (x > xmax && z < zmin)
+        return ((x - xmax) + (zmin - z)) / u;
     return 0;
 }
 

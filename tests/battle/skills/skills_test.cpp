@@ -1,3 +1,4 @@
+#include "battle/data/rts_battle_level.h"
 #include "battle/skills/ai_skill_signal.h"
 #include "battle/skills/ai_skill_strike.h"
 #include "battle/skills/ai_skill_support.h"
@@ -105,6 +106,38 @@ TEST_F(SkillsTest, ANewerBoostReplacesTheOlderAndEachTakesBackOnlyItsOwn) {
     Step(330);
     EXPECT_EQ(troop->AttackSpeedBuff(), 0);
     EXPECT_FALSE(AISkillSoliderAddAtkSpeed::Current);
+}
+
+TEST_F(SkillsTest, ACastTakesItsNumbersFromTheSkillRecord) {
+    auto record = std::make_shared<RTSSkillInfo>();
+    record->m_id = 31;
+    record->m_type = static_cast<int32_t>(EnumAISkillType::Heal);
+    record->value = 10;
+    record->range = 3;
+    record->m_duration = 2;
+    record->frequency = 2;
+    record->effect_scale = 15000;
+    m_mgr->m_skill_info_list.push_back(record);
+    const Ref<AICharacterSolider> troop = Add<AICharacterSolider>(50050, EnumAICharacterType::Solider, true, 100, 0);
+    troop->TestSetCurHP(50);
+    const Ref<Node> node = SkillNode(50050);
+    m_mgr->InitSkill(node, EnumAISkillType::Heal, 31);
+    const Ref<AISkillHeal> heal = node->GetComponent<AISkillHeal>();
+    ASSERT_TRUE(heal);
+    EXPECT_FLOAT_EQ(heal->m_rate, 0.5f);
+    EXPECT_FLOAT_EQ(heal->m_scale, 1);
+    Step(27);
+    EXPECT_EQ(troop->GetCurrentHP(), 50);
+    Step(6);
+    EXPECT_EQ(troop->GetCurrentHP(), 60);
+    Step(63);
+    EXPECT_EQ(troop->GetCurrentHP(), 80);
+    ASSERT_TRUE(RunUntil([&] { return !node; }));
+
+    record->m_type = static_cast<int32_t>(EnumAISkillType::Cannon);
+    SkillParams cannon = SkillParamsFor(*m_mgr, EnumAISkillType::Cannon, 31);
+    EXPECT_FLOAT_EQ(cannon.scale, 1.5f);
+    EXPECT_THROW(SkillParamsFor(*m_mgr, EnumAISkillType::Cannon, 32), Error);
 }
 
 }  // namespace
