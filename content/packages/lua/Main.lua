@@ -3,6 +3,7 @@
 local Home = require "screens.home"
 local Server = require "core.server"
 local Window = require "core.window"
+local World = require "screens.world"
 
 function Main()
     Window.listen_for_clicks()
@@ -27,6 +28,7 @@ function OnApplicationPause(paused) end
 
 -- A restart calls this, then OnApplicationQuit, and then starts again with a fresh state.
 function UnInitGame()
+    World.close()
     Window.close_all()
 end
 
