@@ -22,14 +22,16 @@ constexpr int32_t kFrames = 10'000;
 constexpr int32_t kInputs = 4;
 constexpr int32_t kFramesPerBundle = 100;
 
-/// A hero whose command handling only folds the direction it is given.
+/// A hero that can move and folds each direction its command handling moves it in.
 struct SummingHero final : CPlayer {
-    using CPlayer::CPlayer;
-    using CPlayer::PushCommand;
-    bool PushCommand(const std::shared_ptr<IFspCmdType>& command) override {
-        const IFspCmdType& cmd = *command;
-        m_sum += cmd.As<CmdFspLogicMove>().m_dir.x.Raw();
-        return true;
+    explicit SummingHero(int64_t uid) : CPlayer(uid) {
+        InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+        InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    }
+    bool DoMove(KavoGame::Fixed speed, int32_t skillId, Vector2d dir, KavoGame::Fixed addSpeedTime, bool isBarrier,
+                bool changeDir, int32_t from, MoveEnum moveEnum) override {
+        m_sum += dir.x.Raw();
+        return CPlayer::DoMove(speed, skillId, dir, addSpeedTime, isBarrier, changeDir, from, moveEnum);
     }
     int64_t m_sum = 0;
 };
@@ -43,7 +45,7 @@ Bytes Stream() {
     Bytes bytes;
     for (int32_t first = 1; first <= kFrames; first += kFramesPerBundle) {
         KavoGame::JGameStream body(std::make_shared<KavoGame::MemoryStream>());
-        body.WriteUShort(kRootFsp);
+        body.WriteUShort(KavoGame::kRootFsp);
         body.WriteUShort(static_cast<uint16_t>(KavoGame::FspGameKey::FspPlayerFrame));
         body.WriteUShort(kFramesPerBundle);
         for (int32_t frame = first; frame < first + kFramesPerBundle; ++frame) {
@@ -106,7 +108,7 @@ void FrameSyncDirect(benchmark::State& state) {
         for (int32_t frame = 1; frame <= kFrames * 2; ++frame) {
             if (frame % 2 == 0)
                 for (int32_t input = 0; input < kInputs; ++input)
-                    hero->PushCommand(CmdFspLogicMove(Direction(frame / 2, input), MoveEnum::eFront));
+                    hero->PushCommand(std::make_shared<CmdFspLogicMove>(Direction(frame / 2, input), MoveEnum::eFront));
             GameServerManager::Instance()->EnterFrame(frame);
         }
         benchmark::DoNotOptimize(hero->m_sum);

@@ -32,8 +32,6 @@ enum class CmdFspEnum : int32_t;
 
 namespace kavo {
 
-class IFspCmdType;
-
 /// Index into a creature's property arrays.
 enum CreatureProp : int32_t {
     CREATURE_PROPID_ACTORID = 0,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fight/client.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/res_info.h"
 #include "fight/config/scene_mgr.h"
@@ -10,7 +11,6 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/client.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_client_mgr.h"

@@ -1,6 +1,6 @@
 #include "fight/sync/edit_client.h"
 
-#include "fight/sync/client.h"
+#include "fight/client.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/ui/fg_event_system_mgr.h"
 

@@ -78,7 +78,7 @@ bool FspPlayerMove::FromByte(JGameStream& stream) {
 
 bool FspPlayerMove::OnRecv() {
     if (const auto creature = CreatureOf(m_thingType, m_thingId))
-        creature->PushCommand(CmdFspLogicMove(m_dir, m_moveEnum));
+        creature->PushCommand(std::make_shared<CmdFspLogicMove>(m_dir, m_moveEnum));
     return true;
 }
 
@@ -109,12 +109,12 @@ bool FspPlayerSkill::OnRecv() {
     const auto creature = CreatureOf(m_senderType, m_senderId);
     if (!creature)
         return true;
-    CmdFspLogicSendSkill command;
-    command.skillId = m_skillId;
-    command.targetType = static_cast<EThingType>(m_targetType);
-    command.targetId = m_targetId;
-    command.m_targetPos = m_targetPos;
-    command.m_dirPos = m_dirPos;
+    auto command = std::make_shared<CmdFspLogicSendSkill>();
+    command->skillId = m_skillId;
+    command->targetType = static_cast<EThingType>(m_targetType);
+    command->targetId = m_targetId;
+    command->m_targetPos = m_targetPos;
+    command->m_dirPos = m_dirPos;
     creature->PushCommand(command);
     return true;
 }
@@ -134,7 +134,7 @@ bool FspPlayerMoveStop::FromByte(JGameStream& stream) {
 
 bool FspPlayerMoveStop::OnRecv() {
     if (const auto creature = CreatureOf(m_thingType, m_thingId))
-        creature->PushCommand(CmdFspStopMove());
+        creature->PushCommand(std::make_shared<CmdFspStopMove>());
     return true;
 }
 
@@ -155,8 +155,8 @@ bool FspPlayerCanelSkill::FromByte(JGameStream& stream) {
 
 bool FspPlayerCanelSkill::OnRecv() {
     if (const auto creature = CreatureOf(m_ownerType, m_ownerId)) {
-        CmdFspLogicCancelSkill command;
-        command.skillId = m_skillId;
+        auto command = std::make_shared<CmdFspLogicCancelSkill>();
+        command->skillId = m_skillId;
         creature->PushCommand(command);
     }
     return true;
@@ -225,6 +225,7 @@ bool FspPlayerFrame::FromByte(JGameStream& stream) {
         auto frame = std::make_shared<FSPFrame>();
         frame->frameId = stream.ReadUShort();
         const uint8_t message_count = ReadByte(stream);
+        frame->vkeys.reserve(message_count);
         for (uint8_t m = 0; m < message_count; ++m) {
             const NetMessagePtr message = ByteToNetMessage(stream);
             if (!message || !message->FromByte(stream))
@@ -291,7 +292,7 @@ bool FspPlayerRotation::OnRecv() {
     if (!creature)
         return true;
     const Vector2d dir = m_needRota ? creature->GetDir().Rotated(m_dir.x, m_dir.y) : m_dir;
-    creature->PushCommand(CmdFspLogicRotation(dir, m_isMove, m_isDirect));
+    creature->PushCommand(std::make_shared<CmdFspLogicRotation>(dir, m_isMove, m_isDirect));
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "fight/sync/stat.h"
 
+#include "base/logic/random.h"
 #include "base/uuid.h"
-#include "fight/sync/client.h"
+#include "fight/client.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/random.h"
 #include "platform/engine/value.h"
 #include "services/analytics/stat_adjust.h"
 
@@ -22,8 +22,8 @@ std::string _uid;
 int32_t StoredCoin(const char* key) {
     namespace Preferences = engine::Preferences;
     if (!Preferences::HasKey(key)) {
-        engine::Random::Seed(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
-        Preferences::SetInt(key, engine::Random::Fraction() > 0.5f ? 1 : 0);
+        KavoGame::SubtractiveRandom coin(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
+        Preferences::SetInt(key, coin.NextDouble() > 0.5 ? 1 : 0);
     }
     return Preferences::GetInt(key);
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/logic/game_stream.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
-#include "fight/sync/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_scene.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/sync/client.h"
+#include "fight/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "game_support/game_test.h"

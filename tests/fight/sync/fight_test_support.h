@@ -25,18 +25,32 @@ inline Bytes BytesOf(const KavoGame::JGameStream& stream) {
     return memory.Buffer()->substr(0, static_cast<size_t>(memory.Length()));
 }
 
-/// A hero that notes each logic command with the frame manager's frame in which it arrived.
+/// A hero that notes each move and stop that its command handling makes, with the frame manager's frame.
 struct RecordingHero final : CPlayer {
-    using CPlayer::CPlayer;
-    using CPlayer::PushCommand;
+    explicit RecordingHero(int64_t uid) : CPlayer(uid) {
+        InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+        InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    }
 
-    bool PushCommand(const std::shared_ptr<IFspCmdType>& command) override {
-        const IFspCmdType& cmd = *command;
+    bool DoMove(KavoGame::Fixed speed, int32_t skillId, KavoGame::Vector2d dir, KavoGame::Fixed addSpeedTime,
+                bool isBarrier, bool changeDir, int32_t from, MoveEnum moveEnum) override {
+        Note(CmdFspEnum::eFspMove);
+        m_dirs.push_back(dir);
+        return CPlayer::DoMove(speed, skillId, dir, addSpeedTime, isBarrier, changeDir, from, moveEnum);
+    }
+    /// A stop passes here more than once; it is noted once a frame.
+    void DoStop() override {
         const KavoGame::FSPManager* frames = GameServerManager::Instance()->GetFSPManager();
-        m_log.emplace_back(frames ? frames->GetCurrentFrameIndex() : -1, cmd.GetCmdType());
-        if (cmd.GetCmdType() == CmdFspEnum::eFspMove)
-            m_dirs.push_back(cmd.As<CmdFspLogicMove>().m_dir);
-        return true;
+        const std::pair<int32_t, CmdFspEnum> stop{frames ? frames->GetCurrentFrameIndex() : -1,
+                                                  CmdFspEnum::eFspStopMove};
+        if (m_log.empty() || m_log.back() != stop)
+            m_log.push_back(stop);
+        CPlayer::DoStop();
+    }
+
+    void Note(CmdFspEnum kind) {
+        const KavoGame::FSPManager* frames = GameServerManager::Instance()->GetFSPManager();
+        m_log.emplace_back(frames ? frames->GetCurrentFrameIndex() : -1, kind);
     }
 
     std::vector<std::pair<int32_t, CmdFspEnum>> m_log;

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "fight/client.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/client.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "game_support/game_test.h"

@@ -80,16 +80,17 @@ TEST(FightReplay, InputsRecordedPerFrameGiveTheSameStateHashesInAFreshProcess) {
     const std::filesystem::path record = folder.Path() / "fight.replay";
     files::Write(record, Record(scene->m_hashes));
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = std::string(kRecordVariable) + "='" + record.string() + "' '" + self +
-                                "' --gtest_filter=FightReplay.ARecordGivenToItReplaysWithItsHashes >/dev/null 2>&1";
+    const std::string command =
+        std::string(kRecordVariable) + "='" + record.string() + "' '" + self +
+        "' --gtest_also_run_disabled_tests --gtest_filter=FightReplay.DISABLED_ARecordGivenToItReplaysWithItsHashes"
+        " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
-/// Runs only when the test above hands it a record.
-TEST(FightReplay, ARecordGivenToItReplaysWithItsHashes) {
+/// The test above runs it, in a process of its own, with a record.
+TEST(FightReplay, DISABLED_ARecordGivenToItReplaysWithItsHashes) {
     const char* path = std::getenv(kRecordVariable);
-    if (!path)
-        GTEST_SKIP() << "runs from the recording test";
+    ASSERT_TRUE(path) << "runs from the recording test";
     JGameStream stream(std::make_shared<Bytes>(files::Read(path)));
     KavoGame::FSPFrameMap frames;
     const int32_t frame_count = stream.ReadInt();

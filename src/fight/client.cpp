@@ -1,4 +1,4 @@
-#include "fight/sync/client.h"
+#include "fight/client.h"
 
 #include <filesystem>
 
