@@ -1,9 +1,13 @@
 #include <tuple>
 
+#include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_map_area_obj.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/core_bindings.h"
 #include "fight/view/views/c_view_scene.h"
+#include "platform/script/function.h"
 #include "platform/script/module.h"
 
 namespace kavo {
@@ -27,6 +31,14 @@ void BindFightCore(script::Module& lua) {
         .Method("SetPos", &CObject::SetPos)
         .Method("GetZoneId", &CObject::GetZoneId);
     lua.Class<CCreature, CObject>("KavoGame.CCreature").Method("GetHP", &CCreature::GetHP);
+    lua.Class<CMonster, CCreature>("KavoGame.CMonster")
+        .Method("GetMonsterID", &CMonster::GetMonsterID)
+        .Method("IsBoss", [](const CMonster& monster) { return monster.IsBoss(); })
+        .Method("GetDefaultPos", &CMonster::GetDefaultPos);
+    lua.Class<CMapAreaObj, CObject>("KavoGame.CMapAreaObj")
+        .Method("SetShow", &CMapAreaObj::SetShow)
+        .Method("IsShow", &CMapAreaObj::IsShow)
+        .Method("GetDataTypeId", &CMapAreaObj::GetDataTypeId);
     lua.Class<CViewScene>("KavoGame.CViewScene").ReadOnlyField("m_sceneId", &CViewScene::m_sceneId);
 
     lua.Class<CMap>("KavoGame.CMap")
@@ -41,6 +53,23 @@ void BindFightCore(script::Module& lua) {
         .Method("ToWorldPos", [](const CMap& map, Vector2d pos) { return map.ToWorldPos(pos); })
         .Method("InitCombat", &CMap::InitCombat)
         .Method("InitCampInfo", &CMap::InitCampInfo)
+        .Method("InitMapArea", &CMap::InitMapArea)
+        .Method("CreateCMapAreaObj", &CMap::CreateCMapAreaObj)
+        // The script's function hears the monster once its view is there.
+        .Method("CreateMonster",
+                [](CMap& map, int32_t monsterId, Vector2d pos, int32_t dir, float len, float width, int32_t bornAnimId,
+                   std::optional<script::Function> loaded) {
+                    std::function<void(CMonster&)> callback;
+                    if (loaded)
+                        callback = [function = *loaded](CMonster& monster) {
+                            function.Call(Value(std::static_pointer_cast<CMonster>(monster.shared_from_this())));
+                        };
+                    return map.CreateMonster(monsterId, pos, dir, len, width, bornAnimId, std::move(callback), {});
+                })
+        .Method("CreateAreaMonster",
+                [](CMap& map, int32_t monsterId, Vector2d pos, int32_t dir, int32_t depth) {
+                    return map.CreateAreaMonster(monsterId, pos, dir, depth, {});
+                })
         .Method("GetBeginFrame", &CMap::GetBeginFrame)
         .Method("Destroy", [](CMap& map) { return map.Destroy(); })
         .Method("Enter", [](CMap& map, const std::shared_ptr<CObject>& object) { return map.Enter(object); })

@@ -28,12 +28,11 @@ protected:
                        R"({"name": "fight_guide", "children": [{"name": "PosRoot", "children": [{"name": "Tips",
                            "children": [{"name": "TipText", "components": [{"type": "Text"}]}]}]}]})");
         Ready();
-        test::LoadTables(
-            {{eAC_CsvSkillGuideCfg, kSkillGuides}, {eAC_CsvMapCfg, test::kMaps}, {eAC_CsvSceneCfg, test::kScenes}});
-        // A running fight on map 1: pausing stops its frames.
-        PVPStartParam start;
-        start.gameParam = {0, 1, 7, 1, 1};
-        GameServerManager::Instance()->Start(start);
+        LoadTables({{eAC_CsvSkillGuideCfg, kSkillGuides}, {eAC_CsvMapCfg, kMaps}, {eAC_CsvSceneCfg, kScenes}});
+        // A running fight: pausing stops its frames.
+        PVPStartParam fight;
+        fight.gameParam.mapId = 1;
+        GameServerManager::Instance()->Start(fight);
         m_guides = GuideMgr::CreateInstance(false);
         m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
     }

@@ -8,6 +8,7 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/c_thing_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_scene.h"
@@ -122,6 +123,22 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
         assert(not pcall(scene.Enter, scene, nil) and not pcall(scene.SetPropBarrier, scene, nil, true))
         assert(not pcall(scene.findRandomPos, scene, V(1, 1), 2147483647, true))
     )lua");
+}
+
+TEST_F(FightScene, ScriptsCreateMonstersAndHearThemOnceTheirViewIsThere) {
+    const auto scene = CMapMgr::Create<CMap>(1001, 1001);
+    Lua().SetGlobal("scene", scene);
+    RunLua(R"lua(
+        local V = KavoGame.Vector2d
+        local heard = {}
+        local made = scene:CreateMonster(9001, V(10, 10), 90, 2, 2, 0, function(m) heard[#heard + 1] = m end)
+        assert(made:GetMonsterID() == 9001, "row")
+        assert(#heard == 1, "heard " .. #heard)
+        assert(heard[1]:GetId() == made:GetId(), "same")
+        assert(made:GetId() == 1 and scene:CreateMonster(9001, V(12, 10), 0, 2, 2, 0):GetId() == 2)
+    )lua");
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
 }
 
 TEST_F(FightScene, AMissingMapRowEndsTheCreationWithoutAView) {
