@@ -25,8 +25,9 @@ namespace ClientInit {
 /// Set while the fight mode's first loading runs.
 inline bool isFirstLoading = false;
 
-/// Where the fight mode hooks onto the message bus after each start. It has nothing to listen for yet.
-inline void InitListener() {}
+/// Where the fight mode hooks onto the message bus after each start, a restart's included: the restart drops every
+/// registration of the bus.
+void InitListener();
 
 }  // namespace ClientInit
 }  // namespace kavo
