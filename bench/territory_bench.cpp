@@ -9,17 +9,20 @@ namespace kavo {
 namespace {
 
 constexpr int32_t kAlliances = 50;
-/// Territories are patches of this many blocks a side, so that a region pass traces a few hundred outlines.
+/// Territories are patches of this many blocks a side: a full region holds 400 of them.
 constexpr int32_t kPatch = 20;
+/// For the frames, two territories an alliance: each result fits the pool's hundred free nodes, so the frames measure
+/// the worker's pass and not nodes made again.
+constexpr int32_t kFramePatch = 40;
 
-territory::BlockLists Blocks(int32_t count) {
+territory::BlockLists Blocks(int32_t count, int32_t patch = kPatch) {
     territory::BlockLists blocks;
     for (int32_t i = 0; i < count; ++i) {
         const int32_t x = i % territory::kBidBase;
         const int32_t y = i / territory::kBidBase;
         blocks.x.push_back(x);
         blocks.y.push_back(y);
-        blocks.aid.push_back(1 + (x / kPatch + y / kPatch * 7) % kAlliances);
+        blocks.aid.push_back(1 + (x / patch + y / patch * 7) % kAlliances);
         blocks.seq.push_back(1);
         blocks.status.push_back(2);
     }
@@ -49,7 +52,8 @@ void TerritoryRegion(benchmark::State& state) {
 }
 BENCHMARK(TerritoryRegion)->Name("Territory/region")->Arg(16000)->Arg(160000)->Unit(benchmark::kMillisecond);
 
-/// A scene that does some work of its own each frame, and a generator that holds a full region in the overview.
+/// A scene that does some work of its own each frame, and a generator that holds a full region in the overview, whose
+/// results the frames draw.
 struct FrameScene {
     struct Busy : engine::Component {
         void OnUpdate() override { m_sum += GetNode()->Position().x; }
@@ -67,7 +71,7 @@ struct FrameScene {
         Node::Create("item_root", borders);
         m_generator = borders->AddComponent<AllianceTerritoryBorderGenerator>();
         m_generator->SetIsBaseView(false);
-        const territory::BlockLists blocks = Blocks(160000);
+        const territory::BlockLists blocks = Blocks(160000, kFramePatch);
         const territory::ColorLists colors = Colors();
         m_generator->SetData(0, 0, blocks.x, blocks.y, blocks.aid, blocks.seq, blocks.status, colors.aid, colors.color);
         for (int32_t i = 0; i < 8; ++i)

@@ -42,7 +42,7 @@ void Save() {
 JSONObject DefaultMetaVersions() {
     JSONObject versions = JSONObject::Object();
     for (const EnumMember& environment : EnumMembers<BACKSTAGE_SELECT_TYPE>())
-        versions.SetField(environment.m_name, JSONObject::StringJson(Const::META_VERSION));
+        versions.SetField(environment.m_name, JSONObject::StringJson(Const::State().META_VERSION));
     return versions;
 }
 
@@ -106,7 +106,7 @@ JSONObject GetDefaultField(ConfigType type) {
         case Account:
             return JSONObject(R"({"email":"","password":"","rid":"","register_time":0})");
         case MetaVersion:
-            return JSONObject::StringJson(Const::META_VERSION);
+            return JSONObject::StringJson(Const::State().META_VERSION);
         case MetaVersionDict:
             return DefaultMetaVersions();
         case PlayerLoginInfo:
@@ -165,8 +165,8 @@ void ModifyField(std::string_view key, const JSONObject& value) {
 std::string GetMetaVersion() {
     if (const JSONObject version = GetField(ConfigType::MetaVersionDict)[EnvironmentName()]; version.IsString())
         return version.AsString();
-    SetMetaVersion(Const::META_VERSION);
-    return Const::META_VERSION;
+    SetMetaVersion(Const::State().META_VERSION);
+    return Const::State().META_VERSION;
 }
 
 void SetMetaVersion(std::string_view value) {

@@ -6,6 +6,7 @@
 #include "base/arithmetic.h"
 #include "base/date_time.h"
 #include "base/parse.h"
+#include "base/restart_state.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "net/endpoint/url_replace_model.h"
@@ -15,6 +16,8 @@
 
 namespace kavo::Const {
 namespace {
+
+RestartState<Values> s_values;
 
 /// The file holds Unix time; the build time is shown in UTC+8.
 constexpr int64_t kBuildTimeOffset = 8 * kSecondsPerHour;
@@ -27,34 +30,38 @@ std::string BuildSectionName() {
 
 void ApplyDeploymentSettings() {
     const std::pair<std::string&, const char*> texts[] = {
-        {APP_ID, "app.id.release"},   {APP_STORE_ID, "app.id.release"}, {SUPPORT_EMAIL_ADDRESS, "app.support_email"},
-        {s_blog_url, "app.blog_url"}, {s_init_host, "app.init_host"},
+        {State().APP_ID, "app.id.release"},
+        {State().APP_STORE_ID, "app.id.release"},
+        {State().SUPPORT_EMAIL_ADDRESS, "app.support_email"},
+        {State().s_blog_url, "app.blog_url"},
+        {State().s_init_host, "app.init_host"},
     };
     for (const auto& [field, setting] : texts)
         if (field.empty())
             field = settings::Text(setting);
-    if (const std::string host = settings::Text("app.translator_host"); s_translator_url.empty() && !host.empty())
-        s_translator_url = host + "/translate_a/t?client=a&ie=UTF-8&oe=UTF-8&multires=1";
+    if (const std::string host = settings::Text("app.translator_host");
+        State().s_translator_url.empty() && !host.empty())
+        State().s_translator_url = host + "/translate_a/t?client=a&ie=UTF-8&oe=UTF-8&multires=1";
 }
 
 void ApplyCommonSection(const JSONObject& common) {
-    SetBoolValue(common, LOG_CLOSE, "LOG_CLOSE");
-    SetBoolValue(common, WRITE_PROTOCOL, "WRITE_PROTOCOL");
-    SetBoolValue(common, IS_ASSETS_RELEASE, "IS_ASSETS_RELEASE");
-    SetBoolValue(common, EDITOR_BG_IAP, "EDITOR_BG_IAP");
-    SetBoolValue(common, IS_IPAD, "IS_IPAD");
-    SetBoolValue(common, IS_EDITOR_ASSETS, "IS_EDITOR_ASSETS");
-    SetBoolValue(common, IS_EDITOR_LUA, "IS_EDITOR_LUA");
-    SetBoolValue(common, IS_LOCAL_ICON, "IS_LOCAL_ICON");
-    SetBoolValue(common, IS_LOCAL_DOC, "IS_LOCAL_DOC");
+    SetBoolValue(common, State().LOG_CLOSE, "LOG_CLOSE");
+    SetBoolValue(common, State().WRITE_PROTOCOL, "WRITE_PROTOCOL");
+    SetBoolValue(common, State().IS_ASSETS_RELEASE, "IS_ASSETS_RELEASE");
+    SetBoolValue(common, State().EDITOR_BG_IAP, "EDITOR_BG_IAP");
+    SetBoolValue(common, State().IS_IPAD, "IS_IPAD");
+    SetBoolValue(common, State().IS_EDITOR_ASSETS, "IS_EDITOR_ASSETS");
+    SetBoolValue(common, State().IS_EDITOR_LUA, "IS_EDITOR_LUA");
+    SetBoolValue(common, State().IS_LOCAL_ICON, "IS_LOCAL_ICON");
+    SetBoolValue(common, State().IS_LOCAL_DOC, "IS_LOCAL_DOC");
     if (!common["META_VERSION"].IsString())
         throw ContentError(R"("Config/game_config": the section "common" has no text "META_VERSION")");
-    META_VERSION = common["META_VERSION"].AsString();
+    State().META_VERSION = common["META_VERSION"].AsString();
 }
 
 std::string AppIdName() {
     using enum BACKSTAGE_SELECT_TYPE;
-    if (IS_RELEASE)
+    if (State().IS_RELEASE)
         return "release";
     const BACKSTAGE_SELECT_TYPE environment = UrlReplaceModel::BACKSTAGE_SELECT;
     if (environment == online || environment < dev || environment > art)
@@ -64,13 +71,24 @@ std::string AppIdName() {
 
 }  // namespace
 
+Values& State() {
+    return *s_values;
+}
+
+void Clear() {
+    s_values.Reset();
+    WITH_ENCRYPT = true;
+    THROW_CATCHED_EXCEPTION = true;
+    GET_PARAM_LENGTH = kDefaultParamLength;
+}
+
 void SetContent() {
     ApplyDeploymentSettings();
     const JSONObject config(ReadBuiltInText("Config/game_config"));
-    SetBoolValue(config[BuildSectionName()], IS_RELEASE, "IS_RELEASE");
+    SetBoolValue(config[BuildSectionName()], State().IS_RELEASE, "IS_RELEASE");
     ApplyCommonSection(config["common"]);
-    CLIENT_VERSION = ParseFloat(BeforeLast(engine::Application::Version(), "."));
-    GAME_START = true;
+    State().CLIENT_VERSION = ParseFloat(BeforeLast(engine::Application::Version(), "."));
+    State().GAME_START = true;
 }
 
 void SetBoolValue(const JSONObject& section, bool& field, std::string_view name) {
@@ -79,17 +97,17 @@ void SetBoolValue(const JSONObject& section, bool& field, std::string_view name)
 }
 
 void SetAppID() {
-    APP_ID = settings::Text("app.id." + AppIdName());
+    State().APP_ID = settings::Text("app.id." + AppIdName());
 }
 
 void InitFrameRate() {
-    FrameRate = QZUtil::IsHighProfileDevice() ? 60 : 30;
+    State().FrameRate = QZUtil::IsHighProfileDevice() ? 60 : 30;
 }
 
 std::string BUGLY_APP_ID() {
     static std::string S_BUGLY_APP_ID;
     if (S_BUGLY_APP_ID.empty())
-        S_BUGLY_APP_ID = settings::Text(IS_RELEASE ? "app.crash_id.release" : "app.crash_id.debug");
+        S_BUGLY_APP_ID = settings::Text(State().IS_RELEASE ? "app.crash_id.release" : "app.crash_id.debug");
     return S_BUGLY_APP_ID;
 }
 

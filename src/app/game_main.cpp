@@ -13,6 +13,7 @@
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/utf16.h"
+#include "battle/controller/battle_scene_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "map/world/qz_map_util.h"
 #include "net/endpoint/url_replace_model.h"
@@ -43,7 +44,7 @@ void LowerResolution() {
 }
 
 void GameStartLoad() {
-    if (Const::IS_RELEASE) {
+    if (Const::State().IS_RELEASE) {
         UrlReplaceModel::BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE::online;
     } else if (!std::exchange(Const::GAME_INIT_FINISH, true)) {
         MsgManager::Broadcast("ZUdiz:action_open");
@@ -68,7 +69,7 @@ void GameMain::SetUpDisplay() {
     if (QZUtil::IsLowProfileDevice())
         LowerResolution();
     Const::InitFrameRate();
-    engine::Time::SetTargetFrameRate(Const::FrameRate);
+    engine::Time::SetTargetFrameRate(Const::State().FrameRate);
     QZUtil::SetAutoSimulation(false);
     engine::RenderSettings::Current().m_fog = false;
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
@@ -79,9 +80,9 @@ void GameMain::StartNow() {
     SetFontTexture();
     ConfigUtil::Init();
     LogManager::CBLog(CB_LOG_TYPE::LOADING, "sdk_init", {}, /*immediate=*/true, /*only_did=*/true);
-    Debuger::s_log_close = Const::LOG_CLOSE || settings::Flag("log.info_off");
-    Debuger::s_logwarning_close = Const::LOG_CLOSE || settings::Flag("log.warning_off");
-    Debuger::s_logerror_close = Const::LOG_CLOSE || settings::Flag("log.error_off");
+    Debuger::s_log_close = Const::State().LOG_CLOSE || settings::Flag("log.info_off");
+    Debuger::s_logwarning_close = Const::State().LOG_CLOSE || settings::Flag("log.warning_off");
+    Debuger::s_logerror_close = Const::State().LOG_CLOSE || settings::Flag("log.error_off");
     Manager::Init();
     AIHelpUtil::InitAIHelp();
     MsgManager::AddListener("system:reload", Action(this, &GameMain::Reload));
@@ -104,7 +105,7 @@ void GameMain::Reload() {
 
     CGlobalCommonMgr::OnReload();
     BinDatabase::UnInit();
-    UtilUserData::LoginTime = 0;
+    UtilUserData::EndSession();
     const Ref<Node> game = Node::FindInScene("Game");
     if (const Ref<LuaManager> host = game ? game->GetComponent<LuaManager>() : nullptr) {
         console::Guarded([&] { host->UnInit(); });
@@ -118,10 +119,13 @@ Routine GameMain::aciton_handle_reload() {
     IapManager::UnInit();
     Manager::UnInit();
     QZMapUtil::UnInit();
+    battle::BattleSceneMgr::UnInitStatics();
     UtilUserData::Init();
     DefaultEmojiProvider::UnInit();
     for (const char* leftover : {"LogManager", "reward_root"})
         DestroyNow(Node::FindInScene(leftover));
+    // Last, since the stops above still read the build switches.
+    Const::Clear();
     OnStart();
 }
 

@@ -7,22 +7,35 @@
 /// Who and where the player is in this session. Nothing here is stored.
 namespace kavo::UtilUserData {
 
-/// The player's public address, as the server reported it.
-inline std::string ip;
-/// The advertisement placement that the player came from.
-inline std::string placement;
-inline bool can_init_audience_network = true;
-inline bool can_init_google_ad = true;
-/// The server's time of the login; 0 until an answer has carried it.
-inline int64_t LoginTime = 0;
-inline int64_t RaidId = 0;
-inline std::optional<std::string> ChatScene;
-inline std::optional<std::string> ExtraInfo;
-/// The game socket's local address.
-inline std::optional<std::string> SoctetIp;
+/// The session: a restart ends it (EndSession) and the next use starts a fresh one.
+struct UserData {
+    /// The player's public address, as the server reported it.
+    std::string ip;
+    /// The advertisement placement that the player came from.
+    std::string placement;
+    bool can_init_audience_network = true;
+    bool can_init_google_ad = true;
+    /// The server's time of the login; 0 until an answer has carried it.
+    int64_t LoginTime = 0;
+    int64_t RaidId = 0;
+    std::optional<std::string> ChatScene;
+    std::optional<std::string> ExtraInfo;
+    /// The game socket's local address.
+    std::optional<std::string> SoctetIp;
 
-/// Forgets the server, the kingdom, the alliance and `ExtraInfo`; the rest outlives a restart.
+    int32_t m_current_server = -1;
+    int32_t m_current_kindom = -1;
+    int32_t m_cur_scene = 0;
+    int32_t m_aid = 0;
+    int32_t m_uid = 0;
+    bool m_has_ad = false;
+};
+UserData& State();
+
+/// Forgets the server, the kingdom, the alliance and `ExtraInfo`.
 void Init();
+/// A restart ends the session.
+void EndSession();
 
 void SwitchServer(int32_t id);
 int32_t GetServerId();

@@ -1,6 +1,5 @@
 #include "game.h"
 #include "map/anim_curve.h"
-#include "map/scene_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 
@@ -8,11 +7,18 @@ namespace kavo {
 
 void RegisterTerritory(script::Module& lua);
 void RegisterWorldMap(script::Module& lua);
+void BindSceneCamera(script::Module& lua);
+void RegisterPlacement(script::Module& lua);
+void RegisterCity(script::Module& lua);
+void RegisterChapter(script::Module& lua);
 
 void RegisterMap(script::Module& lua) {
     RegisterTerritory(lua);
     RegisterWorldMap(lua);
-    engine::RegisterClass<SceneCamera>("SceneCamera");
+    BindSceneCamera(lua);
+    RegisterPlacement(lua);
+    RegisterCity(lua);
+    RegisterChapter(lua);
     engine::RegisterClass<AnimCurve>("AnimCurve").Field("curve", &AnimCurve::curve);
     lua.Class<AnimCurve, engine::Component>("AnimCurve").Field("curve", &AnimCurve::curve);
 }

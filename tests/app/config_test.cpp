@@ -54,11 +54,11 @@ TEST_F(Config, EachEnvironmentHasItsOwnMetaVersionAndAppId) {
     EXPECT_EQ(ConfigUtil::GetMetaVersion(), "1.0");
     EXPECT_EQ(Stored()["MetaVersionDict"]["dev"].AsString(), "2.50");
 
-    Const::IS_RELEASE = false;
+    Const::State().IS_RELEASE = false;
     for (const EnumMember& environment : EnumMembers<BACKSTAGE_SELECT_TYPE>()) {
         UrlReplaceModel::BACKSTAGE_SELECT = static_cast<BACKSTAGE_SELECT_TYPE>(environment.m_value);
         Const::SetAppID();
-        EXPECT_NE(Const::APP_ID, settings::Text("app.id.release")) << environment.m_name;
+        EXPECT_NE(Const::State().APP_ID, settings::Text("app.id.release")) << environment.m_name;
     }
 }
 
@@ -66,12 +66,12 @@ TEST_F(Config, TheEncipheredSelectorChoosesTheBuild) {
     settings::Set("app.version", "2.10.7");
     m_content.Write("streaming/config/game_config.txt", "debug");
     Const::SetContent();
-    EXPECT_TRUE(Const::IS_RELEASE);
-    EXPECT_EQ(Const::CLIENT_VERSION, 2.1f);
+    EXPECT_TRUE(Const::State().IS_RELEASE);
+    EXPECT_EQ(Const::State().CLIENT_VERSION, 2.1f);
 
     m_content.Write("streaming/config/game_config.txt", ExternalLib::EncryptString("debug") + "\n");
     Const::SetContent();
-    EXPECT_FALSE(Const::IS_RELEASE);
+    EXPECT_FALSE(Const::State().IS_RELEASE);
 
     AddResource("Config/game_config.json", R"({"common":{}})");
     EXPECT_THROW(Const::SetContent(), ContentError);
@@ -87,14 +87,14 @@ TEST_F(Config, TheBuildTimeIsReadOnce) {
 TEST_F(Config, TheQuickLoginKeyReplacesAKnownUserUntilTheLoginIsOver) {
     m_data.Write("config.json", R"({"LastUid":12345,"USE_QUICK_LOGIN":true,"QUICK_LOGIN_KEY":77})");
     ConfigUtil::Init();
-    Const::IS_RELEASE = false;
+    Const::State().IS_RELEASE = false;
     EXPECT_EQ(UtilUserData::GetUserId(), 12345);
     UtilUserData::SetUserId(5);
     EXPECT_EQ(UtilUserData::GetUserId(), 77);
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     EXPECT_EQ(UtilUserData::GetUserId(), 5);
-    BinDatabase::s_login_over = false;
-    Const::IS_RELEASE = true;
+    BinDatabase::State().s_login_over = false;
+    Const::State().IS_RELEASE = true;
     EXPECT_EQ(UtilUserData::GetUserId(), 5);
 }
 
@@ -133,8 +133,8 @@ TEST_F(Config, ScriptsShareTheConstantsAndTheSession) {
         assert(UtilUserData.ExtraInfo == nil and UtilUserData.GetServerId() == -1 and UtilUserData.GetCurScene() == 3)
     )");
     EXPECT_FALSE(Const::WITH_ENCRYPT);
-    EXPECT_EQ(Const::s_init_host, "kept");
-    EXPECT_EQ(UtilUserData::LoginTime, 9007199254740993);
+    EXPECT_EQ(Const::State().s_init_host, "kept");
+    EXPECT_EQ(UtilUserData::State().LoginTime, 9007199254740993);
 }
 
 TEST_F(Config, BootTextsFollowTheConfiguredLanguage) {

@@ -77,7 +77,7 @@ TEST_F(DebugOverlays, TheDeveloperPanelOpensBeforeTheFightModeExists) {
 
 TEST_F(DebugOverlays, TheDrawCallListIsAbsentFromReleaseBuilds) {
     for (const bool release : {true, false}) {
-        Const::IS_RELEASE = release;
+        Const::State().IS_RELEASE = release;
         m_node->AddComponent("DebugInfo");
         Step();
         EXPECT_EQ(!m_node->GetComponent("DebugInfo"), release);

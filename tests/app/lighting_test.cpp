@@ -46,7 +46,7 @@ TEST_F(Lighting, TheDaySwingsThereAndBackAndDrivesTheLights) {
 
 TEST_F(Lighting, ABakedSceneCyclesOnlyWhenTheScriptsAskForIt) {
     for (const bool wanted : {false, true}) {
-        Const::NEED_DAYNIGHT = wanted;
+        Const::State().NEED_DAYNIGHT = wanted;
         const auto cycle = Node::Create("scene")->AddComponent<DayNightControllerBakery>();
         RunFor(0.5);
         EXPECT_EQ(ShaderGlobals().GetColor("_DayNightColor"), wanted ? cycle->goNightColor : kWhite);
@@ -68,9 +68,9 @@ TEST_F(Lighting, LightmapsJoinTheSceneOnceAndRenderersFollowThem) {
 }
 
 TEST_F(Lighting, ALowDeviceGetsNoFogAndCoarserMipMaps) {
-    ResMgr::m_has_init = true;
+    ResMgr::State().m_has_init = true;
     for (const RESOURCE_LEVEL level : {RESOURCE_LEVEL::medium, RESOURCE_LEVEL::low}) {
-        ResMgr::resource_level = level;
+        ResMgr::State().resource_level = level;
         const Ref<Node> node = Build(R"({"components": [{"type": "MeshRenderer", "material": "a"},
             {"type": "PrefabSceneSettingsData", "fog": true}, {"type": "MipmapBiasByDeviceLevel"}]})");
         Step();

@@ -29,7 +29,7 @@ TEST_F(OperateLog, TakesTheNewestHundredTrackFilesAfterTheLoginAndKeepsARefusedO
     EXPECT_TRUE(HasFile(0));
 
     m_game.On("operate_log", test::Answer{.m_ret_code = 1});
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     ASSERT_TRUE(RunUntil([&] { return m_game.Requests("operate_log").size() >= 2; }, 0.02));
     EXPECT_FALSE(HasFile(4));
     EXPECT_EQ(Content(0), "5");

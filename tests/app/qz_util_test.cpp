@@ -143,8 +143,8 @@ TEST_F(ScriptUtilityOnline, TheServicesHearWhatScriptsAsk) {
     RunLua(R"(QZUtil.InitSdk({'google_ad'}) QZUtil.BuglyInitParam()
         QZUtil.TrackAdjustEvent('token1', {count = 3}) QZUtil.TrackAdjustEvent({level = 'nine'})
         QZUtil.SetClipBoard('copied') assert(QZUtil.GetClipBoard() == 'copied'))");
-    EXPECT_TRUE(UtilUserData::can_init_google_ad);
-    EXPECT_FALSE(UtilUserData::can_init_audience_network);
+    EXPECT_TRUE(UtilUserData::State().can_init_google_ad);
+    EXPECT_FALSE(UtilUserData::State().can_init_audience_network);
     EXPECT_TRUE(m_log.Contains("[AdjustHourTrack]luaTable.count = 3"));
     const std::string calls = files::Read(m_calls);
     for (const char* wanted : {R"(["Language","english"])", "token1", "nine"})

@@ -114,7 +114,7 @@ TEST_F(Reports, ASpoolFileCutShortByAFailedWriteIsSentWithItsWholeEntries) {
     m_data.Write("log_new_memory/log_1.txt", R"({"a":"},{"},{"b":2},{"c":{"d":"x},)");
     m_data.Write("log_new_memory/log_2.txt", "\x01garbage,");
     m_data.Write("log_new_memory/log_3.txt", "7,");
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     LogManager::Instance();
     ASSERT_TRUE(AwaitUploads(2, 0.25));
     EXPECT_EQ(m_collector.Requests()[0].m_body, R"([{"a":"},{"},{"b":2}])");
@@ -139,7 +139,7 @@ TEST_F(Reports, UploadsLostInARestartDoNotBlockLaterOnes) {
 
 TEST_F(Reports, ASpooledFileIsDeletedOnlyAfterASuccessfulUpload) {
     LogManager::CBLog("other", "before the login");
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     for (int i = 0; i < 101; ++i)
         LogManager::CBLog("other", std::to_string(i));
     EXPECT_THAT(kEventSpool.UnfinishedFiles(), SizeIs(1));
@@ -159,7 +159,7 @@ TEST_F(Reports, ASpooledFileIsDeletedOnlyAfterASuccessfulUpload) {
 TEST_F(Reports, AStalledSpoolUploadIsSentAgainAfterAPause) {
     m_data.Write("log_new_memory/log_1.txt", "1,");
     m_collector.On("/collect", devserver::WebReply{.m_stall = true});
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     LogManager::Instance();
     ASSERT_TRUE(AwaitUploads(1));
     ASSERT_TRUE(AwaitUploads(2, 0.25));

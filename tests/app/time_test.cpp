@@ -2,6 +2,7 @@
 #include "app/time/timer_manager.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
+#include "platform/script/module.h"
 
 namespace kavo {
 namespace {
@@ -60,6 +61,31 @@ TEST_F(Timers, ACallbackMayRemoveAndAddTimers) {
     RunLua("local timer = TimerManager.GetTimer(4) TimerManager.RemoveTimer(4) TimerManager.AddTimer(timer)");
     TimerManager::CheckTimer();
     EXPECT_THAT(m_fired, ElementsAre("kept", "added"));
+}
+
+TEST_F(Timers, APendingTimerHoldsItsScriptCallbackUntilItFiresOrIsReplaced) {
+    // Scripts cannot make timers; a binding that lets them keeps their callbacks in the timer's proxy.
+    script::Bindings()
+        .Class<TimerInfo>("Timer")
+        .Constructor<int64_t, Delegate<void(Params)>, int64_t>()
+        .KeepsScriptValues<&TimerInfo::m_script_values>();
+    RunLua(test::kLuaFreedTable);
+    RunLua(R"(
+        do
+            local timer
+            local function naming_it() fired = tostring(timer ~= nil) end
+            local function not_naming_it() end
+            local replaced = Timer(0, function() error("replaced") end, 3)
+            timer = Timer(0, naming_it, 3)
+            local other = Timer(0, not_naming_it, -1)
+            for _, each in ipairs({ replaced, timer, other }) do TimerManager.AddTimer(each) end
+            Watch(replaced, timer, other, naming_it, not_naming_it)
+        end
+    )");
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 4);
+    TimerManager::CheckTimer();
+    EXPECT_EQ(RunLua("return fired"), Value("true"));
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 0);
 }
 
 TEST(TimeEvents, CallThroughEachWindowForTheirIterations) {

@@ -100,7 +100,7 @@ TEST_F(UtilDevice, MakesTheSystemsTextsSafeForAnAddress) {
 TEST_F(UtilDevice, AHalfwaySquareScreenIsATabletOnlyWhereTheBuildAllows) {
     engine::Screen::SetResolution(1000, 1500);
     EXPECT_FALSE(Util::IsIpad());
-    Const::IS_IPAD = true;
+    Const::State().IS_IPAD = true;
     EXPECT_TRUE(Util::IsIpad());
 }
 

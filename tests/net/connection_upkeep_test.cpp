@@ -14,7 +14,7 @@ protected:
     }
 
     void StartHeartbeats() {
-        NetReq::onFinished = [this](const NetReqPtr& request) {
+        NetReq::State().onFinished = [this](const NetReqPtr& request) {
             m_answered += request->m_command.starts_with("heart_beat") && request->m_err_code == 0;
         };
         NetSocketProtocol::InitPush();

@@ -13,7 +13,7 @@ using namespace QZ::NetSelection;
 class Endpoints : public NetTest {
 protected:
     Endpoints() {
-        Const::IS_RELEASE = true;
+        Const::State().IS_RELEASE = true;
         NetSelectionMgr::Init("DE");
     }
 
@@ -77,7 +77,7 @@ TEST_F(Endpoints, TheRankingStaysUntilTheConfigurationNamesOtherEndpoints) {
         EXPECT_EQ(Ranking(), expected) << config;
     }
 
-    Const::IS_RELEASE = false;
+    Const::State().IS_RELEASE = false;
     UrlReplaceModel::BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE::num;
     NetSelectionMgr::CheckAndUpdateNetWorkSelection("DE", Config({4, 5, 6}, "op"));
     EXPECT_EQ(Ranking(), "abc");
@@ -117,12 +117,12 @@ TEST_F(Endpoints, ABrokenResultFileGivesNoEndpoint) {
 }
 
 TEST_F(Endpoints, TheShippedConfigurationServesEveryEnvironment) {
-    Const::IS_RELEASE = false;
+    Const::State().IS_RELEASE = false;
     for (const EnumMember& environment : EnumMembers<BACKSTAGE_SELECT_TYPE>()) {
         UrlReplaceModel::BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE{environment.m_value};
-        Const::s_init_port = 0;
+        Const::State().s_init_port = 0;
         UrlReplaceModel::StartReplaceUrl();
-        EXPECT_EQ(fmt::format("{}:{}", Const::s_init_host, Const::s_init_port), "127.0.0.1:27500");
+        EXPECT_EQ(fmt::format("{}:{}", Const::State().s_init_host, Const::State().s_init_port), "127.0.0.1:27500");
     }
     UrlReplaceModel::BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE{99};
     EXPECT_THROW(UrlReplaceModel::StartReplaceUrl(), ContentError);

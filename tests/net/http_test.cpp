@@ -157,13 +157,13 @@ TEST_F(HttpRequests, ARequestFiledAgainWaitsItsTurnAndEndsAgain) {
 
 TEST_F(HttpRequests, ThePublicAddressIsAskedForEveryFiveMinutesAndKeptOnFailure) {
     settings::Set("net.operate_log_url", m_server.m_web.Url());
-    ASSERT_TRUE(RunUntil([] { return UtilUserData::ip == "127.0.0.1"; }));
+    ASSERT_TRUE(RunUntil([] { return UtilUserData::State().ip == "127.0.0.1"; }));
 
     m_server.m_web.On("/get_ip", devserver::WebReply{.m_stall = true});
     for (int frame = 0; frame < 3100; ++frame)
         Frame(0.1);
     EXPECT_EQ(m_log.Count(" request get url time out, cost: "), 1);
-    EXPECT_EQ(UtilUserData::ip, "127.0.0.1");
+    EXPECT_EQ(UtilUserData::State().ip, "127.0.0.1");
 }
 
 }  // namespace

@@ -10,24 +10,24 @@ namespace {
 using Requests = NetTest;
 
 TEST_F(Requests, NumbersWrapToZero) {
-    NetReq::m_static_seq_num = 9'999'999;
+    NetReq::State().m_static_seq_num = 9'999'999;
     for (const int32_t expected : {10'000'000, 0, 1})
         EXPECT_EQ(Request("a")->m_seq_num, expected);
 }
 
 TEST_F(Requests, TheHostChoosesTheChannel) {
     const std::tuple<std::string, const char*, int32_t, int32_t> cases[] = {
-        {Const::s_server_url, "login_get", 0, 2009},
-        {Const::s_server_url, "login_get", 7, 2003},
-        {Const::s_server_url, "guide_finish", 7, 2009},
-        {Const::s_server_url, "heart_beat", 0, 2001},
-        {Const::s_server_url, "register", 7, 34079},
-        {Const::m_rank_url, "login", 7, 2012},
-        {Const::s_chat_url, "say", 7, 2021},
-        {Const::s_static_url, "init", 7, 2005},
-        {Const::s_iap_url, "buy", 7, 2003}};
+        {Const::State().s_server_url, "login_get", 0, 2009},
+        {Const::State().s_server_url, "login_get", 7, 2003},
+        {Const::State().s_server_url, "guide_finish", 7, 2009},
+        {Const::State().s_server_url, "heart_beat", 0, 2001},
+        {Const::State().s_server_url, "register", 7, 34079},
+        {Const::State().m_rank_url, "login", 7, 2012},
+        {Const::State().s_chat_url, "say", 7, 2021},
+        {Const::State().s_static_url, "init", 7, 2005},
+        {Const::State().s_iap_url, "buy", 7, 2003}};
     for (const auto& [host, command, uid, service_type] : cases) {
-        BinDatabase::s_curr_uid = uid;
+        BinDatabase::State().s_curr_uid = uid;
         const NetReq request(host, command, 0);
         EXPECT_TRUE(request.m_is_socket);
         EXPECT_EQ(request.m_service_type, service_type) << command;

@@ -27,8 +27,8 @@ Bytes PacketOf(const Bytes& blocks) {
 
 TEST_F(Packets, TheServerCanCheckAndReadAnEncodedRequest) {
     settings::Set("net.crc_seed", "3735928559");
-    BinDatabase::s_curr_uid = 42;
-    UtilUserData::ExtraInfo = "extra";
+    BinDatabase::State().s_curr_uid = 42;
+    UtilUserData::State().ExtraInfo = "extra";
     NetReq request("build", 2003, 0);
     request.json_param = R"({"name":"塔"})";
 
@@ -65,9 +65,9 @@ TEST_F(Packets, ThreadsMayEncodeAtTheSameTime) {
 }
 
 TEST_F(Packets, TheReusedEnvelopeCarriesNoDefaultsAndNoLeftovers) {
-    UtilUserData::ExtraInfo = "extra";
+    UtilUserData::State().ExtraInfo = "extra";
     Package::GetTemporary(NetReq("first", 2003, 0));
-    UtilUserData::ExtraInfo.reset();
+    UtilUserData::State().ExtraInfo.reset();
 
     const auto& envelope = *Package::GetTemporary(NetReq("", 2003, 0)).m_request;
 

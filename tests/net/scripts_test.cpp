@@ -36,6 +36,42 @@ TEST_F(NetScripts, SendARequestAndReadItsTables) {
     EXPECT_THAT(m_log.Lines(console::Level::Exception), IsEmpty());
 }
 
+TEST_F(NetScripts, ARequestAndItsCallbacksAreFreedOnceItHasEnded) {
+    RunLua(test::kLuaFreedTable);
+    RunLua(R"(
+        for _, command in ipairs({ "build", "silent" }) do
+            local request = NetReq(command, PackageType.CLIENT__COMMAND_REQ, REQUEST_TYPE.BASE)
+            local function naming_it() ended, last = (ended or 0) + 1, request.m_seq_num end
+            local function not_naming_it() ended = (ended or 0) + 1 end
+            request.m_suc_callback, request.m_fail_callback = naming_it, not_naming_it
+            request.m_time_out = 1
+            request:SetLocalParam({ owner = request })
+            Watch(request, naming_it, not_naming_it)
+            NetSocketProtocol.AddRequest(request)
+        end
+    )");
+    // While they are in flight, nothing but the socket layer holds them.
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 6);
+    ASSERT_TRUE(RunUntil([&] { return RunLua("return ended").ToString() == "2"; }, 0.5));
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 0);
+}
+
+TEST_F(NetScripts, ACallbackMayFileItsRequestAgain) {
+    RunLua(R"(
+        freed = setmetatable({}, { __mode = "v" })
+        local request = NetReq("build", PackageType.CLIENT__COMMAND_REQ, REQUEST_TYPE.BASE)
+        request.m_suc_callback = function()
+            answers = (answers or 0) + 1
+            if answers < 2 then NetSocketProtocol.AddRequest(request) end
+        end
+        freed[1] = request
+        NetSocketProtocol.AddRequest(request)
+    )");
+    ASSERT_TRUE(RunUntil([&] { return RunLua("collectgarbage('collect') return answers").ToString() == "2"; }));
+    EXPECT_EQ(m_game.Requests("build").size(), 2u);
+    EXPECT_EQ(RunLua("for _ = 1, 3 do collectgarbage('collect') end return freed[1] == nil"), Value(true));
+}
+
 TEST_F(NetScripts, AHangUpIsAnnouncedFailsOpenRequestsAndHeals) {
     MsgManager::SetMsgToLuaCbk([&](const std::string& key, const std::string& status) {
         if (key == "net:action_net_status_update")

@@ -30,7 +30,7 @@ TEST_F(SocketRequests, ALoginAnswerIsTakenOverBeforeItsCallbackAndAnnouncedAfter
     ASSERT_TRUE(Await(request));
 
     EXPECT_THAT(order, ElementsAre("42 7 10 1230", "a", "b", "a", "message", "message"));
-    EXPECT_EQ(UtilUserData::LoginTime, 555);
+    EXPECT_EQ(UtilUserData::State().LoginTime, 555);
     EXPECT_NEAR(TimerManager::GameTime(), std::time(nullptr), 30);
 }
 
@@ -199,7 +199,7 @@ class MisbehavingServer : public SocketTest, public testing::WithParamInterface<
 TEST_P(MisbehavingServer, EndsARequestExactlyOnce) {
     m_game.On("a", GetParam().m_answer);
     int finished = 0;
-    NetReq::onFinished = [&](const NetReqPtr& request) { finished += request->m_command == "a"; };
+    NetReq::State().onFinished = [&](const NetReqPtr& request) { finished += request->m_command == "a"; };
     const NetReqPtr request = Send("a");
 
     if (const char* line = GetParam().m_then_waits) {

@@ -108,10 +108,10 @@ TEST_F(Tables, TheClockFollowsTheShortestRoundTripUnlessItFallsBehind) {
 TEST_F(Tables, QuickLoginReplacesTheUserOnlyInDevelopmentAndUntilTheLoginIsOver) {
     ConfigUtil::ModifyField(ConfigType::USE_QUICK_LOGIN, JSONObject(true));
     ConfigUtil::ModifyField(ConfigType::QUICK_LOGIN_KEY, JSONObject(77));
-    BinDatabase::s_curr_uid = 5;
+    BinDatabase::State().s_curr_uid = 5;
     for (const auto& [release, over, expected] : {std::tuple(true, false, 5), {false, false, 77}, {false, true, 5}}) {
-        Const::IS_RELEASE = release;
-        BinDatabase::s_login_over = over;
+        Const::State().IS_RELEASE = release;
+        BinDatabase::State().s_login_over = over;
         EXPECT_EQ(BinDatabase::UserId(), expected);
     }
 }

@@ -13,7 +13,7 @@ TEST_F(UdpLog, LinesLeaveInOrderOneAFrameAndAFailedOneIsLost) {
     UDPSender::sendMessage("dropped, since there is no collector");
     settings::Set("net.udp_log_host", devserver::kLoopback);
     settings::Set("net.udp_log_port", std::to_string(m_server.m_udp.Port()));
-    const std::string app_id = std::exchange(Const::APP_ID, "changed at loading");
+    const std::string app_id = std::exchange(Const::State().APP_ID, "changed at loading");
     UDPSender::Init();
 
     UDPSender::sendMessageOnlyDeviceid("first");

@@ -174,12 +174,12 @@ TEST_F(AssetUpdate, ADamagedManifestCostsOnlyWhatItRecorded) {
     Load();
     const std::string path = GetAssetPath() + SVR_FILE_LIST_UTILITY_NAME;
     files::Write(path, BeforeLast(files::Read(path), "]"));
-    Const::IS_RELEASE = false;
+    Const::State().IS_RELEASE = false;
     EXPECT_EQ(Load().size(), 1u);
     EXPECT_EQ(OnDevice("ui", "a"), "1");
 
     // Without a valid package manifest, a release build trusts nothing in the folder.
-    Const::IS_RELEASE = true;
+    Const::State().IS_RELEASE = true;
     files::Write(GetAssetPath() + ASSET_PKG_NAME, R"({"pkg":{"ui":{"md5":""}}})");
     UnInit();
     Init();
@@ -215,7 +215,7 @@ TEST_F(AssetUpdate, NewerMetadataAfterTheLoginAsksTheScriptsToReload) {
     Offer({});
     Init();
     SvrMetaManager::Init();
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     const auto deliver = [](const std::string& json, int64_t number) {
         BinDatabase::AddTable("op_new_meta", 0, json, number, 0);
         MsgManager::Broadcast("data:action_op_new_meta_update", Params::New());

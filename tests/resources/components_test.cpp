@@ -10,7 +10,7 @@ class ContentComponents : public test::LoadingTest {};
 
 TEST_F(ContentComponents, DetailGoesByTheLevelOfTheDevice) {
     for (const RESOURCE_LEVEL level : {RESOURCE_LEVEL::low, RESOURCE_LEVEL::medium, RESOURCE_LEVEL::high}) {
-        ResMgr::resource_level = level;
+        ResMgr::State().resource_level = level;
         const Ref<Node> tree =
             Build(R"({"components": [{"type": "LeveledAsset"}], "children": [{"name": "h"}, {"name": "m"}]})");
         Step();

@@ -34,7 +34,7 @@ TEST_F(OlderLoader, CallsTheLatestCallerOnceTheBundleHasBeenDownloaded) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/spark");
     Install("ui/p");
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     Node::Create("spark", m_parent);
 
     EXPECT_FALSE(ResourceManager::Load("p/door", [](Ref<Object>) { ADD_FAILURE() << "it was replaced"; }));
@@ -64,7 +64,7 @@ protected:
 TEST_F(TemplateControl, FinishesLoadsAfterTheirDownloadUnlessStopped) {
     AddTemplate("asset_bundle/p/door");
     Install("asset_bundle/p");
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     const Ref<Node> stopped = Node::Create("stopped");
     const TemplateCallback once = Note();
     for (int twice = 0; twice < 2; ++twice) {

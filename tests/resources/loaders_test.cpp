@@ -109,7 +109,7 @@ TEST_F(Loaders, BattleScenesLoseParticlesAndAnimatorsOnLowEndDevices) {
         "3dui/high/scene/bay.node.json",
         R"({"children": [{"active": false, "components": [{"type": "ParticleSystem"}, {"type": "Animator"}]}]})");
     for (const RESOURCE_LEVEL level : {RESOURCE_LEVEL::medium, RESOURCE_LEVEL::low}) {
-        ResMgr::resource_level = level;
+        ResMgr::State().resource_level = level;
         const Ref<Node> detail = ResMgr::GetBattleScene("Bay", NotePlaced(), {})->Child(0);
         EXPECT_EQ(!detail->GetComponent<engine::ParticleSystem>(), level == RESOURCE_LEVEL::low);
         EXPECT_EQ(!detail->GetComponent<engine::Animator>()->IsEnabled(), level == RESOURCE_LEVEL::low);
@@ -187,7 +187,7 @@ protected:
         AddToBundle("dyn_resource_icon/bg_late", "bg_late.png", Picture(2));
         AddToBundle("dyn_resource_icon/other", "other.png", Picture(2));
         Install("dyn_resource_icon/bg_");
-        BinDatabase::s_login_over = true;
+        BinDatabase::State().s_login_over = true;
     }
 
     bool Want(const std::string& name, bool is_syn = true) {

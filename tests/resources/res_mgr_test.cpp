@@ -51,7 +51,7 @@ TEST_F(Facade, AMissingBundleCallsBackAfterItsDownloadAndTheLogin) {
     AwaitBundle("ui", "p/door");
     Step(20);
     EXPECT_THAT(m_arrived, IsEmpty());
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     Step(20);
     EXPECT_THAT(m_arrived, ElementsAre("door", "door"));
 }
@@ -60,7 +60,7 @@ TEST_F(Facade, ABrokenBundleIsFetchedAgainAndTheLoadWaitsForIt) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");
     Install();
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     for (const std::string name : {"door", "gate"})
         files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf("p/" + name)),
                        zip::Pack({{name + ".node.json", "{broken"}}));
@@ -76,7 +76,7 @@ TEST_F(Facade, ABundleFileThatCannotBeOpenedIsFetchedAgainAndTheLoadWaitsForIt) 
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");
     Install();
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     for (const char* path : {"p/door", "p/gate"})
         files::Replace(AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf(path)), "no archive");
 
@@ -154,6 +154,31 @@ TEST_F(Facade, GuardedLoadsCanBeCalledOff) {
     EXPECT_TRUE(latest->isDone());
     EXPECT_EQ(unloaded->m_status, ResMgr::SafeLoadStatus::Interrupted);
     EXPECT_TRUE(IsPooled("Prefab", "p/a"));
+}
+
+TEST_F(Facade, GuardedLoadsAndPoolListenersLetTheirCallbacksGoWhenDone) {
+    AddResource("p/a.node.json", "{}");
+    RunLua(test::kLuaFreedTable);
+    RunLua(R"(
+        do
+            local load
+            local function naming_it() arrived = tostring(load ~= nil) end
+            local function not_naming_it() end
+            load = ResMgr.SafeLoad("Prefab", "ui", "p/a", naming_it, false)
+            local other = ResMgr.SafeLoad("Prefab", "ui", "p/a", not_naming_it, false)
+            local pool = ResMgr.pool_dic["Prefab"]
+            local function naming_the_pool() print(pool) end
+            pool.OnObjectDeleted:Add(naming_the_pool)
+            Watch(load, other, naming_it, not_naming_it, pool, naming_the_pool)
+        end
+    )");
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 6);
+    Step(3);
+    EXPECT_EQ(RunLua("return arrived"), Value("true"));
+    // The pool in use keeps its listener.
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 2);
+    ResMgr::StaticInit();
+    EXPECT_EQ(RunLua("return Alive()").AsInteger(), 0);
 }
 
 TEST_F(Facade, ThePoolsAreSizedForTheDevice) {

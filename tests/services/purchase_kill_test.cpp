@@ -63,7 +63,7 @@ void Play(const Player& player) {
                                                {"device.unique_id", "test-device"}}});
     RegisterPlatform(script::Bindings());
     ASSERT_TRUE(ConnectServices(player.m_port));
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     // The first request stores the device id, which is no step of a purchase.
     NetReq("first", 0, 0).ToJson();
 

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         settings::Set("sdk.store_file", m_content.Write("shop.json", kShop).string());
-        BinDatabase::s_login_over = true;
+        BinDatabase::State().s_login_over = true;
         MsgManager::SetMsgToLuaCbk([this](const std::string& key, const std::string& text) {
             if (key.starts_with("user:"))
                 m_messages.push_back(key + " " + text);
@@ -223,12 +223,12 @@ TEST_F(Purchases, SettlingAnOldRecordDoesNotUseUpANewerPaymentOfTheProduct) {
 
 TEST_F(Purchases, ADelayedSubscriptionWaitsIsRetriedAfterANetworkErrorAndSettledByAnyOther) {
     PurchaseRecords(Kind::AwaitingConfirm).Put("sub", PaidRecord("30days", "sub"));
-    BinDatabase::s_login_over = false;
+    BinDatabase::State().s_login_over = false;
     Start();
     Step(30, 1);
     EXPECT_FALSE(IapManager::IsPurchaseProcessing());
 
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     int sent = 0;
     for (const int32_t code : {10000, 5}) {
         EXPECT_THAT(Stored(Kind::AwaitingConfirm), ElementsAre("sub"));
@@ -344,7 +344,7 @@ TEST_F(Purchases, ProductIdsTellGemsDaysAndPrices) {
                                                           {false, Stage::num, "30007days 3030days"},
                                                           {false, Stage::qat, "7days 30days"}};
     for (const auto& [release, stage, ids] : cases) {
-        Const::IS_RELEASE = release;
+        Const::State().IS_RELEASE = release;
         UrlReplaceModel::BACKSTAGE_SELECT = stage;
         EXPECT_EQ(IapManager::GetEnvProductId("7days") + " " + IapManager::GetEnvProductId("30days"), ids);
     }

@@ -15,6 +15,18 @@ namespace kavo::test {
 
 inline constexpr double kFrameTime = 1.0 / 60;
 
+/// Lua that makes `freed`, a table with weak keys, and `Alive()`, which collects fully and counts what is left in it.
+inline constexpr std::string_view kLuaFreedTable = R"(
+    freed = setmetatable({}, { __mode = "k" })
+    function Watch(...) for _, value in ipairs({ ... }) do freed[value] = true end end
+    function Alive()
+        for _ = 1, 3 do collectgarbage("collect") end
+        local count = 0
+        for _ in pairs(freed) do count = count + 1 end
+        return count
+    end
+)";
+
 /// A started, headless engine with the platform registered, the project's content, an empty data folder and a clock
 /// that moves only when the test steps it.
 class EngineTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "app/audio/music_manager.h"
 
 #include "app/audio/audio_model.h"
+#include "base/restart_state.h"
 #include "platform/engine/audio/audio_source.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/pools/object_pool.h"
@@ -17,13 +18,17 @@ constexpr float kFadeDelay = 0.1f;
 constexpr float kFadeStep = 0.02f;
 constexpr float kNewTrackVolume = 0.05f;
 
-Ref<MusicManager> music_manager;
-ObjectPool<std::string, Ref<AudioClip>> m_music_pool(kPoolCapacity);
-MusicManager::PlayingTable m_playing_hash;
-std::vector<std::string> m_scene_music_array;
-bool m_music_switch = true;
-bool m_sound_switch = true;
-int32_t m_cur_prominent_music_num = 0;
+/// The music of one start: its stop, or the end of its component, ends it.
+struct Music {
+    Ref<MusicManager> music_manager;
+    ObjectPool<std::string, Ref<AudioClip>> m_music_pool{kPoolCapacity};
+    MusicManager::PlayingTable m_playing_hash;
+    std::vector<std::string> m_scene_music_array;
+    bool m_music_switch = true;
+    bool m_sound_switch = true;
+    int32_t m_cur_prominent_music_num = 0;
+};
+RestartState<Music> s_state;
 
 std::string PathOf(const std::string& name) {
     return std::string(MusicManager::music_source_path) + name;
@@ -38,18 +43,18 @@ bool CheckCanRemove(const std::string& name, Ref<AudioClip>) {
 }
 
 bool IsSceneMusic(const std::string& name) {
-    return std::ranges::count(m_scene_music_array, name) > 0;
+    return std::ranges::count(s_state->m_scene_music_array, name) > 0;
 }
 
 /// Those that still exist.
 std::vector<Ref<AudioSource>> SourcesOf(const std::string& music) {
-    std::vector<Ref<AudioSource>> sources = m_playing_hash.Get(music);
+    std::vector<Ref<AudioSource>> sources = s_state->m_playing_hash.Get(music);
     std::erase_if(sources, std::logical_not());
     return sources;
 }
 
 void SwitchKind(bool scene_music, bool turn_on) {
-    for (const auto& [name, sources] : m_playing_hash)
+    for (const auto& [name, sources] : s_state->m_playing_hash)
         if (IsSceneMusic(name) == scene_music)
             MusicManager::SetMusicVolume(name, turn_on ? 1 : 0);
 }
@@ -61,10 +66,10 @@ Routine WaitForEnd(Ref<AudioSource> source) {
 
 Routine DestroyAtEnd(std::string music, Ref<AudioSource> source) {
     co_await WaitForEnd(source);
-    if (auto* sources = m_playing_hash.Find(music)) {
+    if (auto* sources = s_state->m_playing_hash.Find(music)) {
         std::erase(*sources, source);
         if (sources->empty())
-            m_playing_hash.Remove(music);
+            s_state->m_playing_hash.Remove(music);
     }
     DestroyNow(source);
 }
@@ -72,7 +77,7 @@ Routine DestroyAtEnd(std::string music, Ref<AudioSource> source) {
 /// Equal steps, the last of which may pass `to`. Switching the music off ends the fade, so that it stays silent.
 Routine Fade(std::string music, float from, float to, float duration) {
     const float step_count = std::max(duration / kFadeStep, 1.f);
-    for (int32_t step = 1; m_music_switch && static_cast<float>(step - 1) < step_count; ++step) {
+    for (int32_t step = 1; s_state->m_music_switch && static_cast<float>(step - 1) < step_count; ++step) {
         MusicManager::SetMusicVolume(music, from + (to - from) * (static_cast<float>(step) / step_count));
         co_await Seconds(kFadeStep);
     }
@@ -102,12 +107,12 @@ Routine RealDelayChangeBGM(std::string music, float reduce_duration, float add_d
 }
 
 Routine PlayProminentMusic(std::string bgm, std::string music, float reduce_duration, float add_duration) {
-    ++m_cur_prominent_music_num;
+    ++s_state->m_cur_prominent_music_num;
     MusicManager::DynamicReduceMusicVolume(bgm, 0, reduce_duration);
     MusicManager::Play(music, /*restart=*/false, 1, /*is_loop=*/false);
     if (const auto sources = SourcesOf(music); !sources.empty())
         co_await WaitForEnd(sources.front());
-    if (--m_cur_prominent_music_num == 0)
+    if (--s_state->m_cur_prominent_music_num == 0)
         MusicManager::DynamicAddMusicVolume(bgm, 0, add_duration);
 }
 
@@ -115,79 +120,78 @@ Routine PlayProminentMusic(std::string bgm, std::string music, float reduce_dura
 
 void MusicManager::Init() {
     const Ref<Node> node = GetManagerObj();
-    music_manager = node->GetOrAddComponent<MusicManager>();
+    s_state->music_manager = node->GetOrAddComponent<MusicManager>();
     node->GetOrAddComponent<engine::AudioListener>();
-    m_music_pool.Clear();
-    m_music_pool.HandleRemove = UnloadMusic;
-    m_music_pool.CanRemove = CheckCanRemove;
-    m_playing_hash.Clear();
+    s_state->m_music_pool.Clear();
+    s_state->m_music_pool.HandleRemove = UnloadMusic;
+    s_state->m_music_pool.CanRemove = CheckCanRemove;
+    s_state->m_playing_hash.Clear();
 }
 
 void MusicManager::UnInit() {
-    m_playing_hash.Clear();
+    s_state.Reset();
 }
 
 // The sources and the routines that count them go with the node.
 void MusicManager::OnDestroy() {
     UnInit();
-    m_cur_prominent_music_num = 0;
 }
 
 Ref<MusicManager> MusicManager::GetMusicManager() {
-    return music_manager;
+    return s_state->music_manager;
 }
 
 const MusicManager::PlayingTable& MusicManager::GetPlayingDic() {
-    return m_playing_hash;
+    return s_state->m_playing_hash;
 }
 
 void MusicManager::InitBackgoundMusic(const std::vector<std::string>& names) {
-    std::ranges::copy(names, std::back_inserter(m_scene_music_array));
+    std::ranges::copy(names, std::back_inserter(s_state->m_scene_music_array));
 }
 
 void MusicManager::InitMusicSwitch(bool backgound_switch, bool sound_switch) {
-    m_music_switch = backgound_switch;
-    m_sound_switch = sound_switch;
+    s_state->m_music_switch = backgound_switch;
+    s_state->m_sound_switch = sound_switch;
 }
 
 void MusicManager::SetBackgoundSwitch(bool turn_on) {
-    m_music_switch = turn_on;
+    s_state->m_music_switch = turn_on;
     SwitchKind(/*scene_music=*/true, turn_on);
 }
 
 void MusicManager::SetSoundSwitch(bool turn_on) {
-    m_sound_switch = turn_on;
+    s_state->m_sound_switch = turn_on;
     SwitchKind(/*scene_music=*/false, turn_on);
 }
 
 bool MusicManager::Play(const std::string& music, bool restart, float volume, bool is_loop) {
     const std::string name = AudioModel::MapAudioClip(music);
-    if (!music_manager || name.empty())
+    if (!s_state->music_manager || name.empty())
         return false;
     if (IsPlaying(name) && !restart)
         return true;
-    Ref<AudioClip> clip = m_music_pool[name];
+    Ref<AudioClip> clip = s_state->m_music_pool[name];
     if (!clip && !(clip = LoadMusic(name)))
         return false;
 
-    const auto source = music_manager->GetNode()->AddComponent<AudioSource>();
+    const auto source = s_state->music_manager->GetNode()->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->m_loop = is_loop;
-    source->SetVolume((IsSceneMusic(name) ? m_music_switch : m_sound_switch) ? volume : 0);
+    source->SetVolume((IsSceneMusic(name) ? s_state->m_music_switch : s_state->m_sound_switch) ? volume : 0);
     source->Play();
-    m_playing_hash[name].push_back(source);
-    music_manager->StartRoutine(DestroyAtEnd(name, source));
+    s_state->m_playing_hash[name].push_back(source);
+    s_state->music_manager->StartRoutine(DestroyAtEnd(name, source));
     return true;
 }
 
 void MusicManager::Stop(const std::string& music) {
     for (const Ref<AudioSource> source : SourcesOf(music))
         DestroyNow(source);
-    m_playing_hash.Remove(music);
+    s_state->m_playing_hash.Remove(music);
 }
 
 bool MusicManager::IsPlaying(const std::string& music) {
-    return m_playing_hash.Find(music) != nullptr;
+    return s_state->m_playing_hash.Find(music) != nullptr;
 }
 
 bool MusicManager::IsLoop(const std::string& music) {
@@ -210,34 +214,35 @@ float MusicManager::GetMusicVolume(const std::string& music) {
 }
 
 std::string MusicManager::GetCurPlayingBGM() {
-    const auto playing = std::ranges::find_if(m_scene_music_array, IsPlaying);
-    return playing == m_scene_music_array.end() ? "" : *playing;
+    const auto playing = std::ranges::find_if(s_state->m_scene_music_array, IsPlaying);
+    return playing == s_state->m_scene_music_array.end() ? "" : *playing;
 }
 
 void MusicManager::DelayChangeBGM(const std::string& music, float reduce_duration, float add_duration) {
     if (!music.empty())
-        music_manager->StartRoutine(RealDelayChangeBGM(music, reduce_duration, add_duration));
+        s_state->music_manager->StartRoutine(RealDelayChangeBGM(music, reduce_duration, add_duration));
 }
 
 void MusicManager::DynamicReduceMusicVolume(const std::string& music, float target, float duration, int32_t type) {
-    if (m_music_switch && m_music_pool.ContainsKey(music))
-        music_manager->StartRoutine(RealDynamicReduceMusicVolume(music, target, duration, type));
+    if (s_state->m_music_switch && s_state->m_music_pool.ContainsKey(music))
+        s_state->music_manager->StartRoutine(RealDynamicReduceMusicVolume(music, target, duration, type));
 }
 
 void MusicManager::DynamicAddMusicVolume(const std::string& music, float start, float duration, int32_t type) {
-    if (m_music_switch && m_music_pool.ContainsKey(music))
-        music_manager->StartRoutine(RealDynamicAddMusicVolume(music, start, duration, type));
+    if (s_state->m_music_switch && s_state->m_music_pool.ContainsKey(music))
+        s_state->music_manager->StartRoutine(RealDynamicAddMusicVolume(music, start, duration, type));
 }
 
 void MusicManager::StartPlayProminentMusic(const std::string& music, float reduce_duration, float add_duration) {
-    if (m_music_switch && !music.empty())
-        music_manager->StartRoutine(PlayProminentMusic(GetCurPlayingBGM(), music, reduce_duration, add_duration));
+    if (s_state->m_music_switch && !music.empty())
+        s_state->music_manager->StartRoutine(
+            PlayProminentMusic(GetCurPlayingBGM(), music, reduce_duration, add_duration));
 }
 
 Ref<AudioClip> MusicManager::LoadMusic(const std::string& name) {
     const auto clip = ResourceManager::Load(PathOf(name)).As<AudioClip>();
     if (clip)
-        m_music_pool.AddObject(name, clip);
+        s_state->m_music_pool.AddObject(name, clip);
     return clip;
 }
 

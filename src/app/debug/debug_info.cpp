@@ -10,7 +10,7 @@
 namespace kavo {
 
 void DebugInfo::OnCreate() {
-    if (Const::IS_RELEASE)
+    if (Const::State().IS_RELEASE)
         DestroyNow(Ref(this));
 }
 

@@ -29,8 +29,7 @@ void ScreenFadeController::OnUpdate() {
     mMaterial->SetMainColor(kBlack.WithAlpha(fade_in ? 1 - share : share));
 }
 
-void ScreenFadeController::OnDisable() {
-    ImageEffect::OnDisable();
+void ScreenFadeController::OnListedDisable() {
     Destroy(Ref(this));
 }
 

@@ -12,7 +12,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnListedDisable() override;
     void OnDestroy() override;
 
     /// In scaled seconds.

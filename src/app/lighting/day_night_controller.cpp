@@ -66,7 +66,7 @@ void DayNightController::UpdateFX() {
 }
 
 void DayNightControllerBakery::OnStart() {
-    if (Const::NEED_DAYNIGHT)
+    if (Const::State().NEED_DAYNIGHT)
         DayNightCycle::OnStart();
     else
         engine::ShaderGlobals().SetColor(kDayNightColor, kWhite);

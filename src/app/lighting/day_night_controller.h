@@ -59,8 +59,8 @@ public:
     float minFillIntensity = 0.1f;
 };
 
-/// The cycle of scenes whose lights are baked. Unless `Const::NEED_DAYNIGHT` is set it only makes the shaders' colour
-/// white.
+/// The cycle of scenes whose lights are baked. Unless `Const::State().NEED_DAYNIGHT` is set it only makes the shaders'
+/// colour white.
 class DayNightControllerBakery final : public DayNightCycle {
 public:
     void OnStart() override;

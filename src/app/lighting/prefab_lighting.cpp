@@ -47,7 +47,7 @@ void PrefabLightmapData::Apply() {
 }
 
 void PrefabSceneSettingsData::OnCreate() {
-    if (ResMgr::m_has_init && ResMgr::IsLowProfileDevice())
+    if (ResMgr::State().m_has_init && ResMgr::IsLowProfileDevice())
         fog = false;
 }
 

@@ -32,8 +32,8 @@ void AddClient(JSONObject& json) {
     AddText(json, "did", Util::GetAdvertiseId());
     AddText(json, "os", Util::GetOS());
     AddText(json, "device", Util::GetDevice());
-    AddText(json, "app_id", Const::APP_ID);
-    AddText(json, "client_version", FormatFloat(Const::CLIENT_VERSION));
+    AddText(json, "app_id", Const::State().APP_ID);
+    AddText(json, "client_version", FormatFloat(Const::State().CLIENT_VERSION));
     AddText(json, "platform", Util::GetPlatform());
     AddText(json, "app_version", engine::Application::Version());
     AddText(json, "meta_ver", SvrMetaManager::MetaVersion.empty() ? "1.0.0" : SvrMetaManager::MetaVersion);

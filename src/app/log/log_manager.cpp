@@ -47,7 +47,7 @@ int32_t m_log_count = 0;
 
 /// Null when the build has no collector.
 std::shared_ptr<engine::WebRequest> PostToCollector(Bytes body) {
-    const std::string CB_URL = settings::Text(Const::IS_RELEASE ? "analytics.url" : "analytics.debug_url");
+    const std::string CB_URL = settings::Text(Const::State().IS_RELEASE ? "analytics.url" : "analytics.debug_url");
     return CB_URL.empty() ? nullptr : engine::WebRequest::Post(CB_URL, std::move(body));
 }
 

@@ -60,7 +60,7 @@ std::string GetEnvName() {
 }
 
 std::string GetVersion() {
-    return FormatNumber(Const::CLIENT_VERSION, "f1");
+    return FormatNumber(Const::State().CLIENT_VERSION, "f1");
 }
 
 int32_t GetSystemLanguageId() {

@@ -56,8 +56,8 @@ void BuglyLog(std::string_view text) {
 void BuglyInitParam() {
     namespace Reports = sdk::CrashReports;
     if (const int32_t user_id = BinDatabase::UserId(); user_id > 0)
-        Reports::SetUserId((Const::IS_RELEASE ? "" : "kavo-" + GetEnvName() + "-") + std::to_string(user_id));
-    Reports::AddSceneData("Server Id", std::to_string(BinDatabase::s_curr_sid));
+        Reports::SetUserId((Const::State().IS_RELEASE ? "" : "kavo-" + GetEnvName() + "-") + std::to_string(user_id));
+    Reports::AddSceneData("Server Id", std::to_string(BinDatabase::State().s_curr_sid));
     Reports::AddSceneData("Unique Id", GetDeviceId());
     Reports::AddSceneData("Language", Util::GetCurLanguageString(ConfigUtil::GetIntField(ConfigType::LanguageId)));
     Reports::AddSceneData("Build Time", Util::SecToYMDHMS(Const::BUILD_VERSION_TIME()));

@@ -89,7 +89,7 @@ bool IsGameObjectNull(Ref<Node> node) {
 }
 
 bool IsTransNull(Ref<Node> node) {
-    return !node || node->Tag() == Const::TagToDestroyed;
+    return !node || node->Tag() == Const::State().TagToDestroyed;
 }
 
 void SetNativeEditRect(Ref<Node> node, Ref<Node> target) {

@@ -19,8 +19,8 @@ void InitSdk(const std::vector<std::string>& names) {
         FirebaseUtil::Init();
     if (named("ai_help"))
         AIHelpUtil::InitAIHelp();
-    UtilUserData::can_init_audience_network = named("audience_network");
-    UtilUserData::can_init_google_ad = named("google_ad");
+    UtilUserData::State().can_init_audience_network = named("audience_network");
+    UtilUserData::State().can_init_google_ad = named("google_ad");
 }
 
 void TrackFaceBookEvent(const std::string& name, std::string_view number) {

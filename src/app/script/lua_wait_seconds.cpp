@@ -1,5 +1,6 @@
 #include "app/script/lua_wait_seconds.h"
 
+#include "base/restart_state.h"
 #include "platform/engine/clock.h"
 #include "platform/script/state.h"
 #include "ui/framework/manager.h"
@@ -31,9 +32,13 @@ private:
     }
 };
 
-std::vector<WaitSecondPair> m_wait_list;
-script::Function m_lua_func;
-Ref<LuaWaitSecondsHelper> waitforsecondHelper;
+/// The waits of one script state: `Init` makes them anew with the state.
+struct Waits {
+    std::vector<WaitSecondPair> m_wait_list;
+    script::Function m_lua_func;
+    Ref<LuaWaitSecondsHelper> waitforsecondHelper;
+};
+RestartState<Waits> s_state;
 
 bool IsOver(const WaitSecondPair& wait) {
     if (wait.m_interval == INVALID_INTERVAL)
@@ -44,32 +49,32 @@ bool IsOver(const WaitSecondPair& wait) {
 }  // namespace
 
 void Init(script::State& lua) {
-    waitforsecondHelper = Manager::GetManagerObj()->AddComponent<LuaWaitSecondsHelper>();
-    m_wait_list.clear();
-    m_lua_func = lua.GetFunction("CheckCoroutine");
+    s_state.Reset();
+    s_state->waitforsecondHelper = Manager::GetManagerObj()->AddComponent<LuaWaitSecondsHelper>();
+    s_state->m_lua_func = lua.GetFunction("CheckCoroutine");
 }
 
 int32_t AddWaitSeconds(float interval) {
-    const auto index =
-        std::ranges::find(m_wait_list, INVALID_INTERVAL, &WaitSecondPair::m_interval) - m_wait_list.begin();
-    if (index == CountOf(m_wait_list))
-        m_wait_list.emplace_back();
-    At(m_wait_list, index) = {engine::Time::PreciseRealTime(), interval};
+    const auto index = std::ranges::find(s_state->m_wait_list, INVALID_INTERVAL, &WaitSecondPair::m_interval) -
+                       s_state->m_wait_list.begin();
+    if (index == CountOf(s_state->m_wait_list))
+        s_state->m_wait_list.emplace_back();
+    At(s_state->m_wait_list, index) = {engine::Time::PreciseRealTime(), interval};
     if (interval == 0)
-        waitforsecondHelper->CheckForEndOfFrame();
+        s_state->waitforsecondHelper->CheckForEndOfFrame();
     return static_cast<int32_t>(index);
 }
 
 void RemoveWait(int32_t index) {
-    if (index < CountOf(m_wait_list))
-        At(m_wait_list, index) = {};
+    if (index < CountOf(s_state->m_wait_list))
+        At(s_state->m_wait_list, index) = {};
 }
 
 void CheckWait() {
-    for (int32_t index = 0; m_lua_func && index < CountOf(m_wait_list); ++index) {
-        if (IsOver(At(m_wait_list, index))) {
+    for (int32_t index = 0; s_state->m_lua_func && index < CountOf(s_state->m_wait_list); ++index) {
+        if (IsOver(At(s_state->m_wait_list, index))) {
             RemoveWait(index);
-            m_lua_func.Call(index);
+            s_state->m_lua_func.Call(index);
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "app/time/timer_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <vector>
 
+#include "base/restart_state.h"
 #include "platform/engine/clock.h"
 
 namespace kavo {
@@ -22,25 +24,44 @@ struct ClockSync {
     }
 };
 
+// The clocks outlive a restart: they measure the process and the server, not a start.
 std::mutex m_sync_mutex;
 ClockSync m_sync;
-
-Ref<TimerManager> m_timer_manager;
-float m_interval = 1;
 float m_engine_game_time = 0;
-std::vector<std::shared_ptr<TimerInfo>> m_timer_objects;
+
+/// What a start makes and a restart ends.
+struct TimerState {
+    Ref<TimerManager> m_timer_manager;
+    float m_interval = 1;
+    std::vector<std::shared_ptr<TimerInfo>> m_timer_objects;
+};
+RestartState<TimerState> s_state;
 
 ClockSync LastSync() {
     const std::lock_guard lock(m_sync_mutex);
     return m_sync;
 }
 
+/// A pending timer holds the script values stored in it, which a script may no longer reach.
+void RemoveTimersIf(const std::function<bool(const TimerInfo&)>& unwanted) {
+    std::erase_if(s_state->m_timer_objects, [&](const std::shared_ptr<TimerInfo>& timer) {
+        if (!unwanted(*timer))
+            return false;
+        timer->m_script_values.Release();
+        return true;
+    });
+}
+
 void RemoveTimersOfType(int64_t type) {
-    std::erase_if(m_timer_objects, [type](const auto& timer) { return timer->m_type == type; });
+    RemoveTimersIf([type](const TimerInfo& timer) { return timer.m_type == type; });
+}
+
+void RemoveAllTimers() {
+    RemoveTimersIf([](const TimerInfo&) { return true; });
 }
 
 std::vector<std::shared_ptr<TimerInfo>>::iterator FindPending(const std::shared_ptr<TimerInfo>& timer) {
-    return std::ranges::find(m_timer_objects, timer);
+    return std::ranges::find(s_state->m_timer_objects, timer);
 }
 
 }  // namespace
@@ -53,15 +74,16 @@ TimerInfo::TimerInfo(int64_t run_time, Delegate<void(Params)> call_back, int64_t
       m_check_can_request(std::move(check_can_request)) {}
 
 void TimerManager::Init() {
-    m_timer_objects.clear();
-    m_timer_manager = Manager::GetManagerObj()->AddComponent<TimerManager>();
-    m_timer_manager->StartTimer();
+    RemoveAllTimers();
+    s_state->m_timer_manager = Manager::GetManagerObj()->AddComponent<TimerManager>();
+    s_state->m_timer_manager->StartTimer();
 }
 
 void TimerManager::UnInit() {
-    if (m_timer_manager)
-        m_timer_manager->StopTimer();
-    m_timer_objects.clear();
+    if (s_state->m_timer_manager)
+        s_state->m_timer_manager->StopTimer();
+    RemoveAllTimers();
+    s_state.Reset();
 }
 
 void TimerManager::SetGameTime(int64_t time) {
@@ -97,12 +119,13 @@ int64_t TimerManager::AccUnixTime() {
 void TimerManager::AddTimer(std::shared_ptr<TimerInfo> item) {
     if (Require(item, "the timer").m_type != TimerInfo::kNoType)
         RemoveTimersOfType(item->m_type);
-    m_timer_objects.push_back(std::move(item));
+    item->m_script_values.Hold();
+    s_state->m_timer_objects.push_back(std::move(item));
 }
 
 std::shared_ptr<TimerInfo> TimerManager::GetTimer(int32_t type) {
-    const auto found = std::ranges::find(m_timer_objects, type, &TimerInfo::m_type);
-    return found == m_timer_objects.end() ? nullptr : *found;
+    const auto found = std::ranges::find(s_state->m_timer_objects, type, &TimerInfo::m_type);
+    return found == s_state->m_timer_objects.end() ? nullptr : *found;
 }
 
 void TimerManager::RemoveTimer(int32_t type) {
@@ -111,30 +134,31 @@ void TimerManager::RemoveTimer(int32_t type) {
 
 void TimerManager::CheckTimer() {
     // Gates and callbacks add and remove timers: one that they add waits for the next check.
-    const std::vector newest_first(m_timer_objects.rbegin(), m_timer_objects.rend());
+    const std::vector newest_first(s_state->m_timer_objects.rbegin(), s_state->m_timer_objects.rend());
     for (const std::shared_ptr<TimerInfo>& timer : newest_first) {
-        if (GameTime() < timer->m_run_time || FindPending(timer) == m_timer_objects.end())
+        if (GameTime() < timer->m_run_time || FindPending(timer) == s_state->m_timer_objects.end())
             continue;
         if (timer->m_check_can_request && !timer->m_check_can_request(*timer))
             continue;
-        if (const auto pending = FindPending(timer); pending != m_timer_objects.end()) {
-            m_timer_objects.erase(pending);
+        if (const auto pending = FindPending(timer); pending != s_state->m_timer_objects.end()) {
+            s_state->m_timer_objects.erase(pending);
+            timer->m_script_values.Release();
             timer->m_call_back(timer->m_param);
         }
     }
 }
 
 float TimerManager::Interval() {
-    return m_interval;
+    return s_state->m_interval;
 }
 
 void TimerManager::SetInterval(float seconds) {
-    m_interval = seconds;
+    s_state->m_interval = seconds;
 }
 
 void TimerManager::StartTimer() {
     CancelInvoke();
-    InvokeRepeating("RunTimer", 0, m_interval, [this] { RunTimer(); });
+    InvokeRepeating("RunTimer", 0, s_state->m_interval, [this] { RunTimer(); });
 }
 
 void TimerManager::StopTimer() {

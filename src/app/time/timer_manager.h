@@ -6,6 +6,7 @@
 
 #include "base/delegate.h"
 #include "platform/engine/value.h"
+#include "platform/script/script_values.h"
 #include "ui/framework/manager.h"
 
 namespace kavo {
@@ -27,6 +28,8 @@ struct TimerInfo {
     Params m_param = Params::New();
     /// Asked at each check once the timer is due; false keeps it waiting.
     Delegate<bool(const TimerInfo&)> m_check_can_request;
+    /// The timer list holds the script values of a pending timer.
+    script::ScriptValues m_script_values;
 };
 
 /// The estimate of the server's clock, the device clock, and one-shot timers. The clocks outlive a restart and may

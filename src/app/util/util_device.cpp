@@ -88,7 +88,7 @@ std::string GetStore() {
 
 bool IsIpad() {
     const double ratio = static_cast<double>(engine::Screen::Height()) / engine::Screen::Width();
-    return ratio < kTabletRatio || (Const::IS_IPAD && ratio <= kTabletRatioWhenAllowed);
+    return ratio < kTabletRatio || (Const::State().IS_IPAD && ratio <= kTabletRatioWhenAllowed);
 }
 
 bool GetiOSDeviceType(iOSDeviceType& kind, int32_t& generation) {

@@ -43,6 +43,8 @@ class BattleSceneMgr : public engine::Component {
 public:
     static inline Ref<BattleSceneMgr> Instance;
     static inline bool IsSimulator = false;
+    /// What a restart leaves of the statics: a fresh process's values.
+    static void UnInitStatics() { IsSimulator = false; }
     static inline const std::string Commander3DPath = "UI/Scene/RTSBattle/commander3d/";
 
     void OnCreate() override;
@@ -142,12 +144,20 @@ public:
     void AddCommandPoint(int32_t command, Ref<Node> node);
     void CloseInvestigateEffect();
     void UpdateAttackerAliveNum(Ref<AICharacterBase> unit);
+    std::shared_ptr<RTSTroopInfo> GetTroopInfo(int32_t troop_id) const;
+    bool HasNotSentTroop() const;
+    void ReplayCircleEffect();
 
     // Skills.
     void action_skill_clicked(const Params& param);
     Ref<Node> CreateSkillGameObject(EnumAISkillType kind, Vector3 point);
     void InitSkill(Ref<Node> node, EnumAISkillType kind, int32_t skill_id);
     std::shared_ptr<RTSSkillInfo> GetSkillInfo(int32_t skill_id) const;
+    /// Pays for the chosen skill and casts it at a point: nothing when the points do not reach its price. Raises
+    /// for a skill of no record, or one cast off the field, before anything is paid.
+    void ReleaseSkill(Vector3 point);
+    /// Every kind but the three attack-speed boosts is cast at a point on the ground.
+    static bool IsSkillReleaseNeedClickGround(EnumAISkillType kind);
 
     // Queries of the field.
     Ref<AICharacterBase> FindTarget(Ref<AICharacterBase> attacker, const OrderedMap<int32_t, bool>* exclude = nullptr);
@@ -256,6 +266,11 @@ private:
     void RegisterHandlers();
     void UnregisterHandlers();
     const AIList& EnemiesOf(const Ref<AICharacterBase>& unit) const;
+    void ShowClickCircle(const std::string& name, Vector3 point);
+    void RejectTouch(Vector3 point);
+    void Dispatch(Vector3 point);
+    void OpenBuildingInformation(Ref<Node> touched);
+    Ref<AICharacterBase> AddUnitOfKind(Ref<Node> node, std::string_view class_name);
     Ref<Node> BattleRootChild(std::string_view name) const;
 
     std::vector<std::pair<std::string, Delegate<void(Params)>>> m_handlers;

@@ -27,6 +27,19 @@ class BloodBar;
 
 using AIList = std::vector<Ref<AICharacterBase>>;
 
+/// What the controller knows of a unit beyond the base's stats when it creates one; each kind takes what it uses.
+struct UnitKindSetup {
+    /// The commander id of a troop.
+    int32_t m_troop_id = 0;
+    /// Where infantry gathers.
+    Vector3 m_meeting_point{0};
+    bool m_attack_ignore_wall = false;
+    bool m_bullet_need_curve = false;
+    /// The building id of a tower, building or bush.
+    int32_t m_kind_type = 0;
+    bool m_is_main_base = false;
+};
+
 /// The common base of everything that fights in the island battle: troops, towers, buildings, walls, oil drums,
 /// bushes and land mines. The controller fills the stats through the setters, then calls `Init`; from then on each
 /// kind's per-frame step drives the state machine through the hooks below (`Judge<from>To<to>` decides and stores a
@@ -110,6 +123,21 @@ public:
     Ref<AICharacterBase> GetAttackTarget() const { return m_attack_target; }
     bool IsDead() const { return m_cur_state == EnumAICharacterState::Die; }
 
+    // The footprint: m_width cells along x and m_height along z, centred on the node. Right is the low-x side,
+    // top the low-z side. Cells off the field are null.
+    GridPtr GetCenterGrid() const;
+    GridPtr GetTopRightGrid() const;
+    GridPtr GetBottomRightGrid() const;
+    GridPtr GetTopLeftGrid() const;
+    GridPtr GetBottomLeftGrid() const;
+    Vector3 GetTopLeftPosition() const;
+    Vector3 GetTopRightPosition() const;
+    Vector3 GetBottomLeftPosition() const;
+    Vector3 GetBottomRightPosition() const;
+    /// One turn round the perimeter from the top-right cell.
+    std::vector<GridPtr> GetOuterGridList() const;
+    std::vector<GridPtr> GetOccupiedGridList() const;
+
     // Combat.
     int32_t DamageCalculation(Ref<AICharacterBase> target);
     float GetCounterCoefficient(Ref<AICharacterBase> attacker, Ref<AICharacterBase> target) const;
@@ -181,6 +209,22 @@ public:
     virtual void ResetBulletTailColor();
     virtual void TweenAlphaBulletTail();
     virtual bool IsEnterAttackLargeInterval() const;
+
+    // What the controller asks of particular kinds; the base does nothing.
+    virtual void ApplyKindSetup(const UnitKindSetup& /*setup*/) {}
+    /// The commander id of a troop; -1 for other kinds.
+    virtual int32_t TroopId() const { return -1; }
+    virtual bool IsMainBase() const { return false; }
+    /// A troop starts its per-frame step.
+    virtual void StartUpdate() {}
+    virtual void ResetClickColliderScale() {}
+    virtual void GeneralTower3Open(float /*speed*/) {}
+    virtual void GeneralTower3Close(float /*speed*/) {}
+    /// A warehouse building stops dropping.
+    virtual void WarehhouseStopDrop() {}
+    virtual bool IsWarehouse() const { return false; }
+    /// A bush shakes away from the location.
+    virtual void ExplodeShake(Vector3 /*location*/, float /*duration*/) {}
 
     bool RetreatSuccess = false;
     int32_t GameBuildingId = 0;

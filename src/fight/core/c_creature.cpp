@@ -1,5 +1,6 @@
 #include "fight/core/c_creature.h"
 
+#include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/core/c_player_mgr.h"
@@ -223,6 +224,8 @@ void CCreature::LeaveShootCombat(bool resetSpeed) {
     m_enterCombatTime = 0;
     SetState(DState::State_InCombat, false);
     if (!IsMaster())
+        return;
+    if (const CAiMasterPlayer* brain = GetAutoPlayBrain(); brain && !brain->CanExitShoot)
         return;
     BattleControlModule::isPressShooting = false;
     if (resetSpeed && !CheckState(DState::State_Jump)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,10 @@ struct SkillCsvInfo;
 }  // namespace kavo::KavoGame
 
 namespace kavo {
+class CAiMasterPlayer;
 class IFspCmdType;
 struct CmdFspLogicMove;
+struct CmdFspLogicRotation;
 struct CmdFspLogicSendSkill;
 enum class CmdFspEnum : int32_t;
 }  // namespace kavo
@@ -106,6 +109,12 @@ public:
         int32_t sframeIndex = 0;
     };
     using ImpactPtr = std::shared_ptr<KavoGame::CImpact>;
+    /// What a change of one property does to a hero or a monster: the creature, the new value and the old one.
+    using ChangeRoutines = std::function<void(CCreature&, int32_t, int32_t)>;
+
+    /// Installed by the heroes' and the monsters' property services, read by their `ApplyAttrs`.
+    static inline OrderedMap<int32_t, ChangeRoutines> m_dicPlayerDataChangedRoutines;
+    static inline OrderedMap<int32_t, ChangeRoutines> m_dicMonsterDataChangedRoutines;
 
     static constexpr int32_t kMaxImpacts = 40;
     /// Milliseconds a refused command of the user's hero waits for the creature to be free.
@@ -301,8 +310,14 @@ public:
     void ImpactOnDamageTarget(int32_t& damage, CCreature* target, int32_t skillId);
 
 protected:
+    /// The user's hero answers with its auto-play brain while it has one.
+    virtual const CAiMasterPlayer* GetAutoPlayBrain() const { return nullptr; }
     bool StartMove(const CmdFspLogicMove& cmd);
     bool StopMoveCommand();
+    bool StartRotation(const CmdFspLogicRotation& cmd);
+    /// The charged skill's effect belongs to the presentation; the logic only accepts the command.
+    bool StartSendChargeSkill(const IFspCmdType& cmd);
+    bool StartCancelSkill(const IFspCmdType& cmd);
     bool StartUseSkill(const std::shared_ptr<IFspCmdType>& cmd);
     void QueueCommand(const std::shared_ptr<IFspCmdType>& cmd);
     void TickQueuedCommand();
@@ -310,6 +325,9 @@ protected:
     void UpdateMoveSpeed();
     int32_t Accelerate() const;
     void FadeOutWithoutLogic(KavoGame::CImpact& impact);
+    /// Each impact with a logic that has not faded, in order; impacts without a logic fade on the way.
+    template <class Hook>
+    void ForEachLiveImpact(const Hook& hook);
     int32_t CurrentFrame() const;
 
     int32_t m_nextActionTime = 0;

@@ -35,6 +35,20 @@ void CCreature::FadeOutWithoutLogic(CImpact& impact) {
     ImpactOnImpactFadeOut(impact, true);
 }
 
+template <class Hook>
+void CCreature::ForEachLiveImpact(const Hook& hook) {
+    // The count is taken first: impacts that a hook adds wait for the next walk.
+    const size_t count = m_impacts.size();
+    for (size_t i = 0; i < count && i < m_impacts.size(); ++i) {
+        const ImpactPtr impact = m_impacts[i];
+        KavoGame::CImpactLogic* logic = impact->GetLogic();
+        if (!logic)
+            FadeOutWithoutLogic(*impact);
+        else if (!impact->IsFadeOut())
+            hook(*impact, *logic);
+    }
+}
+
 bool CCreature::ImpactRegisterImpact(const ImpactPtr& impact) {
     if (!impact || !impact->GetLogic())
         return false;
@@ -184,31 +198,15 @@ void CCreature::ImpactOnDieDisplay() {
 
 void CCreature::impactOnDamage(int32_t& damage, CCreature* attacker, int32_t skillId, CImpact* damageImpact,
                                bool /*fadeOutdamage*/) {
-    const size_t count = m_impacts.size();
-    for (size_t i = 0; i < count && i < m_impacts.size(); ++i) {
-        const ImpactPtr impact = m_impacts[i];
-        KavoGame::CImpactLogic* logic = impact->GetLogic();
-        if (!logic) {
-            FadeOutWithoutLogic(*impact);
-            continue;
-        }
-        if (!impact->IsFadeOut())
-            logic->onDamage(*impact, *this, attacker, damage, skillId, damageImpact);
-    }
+    ForEachLiveImpact([&](CImpact& impact, KavoGame::CImpactLogic& logic) {
+        logic.onDamage(impact, *this, attacker, damage, skillId, damageImpact);
+    });
 }
 
 void CCreature::ImpactOnDamageTarget(int32_t& damage, CCreature* target, int32_t skillId) {
-    const size_t count = m_impacts.size();
-    for (size_t i = 0; i < count && i < m_impacts.size(); ++i) {
-        const ImpactPtr impact = m_impacts[i];
-        KavoGame::CImpactLogic* logic = impact->GetLogic();
-        if (!logic) {
-            FadeOutWithoutLogic(*impact);
-            continue;
-        }
-        if (!impact->IsFadeOut())
-            logic->onDamageTarget(*impact, *this, target, damage, skillId);
-    }
+    ForEachLiveImpact([&](CImpact& impact, KavoGame::CImpactLogic& logic) {
+        logic.onDamageTarget(impact, *this, target, damage, skillId);
+    });
 }
 
 }  // namespace kavo

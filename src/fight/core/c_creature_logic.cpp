@@ -86,16 +86,14 @@ bool CCreature::doLogicCommand(const std::shared_ptr<IFspCmdType>& cmd) {
             return StartMove(cmd->As<CmdFspLogicMove>());
         case CmdFspEnum::eFspStopMove:
             return StopMoveCommand();
-        case CmdFspEnum::eFspRotation: {
-            const auto& rotation = cmd->As<CmdFspLogicRotation>();
-            SetDir(rotation.m_dir, rotation.m_isMove, rotation.m_direct, 0, false);
-            return true;
-        }
+        case CmdFspEnum::eFspRotation:
+            return StartRotation(cmd->As<CmdFspLogicRotation>());
         case CmdFspEnum::eFspSendSkill:
             return StartUseSkill(cmd);
         case CmdFspEnum::FspSendChargeSkill:
+            return StartSendChargeSkill(*cmd);
         case CmdFspEnum::eFspCancelSkill:
-            return true;
+            return StartCancelSkill(*cmd);
         default:
             return false;
     }
@@ -123,6 +121,19 @@ bool CCreature::StopMoveCommand() {
         DoStop();
         StopMove(0);
     }
+    return true;
+}
+
+bool CCreature::StartRotation(const CmdFspLogicRotation& cmd) {
+    SetDir(cmd.m_dir, cmd.m_isMove, cmd.m_direct, 0, false);
+    return true;
+}
+
+bool CCreature::StartSendChargeSkill(const IFspCmdType& /*cmd*/) {
+    return true;
+}
+
+bool CCreature::StartCancelSkill(const IFspCmdType& /*cmd*/) {
     return true;
 }
 

@@ -168,7 +168,7 @@ bool CMap::InitCampInfo() {
 }
 
 bool CMap::Enter(const std::shared_ptr<CObject>& object) {
-    if (!object->CreateRenderInterface())
+    if (!object || !object->CreateRenderInterface())
         return false;
     object->EnterScene(*this);
     m_addCacheObject.push_back(object);
@@ -204,6 +204,8 @@ void CMap::EnterFrame(int32_t frameIndex) {
 }
 
 void CMap::SetPropBarrier(const std::shared_ptr<CObject>& object, bool isAdd) {
+    if (!object)
+        return;
     if (isAdd) {
         m_listBarrier.push_back(object);
         return;

@@ -17,6 +17,8 @@ constexpr int64_t kZoneSide = 10;
 constexpr int32_t kRandomTries = 10;
 constexpr int32_t kRandTagX = 510;
 constexpr int32_t kRandTagY = 512;
+// Far beyond any level; keeps the square's side within an int.
+constexpr int32_t kMaxRandomDepth = 1 << 24;
 
 }  // namespace
 
@@ -197,6 +199,8 @@ bool CMap::FindEmptyPos(Vector2d& pos, int32_t depth) const {
 }
 
 bool CMap::findRandomPos(Vector2d& pos, int32_t depth, bool fsp) const {
+    if (depth > kMaxRandomDepth)
+        throw RangeError("a random position's depth is beyond any level");
     const Vector2d origin = pos;
     const Fixed baseX = origin.x - FixedMath::Create(depth);
     const Fixed baseY = origin.y - FixedMath::Create(depth);

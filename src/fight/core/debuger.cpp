@@ -8,7 +8,7 @@
 namespace kavo::KavoGame {
 
 bool Debuger::EnableLog() {
-    static const bool enabled = !Const::LOG_CLOSE;
+    static const bool enabled = !Const::State().LOG_CLOSE;
     return enabled;
 }
 

@@ -191,7 +191,7 @@ bool AllianceTerritoryBorderGenerator::Draw() {
 }
 
 void AllianceTerritoryBorderGenerator::DrawBase(int32_t index) {
-    const std::vector<Vector3>& positions = At(m_temp_point_array_list, index);
+    std::vector<Vector3>& positions = At(m_temp_point_array_list, index);
     const std::string& color = At(m_temp_color_list, index);
     const bool occupied = At(m_temp_display_type_list, index) == static_cast<int32_t>(DisplayType::Occupied);
     const Ref<Node> node = m_item_pool->GetItem(occupied ? kBorder : kInvalidBorder, false);
@@ -202,12 +202,13 @@ void AllianceTerritoryBorderGenerator::DrawBase(int32_t index) {
     node->SetParent(m_item_root, Keep::World);
     if (const Ref<engine::LineRenderer> line = node->GetComponent<engine::LineRenderer>()) {
         line->m_width_multiplier = LineWidth();
-        line->m_positions = positions;
+        line->m_positions = std::move(positions);
     }
 }
 
 void AllianceTerritoryBorderGenerator::DrawGlobal(int32_t index) {
-    const OverviewMeshData& data = At(m_temp_mesh_data_list, index);
+    // Each index is drawn once, so its lists move into the mesh.
+    OverviewMeshData& data = At(m_temp_mesh_data_list, index);
     const std::string& color = At(m_temp_color_list, index);
     const Ref<Node> node = m_item_pool->GetItem(kBorder, false);
     if (!node)
@@ -220,9 +221,9 @@ void AllianceTerritoryBorderGenerator::DrawGlobal(int32_t index) {
     if (filter || renderer) {
         // The node's own mesh is reused for each new outline and dies with the node.
         const Ref<engine::Mesh> mesh = filter ? filter->OwnMesh() : renderer->OwnMesh();
-        mesh->m_vertices = data.Vertices;
-        mesh->m_triangles = data.Triangles;
-        mesh->m_uv = data.UV;
+        mesh->m_vertices = std::move(data.Vertices);
+        mesh->m_triangles = std::move(data.Triangles);
+        mesh->m_uv = std::move(data.UV);
         mesh->m_colors.clear();
         mesh->m_normals.clear();
         mesh->RecalculateBounds();

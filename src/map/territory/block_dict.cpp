@@ -9,17 +9,18 @@ namespace {
 
 const BlockValue kEmptyBlockValue;
 
-bool InRegion(int32_t v) {
-    return v >= 0 && v < kBidBase;
-}
-
 }  // namespace
+
+const BlockValue& BlockDict::EmptyValue() {
+    return kEmptyBlockValue;
+}
 
 BlockDict::BlockDict(int32_t item_count)
     : m_cells(static_cast<size_t>(kBidBase) * kBidBase),
+      m_seqs(static_cast<size_t>(kBidBase) * kBidBase, 0),
       m_slot_of_cell(static_cast<size_t>(kBidBase) * kBidBase, -1),
       m_free(std::max(item_count, 0)) {
-    m_slots.reserve(static_cast<size_t>(m_free));
+    m_slots.reserve(static_cast<size_t>(std::min(m_free, kBidBase * kBidBase)));
 }
 
 void BlockDict::CheckInRegion(int32_t x, int32_t y) {
@@ -29,10 +30,13 @@ void BlockDict::CheckInRegion(int32_t x, int32_t y) {
 
 bool BlockDict::Set(int32_t x, int32_t y, int64_t aid, int64_t seq, BlockStatus status, DisplayType display) {
     CheckInRegion(x, y);
+    if (status == BlockStatus::Empty)
+        throw RangeError("a stored block cannot be empty");
     const int32_t cell = CellOf(x, y);
     int32_t& slot = m_slot_of_cell[static_cast<size_t>(cell)];
     BlockValue& value = m_cells[static_cast<size_t>(cell)];
-    if (slot >= 0 && value.SvrSeq >= seq)
+    int64_t& stored_seq = m_seqs[static_cast<size_t>(cell)];
+    if (slot >= 0 && stored_seq >= seq)
         return false;
     if (slot < 0) {
         if (m_free > 0)
@@ -49,18 +53,21 @@ bool BlockDict::Set(int32_t x, int32_t y, int64_t aid, int64_t seq, BlockStatus 
         }
         ++m_count;
     }
-    value = {aid, status, seq, display};
+    value = {.Aid = aid, .Display = display, .Status = status};
+    stored_seq = seq;
     return true;
 }
 
 bool BlockDict::SetArea(int32_t x, int32_t y, int32_t size, int64_t aid, int64_t seq, BlockStatus status,
                         DisplayType display) {
-    const int32_t half = size / 2;
+    // Only the part of the square inside the region is visited, in the same order.
+    const int64_t half = size / 2;
+    const int64_t last = kBidBase - 1;
     bool changed = false;
-    for (int32_t dx = -half; dx <= half; ++dx)
-        for (int32_t dy = -half; dy <= half; ++dy)
-            if (InRegion(x + dx) && InRegion(y + dy))
-                changed |= Set(x + dx, y + dy, aid, seq, status, display);
+    for (int64_t cx = std::max<int64_t>(int64_t{x} - half, 0); cx <= std::min<int64_t>(int64_t{x} + half, last); ++cx)
+        for (int64_t cy = std::max<int64_t>(int64_t{y} - half, 0); cy <= std::min<int64_t>(int64_t{y} + half, last);
+             ++cy)
+            changed |= Set(static_cast<int32_t>(cx), static_cast<int32_t>(cy), aid, seq, status, display);
     return changed;
 }
 
@@ -74,6 +81,7 @@ bool BlockDict::Remove(int32_t x, int32_t y) {
     m_freed_slots.push_back(slot);
     slot = -1;
     m_cells[static_cast<size_t>(cell)] = kEmptyBlockValue;
+    m_seqs[static_cast<size_t>(cell)] = 0;
     --m_count;
     ++m_free;
     return true;
@@ -84,6 +92,7 @@ void BlockDict::Clear() {
         if (cell >= 0) {
             m_slot_of_cell[static_cast<size_t>(cell)] = -1;
             m_cells[static_cast<size_t>(cell)] = kEmptyBlockValue;
+            m_seqs[static_cast<size_t>(cell)] = 0;
         }
     m_slots.clear();
     m_freed_slots.clear();
@@ -91,17 +100,8 @@ void BlockDict::Clear() {
     m_count = 0;
 }
 
-const BlockValue& BlockDict::At(int32_t x, int32_t y) const {
-    if (!InRegion(x) || !InRegion(y))
-        return kEmptyBlockValue;
-    return m_cells[static_cast<size_t>(CellOf(x, y))];
-}
-
-BlockValue* BlockDict::Find(Coords coords) {
-    if (!InRegion(coords.x) || !InRegion(coords.y))
-        return nullptr;
-    const int32_t cell = CellOf(coords.x, coords.y);
-    return m_slot_of_cell[static_cast<size_t>(cell)] >= 0 ? &m_cells[static_cast<size_t>(cell)] : nullptr;
+int64_t BlockDict::SvrSeq(int32_t x, int32_t y) const {
+    return InRegion(x) && InRegion(y) ? m_seqs[static_cast<size_t>(CellOf(x, y))] : 0;
 }
 
 }  // namespace kavo::territory

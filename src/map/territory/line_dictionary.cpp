@@ -30,12 +30,12 @@ std::string Line::ToString() const {
                        To.y * 100);
 }
 
-LineDictionary::LineDictionary(int32_t line_count) {
-    for (Direction& direction : m_map) {
-        direction.m_slot.assign(static_cast<size_t>(kCorners) * kCorners, -1);
-        direction.m_order.reserve(static_cast<size_t>(std::max(line_count, 0)));
-    }
-    m_values.reserve(static_cast<size_t>(std::max(line_count, 0)) * 4);
+LineDictionary::LineDictionary(int32_t line_count) : m_slots(static_cast<size_t>(kCorners) * kCorners * 4, -1) {
+    // A region has at most this many edges in one direction.
+    const auto reserved = static_cast<size_t>(std::clamp(line_count, 0, kCorners * kCorners));
+    for (Direction& direction : m_map)
+        direction.m_order.reserve(reserved);
+    m_values.reserve(reserved * 4);
 }
 
 bool LineDictionary::IsCorner(Coords corner) {
@@ -43,14 +43,15 @@ bool LineDictionary::IsCorner(Coords corner) {
 }
 
 int32_t LineDictionary::CornerIndex(Coords corner) {
-    return corner.x * kCorners + corner.y;
+    return corner.y * kCorners + corner.x;
 }
 
 void LineDictionary::AddLine(const Line& line) {
     if (!IsCorner(line.From) || line.Direction == LineDirection::None)
         throw RangeError(fmt::format("no edge can start at ({}, {})", line.From.x, line.From.y));
-    Direction& direction = m_map[static_cast<size_t>(line.Direction)];
-    int32_t& slot = direction.m_slot[static_cast<size_t>(CornerIndex(line.From))];
+    const auto d = static_cast<size_t>(line.Direction);
+    Direction& direction = m_map[d];
+    int32_t& slot = SlotOf(CornerIndex(line.From), d);
     if (slot < 0) {
         if (!m_reuse.empty()) {
             slot = m_reuse.back();
@@ -67,8 +68,8 @@ void LineDictionary::AddLine(const Line& line) {
     ++m_count;
 }
 
-Line LineDictionary::Take(Direction& direction, int32_t corner) {
-    int32_t& slot = direction.m_slot[static_cast<size_t>(corner)];
+Line LineDictionary::Take(size_t direction, int32_t corner) {
+    int32_t& slot = SlotOf(corner, direction);
     const LineValue& value = m_values[static_cast<size_t>(slot)];
     const Line line{{value.FromX, value.FromY}, {value.ToX, value.ToY}, value.Direction};
     m_reuse.push_back(slot);
@@ -79,11 +80,12 @@ Line LineDictionary::Take(Direction& direction, int32_t corner) {
 
 std::optional<Line> LineDictionary::PopLine() {
     while (m_ptr_d <= 3) {
-        Direction& direction = m_map[static_cast<size_t>(m_ptr_d)];
+        const auto d = static_cast<size_t>(m_ptr_d);
+        Direction& direction = m_map[d];
         while (direction.m_cursor < direction.m_order.size()) {
             const int32_t corner = direction.m_order[direction.m_cursor++];
-            if (direction.m_slot[static_cast<size_t>(corner)] >= 0)
-                return Take(direction, corner);
+            if (SlotOf(corner, d) >= 0)
+                return Take(d, corner);
         }
         ++m_ptr_d;
     }
@@ -94,16 +96,17 @@ std::optional<Line> LineDictionary::PopLine(Coords from) {
     if (!IsCorner(from))
         return std::nullopt;
     const int32_t corner = CornerIndex(from);
-    for (Direction& direction : m_map)
-        if (direction.m_slot[static_cast<size_t>(corner)] >= 0)
-            return Take(direction, corner);
+    for (size_t d = 0; d < m_map.size(); ++d)
+        if (SlotOf(corner, d) >= 0)
+            return Take(d, corner);
     return std::nullopt;
 }
 
 void LineDictionary::Clear() {
-    for (Direction& direction : m_map) {
+    for (size_t d = 0; d < m_map.size(); ++d) {
+        Direction& direction = m_map[d];
         for (const int32_t corner : direction.m_order)
-            direction.m_slot[static_cast<size_t>(corner)] = -1;
+            SlotOf(corner, d) = -1;
         direction.m_order.clear();
         direction.m_cursor = 0;
     }
@@ -189,7 +192,7 @@ std::string LineDictionary::ToString() const {
     std::string text = "LineDictionary {\n";
     for (size_t d = 0; d < m_map.size(); ++d)
         for (const int32_t corner : m_map[d].m_order)
-            if (const int32_t slot = m_map[d].m_slot[static_cast<size_t>(corner)]; slot >= 0) {
+            if (const int32_t slot = SlotOf(corner, d); slot >= 0) {
                 const LineValue& value = m_values[static_cast<size_t>(slot)];
                 const Line line{{value.FromX, value.FromY}, {value.ToX, value.ToY}, value.Direction};
                 text += fmt::format("    [{}]{}\n", NameOf(line.Direction), line.ToString());

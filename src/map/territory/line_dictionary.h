@@ -84,8 +84,6 @@ private:
     static constexpr int32_t kCorners = kBidBase + 1;
 
     struct Direction {
-        /// The value index of each corner, or -1.
-        std::vector<int32_t> m_slot;
         /// Corners in the order their edges were added; removed ones are passed over.
         std::vector<int32_t> m_order;
         size_t m_cursor = 0;
@@ -93,10 +91,16 @@ private:
 
     static int32_t CornerIndex(Coords corner);
     static bool IsCorner(Coords corner);
-    Line Take(Direction& direction, int32_t corner);
+    /// The value index of the corner's edge in that direction, or -1. The four directions of a corner lie together.
+    int32_t& SlotOf(int32_t corner, size_t direction) { return m_slots[static_cast<size_t>(corner) * 4 + direction]; }
+    int32_t SlotOf(int32_t corner, size_t direction) const {
+        return m_slots[static_cast<size_t>(corner) * 4 + direction];
+    }
+    Line Take(size_t direction, int32_t corner);
 
     int32_t m_count = 0;
     std::array<Direction, 4> m_map;
+    std::vector<int32_t> m_slots;
     std::vector<LineValue> m_values;
     std::vector<int32_t> m_reuse;
     int32_t m_ptr_d = 0;

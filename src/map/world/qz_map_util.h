@@ -64,8 +64,10 @@ inline const Vector3 mutli{2, 2, 1};
 
 void InitMapUnder(Ref<Node> node);
 void InitServerUnder(Ref<Node> node);
-/// Forgets both sprite tables and the march material.
+/// Forgets what the map holds, as a restart does: the tables of sprites under nodes, the march material and the block
+/// samples.
 void UnInit();
+void UnInitSamples();
 void SetMapSprite(Ref<Node> node, std::string_view name, std::string_view path);
 void SetMapSpriteWithOutPosition(Ref<Node> node, std::string_view name);
 void SetServerSprite(Ref<Node> node, std::string_view name);

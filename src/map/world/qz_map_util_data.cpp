@@ -4,6 +4,7 @@
 
 #include "app/json/json_object.h"
 #include "base/parse.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "map/world/qz_map_util.h"
 #include "platform/engine/assets/asset_library.h"
@@ -20,9 +21,10 @@ struct Samples {
     std::optional<Bytes> m_handed_out;
 };
 
+RestartState<Samples> s_samples;
+
 Samples& TheSamples() {
-    static Samples samples;
-    return samples;
+    return *s_samples;
 }
 
 void RequireFile(std::string_view package, const std::string& file) {
@@ -141,6 +143,10 @@ const std::optional<Bytes>& SampleBytes() {
 
 void SetSampleBytes(std::optional<Bytes> bytes) {
     TheSamples().m_handed_out = std::move(bytes);
+}
+
+void UnInitSamples() {
+    s_samples.Reset();
 }
 
 int32_t SampleCount() {

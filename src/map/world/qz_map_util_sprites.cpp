@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "map/city/main_city_people_manager.h"
 #include "map/world/qz_map_util.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
@@ -90,6 +91,8 @@ void UnInit() {
     UnderTable().Clear();
     ServerUnderTable().Clear();
     InitMapMarchMaterial(nullptr);
+    UnInitSamples();
+    MainCityPeopleManager::UnInitStatics();
 }
 
 int32_t MapSpriteCount() {

@@ -11,7 +11,7 @@ namespace {
 /// The configuration's member for this build; nothing for an environment that has no selection.
 std::optional<std::string> EnvironmentKey() {
     using enum BACKSTAGE_SELECT_TYPE;
-    if (Const::IS_RELEASE)
+    if (Const::State().IS_RELEASE)
         return "online";
     switch (UrlReplaceModel::BACKSTAGE_SELECT) {
         case num:

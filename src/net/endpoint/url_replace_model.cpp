@@ -25,14 +25,15 @@ JSONObject LoadEndpoints() {
 void StartReplaceUrl() {
     const JSONObject endpoints = LoadEndpoints();
     const std::string environment = EnumName(BACKSTAGE_SELECT);
-    const JSONObject url = (Const::IS_RELEASE ? endpoints["release"] : endpoints["debug"][environment])["socket_url"];
+    const JSONObject url =
+        (Const::State().IS_RELEASE ? endpoints["release"] : endpoints["debug"][environment])["socket_url"];
     if (!url.IsString())
         throw ContentError(
-            fmt::format("{} has no socket_url for {}", kResource, Const::IS_RELEASE ? "release" : environment));
+            fmt::format("{} has no socket_url for {}", kResource, Const::State().IS_RELEASE ? "release" : environment));
 
     const std::string address = url.str();
-    Const::s_init_host = Before(address, ":");
-    Const::s_init_port = TryParseInt(Before(After(address, ":"), ":")).value_or(0);
+    Const::State().s_init_host = Before(address, ":");
+    Const::State().s_init_port = TryParseInt(Before(After(address, ":"), ":")).value_or(0);
 }
 
 }  // namespace kavo::UrlReplaceModel

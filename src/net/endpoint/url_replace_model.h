@@ -17,8 +17,8 @@ inline BACKSTAGE_SELECT_TYPE BACKSTAGE_SELECT = BACKSTAGE_SELECT_TYPE::dev;
 inline void Init() {}
 inline void UnInit() {}
 
-/// Sets `Const::s_init_host` and `Const::s_init_port` from "Config/UrlReplaceJson". Raises `ContentError` when that
-/// has no entry for the build and the environment.
+/// Sets `Const::State().s_init_host` and `Const::State().s_init_port` from "Config/UrlReplaceJson". Raises
+/// `ContentError` when that has no entry for the build and the environment.
 void StartReplaceUrl();
 
 }  // namespace UrlReplaceModel

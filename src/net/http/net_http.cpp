@@ -5,6 +5,7 @@
 #include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "base/restart_state.h"
 #include "base/settings.h"
 #include "net/http/http_answer.h"
 #include "net/http/http_helpers.h"
@@ -19,7 +20,11 @@ namespace {
 constexpr float kAddressQueryInterval = 300;
 constexpr float kAddressQueryTimeOut = 5;
 
-std::deque<HttpPackage> g_waiting_list;
+/// What one start of the HTTP client has waiting; the next start begins empty.
+struct HttpState {
+    std::deque<HttpPackage> g_waiting_list;
+};
+RestartState<HttpState> s_state;
 
 /// A GET with a time-out on the engine's clock.
 class TimedGet {
@@ -75,7 +80,7 @@ void NetHttpHelper::OnStart() {
 }
 
 void NetHttpHelper::OnUpdate() {
-    if (!g_waiting_list.empty())
+    if (!s_state->g_waiting_list.empty())
         StartRoutine(NetHttp::SendRequest());
 }
 
@@ -86,22 +91,24 @@ void NetHttpHelper::StartGetIp() {
 namespace NetHttp {
 
 void Init() {
+    // There is no stop: each start begins with nothing waiting.
+    s_state.Reset();
     Manager::GetManagerObj()->GetOrAddComponent<NetHttpHelper>();
 }
 
 void AddPackage(HttpPackage package) {
-    g_waiting_list.push_back(std::move(package));
+    s_state->g_waiting_list.push_back(std::move(package));
 }
 
 void RemovePackage(int32_t seq) {
-    std::erase_if(g_waiting_list, [seq](const HttpPackage& package) { return package.m_seq == seq; });
+    std::erase_if(s_state->g_waiting_list, [seq](const HttpPackage& package) { return package.m_seq == seq; });
 }
 
 Routine SendRequest() {
-    if (g_waiting_list.empty())
+    if (s_state->g_waiting_list.empty())
         co_return;
-    HttpPackage package = std::move(g_waiting_list.front());
-    g_waiting_list.pop_front();
+    HttpPackage package = std::move(s_state->g_waiting_list.front());
+    s_state->g_waiting_list.pop_front();
 
     // Only an answer that could be read replaces this.
     package.m_ret_code = NET_ERR;
@@ -131,7 +138,7 @@ Routine SendUrlReq() {
     if (!transfer.Succeeded(url))
         co_return;
     if (const JSONObject ip = JSONObject::FromBytes(transfer.Request().Body())["ip"]; ip.IsString())
-        UtilUserData::ip = ip.str();
+        UtilUserData::State().ip = ip.str();
 }
 
 }  // namespace NetHttp

@@ -68,7 +68,7 @@ std::optional<SocketAddress> AsynchronousSocket::ChooseAddress(const std::stop_t
 }
 
 bool AsynchronousSocket::Open(const std::stop_token& stop, const SocketAddress& address) {
-    engine::Dispatcher::Post([ip = address.Text()] { UtilUserData::SoctetIp = ip; });
+    engine::Dispatcher::Post([ip = address.Text()] { UtilUserData::State().SoctetIp = ip; });
     UDPSender::sendMessageOnlyDeviceid("parse address suc, ip:" + address.Text());
     try {
         m_socket = Socket::Tcp(address);

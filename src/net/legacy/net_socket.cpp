@@ -143,7 +143,7 @@ void NetSocket::NetworkChanged(SocketStatus status) {
         MonitorLogManager::Log(
             MonitorLogType::ConnectErr,
             {TimerManager::UnixTime(), TimerManager::AccUnixTime() - m_async_client.ConnectBeginTime(),
-             fmt::format("{}:{}", UtilUserData::SoctetIp.value_or(""), m_port)});
+             fmt::format("{}:{}", UtilUserData::State().SoctetIp.value_or(""), m_port)});
     if (status == SocketStatus::Connected)
         m_heartbeat->MakeDue();
     m_net_callback(status);

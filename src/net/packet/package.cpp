@@ -38,16 +38,16 @@ void Package::ParseNetReq(const NetReq& req) {
     envelope.set_request(req.ToJson());
 
     // An optional field that has its default value stays off the wire.
-    if (UtilUserData::LoginTime != 0)
-        envelope.set_login_time(UtilUserData::LoginTime);
+    if (UtilUserData::State().LoginTime != 0)
+        envelope.set_login_time(UtilUserData::State().LoginTime);
     if (std::string device_id = Util::GetDeviceId(); !device_id.empty())
         envelope.set_did(std::move(device_id));
     if (!req.m_command.empty())
         envelope.set_cmd(req.m_command);
-    if (!UtilUserData::ip.empty())
-        envelope.set_ip(UtilUserData::ip);
-    if (UtilUserData::ExtraInfo && !UtilUserData::ExtraInfo->empty())
-        envelope.set_extra_info(*UtilUserData::ExtraInfo);
+    if (!UtilUserData::State().ip.empty())
+        envelope.set_ip(UtilUserData::State().ip);
+    if (UtilUserData::State().ExtraInfo && !UtilUserData::State().ExtraInfo->empty())
+        envelope.set_extra_info(*UtilUserData::State().ExtraInfo);
 }
 
 }  // namespace kavo

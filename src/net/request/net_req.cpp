@@ -3,6 +3,7 @@
 #include "app/const.h"
 #include "app/log/monitor_log_manager.h"
 #include "app/time/timer_manager.h"
+#include "base/restart_state.h"
 #include "net/tables/bin_database.h"
 
 namespace kavo {
@@ -10,11 +11,13 @@ namespace {
 
 constexpr int32_t kLastSeqNum = 10'000'000;
 
+RestartState<NetReq::Shared> s_shared;
+
 constexpr std::array<std::string_view, 6> kAccountCommands = {"login",         "register",      "binding_product",
                                                               "forget_passwd", "change_passwd", "check_account_status"};
 
 int32_t NextSeqNum() {
-    int32_t& last = NetReq::m_static_seq_num;
+    int32_t& last = NetReq::State().m_static_seq_num;
     last = last >= kLastSeqNum ? 0 : last + 1;
     return last;
 }
@@ -32,15 +35,15 @@ PackageType GameServiceFor(std::string_view command) {
 
 /// Nothing for a host that is reached over HTTP.
 std::optional<PackageType> SocketServiceFor(std::string_view host, std::string_view command) {
-    if (host == Const::s_server_url)
+    if (host == Const::State().s_server_url)
         return GameServiceFor(command);
-    if (host == Const::m_rank_url)
+    if (host == Const::State().m_rank_url)
         return PackageType::CLIENT__RANK_REQ;
-    if (host == Const::s_chat_url)
+    if (host == Const::State().s_chat_url)
         return PackageType::CLIENT__NEW_CHAT_REQ;
-    if (host == Const::s_static_url)
+    if (host == Const::State().s_static_url)
         return PackageType::CLIENT__LOGIN_REQ;
-    if (host == Const::s_iap_url)
+    if (host == Const::State().s_iap_url)
         return PackageType::CLIENT__COMMAND_REQ;
     return std::nullopt;
 }
@@ -54,6 +57,14 @@ void TrackSpeed(const NetReq& request) {
 }
 
 }  // namespace
+
+NetReq::Shared& NetReq::State() {
+    return *s_shared;
+}
+
+void NetReq::EndShared() {
+    s_shared.Reset();
+}
 
 NetReq::NetReq(std::string command, int32_t service_type, int32_t request_type)
     : m_command(std::move(command)),
@@ -88,11 +99,11 @@ void NetReq::SetDone(bool done) {
 }
 
 void NetReq::Finish() {
-    onFinished(shared_from_this());
+    State().onFinished(shared_from_this());
 }
 
 void NetReq::SetLastNetCost(float seconds) {
-    m_last_req_time_cost = Truncate<int64_t>(seconds * 1000);
+    State().m_last_req_time_cost = Truncate<int64_t>(seconds * 1000);
 }
 
 }  // namespace kavo

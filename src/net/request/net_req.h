@@ -12,6 +12,7 @@
 #include "net/packet/package.h"
 #include "net/packet/package_type.h"
 #include "platform/engine/value.h"
+#include "platform/script/script_values.h"
 
 namespace kavo {
 
@@ -63,7 +64,7 @@ public:
     /// JSON objects whose members are merged into the header, in this order after the static one.
     void SetHeaderParam(std::optional<std::string> json) { m_json_header_param = std::move(json); }
     void SetHeaderExtraParam(std::optional<std::string> json) { m_json_header_extra_param = std::move(json); }
-    static void SetStaticInfo(std::optional<std::string> json) { s_static_info = std::move(json); }
+    static void SetStaticInfo(std::optional<std::string> json) { State().s_static_info = std::move(json); }
     void SetLocalParam(Value value) { m_local_param = std::move(value); }
     Value GetLocalParam() const { return m_local_param; }
 
@@ -75,13 +76,18 @@ public:
     /// reaches another request.
     static std::string EmptyParamJson() { return "{}"; }
     static void SetLastNetCost(float seconds);
-    static int64_t GetLastNetCost() { return m_last_req_time_cost; }
+    static int64_t GetLastNetCost() { return State().m_last_req_time_cost; }
 
-    static inline Callback onFinished;
-    static inline std::optional<std::string> s_static_info;
-    /// The last sequence number handed out.
-    static inline int32_t m_static_seq_num = 0;
-    static inline int64_t m_last_req_time_cost = 0;
+    /// What all requests of one start share; the socket layer's stop ends it.
+    struct Shared {
+        Callback onFinished;
+        std::optional<std::string> s_static_info;
+        /// The last sequence number handed out.
+        int32_t m_static_seq_num = 0;
+        int64_t m_last_req_time_cost = 0;
+    };
+    static Shared& State();
+    static void EndShared();
 
     // What is sent.
     std::string m_host = kNoHost;
@@ -140,6 +146,9 @@ public:
     Value m_err_attention_callback;
     std::optional<std::string> extra_info;
     std::string str_bids_list;
+
+    /// Holds the callbacks that scripts set; the request book holds them while it is in flight.
+    script::ScriptValues m_script_values;
 };
 
 }  // namespace kavo

@@ -29,12 +29,12 @@ namespace Device = engine::Device;
 constexpr bool kSupportsInstancing = true;
 
 void AddDeviceParamJson(JSONObject& header) {
-    header.SetField("vs", JSONObject::StringJson(FormatNumber(Const::CLIENT_VERSION, "0.0")));
+    header.SetField("vs", JSONObject::StringJson(FormatNumber(Const::State().CLIENT_VERSION, "0.0")));
     header.AddField("sy", Util::GetOS());
     header.AddField("dt", Util::GetDevice());
     header.AddField("did", Util::GetDeviceId());
     header.AddField("sys_did", Device::UniqueIdentifier());
-    header.AddField("pid", Const::APP_ID);
+    header.AddField("pid", Const::State().APP_ID);
     header.AddField("rpid", settings::Text("net.product_number"));
     header.AddField("idfa", Util::GetAdvertiseId());
     header.AddField("real_idfa", Util::GetRealAdvertiseId());
@@ -57,13 +57,13 @@ void AddBaseParamJson(JSONObject& header, const NetReq& request) {
     header.AddField("lang", ConfigUtil::GetIntField(ConfigType::LanguageId));
     header.AddField("reqcost", NetReq::GetLastNetCost());
     header.AddField("meta_ver", SvrMetaManager::MetaVersion);
-    header.AddField("reppqno", Const::MAIL_NUM_PER_PAGE);
+    header.AddField("reppqno", Const::State().MAIL_NUM_PER_PAGE);
     header.AddField("syslang", Device::SystemLanguage());
     header.SetField("ad_version", JSONObject::StringJson(engine::Application::Version()));
     header.AddField("command", request.m_command);
     header.AddField("in_check", UtilUserData::HasAd() ? 1 : 0);
-    header.AddField("ad_from_id", UtilUserData::placement);
-    header.AddField("ip", UtilUserData::ip);
+    header.AddField("ad_from_id", UtilUserData::State().placement);
+    header.AddField("ip", UtilUserData::State().ip);
     header.AddField("adjust_did", StatAdjust::GetAdjustDid());
     header.AddField("firebase_id", FirebaseUtil::GetFirebaseId());
     header.AddField("country_code", QZCountryCode::GetCountryCode().value_or("null"));
@@ -78,11 +78,11 @@ void MergeObjectText(JSONObject& header, const std::optional<std::string>& text)
 
 void AddCustomParamJson(JSONObject& header, const NetReq& request) {
     header.AddField("uid", BinDatabase::UserId());
-    header.AddField("sid", BinDatabase::s_curr_sid);
+    header.AddField("sid", BinDatabase::State().s_curr_sid);
     header.AddField("rtype", request.m_refresh_type);
     header.AddField("rid", AccountUtil::AccountRid());
-    header.AddField("login_time", UtilUserData::LoginTime);
-    MergeObjectText(header, NetReq::s_static_info);
+    header.AddField("login_time", UtilUserData::State().LoginTime);
+    MergeObjectText(header, NetReq::State().s_static_info);
     MergeObjectText(header, request.m_json_header_param);
     MergeObjectText(header, request.m_json_header_extra_param);
 }

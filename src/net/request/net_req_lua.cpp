@@ -67,11 +67,12 @@ void BindNetReq(script::Module& lua) {
         .Static("SetLastNetCost", &NetReq::SetLastNetCost)
         .Static("GetLastNetCost", &NetReq::GetLastNetCost)
         .Static("SetStaticInfo", &NetReq::SetStaticInfo)
-        .StaticField("s_static_info", &NetReq::s_static_info)
+        .StaticField("s_static_info", [] { return &NetReq::State().s_static_info; })
         .StaticProperty("empty_param_json", &NetReq::EmptyParamJson)
-        .StaticField("m_static_seq_num", &NetReq::m_static_seq_num)
-        .StaticField("m_last_req_time_cost", &NetReq::m_last_req_time_cost)
-        .StaticEvent("onFinished", &NetReq::onFinished);
+        .StaticField("m_static_seq_num", [] { return &NetReq::State().m_static_seq_num; })
+        .StaticField("m_last_req_time_cost", [] { return &NetReq::State().m_last_req_time_cost; })
+        .StaticEvent("onFinished", [] { return &NetReq::State().onFinished; })
+        .KeepsScriptValues<&NetReq::m_script_values>();
 }
 
 }  // namespace kavo

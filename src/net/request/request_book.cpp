@@ -25,8 +25,10 @@ NetReqQueue::Requests RequestBook::File(const NetReqPtr& request, bool awaits_an
     request->isdone = false;
     request->m_is_time_out = false;
     request->m_err_code = 0;
-    if (awaits_answer)
+    if (awaits_answer) {
         m_session_hash.Set(request->m_seq_num, request);
+        request->m_script_values.Hold();
+    }
 
     m_type_to_queue_hash.TryAdd(request->m_request_type, NetReqQueue(awaits_answer));
     NetReqQueue& queue = m_type_to_queue_hash.At(request->m_request_type);
@@ -100,6 +102,7 @@ void RequestBook::Close(const NetReqPtr& request) {
     for (const auto& [seq, open] : m_session_hash)
         if (open == request)
             m_session_hash.Remove(int32_t{seq});
+    request->m_script_values.Release();
     for (auto& [type, queue] : m_type_to_queue_hash)
         queue.Withdraw(request);
 }
@@ -127,6 +130,8 @@ void RequestBook::EndAll(const Visitor& end) {
 }
 
 void RequestBook::Clear() {
+    for (const NetReqPtr& request : m_session_hash.Values())
+        request->m_script_values.Release();
     m_type_to_queue_hash.Clear();
     m_session_hash.Clear();
 }

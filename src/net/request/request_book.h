@@ -12,6 +12,11 @@ namespace kavo {
 /// they do, and they may file it again.
 class RequestBook {
 public:
+    RequestBook() = default;
+    RequestBook(const RequestBook&) = delete;
+    RequestBook& operator=(const RequestBook&) = delete;
+    ~RequestBook() { Clear(); }
+
     using Visitor = std::function<void(const NetReqPtr&)>;
 
     /// Starts the request's clock and queues it. Gives the requests that it pushes out of the queue, itself last if

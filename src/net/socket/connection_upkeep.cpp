@@ -36,7 +36,7 @@ void NetStatusChangeCallback(int32_t id, SocketStatus status) {
 }
 
 bool TrySelectBetterHostAndPort(std::string& host, int32_t& port) {
-    if (!Const::NET_SELECTION_OPEN)
+    if (!Const::State().NET_SELECTION_OPEN)
         return false;
     QZ::NetSelection::NetSelectionMgr::GetNextEndPoint(host, port);
     if (host.empty() || port <= 0)

@@ -66,7 +66,6 @@ void Init() {
     client.CreateConnection(EConnType::TCP, kPush);
 
     State().m_netHelper = Manager::GetManagerObj()->GetOrAddComponent<NetSocketProtocolHelper>();
-    NetReq::s_static_info.reset();
 }
 
 void UnInit() {
@@ -74,7 +73,8 @@ void UnInit() {
     onDataTableUpdates = nullptr;
     State().m_netClient.Cleanup();
     engine::DestroyNow(std::exchange(State().m_netHelper, {}));
-    NetReq::s_static_info.reset();
+    // What the requests of this start shared ends with it: the next start numbers them afresh.
+    NetReq::EndShared();
 }
 
 void AddRequest(const NetReqPtr& request) {

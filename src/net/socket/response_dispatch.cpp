@@ -63,8 +63,8 @@ void ReceiveAnswer(const ResponseList& responses) {
     NetReq::SetLastNetCost(request->m_time_cost);
     ProfileMgr::GetInstance().AddProtoData(request->m_command, request->m_time_cost * 1000, false);
 
-    if (UtilUserData::LoginTime == 0)
-        UtilUserData::LoginTime = first.login_time();
+    if (UtilUserData::State().LoginTime == 0)
+        UtilUserData::State().LoginTime = first.login_time();
     if (first.game_time_us() != 0)
         BinDatabase::SyncGameTime(request->m_command, first.game_time_us(), request->m_send_time);
 }
@@ -83,8 +83,8 @@ void TakeOverIds(const ResponseList& responses) {
     for (const auto& response : responses) {
         const PackageType type{Require(response, "a response envelope").service_type()};
         if (type == PackageType::CLIENT__COMMAND_RSP || type == PackageType::CLIENT__LOGIN_RSP) {
-            BinDatabase::s_curr_sid = response->sid();
-            BinDatabase::s_curr_uid = static_cast<int32_t>(response->uid());
+            BinDatabase::State().s_curr_sid = response->sid();
+            BinDatabase::State().s_curr_uid = static_cast<int32_t>(response->uid());
             return;
         }
     }

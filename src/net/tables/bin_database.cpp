@@ -8,6 +8,7 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/ordered_map.h"
+#include "base/restart_state.h"
 #include "platform/engine/clock.h"
 
 namespace kavo::BinDatabase {
@@ -26,53 +27,56 @@ struct Table {
     std::optional<uint32_t> m_node_type;
 };
 
+/// All of the store: `Init` makes a fresh one.
 struct Store {
+    Session m_session;
     OrderedMap<std::string, Table> m_tables;
     std::vector<std::string> m_need_update_table_list;
     int64_t m_seq_no = 0;
 };
 
-Store g_store;
+RestartState<Store> s_store;
 
 /// Null unless it has a delivery.
 Table* FindQueued(std::string_view table_name) {
-    Table* table = g_store.m_tables.Find(table_name);
+    Table* table = s_store->m_tables.Find(table_name);
     return table && !table->m_items.empty() ? table : nullptr;
 }
 
 void DropListenersAndClockSample() {
-    onDataTableUpdate = nullptr;
-    m_sync_precise_game_time_func = nullptr;
-    m_sync_precise_time_cost = kNoClockSample;
+    State().onDataTableUpdate = nullptr;
+    State().m_sync_precise_game_time_func = nullptr;
+    State().m_sync_precise_time_cost = kNoClockSample;
 }
 
 }  // namespace
 
+Session& State() {
+    return s_store->m_session;
+}
+
 void Init() {
-    g_store = {};
-    s_curr_uid = 0;
-    s_curr_sid = -1;
-    s_login_over = false;
-    DropListenersAndClockSample();
+    s_store.Reset();
+    State().s_curr_sid = -1;
 }
 
 void UnInit() {
     DropListenersAndClockSample();
-    m_set_table_seq_cbk = nullptr;
-    for (auto& [name, table] : g_store.m_tables)
+    State().m_set_table_seq_cbk = nullptr;
+    for (auto& [name, table] : s_store->m_tables)
         table.m_node_type.reset();
 }
 
 int32_t UserId() {
-    if (!Const::IS_RELEASE && !s_login_over && ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
+    if (!Const::State().IS_RELEASE && !State().s_login_over && ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
-    return s_curr_uid;
+    return State().s_curr_uid;
 }
 
 void AddTable(const std::string& table_name, int32_t update_type, std::optional<Bytes> bindata, int64_t seq_no,
               uint32_t service_node_type) {
     const int64_t seq = WrappingMultiply(seq_no != 0 ? seq_no : GetCurPkgSeqNo(), kSeqScale);
-    Table& table = g_store.m_tables[table_name];
+    Table& table = s_store->m_tables[table_name];
     table.m_node_type = service_node_type;
     table.m_items.insert(
         std::ranges::find_if(table.m_items, [seq](const Item& item) { return item->m_data_seq >= seq; }),
@@ -80,15 +84,15 @@ void AddTable(const std::string& table_name, int32_t update_type, std::optional<
     table.m_recorded_seq = std::min(table.m_recorded_seq.value_or(seq), seq);
 
     if (table.m_items.back()->m_data_seq == seq)
-        console::Guarded([&] { m_set_table_seq_cbk(table_name, seq); });
-    std::vector<std::string>& updated = g_store.m_need_update_table_list;
+        console::Guarded([&] { State().m_set_table_seq_cbk(table_name, seq); });
+    std::vector<std::string>& updated = s_store->m_need_update_table_list;
     if (std::ranges::find(updated, table_name) == updated.end())
         updated.push_back(table_name);
 }
 
 void FinishOneNetProtocol() {
-    if (onDataTableUpdate && LuaClient::Instance())
-        onDataTableUpdate();
+    if (State().onDataTableUpdate && LuaClient::Instance())
+        State().onDataTableUpdate();
 }
 
 Item GetTable(std::string_view table_name) {
@@ -118,26 +122,26 @@ std::optional<std::vector<Item>> PopTables(std::string_view table_name) {
 }
 
 int64_t GetSeqNo(std::string_view table_name) {
-    const Table* table = g_store.m_tables.Find(table_name);
+    const Table* table = s_store->m_tables.Find(table_name);
     return table ? table->m_recorded_seq.value_or(0) : 0;
 }
 
 int64_t GetCurPkgSeqNo() {
-    return ++g_store.m_seq_no;
+    return ++s_store->m_seq_no;
 }
 
 void SetTableSeqCbk(const SeqCallback& cbk) {
     if (!cbk)
         return;
-    m_set_table_seq_cbk = cbk;
-    for (const std::string& name : g_store.m_tables.Keys())
-        if (const Table* table = g_store.m_tables.Find(name); table && table->m_recorded_seq)
+    State().m_set_table_seq_cbk = cbk;
+    for (const std::string& name : s_store->m_tables.Keys())
+        if (const Table* table = s_store->m_tables.Find(name); table && table->m_recorded_seq)
             cbk(name, *table->m_recorded_seq);
 }
 
 std::vector<std::string> ClearTableNameListSeqByNodeType(uint32_t service_node_type) {
     std::vector<std::string> names;
-    for (auto& [name, table] : g_store.m_tables) {
+    for (auto& [name, table] : s_store->m_tables) {
         if (table.m_node_type == service_node_type) {
             table.m_recorded_seq.reset();
             names.push_back(name);
@@ -149,16 +153,16 @@ std::vector<std::string> ClearTableNameListSeqByNodeType(uint32_t service_node_t
 std::vector<std::string> RemoveTableNameListByNodeType(uint32_t service_node_type) {
     std::vector<std::string> names = ClearTableNameListSeqByNodeType(service_node_type);
     for (const std::string& name : names)
-        g_store.m_tables.At(name).m_items.clear();
+        s_store->m_tables.At(name).m_items.clear();
     return names;
 }
 
 const std::vector<std::string>& GetUpdateTableNameList() {
-    return g_store.m_need_update_table_list;
+    return s_store->m_need_update_table_list;
 }
 
 void ClearUpdateTableNameList() {
-    g_store.m_need_update_table_list.clear();
+    s_store->m_need_update_table_list.clear();
 }
 
 void SyncGameTime(std::string_view command, int64_t svr_time_us, int64_t send_time_ms) {
@@ -167,21 +171,21 @@ void SyncGameTime(std::string_view command, int64_t svr_time_us, int64_t send_ti
     const int64_t precise = svr_time_us / 1000 + cost / 2;
 
     if (const int64_t game_ms = TimerManager::GameTimeMs(); WrappingSubtract(precise, game_ms) >= kMaxClockLag) {
-        m_sync_precise_time_cost = kNoClockSample;
+        State().m_sync_precise_time_cost = kNoClockSample;
         console::LogError(
             fmt::format("[BinDatabase]SyncGameTime:lost precise:{},{}, {}, {}", command, precise, game_ms, cost));
     }
-    if (cost >= m_sync_precise_time_cost)
+    if (cost >= State().m_sync_precise_time_cost)
         return;
 
     TimerManager::SetGameTime(precise);
-    m_sync_precise_time_cost = cost;
-    m_sync_precise_time = precise;
-    m_sync_precise_timestamp = Truncate<int64_t>(engine::Time::RealTime() * 1000);
+    State().m_sync_precise_time_cost = cost;
+    State().m_sync_precise_time = precise;
+    State().m_sync_precise_timestamp = Truncate<int64_t>(engine::Time::RealTime() * 1000);
     Debuger::LogWarning(fmt::format(
         "[BinDatabase]SyncGameTime: command:{}, cost_time:{}, precise_time:{}, svr_time_us:{}, unix_time_ms:{}",
         command, cost, precise, svr_time_us, now_ms));
-    m_sync_precise_game_time_func(precise, m_sync_precise_timestamp);
+    State().m_sync_precise_game_time_func(precise, State().m_sync_precise_timestamp);
 }
 
 }  // namespace kavo::BinDatabase

@@ -31,21 +31,24 @@ using SeqCallback = Delegate<void(std::string, int64_t)>;
 
 inline constexpr int64_t kNoClockSample = std::numeric_limits<int64_t>::max();
 
-inline int32_t s_curr_sid = 0;
-inline int32_t s_curr_uid = 0;
-inline bool s_login_over = false;
-
-/// Raised after each batch of deliveries, while scripts run.
-inline Action onDataTableUpdate;
-/// Hears a table's name and number whenever a delivery is its newest.
-inline SeqCallback m_set_table_seq_cbk;
-
-/// The accepted clock sample, in milliseconds: the server's time, the real time since the start, and the round trip.
-inline int64_t m_sync_precise_time = 0;
-inline int64_t m_sync_precise_timestamp = 0;
-inline int64_t m_sync_precise_time_cost = kNoClockSample;
-/// Hears the first two of those whenever a sample is accepted.
-inline Delegate<void(int64_t, int64_t)> m_sync_precise_game_time_func;
+/// Who is logged in, and the clock sample of the login: a start makes it fresh.
+struct Session {
+    int32_t s_curr_sid = 0;
+    int32_t s_curr_uid = 0;
+    bool s_login_over = false;
+    /// Raised after each batch of deliveries, while scripts run.
+    Action onDataTableUpdate;
+    /// Hears a table's name and number whenever a delivery is its newest.
+    SeqCallback m_set_table_seq_cbk;
+    /// The accepted clock sample, in milliseconds: the server's time, the real time since the start, and the round
+    /// trip.
+    int64_t m_sync_precise_time = 0;
+    int64_t m_sync_precise_timestamp = 0;
+    int64_t m_sync_precise_time_cost = kNoClockSample;
+    /// Hears the first two of those whenever a sample is accepted.
+    Delegate<void(int64_t, int64_t)> m_sync_precise_game_time_func;
+};
+Session& State();
 
 void Init();
 /// Drops the listeners; the tables and the login stay.
@@ -54,10 +57,10 @@ void UnInit();
 /// `s_curr_uid`; but in a development build, until the login is over, the quick-login key if that is switched on.
 int32_t UserId();
 inline int32_t ServerId() {
-    return s_curr_sid;
+    return State().s_curr_sid;
 }
 inline bool LoginOver() {
-    return s_login_over;
+    return State().s_login_over;
 }
 
 /// Stores a delivery, in front of any with the same number. The store numbers it when `seq_no` is 0.

@@ -26,18 +26,21 @@ void BindBinDatabase(script::Module& lua) {
         .Static("RemoveTableNameListByNodeType", &RemoveTableNameListByNodeType)
         .Static("ClearTableNameListSeqByNodeType", &ClearTableNameListSeqByNodeType)
         .Static("GetUpdateTableNameList",
-                [] { return script::Live<std::vector<std::string>>::Of(GetUpdateTableNameList()); })
+                [] {
+                    // Found at each use: a start makes a fresh store.
+                    return script::Live<std::vector<std::string>>{[] { return &GetUpdateTableNameList(); }};
+                })
         .Static("ClearUpdateTableNameList", &ClearUpdateTableNameList)
         .Static("SyncGameTime", &SyncGameTime)
-        .StaticProperty("UserId", &UserId, [](int32_t id) { s_curr_uid = id; })
-        .StaticField("ServerId", &s_curr_sid)
-        .StaticField("LoginOver", &s_login_over)
-        .StaticEvent("onDataTableUpdate", &onDataTableUpdate)
-        .StaticField("m_set_table_seq_cbk", &m_set_table_seq_cbk)
-        .StaticField("m_sync_precise_game_time_func", &m_sync_precise_game_time_func)
-        .StaticField("m_sync_precise_time", &m_sync_precise_time)
-        .StaticField("m_sync_precise_timestamp", &m_sync_precise_timestamp)
-        .StaticField("m_sync_precise_time_cost", &m_sync_precise_time_cost);
+        .StaticProperty("UserId", &UserId, [](int32_t id) { State().s_curr_uid = id; })
+        .StaticField("ServerId", [] { return &State().s_curr_sid; })
+        .StaticField("LoginOver", [] { return &State().s_login_over; })
+        .StaticEvent("onDataTableUpdate", [] { return &State().onDataTableUpdate; })
+        .StaticField("m_set_table_seq_cbk", [] { return &State().m_set_table_seq_cbk; })
+        .StaticField("m_sync_precise_game_time_func", [] { return &State().m_sync_precise_game_time_func; })
+        .StaticField("m_sync_precise_time", [] { return &State().m_sync_precise_time; })
+        .StaticField("m_sync_precise_timestamp", [] { return &State().m_sync_precise_timestamp; })
+        .StaticField("m_sync_precise_time_cost", [] { return &State().m_sync_precise_time_cost; });
 }
 
 }  // namespace kavo

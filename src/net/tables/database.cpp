@@ -1,25 +1,30 @@
 #include "net/tables/database.h"
 
 #include "base/ordered_map.h"
+#include "base/restart_state.h"
 #include "net/tables/bin_database.h"
 
 namespace kavo::Database {
 namespace {
 
-TextMap<std::shared_ptr<TableItem>> g_table_data_map;
+/// The records that this start has read.
+struct Records {
+    TextMap<std::shared_ptr<TableItem>> g_table_data_map;
+};
+RestartState<Records> s_state;
 
 }  // namespace
 
 void Init() {
-    g_table_data_map.clear();
+    s_state.Reset();
 }
 
 void UnInit() {
-    g_table_data_map.clear();
+    s_state.Reset();
 }
 
 std::shared_ptr<TableItem> GetTable(std::string_view table_name, bool need_pop) {
-    std::shared_ptr<TableItem>& record = g_table_data_map[std::string(table_name)];
+    std::shared_ptr<TableItem>& record = s_state->g_table_data_map[std::string(table_name)];
     if (!record)
         record = std::make_shared<TableItem>();
 

@@ -77,7 +77,7 @@ void Init() {
     console::Log(fmt::format("[UDPSender]init, ip:{}, port:{}", host, port));
     g_did = Util::GetDeviceId();
     if (!g_appid)
-        g_appid = Const::APP_ID;
+        g_appid = Const::State().APP_ID;
 
     const auto helper = Manager::GetManagerObj()->GetOrAddComponent<UDPSenderHelper>();
     if (!host.empty())

@@ -60,8 +60,7 @@ Ref<engine::Camera> Canvas::EventCamera() const {
     return outer ? outer->EventCamera() : engine::Camera::Main();
 }
 
-void Canvas::OnEnable() {
-    Listed::OnEnable();
+void Canvas::OnListedEnable() {
     FitToCamera();
 }
 

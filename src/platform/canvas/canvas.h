@@ -20,7 +20,7 @@ public:
     /// Whether it is drawn by its own sorting rather than in its place within the canvas above.
     bool SortsByItself() const;
 
-    void OnEnable() override;
+    void OnListedEnable() override;
     void OnLateUpdate() override { FitToCamera(); }
 
     int32_t m_sorting_layer = 0;

@@ -14,8 +14,7 @@ bool EventSystem::InputModuleIsOn() const {
     return !module || module->IsActiveAndEnabled();
 }
 
-void EventSystem::OnDisable() {
-    Listed::OnDisable();
+void EventSystem::OnListedDisable() {
     ResetPointers();
 }
 

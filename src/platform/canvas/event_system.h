@@ -14,7 +14,7 @@ public:
     /// Whether the input module on its node, if it has one, is enabled.
     bool InputModuleIsOn() const;
 
-    void OnDisable() override;
+    void OnListedDisable() override;
 };
 
 /// Feeds the mouse and touches to the event system on its node. Switched off, the device's pointers reach no canvas,

@@ -105,18 +105,27 @@ struct ComponentType {
     bool m_gui;
 };
 
+/// Whether `T` leaves a per-frame callback as `Component` has it. An override, public or not, makes `&T::OnUpdate`
+/// name something else or nothing that can be named here, and either way the concept is not met.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::OnFixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::OnUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::OnLateUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsGui = std::same_as<decltype(&T::OnGui), void (Component::*)()>;
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    using Inherited = void (Component::*)();
-    // An override that is not public fails the requirement too, which is the right answer.
-    static constexpr ComponentType kType{[]() -> Ref<Component> { return Create<T>(); },
-                                         !requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
-}
-, !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; }, !requires {
-    requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
-}, !requires { requires std::same_as<decltype(&T::OnGui), Inherited>; },
-};  // namespace kavo::engine
-return kType;
+    static constexpr ComponentType kType{
+        .m_create = []() -> Ref<Component> { return Create<T>(); },
+        .m_fixed_update = !InheritsFixedUpdate<T>,
+        .m_update = !InheritsUpdate<T>,
+        .m_late_update = !InheritsLateUpdate<T>,
+        .m_gui = !InheritsGui<T>,
+    };
+    return kType;
 }
 
 }  // namespace kavo::engine

@@ -13,15 +13,22 @@ public:
     /// In no particular order. Walk a copy if the walk can run game code.
     static const std::vector<Ref<T>>& AllEnabled() { return List(); }
 
-    void OnEnable() override {
+    /// Final, so that no subclass can leave the list behind: it has hooks of its own, run inside the list.
+    void OnEnable() final {
         m_index = List().size();
         List().emplace_back(static_cast<T*>(this));
+        OnListedEnable();
     }
-    void OnDisable() override {
+    void OnDisable() final {
         List()[m_index] = List().back();
         static_cast<Listed&>(*List()[m_index]).m_index = m_index;
         List().pop_back();
+        OnListedDisable();
     }
+
+protected:
+    virtual void OnListedEnable() {}
+    virtual void OnListedDisable() {}
 
 private:
     static std::vector<Ref<T>>& List() {

@@ -79,8 +79,7 @@ void GestureManager::OnUpdate() {
     }
 }
 
-void GestureManager::OnDisable() {
-    Listed::OnDisable();
+void GestureManager::OnListedDisable() {
     for (const auto& gesture : std::vector(m_gestures))
         gesture->Reset();
 }

@@ -27,7 +27,7 @@ public:
     void RemoveMask(Ref<engine::Collider2D> mask, const std::shared_ptr<GestureRecognizer>& gesture);
 
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnListedDisable() override;
 
 private:
     struct Mask {

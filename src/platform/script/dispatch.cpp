@@ -52,6 +52,8 @@ int CallMember(lua_State* lua) {
     const Member& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
     try {
         const Overload& overload = member.m_overloads.size() == 1 ? member.m_overloads.front() : Choose(lua, member);
+        if (MayKeep(lua, overload))
+            return Interpreter::Of(lua).CallKeeping(lua, overload);
         return overload.m_invoke(lua, overload);
     } catch (const ScriptError&) {
         throw;
@@ -65,8 +67,11 @@ int CallProxy(lua_State* lua) {
 }
 
 int ReleaseBox(lua_State* lua) {
-    if (Slot(lua, 1).GetKind() == Slot::Kind::Native)
-        *static_cast<Box*>(lua_touserdata(lua, 1)) = {};
+    if (Box* box = BoxAt(lua, 1)) {
+        if (box->m_keeper)
+            box->m_keeper->m_alive = false;
+        *box = {};
+    }
     return 0;
 }
 

@@ -37,7 +37,7 @@ Handle::Handle(const Value& value, int lua_type) : m_anchor(value.Unbox<Anchor>(
 }
 
 Handle::operator bool() const {
-    return m_anchor && m_anchor->m_link->m_open;
+    return m_anchor && m_anchor->m_link->m_open && (!m_anchor->m_keeper || m_anchor->m_keeper->m_alive);
 }
 
 Handle::operator Value() const {

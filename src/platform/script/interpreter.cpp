@@ -100,7 +100,7 @@ namespace detail {
 Anchor::~Anchor() {
     const std::lock_guard lock(m_link->m_mutex);
     if (m_link->m_open)
-        m_link->m_released.emplace_back(m_reference, m_address);
+        m_link->m_released.push_back({m_reference, m_address, m_keeper ? m_keeper->m_id : 0});
 }
 
 Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
@@ -116,6 +116,12 @@ Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
         throw ScriptError(PopMessage(lua));
     m_proxies = luaL_ref(lua, LUA_REGISTRYINDEX);
     m_helpers = luaL_ref(lua, LUA_REGISTRYINDEX);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushliteral(lua, "v");
+    lua_setfield(lua, -2, "__mode");
+    lua_setmetatable(lua, -2);
+    m_keepers = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
 Interpreter& Interpreter::Of(lua_State* lua) {
@@ -134,7 +140,12 @@ void Interpreter::Call(int arguments) {
     if (m_depth == kDeepestCall)
         throw ScriptError("scripts and native code call one another too deeply");
     ++m_depth;
-    const ScopeExit leave([this] { --m_depth; });
+    // What a script called from inside a member does is none of that member's object's business.
+    KeepScope* const keep_scope = std::exchange(m_keep_scope, nullptr);
+    const ScopeExit leave([this, keep_scope] {
+        --m_depth;
+        m_keep_scope = keep_scope;
+    });
 
     lua_State* lua = Lua();
     ReleaseDropped(lua);
@@ -158,36 +169,75 @@ void Interpreter::ReleaseDropped(lua_State* lua) {
     std::unique_lock lock(m_link->m_mutex);
     const auto released = std::exchange(m_link->m_released, {});
     lock.unlock();
-    for (const auto& [reference, address] : released) {
-        luaL_unref(lua, LUA_REGISTRYINDEX, reference);
-        if (const auto found = m_anchors.find(address); found != m_anchors.end() && found->second.expired())
+    if (released.empty())
+        return;
+    Reserve(lua, 4);
+    for (const auto& [reference, address, keeper] : released) {
+        if (keeper == 0) {
+            luaL_unref(lua, LUA_REGISTRYINDEX, reference);
+        } else {
+            PushKept(lua, keeper);
+            if (lua_istable(lua, -1)) {
+                lua_pushnil(lua);
+                lua_rawseti(lua, -2, reference);
+            }
+            lua_pop(lua, 1);
+        }
+        if (const auto found = m_anchors.find({address, keeper}); found != m_anchors.end() && found->second.expired())
             m_anchors.erase(found);
     }
 }
 
-std::shared_ptr<Anchor> Interpreter::AnchorAt(lua_State* lua, int index) {
+std::shared_ptr<Anchor> Interpreter::RootAnchorAt(lua_State* lua, int index) {
     Reserve(lua, 4);
     ReleaseDropped(lua);
-    const void* address = lua_topointer(lua, index);
-    if (const auto found = m_anchors.find(address); found != m_anchors.end())
+    const auto key = std::pair(lua_topointer(lua, index), int64_t{0});
+    if (const auto found = m_anchors.find(key); found != m_anchors.end())
         if (std::shared_ptr<Anchor> existing = found->second.lock())
             return existing;
-
-    const auto anchor = std::make_shared<Anchor>();
-    anchor->m_link = m_link;
-    anchor->m_lua_type = lua_type(lua, index);
-    anchor->m_address = address;
-    lua_pushvalue(lua, index);
-    anchor->m_reference = luaL_ref(lua, LUA_REGISTRYINDEX);
-    m_anchors[address] = anchor;
+    std::shared_ptr<Anchor> anchor = MakeAnchor(lua, index, nullptr);
+    m_anchors[key] = anchor;
     return anchor;
 }
 
+std::shared_ptr<Anchor> Interpreter::MakeAnchor(lua_State* lua, int index, const std::shared_ptr<Keeper>& keeper) {
+    const auto anchor = std::make_shared<Anchor>();
+    anchor->m_link = m_link;
+    anchor->m_lua_type = lua_type(lua, index);
+    anchor->m_address = lua_topointer(lua, index);
+    anchor->m_keeper = keeper;
+    lua_pushvalue(lua, index);
+    anchor->m_reference = keeper ? StoreKept(lua, *keeper) : luaL_ref(lua, LUA_REGISTRYINDEX);
+    return anchor;
+}
+
+int Interpreter::StoreKept(lua_State* lua, Keeper& keeper) {
+    PushKept(lua, keeper.m_id);
+    lua_insert(lua, -2);
+    const int key = ++keeper.m_last_key;
+    lua_rawseti(lua, -2, key);
+    lua_pop(lua, 1);
+    return key;
+}
+
+void Interpreter::PushKept(lua_State* lua, int64_t keeper) const {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, m_keepers);
+    lua_pushnumber(lua, static_cast<double>(keeper));
+    lua_rawget(lua, -2);
+    lua_remove(lua, -2);
+}
+
 void Interpreter::PushAnchored(lua_State* lua, const Anchor& anchor) const {
-    if (anchor.m_link == m_link)
-        lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor.m_reference);
+    if (anchor.m_link != m_link || (anchor.m_keeper && !anchor.m_keeper->m_alive))
+        return lua_pushnil(lua);
+    if (!anchor.m_keeper)
+        return lua_rawgeti(lua, LUA_REGISTRYINDEX, anchor.m_reference);
+    PushKept(lua, anchor.m_keeper->m_id);
+    if (lua_istable(lua, -1))
+        lua_rawgeti(lua, -1, anchor.m_reference);
     else
         lua_pushnil(lua);
+    lua_remove(lua, -2);
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -51,6 +52,8 @@ inline Slot TopSlot(lua_State* lua) {
 
 namespace detail {
 
+struct Keeper;
+
 /// The userdata behind every proxy.
 struct Box {
     static constexpr uint64_t kMark = 0x6b61766f2d626f78;
@@ -62,15 +65,42 @@ struct Box {
     engine::Boxed m_boxed;
     /// The boxed object as an instance of `m_class`.
     void* m_instance = nullptr;
+    /// Set once the proxy keeps script values in its user value.
+    std::shared_ptr<Keeper> m_keeper;
 };
+
+/// The proxy's box at `index`, or null when the value there is no proxy.
+inline Box* BoxAt(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) != sizeof(Box))
+        return nullptr;
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    return box->m_mark == Box::kMark ? box : nullptr;
+}
 
 /// What outlives an interpreter, for the handles that do. A handle may be dropped on any thread or inside the
 /// collector, so its reference is only queued here.
 struct Link {
+    struct Released {
+        int m_reference;
+        const void* m_address;
+        /// 0 for the registry.
+        int64_t m_keeper;
+    };
+
     std::weak_ptr<Interpreter> m_interpreter;
     std::atomic<bool> m_open = true;
     std::mutex m_mutex;
-    std::vector<std::pair<int, const void*>> m_released;
+    std::vector<Released> m_released;
+};
+
+/// The user value of one proxy, a table that keeps the script values stored in its object. It is found through a
+/// table with weak values, so that only the proxy keeps it alive, and it keeps the proxy at index 0.
+struct Keeper {
+    std::shared_ptr<Link> m_link;
+    int64_t m_id = 0;
+    /// False once the proxy is being collected.
+    std::atomic<bool> m_alive = true;
+    int m_last_key = 0;
 };
 
 /// Keeps one Lua value alive. There is one for each value, so anchors compare by address.
@@ -81,6 +111,9 @@ struct Anchor {
     std::shared_ptr<Interpreter> Lock() const { return m_link->m_open ? m_link->m_interpreter.lock() : nullptr; }
 
     std::shared_ptr<Link> m_link;
+    /// Null when the value is kept by the registry; `m_reference` is then a registry reference, else a key of the
+    /// keeper's table.
+    std::shared_ptr<Keeper> m_keeper;
     int m_reference = LUA_NOREF;
     int m_lua_type = LUA_TNIL;
     const void* m_address = nullptr;
@@ -99,8 +132,16 @@ public:
     /// Pushes the compiled chunk. Raises `ScriptError`.
     static void Compile(lua_State* lua, std::string_view source, const std::string& chunk_name);
 
+    /// Inside a call that keeps script values, the anchor is made for the call's object.
     std::shared_ptr<Anchor> AnchorAt(lua_State* lua, int index);
+    /// Never kept by an object.
+    std::shared_ptr<Anchor> RootAnchorAt(lua_State* lua, int index);
     void PushAnchored(lua_State* lua, const Anchor& anchor) const;
+
+    /// Runs a bound member, keeping the script values that it takes in the object that it is called on or makes.
+    int CallKeeping(lua_State* lua, const Overload& overload);
+    /// Pushes the table of that keeper, or nil once it is gone.
+    void PushKept(lua_State* lua, int64_t keeper) const;
     /// Pushes one of the functions or tables of the prelude.
     void PushHelper(lua_State* lua, const char* name) const;
 
@@ -112,11 +153,24 @@ public:
     std::shared_ptr<FileLoader> m_loader;
 
 private:
+    struct KeepScope;
+
     void ReleaseDropped(lua_State* lua);
+    std::shared_ptr<Anchor> MakeAnchor(lua_State* lua, int index, const std::shared_ptr<Keeper>& keeper);
+    /// Pops the value on top into the keeper's table and gives its key there.
+    int StoreKept(lua_State* lua, Keeper& keeper);
+    /// The proxy at `index`, when its class keeps values, else 0.
+    int KeepingProxy(lua_State* lua, int index) const;
+    const std::shared_ptr<Keeper>& KeeperOf(lua_State* lua, int proxy);
+    void KeepIn(lua_State* lua, int proxy, const KeepScope& scope);
     void PushProxy(lua_State* lua, Box box);
     void PushMetatable(lua_State* lua, const Binding* binding);
 
-    std::unordered_map<const void*, std::weak_ptr<Anchor>> m_anchors;
+    /// By address and keeper.
+    std::map<std::pair<const void*, int64_t>, std::weak_ptr<Anchor>> m_anchors;
+    KeepScope* m_keep_scope = nullptr;
+    int m_keepers = LUA_NOREF;
+    int64_t m_last_keeper = 0;
     std::unordered_map<const Binding*, int> m_metatables;
     std::unordered_map<std::type_index, const Binding*> m_scene_classes;
     int m_helpers = LUA_NOREF;
@@ -125,6 +179,9 @@ private:
     /// Last, so that finalisers run while the rest is still there.
     std::unique_ptr<lua_State, void (*)(lua_State*)> m_lua;
 };
+
+/// True when the member may keep script values in an object: see script_values.h.
+bool MayKeep(lua_State* lua, const Overload& overload);
 
 /// Binds the proxies of lists, maps, events, delegates and wide integers.
 void BindProxies(Module& lua);

@@ -7,6 +7,7 @@
 #include "base/enum_names.h"
 #include "platform/engine/component.h"
 #include "platform/script/overload.h"
+#include "platform/script/script_values.h"
 
 /// What scripts can reach, described once and installed into each new state:
 ///
@@ -48,6 +49,9 @@ struct Binding {
     bool (*m_is_instance)(const engine::Object&) = nullptr;
     /// Instances are copies, so no proxy is cached for them.
     bool m_is_value = false;
+    /// Script values stored in an instance are kept in its proxy; see script_values.h.
+    bool m_keeps_values = false;
+    ScriptValues* (*m_values_of)(void* instance) = nullptr;
 };
 
 template <class Self>
@@ -77,16 +81,32 @@ public:
             [variable](const Type& value) { *variable = value; });
     }
 
+    /// A field of a subsystem's current state, found at each use: `[] { return &s_state->m_count; }`.
+    template <class Locate>
+        requires std::is_pointer_v<std::invoke_result_t<Locate>>
+    Self& StaticField(const char* name, Locate locate) {
+        using Type = std::remove_pointer_t<std::invoke_result_t<Locate>>;
+        return StaticProperty(
+            name, [locate]() -> const Type& { return *locate(); }, [locate](const Type& value) { *locate() = value; });
+    }
+
     /// A delegate with `Class.name:Add(f)` and `Class.name:Remove(f)`; assigning replaces all listeners.
     template <class Signature>
     Self& StaticEvent(const char* name, Delegate<Signature>* event) {
-        const auto get = [event] {
-            return EventProxy{[event](const Slot& slot, bool add) {
-                const auto listener = Convert<Delegate<Signature>>::Read(slot);
-                add ? * event += listener : * event -= listener;
+        return StaticEvent(name, [event] { return event; });
+    }
+    /// The same for a delegate of a subsystem's current state, found at each use.
+    template <class Locate>
+        requires std::is_pointer_v<std::invoke_result_t<Locate>>
+    Self& StaticEvent(const char* name, Locate locate) {
+        using Type = std::remove_pointer_t<std::invoke_result_t<Locate>>;
+        const auto get = [locate] {
+            return EventProxy{[locate](const Slot& slot, bool add) {
+                const auto listener = Convert<Type>::Read(slot);
+                add ? *locate() += listener : *locate() -= listener;
             }};
         };
-        return StaticProperty(name, get, [event](Delegate<Signature> value) { *event = std::move(value); });
+        return StaticProperty(name, get, [locate](Type value) { *locate() = std::move(value); });
     }
 
     template <class Type>
@@ -161,15 +181,27 @@ public:
         using Holder = std::conditional_t<SceneClass<T>, Ref<T>, std::shared_ptr<T>>;
         const auto get = [member](Holder owner) {
             return EventProxy{[owner, member](const Slot& slot, bool add) {
-                const auto listener = Convert<Delegate<Signature>>::Read(slot);
-                add ? (*owner).*member += listener : (*owner).*member -= listener;
-            }};
+                                  const auto listener = Convert<Delegate<Signature>>::Read(slot);
+                                  add ? (*owner).*member += listener : (*owner).*member -= listener;
+                              },
+                              SceneClass<T> ? nullptr : &*owner};
         };
         return Property(name, get, [member](T& owner, Delegate<Signature> value) { owner.*member = value; });
     }
 
     ClassBuilder& ByValue() {
         this->m_binding.m_is_value = true;
+        return *this;
+    }
+
+    /// Keeps the script values stored in an instance in its proxy, where Lua's collector sees them, and lets native
+    /// owners hold the proxy through `Member`.
+    template <auto Member>
+        requires std::is_convertible_v<decltype(Member), ScriptValues T::*>
+    ClassBuilder& KeepsScriptValues() {
+        static_assert(!SceneClass<T>, "the scene owns its objects, and their script values with them");
+        this->m_binding.m_keeps_values = true;
+        this->m_binding.m_values_of = [](void* instance) { return &(static_cast<T*>(instance)->*Member); };
         return *this;
     }
 

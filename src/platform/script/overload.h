@@ -27,6 +27,8 @@ struct Overload {
     int (*m_invoke)(lua_State*, const Overload&);
     std::span<const Parameter> m_parameters;
     std::string (*m_result_name)();
+    /// The class of the shared object that it gives, if it gives one.
+    const std::type_info* m_result_class;
     /// For the last parameters; used for nil too.
     std::vector<Value> m_defaults;
     alignas(std::max_align_t) std::byte m_callable[kCallableSize];
@@ -124,7 +126,11 @@ Overload Erase(Callable callable) {
                   "bind functions, members and lambdas that capture next to nothing");
     static_assert(!std::is_same_v<Result, Routine>, "bind a lambda that starts the routine");
     using Bound = Thunk<Callable, Result, Args...>;
-    Overload overload{&Bound::Invoke, Bound::kParameters, &ResultName<std::remove_cvref_t<Result>>, {}, {}};
+    using Plain = std::remove_cvref_t<Result>;
+    const std::type_info* result_class = nullptr;
+    if constexpr (engine::kIsA<Plain, std::shared_ptr>)
+        result_class = &typeid(std::remove_const_t<typename Plain::element_type>);
+    Overload overload{&Bound::Invoke, Bound::kParameters, &ResultName<Plain>, result_class, {}, {}};
     std::construct_at(reinterpret_cast<Callable*>(overload.m_callable), callable);
     return overload;
 }

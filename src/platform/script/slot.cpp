@@ -47,8 +47,7 @@ Slot::Slot(lua_State* lua, int index) : m_lua(lua), m_index(index), m_kind(Kind:
             m_kind = Kind::Function;
             break;
         case LUA_TUSERDATA:
-            if (const auto* box = static_cast<const detail::Box*>(lua_touserdata(lua, index));
-                lua_objlen(lua, index) == sizeof(detail::Box) && box->m_mark == detail::Box::kMark) {
+            if (const detail::Box* box = detail::BoxAt(lua, index)) {
                 m_kind = Kind::Native;
                 m_box = box;
             }

@@ -86,6 +86,8 @@ struct CallableProxy {
 /// An event as scripts see it.
 struct EventProxy {
     std::function<void(const Slot& listener, bool add)> m_edit;
+    /// The object whose event it is, which keeps the listeners if its class keeps script values.
+    const void* m_owner = nullptr;
 };
 
 }  // namespace kavo::script

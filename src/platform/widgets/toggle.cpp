@@ -31,8 +31,7 @@ void Toggle::Show(bool instant) {
         TweenAlpha::Begin(m_active_sprite->GetNode(), instant ? 0 : kFadeSeconds, alpha);
 }
 
-void Toggle::OnEnable() {
-    Listed::OnEnable();
+void Toggle::OnListedEnable() {
     Show(true);
 }
 

@@ -12,7 +12,7 @@ public:
     bool GetValue() const { return m_value; }
     void SetValue(bool value);
 
-    void OnEnable() override;
+    void OnListedEnable() override;
     void OnClick() override;
 
     /// 0 for none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/restart_state.h"
 #include "platform/engine/clock.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/facade/res_mgr_icons.h"
@@ -21,44 +22,46 @@ struct Download {
     std::string m_bundle_name;
 };
 
-/// In the order of arrival.
-std::vector<Download> down_load_prefab_keys;
-Completions down_load_prefab_dic;
-std::vector<std::string> unload_icon_list;
+/// What one start waits to download: `Init` makes it anew.
+struct Waiting {
+    /// In the order of arrival.
+    std::vector<Download> down_load_prefab_keys;
+    Completions down_load_prefab_dic;
+    std::vector<std::string> unload_icon_list;
+};
+RestartState<Waiting> s_state;
 
 void ResumeDownloadedLoads() {
-    for (const Download& download : std::vector(down_load_prefab_keys)) {
+    for (const Download& download : std::vector(s_state->down_load_prefab_keys)) {
         if (IsBundleOnDevice(download.m_pkg_name, download.m_bundle_name)) {
-            std::erase(down_load_prefab_keys, download);
-            down_load_prefab_dic.Run(download.Id());
+            std::erase(s_state->down_load_prefab_keys, download);
+            s_state->down_load_prefab_dic.Run(download.Id());
         }
     }
 }
 
 void UnloadIcons() {
-    for (const std::string& icon_name : std::exchange(unload_icon_list, {}))
+    for (const std::string& icon_name : std::exchange(s_state->unload_icon_list, {}))
         console::Guarded([&] { ResMgr::UnLoadIcon(icon_name); });
 }
 
 }  // namespace
 
 void DynamicLoadHelp::Init() {
-    down_load_prefab_keys.clear();
-    down_load_prefab_dic = {};
-    unload_icon_list.clear();
+    s_state.Reset();
 }
 
 void DynamicLoadHelp::DownLoadPrefabPath(const std::string& pkg_name, const std::string& bundle_name,
                                          Action completion) {
     const Download download{pkg_name, bundle_name};
-    if (!down_load_prefab_dic.Contains(download.Id()))
-        down_load_prefab_keys.push_back(download);
-    down_load_prefab_dic.Add(download.Id(), std::move(completion));
+    if (!s_state->down_load_prefab_dic.Contains(download.Id()))
+        s_state->down_load_prefab_keys.push_back(download);
+    s_state->down_load_prefab_dic.Add(download.Id(), std::move(completion));
 }
 
 void DynamicLoadHelp::AddUnloadIcon(std::string icon_name) {
-    if (std::ranges::find(unload_icon_list, icon_name) == unload_icon_list.end())
-        unload_icon_list.push_back(std::move(icon_name));
+    if (std::ranges::find(s_state->unload_icon_list, icon_name) == s_state->unload_icon_list.end())
+        s_state->unload_icon_list.push_back(std::move(icon_name));
 }
 
 void DynamicLoadHelp::OnUpdate() {
@@ -66,11 +69,9 @@ void DynamicLoadHelp::OnUpdate() {
         ResumeDownloadedLoads();
     if (engine::Time::FrameCount() % kIconBatchFrames == 0)
         UnloadIcons();
-    for (const auto& entry : ResMgr::pool_dic()) {
-        // A callback may restart the managers, which replaces the pools.
-        const std::shared_ptr<ObjectPoolPro> pool = entry.second;
-        pool->Pump(ResMgr::m_max_load_num);
-    }
+    // A callback may restart the managers, which ends the facade's state with its pools: walk a copy.
+    for (const std::shared_ptr<ObjectPoolPro>& pool : ResMgr::pool_dic().Values())
+        pool->Pump(ResMgr::State().m_max_load_num);
 }
 
 }  // namespace kavo

@@ -5,6 +5,7 @@
 #include "app/log/debuger.h"
 #include "app/qz_util/device.h"
 #include "base/number_format.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
@@ -26,7 +27,7 @@ namespace {
 using namespace pool_key;
 using engine::Object;
 
-Pools s_pool_dic;
+RestartState<Facade> s_state;
 
 std::string ObjectPathOf(const std::string& path, std::string_view asset_name) {
     return asset_name.empty() ? path : fmt::format("{}/{}", BeforeLast(path, "/"), asset_name);
@@ -67,25 +68,35 @@ void Init() {
 }
 
 void UnInit() {
-    for (const auto& pool : s_pool_dic.Values())
+    for (const auto& pool : State().m_pool_dic.Values())
         pool->UnInit();
 }
 
+Facade& State() {
+    return *s_state;
+}
+
 void StaticInit() {
+    // The pools in use hold their listeners; those that are replaced let them go.
+    for (const auto& pool : State().m_pool_dic.Values())
+        pool->m_script_values.Release();
+    s_state.Reset();
     InitResourceLevel();
     SwitchQualitySetting();
     console::LogError("机型是否属于低内存机器:" + FormatBool(QZUtil::DeviceLowMemSize()));
     ClearAtlasCache();
     ClearDownLoadPlan();
-    s_pool_dic = MakePools();
-    m_has_init = true;
+    State().m_pool_dic = MakePools();
+    for (const auto& pool : State().m_pool_dic.Values())
+        pool->m_script_values.Hold();
+    State().m_has_init = true;
     engine::g_atlas_requested = &RequestSpriteAtlas;
 }
 
 void InitResourceLevel() {
-    resource_level = QZUtil::IsLowProfileDevice()      ? RESOURCE_LEVEL::low
-                     : QZUtil::IsMediumProfileDevice() ? RESOURCE_LEVEL::medium
-                                                       : RESOURCE_LEVEL::high;
+    State().resource_level = QZUtil::IsLowProfileDevice()      ? RESOURCE_LEVEL::low
+                             : QZUtil::IsMediumProfileDevice() ? RESOURCE_LEVEL::medium
+                                                               : RESOURCE_LEVEL::high;
 }
 
 void SwitchQualitySetting() {
@@ -94,7 +105,7 @@ void SwitchQualitySetting() {
 }
 
 int32_t GetResourceLevel() {
-    return static_cast<int32_t>(resource_level);
+    return static_cast<int32_t>(State().resource_level);
 }
 
 std::string GetResourceLevelPath() {
@@ -102,31 +113,31 @@ std::string GetResourceLevelPath() {
 }
 
 bool IsLowProfileDevice() {
-    return resource_level == RESOURCE_LEVEL::low;
+    return State().resource_level == RESOURCE_LEVEL::low;
 }
 
 bool IsMediumProfileDevice() {
-    return resource_level == RESOURCE_LEVEL::medium;
+    return State().resource_level == RESOURCE_LEVEL::medium;
 }
 
 bool IsHighProfileDevice() {
-    return resource_level == RESOURCE_LEVEL::high;
+    return State().resource_level == RESOURCE_LEVEL::high;
 }
 
 const Pools& pool_dic() {
-    return s_pool_dic;
+    return State().m_pool_dic;
 }
 
 std::vector<std::string> pool_keys() {
-    return s_pool_dic.Keys();
+    return State().m_pool_dic.Keys();
 }
 
 std::shared_ptr<ObjectPoolPro> GetPool(std::string_view type) {
-    return s_pool_dic.At(type);
+    return State().m_pool_dic.At(type);
 }
 
 std::string PackageOf(std::string_view type) {
-    const auto pool = s_pool_dic.Get(type);
+    const auto pool = State().m_pool_dic.Get(type);
     return pool ? pool->m_pkg_name : "";
 }
 
@@ -140,7 +151,7 @@ std::string ReplaceString(std::string_view text, std::string_view old_part, std:
 
 Ref<Object> Load(const std::string& type, const std::string& pkg_name, const std::string& path,
                  const ObjectCallback& call_back, bool is_syn, const std::string& asset_name) {
-    const auto pool = s_pool_dic.Get(type);
+    const auto pool = State().m_pool_dic.Get(type);
     if (!pool) {
         Debuger::LogError("load asset has not init !!");
         return {};

@@ -42,14 +42,19 @@ inline const std::string resource_path = "high";
 /// An instance that is parked here counts as unused in the pools of the city, the map and the battles.
 inline const Vector3 hide_pos{-2000, -2000, -2000};
 
-inline std::string TEXTURE_PATH = "texture/";
-/// For each pool, the most asynchronous operations of one kind in flight.
-inline int32_t m_max_load_num = 5;
-/// Only scripts read it.
-inline bool IS_LOADING_DOWNLOAD = false;
-/// True once the pools exist and the device has its level.
-inline bool m_has_init = false;
-inline RESOURCE_LEVEL resource_level = RESOURCE_LEVEL::high;
+/// What one start of the facade has: its stop ends it, with the pools.
+struct Facade {
+    std::string TEXTURE_PATH = "texture/";
+    /// For each pool, the most asynchronous operations of one kind in flight.
+    int32_t m_max_load_num = 5;
+    /// Only scripts read it.
+    bool IS_LOADING_DOWNLOAD = false;
+    /// True once the pools exist and the device has its level.
+    bool m_has_init = false;
+    RESOURCE_LEVEL resource_level = RESOURCE_LEVEL::high;
+    Pools m_pool_dic;
+};
+Facade& State();
 
 // Start and stop.
 

@@ -30,7 +30,7 @@ struct IconSource {
     explicit IconSource(std::string_view icon_name)
         : m_icon_name(icon_name),
           m_downloadable(AssetUpdateManager::HasAssetKey(kIconPackage, m_icon_name + FEATURE_ASSETBUNDLE)),
-          m_path(m_downloadable ? m_icon_name : TEXTURE_PATH + m_icon_name),
+          m_path(m_downloadable ? m_icon_name : State().TEXTURE_PATH + m_icon_name),
           m_texture_name(m_downloadable ? GetDynTextureName(icon_name) : m_icon_name) {}
 
     std::string m_icon_name;
@@ -42,7 +42,7 @@ struct IconSource {
 /// The way back from `IconSource::m_texture_name`, for a path as the pool files its users.
 std::string UsersPathOf(const std::string& texture_name) {
     return ToLower(Contains(texture_name, s_dyn_prefix) ? ReplaceAll(texture_name, s_dyn_prefix, "")
-                                                        : TEXTURE_PATH + texture_name);
+                                                        : State().TEXTURE_PATH + texture_name);
 }
 
 void ClearIcon(Ref<Node> node) {

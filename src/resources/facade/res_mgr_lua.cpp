@@ -32,6 +32,7 @@ void BindPool(script::Module& lua) {
         .Field("m_can_remove", &ObjectPoolPro::m_can_remove)
         .Field("m_update_rate", &ObjectPoolPro::m_update_rate)
         .Event("OnObjectDeleted", &ObjectPoolPro::OnObjectDeleted)
+        .KeepsScriptValues<&ObjectPoolPro::m_script_values>()
         .Method("SetCanRemove", &ObjectPoolPro::SetCanRemove)
         .Method("AddWhiteList", &ObjectPoolPro::AddWhiteList)
         .Method("RemoveWhiteList", &ObjectPoolPro::RemoveWhiteList)
@@ -53,17 +54,18 @@ void BindSafeLoad(script::Module& lua) {
         .Property("isDone", &SafeLoadParam::isDone)
         .Method("Finish", &SafeLoadParam::Finish)
         .Method("Cancel", &SafeLoadParam::Cancel)
-        .Method("SetStatus", &SafeLoadParam::SetStatus);
+        .Method("SetStatus", &SafeLoadParam::SetStatus)
+        .KeepsScriptValues<&SafeLoadParam::m_script_values>();
     lua.Namespace("ResMgr").Static("SafeLoad", &SafeLoad, "", nullptr).Static("SafeUnload", &SafeUnload);
 }
 
 void BindState(NamespaceBuilder facade) {
-    facade.StaticField("TEXTURE_PATH", &TEXTURE_PATH)
-        .StaticField("m_max_load_num", &m_max_load_num)
-        .StaticField("IS_LOADING_DOWNLOAD", &IS_LOADING_DOWNLOAD)
-        .StaticField("m_has_init", &m_has_init)
-        .StaticField("resource_level", &resource_level)
-        .StaticProperty("pool_dic", [] { return script::Live<Pools>::Of(pool_dic()); })
+    facade.StaticField("TEXTURE_PATH", [] { return &State().TEXTURE_PATH; })
+        .StaticField("m_max_load_num", [] { return &State().m_max_load_num; })
+        .StaticField("IS_LOADING_DOWNLOAD", [] { return &State().IS_LOADING_DOWNLOAD; })
+        .StaticField("m_has_init", [] { return &State().m_has_init; })
+        .StaticField("resource_level", [] { return &State().resource_level; })
+        .StaticProperty("pool_dic", [] { return script::Live<Pools>{[] { return &pool_dic(); }}; })
         .StaticProperty("pool_keys", &pool_keys)
         .Static("Init", &Init)
         .Static("UnInit", &UnInit)

@@ -17,6 +17,7 @@ bool End(SafeLoadParam& load, SafeLoadStatus status) {
     if (load.m_status != SafeLoadStatus::Loading)
         return false;
     load.m_status = status;
+    load.m_script_values.Release();
     if (const auto pending = s_safe_load_dict.find({load.m_type, load.m_path}); pending != s_safe_load_dict.end()) {
         pending->second.erase(load.m_seq);
         if (pending->second.empty())
@@ -44,6 +45,7 @@ SafeLoadPtr SafeLoad(const std::string& type, const std::string& pkg_name, const
     const auto load = std::make_shared<SafeLoadParam>(s_safe_load_seq, type, path, call_back);
     s_safe_load_seq = WrappingAdd(s_safe_load_seq, 1);
     s_safe_load_dict[{type, path}][load->m_seq] = load;
+    load->m_script_values.Hold();
     Load(type, pkg_name, path, [load](Ref<engine::Object> object) { load->Finish(object); }, is_syn, asset_name);
     return load;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/enum_names.h"
+#include "platform/script/script_values.h"
 #include "resources/loading/callbacks.h"
 
 /// Loads whose callback can be called off. The load itself goes on and pools its object.
@@ -24,6 +25,8 @@ struct SafeLoadParam {
     std::string m_path;
     ObjectCallback m_call_back;
     SafeLoadStatus m_status = SafeLoadStatus::Loading;
+    /// Holds the script's callback while the load is pending.
+    script::ScriptValues m_script_values;
 };
 
 using SafeLoadPtr = std::shared_ptr<SafeLoadParam>;

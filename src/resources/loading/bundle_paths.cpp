@@ -43,7 +43,7 @@ bool FetchBundle(std::string_view pkg_name, std::string_view path) {
 }
 
 bool IsDownloadPollFrame() {
-    return BinDatabase::s_login_over && engine::Time::FrameCount() % kDownloadPollFrames == 0;
+    return BinDatabase::State().s_login_over && engine::Time::FrameCount() % kDownloadPollFrames == 0;
 }
 
 }  // namespace kavo

@@ -26,7 +26,7 @@ void ObjectPoolPro::DefaultRemoveTrans(std::string_view, const Instances& instan
     DestroyInstances(instances);
     for (const Ref<Node> node : instances)
         if (node)
-            node->SetTag(Const::TagToDestroyed);
+            node->SetTag(Const::State().TagToDestroyed);
 }
 
 void ObjectPoolPro::UnInit() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/containers/object_pool_new.h"
+#include "platform/script/script_values.h"
 #include "resources/pools/completions.h"
 #include "resources/pools/instances.h"
 #include "resources/pools/load_queue.h"
@@ -87,6 +88,8 @@ public:
     OnObjectDeleteDelegate OnObjectDeleted;
     CheckFunc check_can_remove = &DefaultCheckRemove;
     HandFunc remove_func = &DefaultRemoveTrans;
+    /// Holds the scripts' listeners while the pool is in use.
+    script::ScriptValues m_script_values;
 
 private:
     void UpdatePoolObjSize(const std::string& added_path);

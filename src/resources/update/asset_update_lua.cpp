@@ -4,6 +4,7 @@
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/manifest_store.h"
+#include "resources/update/update_state.h"
 
 namespace kavo {
 namespace {
@@ -47,8 +48,8 @@ void BindNames(script::NamespaceBuilder manager) {
         .Constant("FILE_LIST_NAME", FILE_LIST_NAME)
         .Constant("FORCE_ZIP_NAME", FORCE_ZIP_NAME)
         .StaticProperty("ASSETS_RELEASE_PATH", &ASSETS_RELEASE_PATH)
-        .StaticField("PACKAGE_GEN_PATH", &PACKAGE_GEN_PATH)
-        .StaticField("PACKAGE_PLATFORM_PUBLISH_PATH", &PACKAGE_PLATFORM_PUBLISH_PATH)
+        .StaticField("PACKAGE_GEN_PATH", [] { return &State().PACKAGE_GEN_PATH; })
+        .StaticField("PACKAGE_PLATFORM_PUBLISH_PATH", [] { return &State().PACKAGE_PLATFORM_PUBLISH_PATH; })
         .Static("GetAssetPath", &GetAssetPath)
         .Static("GetAssetFullName", Pick<std::string_view, std::string_view>(&GetAssetFullName))
         .Static("GetAssetFullName", Pick<const AssetInfo&>(&GetAssetFullName));
@@ -56,7 +57,7 @@ void BindNames(script::NamespaceBuilder manager) {
 
 void BindStartUp(script::NamespaceBuilder manager) {
     manager.StaticField("UpdateInterval", &UpdateInterval)
-        .StaticField("NeedReloadBase", &NeedReloadBase)
+        .StaticField("NeedReloadBase", [] { return &State().NeedReloadBase; })
         .StaticProperty(
             "m_disk_full", [] { return m_disk_full.load(); }, [](bool full) { m_disk_full = full; })
         .Static("Init", &Init)
@@ -71,7 +72,7 @@ void BindStartUp(script::NamespaceBuilder manager) {
         .Static("NeedUpdatePkgAsset", &NeedUpdatePkgAsset)
         .Static("ReadRawAssetsInfo", [](Value /*in_out*/, const std::string& path) { return ReadRawAssetsInfo(path); })
         .Static("SetDiskFull", &SetDiskFull)
-        .Static("GetSvrFileList", [] { return script::Live<AssetTable>::Of(GetSvrFileList()); })
+        .Static("GetSvrFileList", [] { return script::Live<AssetTable>{[] { return &GetSvrFileList(); }}; })
         .Static("AssetInfoToJson", &AssetInfoToJson)
         .Static("AssetInfoToLocalItem", &AssetInfoToLocalItem)
         .Static("UpdateStreamJson", [] { UpdateStreamJson(); });

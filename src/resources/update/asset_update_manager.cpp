@@ -9,6 +9,7 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/immortal.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "net/endpoint/url_replace_model.h"
 #include "net/tables/bin_database.h"
@@ -61,7 +62,7 @@ bool IsTrusted(std::string_view archive_url) {
 
 void UpdateAssetToLocal(const AssetInfoPtr& archive) {
     if (archive->m_pkg_name == kBasePackage)
-        NeedReloadBase = true;
+        State().NeedReloadBase = true;
     TryDownLoadAsset(archive, archive->m_priority, false, true);
 }
 
@@ -85,9 +86,14 @@ void CheckPackage(const std::string& pkg_name, const SvrFilePkg& files, const st
 
 }  // namespace
 
+namespace {
+
+Immortal<RestartState<UpdateState>> s_state_slot;
+
+}  // namespace
+
 UpdateState& State() {
-    static Immortal<UpdateState> state;
-    return *state;
+    return **s_state_slot;
 }
 
 std::string ASSETS_RELEASE_PATH() {
@@ -122,7 +128,7 @@ void UnInit() {
     ProcessAssetsFileInfoUpdate();
     SaveLocalAssetsInfo();
     ClearDownloadData();
-    State().m_has_init = false;
+    (*s_state_slot).Reset();
 }
 
 void LoadMeta() {
@@ -145,7 +151,7 @@ void LoadMeta() {
         AddAssetDict(archive);
         if (trusted && !NeedUpdatePkgAsset(entry, pkg_name))
             continue;
-        if (reload && BinDatabase::s_login_over)
+        if (reload && BinDatabase::State().s_login_over)
             return MsgManager::BroadcastToLua("user:action_system_reload", "nothing");
         UpdateAssetToLocal(archive);
     }

@@ -28,14 +28,8 @@ using KeyPrefixes = OrderedMap<std::string, std::vector<std::string>>;
 
 /// Frames between saves of the update journal.
 inline int32_t UpdateInterval = 200;
-/// A new archive of the package "base" was queued.
-inline bool NeedReloadBase = false;
 /// Stops the save thread.
 inline std::atomic<bool> m_disk_full = false;
-
-/// For the scripts' build tools.
-inline std::string PACKAGE_GEN_PATH = "./Assets/AssetSvr/Android/";
-inline std::string PACKAGE_PLATFORM_PUBLISH_PATH = "./Assets/StreamingAssets/AssetSvr/Android/";
 
 /// The folder of the shipped assets, ending with "/".
 std::string ASSETS_RELEASE_PATH();

@@ -81,7 +81,7 @@ bool IsIntact(const std::string& path, const LocalFileItem& item, const AssetInf
 }
 
 void CleanLocalAsset() {
-    if (!Const::IS_RELEASE)
+    if (!Const::State().IS_RELEASE)
         return;
     CFileUtil::FileAction([] {
         for (const std::filesystem::path& file : file_access::FilesBelow(GetAssetPath()))

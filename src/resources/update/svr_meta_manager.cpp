@@ -38,7 +38,7 @@ void UpdateMeta() {
         return;
     SetMetaData(json);
     s_last_seq = delivery->m_data_seq;
-    if (BinDatabase::s_login_over && s_meta_data.IsTable() && AsksForReload(s_meta_data))
+    if (BinDatabase::State().s_login_over && s_meta_data.IsTable() && AsksForReload(s_meta_data))
         AssetUpdateManager::LoadMeta();
 }
 

@@ -25,9 +25,15 @@ struct RetryPause {
     AssetInfoPtr m_asset_info;
 };
 
-/// The save thread uses only the queues and `ManifestStore::StateOf`.
+/// What one start of the update manager has; its stop ends it, once the workers have stopped. The save thread uses
+/// only the queues and `ManifestStore::StateOf`.
 struct UpdateState {
     bool m_has_init = false;
+    /// A new archive of the package "base" was queued.
+    bool NeedReloadBase = false;
+    /// For the scripts' build tools.
+    std::string PACKAGE_GEN_PATH = "./Assets/AssetSvr/Android/";
+    std::string PACKAGE_PLATFORM_PUBLISH_PATH = "./Assets/StreamingAssets/AssetSvr/Android/";
     ManifestStore m_manifests;
     AssetTable m_asset_dict;
     /// By `AssetInfo::Id`: the assets that are queued, downloading or being verified.

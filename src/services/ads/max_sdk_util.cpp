@@ -33,7 +33,7 @@ void Init(Action callback) {
         StatAdjust::Init();
     };
     sdk::Ads::SetSdkKey(MaxSdkKey());
-    if (!Const::IS_RELEASE)
+    if (!Const::State().IS_RELEASE)
         sdk::Ads::SetVerboseLogging(true);
     sdk::Ads::Initialize();
 }

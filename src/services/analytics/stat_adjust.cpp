@@ -46,7 +46,7 @@ void Send(const service::Event& event, const std::string& echo) {
 void Init() {
     service::Start({
         .m_app_token = settings::Text("attribution.app_token"),
-        .m_environment = Const::IS_RELEASE ? service::Environment::Production : service::Environment::Sandbox,
+        .m_environment = Const::State().IS_RELEASE ? service::Environment::Production : service::Environment::Sandbox,
         .m_log_level = service::LogLevel::Verbose,
         .m_send_in_background = true,
         .m_buffer_events = false,

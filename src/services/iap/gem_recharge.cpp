@@ -228,7 +228,7 @@ void QueueAwaitingPurchases() {
 
 Routine GemRecharge(IapPurchaseInfo purchase_info, Crediting crediting) {
     Debuger::LogError("[IAP_TRACK][GemRecharge] Prepair to Send recharge request to server.");
-    while (!BinDatabase::s_login_over)
+    while (!BinDatabase::State().s_login_over)
         co_await Seconds(kLoginPollSeconds);
     g_session.m_is_purchase_processing = true;
     if (crediting == Crediting::Delayed && purchase_info.m_is_subscript)

@@ -30,7 +30,7 @@ struct SubscriptionIds {
 };
 
 SubscriptionIds EnvironmentIds() {
-    if (Const::IS_RELEASE)
+    if (Const::State().IS_RELEASE)
         return {40007, 0};
     switch (UrlReplaceModel::BACKSTAGE_SELECT) {
         case BACKSTAGE_SELECT_TYPE::dev:

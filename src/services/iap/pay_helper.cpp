@@ -47,7 +47,7 @@ void PayHelper::InitHelper() {
     Payment::onPurchaseSuccess = {this, &PayHelper::OnPurchaseSuccess};
     Payment::onPurchaseFailed = {this, &PayHelper::OnPurchaseFailed};
 
-    m_product_id_list = Const::IS_RELEASE ? m_release_product_id_list : m_debug_product_id_list;
+    m_product_id_list = Const::State().IS_RELEASE ? m_release_product_id_list : m_debug_product_id_list;
     for (const std::string& id : m_product_id_list)
         Payment::AddProduct(id, id.ends_with("days") ? ProductType::Subscription : ProductType::Consumable);
 
@@ -197,7 +197,7 @@ std::string PayHelper::GetProductFormattedPrice(const std::string& product_id) c
 void PayHelper::SetFakeProductList() {
     std::vector<PayService::StoreProduct> products;
     for (const std::string& id : m_product_id_list)
-        if (!Const::IS_RELEASE || std::ranges::count(kDevelopmentSubscriptions, id) == 0)
+        if (!Const::State().IS_RELEASE || std::ranges::count(kDevelopmentSubscriptions, id) == 0)
             products.push_back({id, ProductType::Consumable, "localizedTitle", "localizedDescription",
                                 GetProductPriceByIdForTest(id), 0, "isoCurrencyCode"});
     Payment::SetFakeProductInfos(std::move(products));

@@ -27,6 +27,7 @@
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/plugins/game_plugin.h"
 #include "ui/framework/plugins/plugin_manager.h"
+#include "ui/framework/tutorial/tutorial_hooks.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace kavo {
@@ -90,6 +91,7 @@ void Manager::UnInit() {
     SoundManager::UnInit();
     StatAdjust::UnInit();
     MaxSDKUtil::UnInit();
+    BTGuide::UnInit();
     DestroyHelperAndNames();
     QZUtil::ReleaseMemory();
 }

@@ -6,6 +6,9 @@
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
+#include "fight/sync/client.h"
+#include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_scene.h"
 #include "game_support/game_test.h"
@@ -114,6 +117,10 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
 
         assert(scene:GetBlockHeight(0, 1) == 2.5 and scene:GetBlockHeight(1, 0) == -0.5)
         assert(scene:GetBlockHeight(2, 0) == 0 and scene:GetBlockHeight(-1, 0) == 0)
+
+        -- What a script gets wrong is refused, not followed.
+        assert(not pcall(scene.Enter, scene, nil) and not pcall(scene.SetPropBarrier, scene, nil, true))
+        assert(not pcall(scene.findRandomPos, scene, V(1, 1), 2147483647, true))
     )lua");
 }
 
@@ -159,6 +166,31 @@ TEST_F(FightScene, AForcedLeaveStopsTheSceneHearingTheNextFight) {
     next->InitCombat();
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead);
     EXPECT_FALSE(next->IsWinGame);
+}
+
+using Cooldowns = GameTest;
+
+TEST_F(Cooldowns, RunOnlyWhenTheHostSwitchesThemOnAndShortenWithTheSpeedUp) {
+    const auto context = std::make_shared<GameServerContext>();
+    GameServerManager::Instance()->m_context = context;
+    CMonster creature(1);
+    creature.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
+    creature.SetCooldown(4, 1000, 0, false);
+    EXPECT_TRUE(creature.GetCooldowns().empty()) << "no host: no cooldowns";
+
+    Node::Create("FightGame")->AddComponent<Client>()->m_cd = true;
+    creature.SetCooldown(4, 1000, 0, false);
+    EXPECT_FALSE(creature.IsCooldowned(4));
+    EXPECT_TRUE(creature.IsCooldowned(5)) << "an id never used";
+    context->currentFrameIndex = 15;
+    EXPECT_FALSE(creature.IsCooldowned(4));
+    context->currentFrameIndex = 16;
+    EXPECT_TRUE(creature.IsCooldowned(4)) << "500 ms: 16 × 32 = 512";
+
+    creature.SetCooldown(4, 64, 0, false);
+    EXPECT_EQ(creature.GetCooldowns().size(), 1U) << "the entry is reused";
+    EXPECT_FALSE(creature.IsCooldowned(4));
+    GameServerManager::Instance()->m_context = nullptr;
 }
 
 }  // namespace

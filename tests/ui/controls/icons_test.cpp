@@ -15,7 +15,7 @@ protected:
         AddToBundle("dyn_resource_icon/late", "late.png", Picture(8));
         AddToBundle("dyn_resource_icon/large", "large.png", Picture(300));
         Install("dyn_resource_icon/late");
-        BinDatabase::s_login_over = true;
+        BinDatabase::State().s_login_over = true;
     }
     void TearDown() override { EXPECT_THAT(m_log.Errors(), testing::IsEmpty()); }
 

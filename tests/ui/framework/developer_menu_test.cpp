@@ -89,7 +89,7 @@ TEST_F(DeveloperMenu, TakesAFrameRateFromThirtyToSixty) {
         {"30", 30, 0}, {"60", 60, 0}, {"29", 60, 1}, {"61", 60, 2}, {"abc", 60, 2}};
     for (const auto& [typed, rate, errors] : cases) {
         Click("set_rate_btn", {{"rate_value_lb", typed}});
-        EXPECT_EQ(Const::FrameRate, rate) << typed;
+        EXPECT_EQ(Const::State().FrameRate, rate) << typed;
         EXPECT_EQ(engine::Time::TargetFrameRate(), rate) << typed;
         EXPECT_EQ(m_errors.size(), errors) << typed;
     }

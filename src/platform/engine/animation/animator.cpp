@@ -88,8 +88,7 @@ AnimatorStateInfo Animator::NextState(int32_t layer) const {
     return found && found->m_next ? Describe(layer, *found->m_next) : AnimatorStateInfo();
 }
 
-void Animator::OnDisable() {
-    Listed::OnDisable();
+void Animator::OnListedDisable() {
     if (!GetNode()->ActiveInHierarchy())
         Rebind();
 }

@@ -78,7 +78,7 @@ public:
     /// The frame's step.
     static void UpdateAll();
 
-    void OnDisable() override;
+    void OnListedDisable() override;
 
     float m_speed = 1;
     AnimatorUpdateMode m_update_mode = AnimatorUpdateMode::Normal;

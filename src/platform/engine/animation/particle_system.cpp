@@ -109,14 +109,12 @@ void ParticleSystem::OnCreate() {
     GetNode()->GetOrAddComponent<ParticleRenderer>();
 }
 
-void ParticleSystem::OnEnable() {
-    Listed::OnEnable();
+void ParticleSystem::OnListedEnable() {
     if (m_play_on_awake)
         Play(false);
 }
 
-void ParticleSystem::OnDisable() {
-    Listed::OnDisable();
+void ParticleSystem::OnListedDisable() {
     Stop(false);
     Clear(false);
 }

@@ -94,8 +94,8 @@ public:
 
     /// Adds the `ParticleRenderer` when the node has none.
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnListedEnable() override;
+    void OnListedDisable() override;
 
     float m_duration = 5;
     bool m_loop = true;

@@ -44,14 +44,12 @@ void AudioSource::UpdateAll() {
             source->Advance(Time::UnscaledDeltaTime());
 }
 
-void AudioSource::OnEnable() {
-    Listed::OnEnable();
+void AudioSource::OnListedEnable() {
     if (m_play_on_awake)
         Play();
 }
 
-void AudioSource::OnDisable() {
-    Listed::OnDisable();
+void AudioSource::OnListedDisable() {
     Stop();
 }
 

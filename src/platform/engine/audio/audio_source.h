@@ -34,8 +34,8 @@ public:
     /// The frame's step.
     static void UpdateAll();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnListedEnable() override;
+    void OnListedDisable() override;
 
     bool m_loop = false;
     bool m_mute = false;

@@ -60,7 +60,7 @@ void WindowEvent::AddFormFields(const Params& payload, RepeatedKey repeated) con
 }
 
 void WindowEvent::ReportTap() const {
-    if (!Const::INIT_REQUEST_OVER)
+    if (!Const::State().INIT_REQUEST_OVER)
         return;
     const std::string path = m_window->Name() + m_widget->Path().substr(m_window->Path().size());
     const std::string text = "click_button:" + path;

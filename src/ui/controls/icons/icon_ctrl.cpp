@@ -3,6 +3,7 @@
 #include "app/const.h"
 #include "app/log/debuger.h"
 #include "app/util/util_nodes.h"
+#include "base/restart_state.h"
 #include "net/udp/udp_sender.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/texture.h"
@@ -26,8 +27,21 @@ constexpr float kPollSeconds = 0.1f;
 constexpr float kDelayedLoadSeconds = 0.2f;
 constexpr float kPlaceholderBorder = 6;
 
-/// For each texture's name, the nodes that show it.
-TextMap<std::vector<Ref<Node>>> s_tran_list;
+bool CanRemoveIconTexture(const std::string& cur_key, Ref<Texture> texture);
+void RemoveIconTexture(const std::string& cur_key, Ref<Texture> texture);
+
+/// The icons of one start: its stop unloads the textures and ends it.
+struct Icons {
+    Icons() {
+        m_texture_pool.CanRemove = CanRemoveIconTexture;
+        m_texture_pool.HandleRemove = RemoveIconTexture;
+    }
+
+    /// For each texture's name, the nodes that show it.
+    TextMap<std::vector<Ref<Node>>> s_tran_list;
+    ObjectPool<std::string, Ref<Texture>> m_texture_pool{s_icon_pool_size};
+};
+RestartState<Icons> s_state;
 
 std::string BundleOf(const std::string& icon_name) {
     return icon_name + ".assetbundle";
@@ -42,7 +56,7 @@ bool CanRemoveIconTexture(const std::string& cur_key, Ref<Texture> texture) {
     // The backgrounds that all windows share.
     if (cur_key == "1001-31" || cur_key == "1001-32")
         return false;
-    std::vector<Ref<Node>>& users = s_tran_list[cur_key];
+    std::vector<Ref<Node>>& users = s_state->s_tran_list[cur_key];
     std::erase_if(users, [](Ref<Node> user) {
         if (user && user->ActiveSelf())
             return false;
@@ -55,18 +69,12 @@ bool CanRemoveIconTexture(const std::string& cur_key, Ref<Texture> texture) {
 
 // The cache asks `CanRemoveIconTexture` first.
 void RemoveIconTexture(const std::string& cur_key, Ref<Texture> texture) {
-    s_tran_list.erase(cur_key);
+    s_state->s_tran_list.erase(cur_key);
     engine::Resources::Unload(texture);
 }
 
 ObjectPool<std::string, Ref<Texture>>& TexturePool() {
-    static auto s_texture_pool = [] {
-        ObjectPool<std::string, Ref<Texture>> pool(s_icon_pool_size);
-        pool.CanRemove = CanRemoveIconTexture;
-        pool.HandleRemove = RemoveIconTexture;
-        return pool;
-    }();
-    return s_texture_pool;
+    return s_state->m_texture_pool;
 }
 
 Ref<Texture> ReadFromBundle(const std::string& name) {
@@ -91,7 +99,7 @@ Ref<Texture> ReadFromBundle(const std::string& name) {
 
 /// Nothing while the icon's bundle is being downloaded; an empty handle when there is no such icon.
 std::optional<Ref<Texture>> FindTexture(const std::string& name) {
-    if (const Ref<Texture> local = Const::IS_LOCAL_ICON ? IconCtrl::LoadTexture(name) : nullptr)
+    if (const Ref<Texture> local = Const::State().IS_LOCAL_ICON ? IconCtrl::LoadTexture(name) : nullptr)
         return local;
     if (const Ref<Texture> cached = TexturePool()[ResMgr::GetDynTextureName(name)])
         return cached;
@@ -106,9 +114,9 @@ std::optional<Ref<Texture>> FindTexture(const std::string& name) {
 }
 
 void ForgetUser(Ref<Texture> texture, Ref<Node> node) {
-    const auto users = texture ? s_tran_list.find(texture->Name()) : s_tran_list.end();
-    if (users != s_tran_list.end() && std::erase(users->second, node) > 0 && users->second.empty())
-        s_tran_list.erase(users);
+    const auto users = texture ? s_state->s_tran_list.find(texture->Name()) : s_state->s_tran_list.end();
+    if (users != s_state->s_tran_list.end() && std::erase(users->second, node) > 0 && users->second.empty())
+        s_state->s_tran_list.erase(users);
 }
 
 void ReplacePlaceholder(Ref<TextureWidget> widget) {
@@ -124,10 +132,9 @@ void ReplacePlaceholder(Ref<TextureWidget> widget) {
 }  // namespace
 
 void IconCtrl::UnInit() {
-    s_tran_list.clear();
     for (const auto& [key, texture] : TexturePool().GetObjectHash())
         engine::Resources::Unload(texture);
-    TexturePool().Clear();
+    s_state.Reset();
 }
 
 Ref<Texture> IconCtrl::LoadTexture(const std::string& sp_name) {
@@ -153,9 +160,9 @@ bool IconCtrl::LoadIcon(Ref<Node> obj, const std::string& sp_name, bool is_defau
         return false;
 
     const std::string key = texture->Name();
-    const bool is_shown = widget->MainTexture() == texture && s_tran_list.contains(key);
+    const bool is_shown = widget->MainTexture() == texture && s_state->s_tran_list.contains(key);
     ForgetUser(widget->MainTexture(), obj);
-    s_tran_list[key].push_back(obj);
+    s_state->s_tran_list[key].push_back(obj);
     if (!TexturePool()[key])
         TexturePool().AddObject(key, texture);
     if (is_shown)

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "base/text.h"
-#include "map/scene_camera.h"
+#include "map/world/scene_camera.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/camera.h"

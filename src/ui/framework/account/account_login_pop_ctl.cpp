@@ -155,7 +155,7 @@ void AccountLoginPopCtl::action_help_btn(Params param) {
 }
 
 void AccountLoginPopCtl::action_help_btn_callback() {
-    const std::string link = fmt::format("mailto:{}?&subject={}&body={}", Const::SUPPORT_EMAIL_ADDRESS,
+    const std::string link = fmt::format("mailto:{}?&subject={}&body={}", Const::State().SUPPORT_EMAIL_ADDRESS,
                                          Label(Text::MailSubject), Label(Text::MailBody));
     console::Log("val = " + link);
     engine::Device::OpenUrl(EscapeUri(link));

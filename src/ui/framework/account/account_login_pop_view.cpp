@@ -74,7 +74,7 @@ void AccountLoginPopView::SetViewDoc() {
 
 void AccountLoginPopView::SetAccountLoginPage(const Params& view_table) {
     const auto page = view_table.Get("page_state").To<ACCOUNT_PAGE_TYPE>();
-    SetWindowDepth(page == ACCOUNT_PAGE_TYPE::LOGIN_PAGE_TYPE ? Const::LAYER_BASIC + kDepthAboveBasic : 0);
+    SetWindowDepth(page == ACCOUNT_PAGE_TYPE::LOGIN_PAGE_TYPE ? Const::State().LAYER_BASIC + kDepthAboveBasic : 0);
     if (page == ACCOUNT_PAGE_TYPE::LOGIN_PAGE_TYPE)
         SetLoginPage();
     else if (page == ACCOUNT_PAGE_TYPE::FORGET_PAGE_TYPE)

@@ -98,7 +98,7 @@ public:
         m_ui_container.Prepare({"error_root", "error_desc", "info_root", "close_btn_tab_root"});
         for (const char* tab : {"on_tab", "off_tab"})
             m_close_tabs.AddTab(m_ui_container["close_btn_tab_root"][tab].transform());
-        SetWindowDepth(Const::LAYER_BASIC + kDepthAboveBasic);
+        SetWindowDepth(Const::State().LAYER_BASIC + kDepthAboveBasic);
     }
 
     Routine view_open(Params view_table) override {

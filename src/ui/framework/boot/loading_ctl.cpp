@@ -82,19 +82,20 @@ void StartCrashReports() {
                               .m_channel = "kavo",
                               .m_version = engine::Application::Version(),
                               .m_user = QZUtil::GetDeviceId(),
-                              .m_debug = !Const::IS_RELEASE});
+                              .m_debug = !Const::State().IS_RELEASE});
 }
 
 std::pair<std::string, int32_t> PickEndpoint() {
     UrlReplaceModel::StartReplaceUrl();
     std::string host;
     int32_t port = 0;
-    if (Const::NET_SELECTION_OPEN) {
+    if (Const::State().NET_SELECTION_OPEN) {
         const std::string country = QZCountryCode::GetCountryCode().value_or("");
         NetSelectionMgr::Init(country.empty() ? "default" : country);
         NetSelectionMgr::GetServerEndPoint(host, port);
     }
-    return host.empty() || port == 0 ? std::pair(Const::s_init_host, Const::s_init_port) : std::pair(host, port);
+    return host.empty() || port == 0 ? std::pair(Const::State().s_init_host, Const::State().s_init_port)
+                                     : std::pair(host, port);
 }
 
 NetReqPtr MakeInitRequest() {
@@ -131,7 +132,7 @@ void LoadingCtl::Init() {
 }
 
 void LoadingCtl::LoadMainScenFinish() {
-    Const::IS_IN_GAME = true;
+    Const::State().IS_IN_GAME = true;
 }
 
 void LoadingCtl::OpenPrivacyWindow(const Action& callback) {
@@ -188,7 +189,7 @@ Routine LoadingCtl::RunSequence(Params param) {
     co_await NextFrame();
     MaxSDKUtil::SetUserId(std::to_string(BinDatabase::UserId()));
     ConfigUtil::ModifyField(ConfigType::AccUid, JSONObject(0));
-    Const::INIT_REQUEST_OVER = true;
+    Const::State().INIT_REQUEST_OVER = true;
 
     co_await UpdateAssets(start_time);
     co_await PrepareFightMode();
@@ -202,7 +203,7 @@ void LoadingCtl::BeginRun(const Params& param) {
     Const::SetAppID();
     MonitorLogManager::Init();
     m_is_animation_finish = false;
-    Const::IS_IN_GAME = false;
+    Const::State().IS_IN_GAME = false;
     AddParam(param, "rate", kCreepRate);
     ShowProgress(param, 0, stage_1_rate);
 
@@ -247,7 +248,7 @@ void LoadingCtl::SetErrorWindow(int32_t ret) {
     } else if (ret == kAddressUnknownError) {
         StartRoutine(CheckIpAvailable());
     } else {
-        const std::string code = Const::IS_RELEASE ? "" : fmt::format(", error code:{}", ret);
+        const std::string code = Const::State().IS_RELEASE ? "" : fmt::format(", error code:{}", ret);
         MsgManager::Broadcast("Error:action_open", {{"content", LoginModel::GetAccountErrLabel(ret) + code},
                                                     {"ok_callback", "Loading:action_error_commit"}});
     }
@@ -379,7 +380,7 @@ Routine LoadingCtl::Finish() {
     QZUtil::ReleaseMemory();
     co_await Seconds(kPollSeconds);
 
-    BinDatabase::s_login_over = true;
+    BinDatabase::State().s_login_over = true;
     NetSocketProtocol::HeartBeatStart();
     ProxyDeepLinkManager::OnGameLoadFinished();
     co_await Seconds(kPollSeconds);

@@ -58,7 +58,7 @@ void LoadingView::view_init(Params) {
     m_ui_container["loading_progress_bar"].SetSliderValue(0);
     ShowBackground();
     m_ui_container["logo_icon"].transform()->GetComponent<TextureWidget>()->SetMainTexture(Logo());
-    SetWindowDepth(Const::LAYER_BASIC + kDepthAboveBasic);
+    SetWindowDepth(Const::State().LAYER_BASIC + kDepthAboveBasic);
     GetNode()->SetActive(true);
     m_ui_container["info_root"]["info_lb"].SetText(RandomTip());
     m_tip_label.clear();
@@ -100,7 +100,7 @@ void LoadingView::UpdateSizeLabel() {
     const float percent =
         m_invoke_param.Get("loaded_size").To<float>() * 100 / m_invoke_param.Get("total_size").To<float>();
     label.SetText(fmt::format("{}{}%{}", m_tip_label, FormatNumber(percent, "N2"),
-                              Const::IS_RELEASE ? "" : m_invoke_param.Get("extra_info").ToString()));
+                              Const::State().IS_RELEASE ? "" : m_invoke_param.Get("extra_info").ToString()));
 }
 
 void LoadingView::StepProgress() {

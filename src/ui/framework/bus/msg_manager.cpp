@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/log/debuger.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/script/function.h"
 #include "ui/framework/bus/messenger.h"
@@ -18,10 +19,14 @@ std::string MsgHelper::Action(std::string_view plugin, std::string_view action) 
 namespace MsgManager {
 namespace {
 
-TextMap<std::vector<script::Function>> m_handle_func;
-TextMap<std::vector<std::string>> m_handle_action;
-TextMap<bool> m_force_get_controller;
-Callback<std::string, std::string> m_broadcast_msg_to_luacbk;
+/// The bus's tables: its stop ends them.
+struct Bus {
+    TextMap<std::vector<script::Function>> m_handle_func;
+    TextMap<std::vector<std::string>> m_handle_action;
+    TextMap<bool> m_force_get_controller;
+    Callback<std::string, std::string> m_broadcast_msg_to_luacbk;
+};
+RestartState<Bus> s_bus;
 
 /// The keys through which a message has been forwarded, latest first.
 struct Trail {
@@ -46,7 +51,8 @@ LuaReturn CallHandler(const script::Function& handler, const Params& param) {
 
 LuaReturn RunHandlersOf(std::string_view key, const Params& param) {
     LuaReturn result;
-    for (size_t i = 0; const auto handler = result.m_is_handled ? std::nullopt : EntryAt(m_handle_func, key, i); ++i)
+    for (size_t i = 0; const auto handler = result.m_is_handled ? std::nullopt : EntryAt(s_bus->m_handle_func, key, i);
+         ++i)
         result = CallHandler(*handler, param);
     return result;
 }
@@ -58,7 +64,7 @@ LuaReturn RunHandlers(std::string_view key, const Params& param) {
 
 template <class Deliver>
 void Forward(const Trail& trail, Deliver deliver) {
-    for (size_t i = 0; const auto target = EntryAt(m_handle_action, trail.m_key, i); ++i) {
+    for (size_t i = 0; const auto target = EntryAt(s_bus->m_handle_action, trail.m_key, i); ++i) {
         if (trail.Holds(*target))
             Debuger::LogError(fmt::format("[MsgManager] The forwards of {} lead back to it.", *target));
         else
@@ -119,10 +125,8 @@ std::string_view ParamTypeName(const Value& value) {
 }  // namespace
 
 void UnInit() {
-    m_handle_func.clear();
-    m_handle_action.clear();
     Messenger::Cleanup();
-    m_broadcast_msg_to_luacbk = nullptr;
+    s_bus.Reset();
 }
 
 // The key is copied, since a handler may destroy whatever it is a view of.
@@ -149,12 +153,12 @@ LuaReturn LuaBroadcast(std::string_view key, const Value& table) {
 }
 
 void SetMsgToLuaCbk(Callback<std::string, std::string> callback) {
-    m_broadcast_msg_to_luacbk = std::move(callback);
+    s_bus->m_broadcast_msg_to_luacbk = std::move(callback);
 }
 
 void BroadcastToLua(std::string_view key, std::string_view text) {
     try {
-        m_broadcast_msg_to_luacbk(std::string(key), std::string(text));
+        s_bus->m_broadcast_msg_to_luacbk(std::string(key), std::string(text));
     } catch (const Error&) {
         // A script's fault must not end the native work that notified it.
     }
@@ -200,13 +204,13 @@ void AddListener(std::string_view key, const Value& function) {
     if (!script::Function(function))
         return Debuger::LogError(
             fmt::format("[Register LuaFunction type error.] key = {}  type = {}", key, script::TypeName(function)));
-    m_handle_func[std::string(key)].emplace_back(function);
+    s_bus->m_handle_func[std::string(key)].emplace_back(function);
 }
 
 void LuaRemoveListener(std::string_view key, const Value& function) {
     if (key.empty() || function.IsNil())
         return Debuger::LogError("RemoveListener param error. ");
-    RemoveFirst(m_handle_func, key, script::Function(function),
+    RemoveFirst(s_bus->m_handle_func, key, script::Function(function),
                 "RemoveListener key not exist: ", "RemoveListener LuaFunction not exist: ");
 }
 
@@ -215,20 +219,20 @@ void AddListener(std::string_view key, std::string_view target, bool force_get) 
         return;
     if (target.empty())
         return Debuger::LogError(fmt::format("[Register Plugin:Action null.] key = {}", key));
-    m_force_get_controller[std::string(target)] = force_get;
-    m_handle_action[std::string(key)].emplace_back(target);
+    s_bus->m_force_get_controller[std::string(target)] = force_get;
+    s_bus->m_handle_action[std::string(key)].emplace_back(target);
 }
 
 void RemoveListener(std::string_view key, std::string_view target) {
     if (key.empty() || target.empty())
         return Debuger::LogError("RemoveListener param error. ");
-    RemoveFirst(m_handle_action, key, std::string(target),
+    RemoveFirst(s_bus->m_handle_action, key, std::string(target),
                 "[RemoveListener key not exist]: ", "[RemoveListener Plugin:Action not exist]: ");
 }
 
 bool ForceGetController(std::string_view key) {
-    const auto found = m_force_get_controller.find(key);
-    return found == m_force_get_controller.end() || found->second;
+    const auto found = s_bus->m_force_get_controller.find(key);
+    return found == s_bus->m_force_get_controller.end() || found->second;
 }
 
 bool CheckParam(const Params& param) {

@@ -121,7 +121,7 @@ public:
             return;
         if (*rate < kLowestFrameRate || *rate > kHighestFrameRate)
             return ShowError("帧数输入不合法");
-        engine::Time::SetTargetFrameRate(Const::FrameRate = *rate);
+        engine::Time::SetTargetFrameRate(Const::State().FrameRate = *rate);
     }
 
     void action_show_doc_id_checkbox() {

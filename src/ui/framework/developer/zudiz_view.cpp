@@ -82,7 +82,7 @@ void ZUdizView::view_init(Params) {
 
 Routine ZUdizView::view_open(Params) {
     RIVO::SetInputText(QuickLoginKey(), m_ui_container["login_uid_input"].transform());
-    RIVO::SetInputText(std::to_string(Const::FrameRate), m_ui_container["rate_input"].transform());
+    RIVO::SetInputText(std::to_string(Const::State().FrameRate), m_ui_container["rate_input"].transform());
     RIVO::SetCheckBox(Const::ShowDocId, m_ui_container["show_doc_id_checkbox"].transform());
     GetNode()->SetActive(true);
     PlayWindowTween(true);

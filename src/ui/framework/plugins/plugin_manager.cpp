@@ -4,6 +4,7 @@
 
 #include "app/log/debuger.h"
 #include "app/script/lua_manager.h"
+#include "base/restart_state.h"
 #include "ui/framework/windows/base_controller.h"
 #include "ui/framework/windows/view_base.h"
 #include "ui/framework/windows/window_manager.h"
@@ -14,8 +15,12 @@ namespace {
 constexpr std::string_view CONTROLLER_END = "Ctl";
 
 TextMap<PluginClass> s_classes;
-/// Each list is ordered from the highest kind to the lowest.
-TextMap<std::vector<std::shared_ptr<Plugin>>> s_plugin_table;
+/// The plugins of one start; the classes that make them are registered once for the process.
+struct Registry {
+    /// Each list is ordered from the highest kind to the lowest.
+    TextMap<std::vector<std::shared_ptr<Plugin>>> s_plugin_table;
+};
+RestartState<Registry> s_state;
 
 }  // namespace
 
@@ -64,35 +69,35 @@ void DefineClass(std::string class_name, PluginClass plugin_class) {
 }
 
 void Init() {
-    s_plugin_table.clear();
+    s_state.Reset();
 }
 
 void UnInit() {
-    s_plugin_table.clear();
+    s_state.Reset();
 }
 
 void RegistPlugin(std::string_view plg_name, Plugin::EnumPluginType type) {
     const std::string name(plg_name);
-    if (std::ranges::count(s_plugin_table[name], type, &Plugin::GetPluginType) > 0)
+    if (std::ranges::count(s_state->s_plugin_table[name], type, &Plugin::GetPluginType) > 0)
         return Debuger::LogError(
             fmt::format("[RegistPlugin]: plugin of this type has exist. {} , {}", name, EnumName(type)));
 
     const auto plugin = std::make_shared<Plugin>(name, type);
-    auto& plugins = s_plugin_table[name];
+    auto& plugins = s_state->s_plugin_table[name];
     plugins.push_back(plugin);
     std::ranges::stable_sort(plugins, std::greater(), &Plugin::GetPluginType);
 }
 
 void UnregisterPlugin(std::string_view plugin_name, Plugin::EnumPluginType type) {
-    if (const auto found = s_plugin_table.find(plugin_name); found != s_plugin_table.end())
+    if (const auto found = s_state->s_plugin_table.find(plugin_name); found != s_state->s_plugin_table.end())
         std::erase_if(found->second, [type](const auto& plugin) {
             return type == Plugin::kNoType || plugin->GetPluginType() == type;
         });
 }
 
 std::shared_ptr<Plugin> GetPlugin(std::string_view plugin_name) {
-    const auto found = s_plugin_table.find(plugin_name);
-    return found == s_plugin_table.end() || found->second.empty() ? nullptr : found->second.front();
+    const auto found = s_state->s_plugin_table.find(plugin_name);
+    return found == s_state->s_plugin_table.end() || found->second.empty() ? nullptr : found->second.front();
 }
 
 }  // namespace PluginManager

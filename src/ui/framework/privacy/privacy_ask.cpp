@@ -67,7 +67,7 @@ void PrivacyAskCtl::action_agree_tracking_btn() {
 
 void PrivacyAskView::view_init(Params) {
     m_ui_container.Prepare({"detail_scroll_view", "view_camera"});
-    SetWindowDepth(Const::LAYER_BASIC + kDepthAboveBasic);
+    SetWindowDepth(Const::State().LAYER_BASIC + kDepthAboveBasic);
     _scrollView = m_ui_container["detail_scroll_view"].transform()->GetComponent<QZScrollView>();
     _scrollView->Start();
     _cameraTrans = m_ui_container["view_camera"].transform();

@@ -4,12 +4,10 @@
 
 #include "base/console.h"
 #include "platform/behaviour/behaviour_tree.h"
+#include "ui/framework/tutorial/tutorial_hooks.h"
 
 namespace kavo::BTGuide {
 namespace {
-
-script::Function _onStart;
-script::Function _onEnd;
 
 void CallUnlessDisposed(const script::Function& function, const Value& argument) {
     if (function.IsStale())
@@ -20,8 +18,8 @@ void CallUnlessDisposed(const script::Function& function, const Value& argument)
 }  // namespace
 
 void Plot::SetEvent(script::Function on_start, script::Function on_end) {
-    _onStart = std::move(on_start);
-    _onEnd = std::move(on_end);
+    State().m_on_plot_start = std::move(on_start);
+    State().m_on_plot_end = std::move(on_end);
 }
 
 std::string Plot::ToString() const {
@@ -36,7 +34,7 @@ void Plot::FinishPlot(bool success) {
 void Plot::OnStart() {
     ExecutionStatus = TaskStatus::Inactive;
     _finished = _succeeded = false;
-    _onStart.Call(m_id);
+    State().m_on_plot_start.Call(m_id);
 }
 
 TaskStatus Plot::OnUpdate() {
@@ -44,12 +42,12 @@ TaskStatus Plot::OnUpdate() {
 }
 
 void Plot::OnEnd() {
-    CallUnlessDisposed(_onEnd, m_id);
+    CallUnlessDisposed(State().m_on_plot_end, m_id);
     ExecutionStatus = TaskStatus::Inactive;
 }
 
 bool PlotCondition::CanExecute() {
-    _executeChildIndex = Ask(OnCheck, m_condition) ? 0 : 1;
+    _executeChildIndex = Ask(State().m_plot_condition, m_condition) ? 0 : 1;
     return _executeChildIndex < ChildCount() && !_isFinished;
 }
 

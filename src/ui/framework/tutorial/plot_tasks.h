@@ -141,8 +141,6 @@ public:
 /// An if-else: the first child when the condition holds, else the second.
 class PlotCondition final : public behaviour::Composite, public Described<PlotCondition> {
 public:
-    static inline Delegate<bool(Condition)> OnCheck;
-
     static void Members(auto&& member) { member("Condition", &PlotCondition::m_condition); }
 
     int32_t MaxChildren() const override { return 2; }

@@ -3,13 +3,28 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "base/restart_state.h"
 #include "ui/framework/tutorial/guide_config.h"
 
 namespace kavo::BTGuide {
 
+namespace {
+
+RestartState<Hooks> s_hooks;
+
+}  // namespace
+
+Hooks& State() {
+    return *s_hooks;
+}
+
+void UnInit() {
+    s_hooks.Reset();
+}
+
 void TriggerActionSelector::OnEnd() {
     Selector::OnEnd();
-    ActionType = kNoAction;
+    State().m_action_type = kNoAction;
 }
 
 std::string TriggerGuide::ToString() const {
@@ -21,9 +36,9 @@ void TriggerGuide::OnStart() {
     if (m_guide_id == -1)
         return console::LogError(
             fmt::format("[TriggerGuide] Error:Invalid GuideID:{}, {}:{}", m_guide_id, m_id, m_name));
-    if (_isFinished || std::ranges::count(_setTypes, TriggerActionSelector::ActionType) == 0)
+    if (_isFinished || std::ranges::count(_setTypes, State().m_action_type) == 0)
         return;
-    _canTrigger = m_can_re_trigger || !Ask(OnCheck, m_guide_id);
+    _canTrigger = m_can_re_trigger || !Ask(State().m_guide_is_done, m_guide_id);
     if (!_canTrigger)
         m_disabled = _isFinished = true;
 }
@@ -31,8 +46,8 @@ void TriggerGuide::OnStart() {
 TaskStatus TriggerGuide::OverrideStatus(TaskStatus status) {
     if (status != TaskStatus::Success || !_canTrigger)
         return TaskStatus::Failure;
-    if (OnStartGuide)
-        OnStartGuide(m_guide_id);
+    if (State().m_start_guide)
+        State().m_start_guide(m_guide_id);
     else
         console::LogError(fmt::format("default start: {}", m_guide_id));
     return TaskStatus::Success;
@@ -46,7 +61,7 @@ std::string TriggerCondition::ToString() const {
 
 bool TriggerConditionInScene::Holds() const {
     const std::vector<int32_t> scenes = m_trigger_scenes;
-    return scenes.empty() || std::ranges::any_of(scenes, [](int32_t scene) { return Ask(OnCheck, scene); });
+    return scenes.empty() || std::ranges::any_of(scenes, [](int32_t scene) { return Ask(State().m_in_scene, scene); });
 }
 
 }  // namespace kavo::BTGuide

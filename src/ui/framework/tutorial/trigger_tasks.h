@@ -3,6 +3,7 @@
 #include "base/delegate.h"
 #include "platform/behaviour/task.h"
 #include "ui/framework/tutorial/guide_records.h"
+#include "ui/framework/tutorial/tutorial_hooks.h"
 
 /// The tasks that decide when a guide starts. Every question about the game goes to a check function that the scripts
 /// install; while there is none, the answer is yes.
@@ -18,20 +19,15 @@ bool Ask(const Delegate<bool(Question)>& check, const Question& question) {
 /// The root of the trigger tree. One tick consumes the action.
 class TriggerActionSelector final : public behaviour::Selector {
 public:
-    static constexpr int32_t kNoAction = -1;
-    static inline int32_t ActionType = kNoAction;
+    static constexpr int32_t kNoAction = Hooks::kNoAction;
 
-    bool CanExecute() override { return ActionType != kNoAction && Selector::CanExecute(); }
+    bool CanExecute() override { return State().m_action_type != kNoAction && Selector::CanExecute(); }
     void OnEnd() override;
 };
 
 /// Starts its guide when the action is one of its own and all its children, the conditions, succeed.
 class TriggerGuide final : public behaviour::Sequence, public Described<TriggerGuide> {
 public:
-    /// Whether the guide is already done.
-    static inline Delegate<bool(int32_t)> OnCheck;
-    static inline Delegate<void(int32_t)> OnStartGuide;
-
     static void Members(auto&& member) {
         member("GuideId", &TriggerGuide::m_guide_id);
         member("CanReTrigger", &TriggerGuide::m_can_re_trigger);
@@ -68,22 +64,18 @@ private:
 
 class TriggerCondition final : public TriggerCheck, public Described<TriggerCondition> {
 public:
-    static inline Delegate<bool(Condition)> OnCheck;
-
     static void Members(auto&& member) { member("Condition", &TriggerCondition::m_condition); }
     std::string ToString() const;
 
     Condition m_condition;
 
 private:
-    bool Holds() const override { return Ask(OnCheck, m_condition); }
+    bool Holds() const override { return Ask(State().m_trigger_condition, m_condition); }
 };
 
 /// Holds in any of its scenes, and always when it has none.
 class TriggerConditionInScene final : public TriggerCheck, public Described<TriggerConditionInScene> {
 public:
-    static inline Delegate<bool(int32_t)> OnCheck;
-
     static void Members(auto&& member) { member("TriggerScenes", &TriggerConditionInScene::m_trigger_scenes); }
 
     std::vector<int32_t> m_trigger_scenes = {0};
@@ -94,9 +86,6 @@ private:
 
 class TriggerConditionViewShow final : public TriggerCheck, public Described<TriggerConditionViewShow> {
 public:
-    /// Whether the window is open or opening.
-    static inline Delegate<bool(std::string)> OnCheck;
-
     static void Members(auto&& member) {
         member("IsShowing", &TriggerConditionViewShow::m_is_showing);
         member("ViewName", &TriggerConditionViewShow::m_view_name);
@@ -106,7 +95,7 @@ public:
     std::string m_view_name;
 
 private:
-    bool Holds() const override { return Ask(OnCheck, m_view_name) == m_is_showing; }
+    bool Holds() const override { return Ask(State().m_view_is_shown, m_view_name) == m_is_showing; }
 };
 
 class Success final : public behaviour::ActionTask {

@@ -78,26 +78,31 @@ void BindRecords(script::Module& lua) {
 }
 
 void BindTriggers(script::Module& lua) {
-    BindTask<TriggerActionSelector>(lua, "Trigger", "TriggerActionSelector")
-        .StaticField("ActionType", &TriggerActionSelector::ActionType);
+    BindTask<TriggerActionSelector>(lua, "Trigger", "TriggerActionSelector").StaticField("ActionType", [] {
+        return &State().m_action_type;
+    });
     BindTask<TriggerGuide>(lua, "Trigger", "TriggerGuide")
-        .StaticField("OnCheck", &TriggerGuide::OnCheck)
-        .StaticField("OnStartGuide", &TriggerGuide::OnStartGuide)
+        .StaticField("OnCheck", [] { return &State().m_guide_is_done; })
+        .StaticField("OnStartGuide", [] { return &State().m_start_guide; })
         .Method("__tostring", &TriggerGuide::ToString);
     BindTask<TriggerCondition>(lua, "Trigger", "TriggerCondition")
-        .StaticField("OnCheck", &TriggerCondition::OnCheck)
+        .StaticField("OnCheck", [] { return &State().m_trigger_condition; })
         .Method("__tostring", &TriggerCondition::ToString);
-    BindTask<TriggerConditionInScene>(lua, "Trigger", "TriggerConditionInScene")
-        .StaticField("OnCheck", &TriggerConditionInScene::OnCheck);
-    BindTask<TriggerConditionViewShow>(lua, "Trigger", "TriggerConditionViewShow")
-        .StaticField("OnCheck", &TriggerConditionViewShow::OnCheck);
+    BindTask<TriggerConditionInScene>(lua, "Trigger", "TriggerConditionInScene").StaticField("OnCheck", [] {
+        return &State().m_in_scene;
+    });
+    BindTask<TriggerConditionViewShow>(lua, "Trigger", "TriggerConditionViewShow").StaticField("OnCheck", [] {
+        return &State().m_view_is_shown;
+    });
     BindTask<Success>(lua, "Tasks", "Success");
     BindTask<Failure>(lua, "Tasks", "Failure");
 }
 
 void BindPlots(script::Module& lua) {
     BindTask<GuideOpera>(lua, "Plot", "GuideOpera");
-    BindTask<PlotCondition>(lua, "Plot", "PlotCondition").StaticField("OnCheck", &PlotCondition::OnCheck);
+    BindTask<PlotCondition>(lua, "Plot", "PlotCondition").StaticField("OnCheck", [] {
+        return &State().m_plot_condition;
+    });
     BindMembers<Plot, Task>(lua, "Plot.Plot")
         .Static("SetEvent", &Plot::SetEvent)
         .Field("ExecutionStatus", &Plot::ExecutionStatus)

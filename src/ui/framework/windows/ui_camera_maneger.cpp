@@ -6,6 +6,7 @@
 #include "app/log/log_util.h"
 #include "app/util/util_nodes.h"
 #include "base/console.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/event_camera.h"
@@ -29,12 +30,16 @@ constexpr float X_OFFSET = 1500;
 /// From this many layers on, each new one is reported to the server.
 constexpr int32_t kManyLayers = 15;
 
-ObjInstantian m_ui_camera_pool;
-OrderedMap<Ref<Node>, CameraSlot> m_used_camera_dic;
-/// Every layer handed out so far, and whether it is in use.
-std::map<int32_t, bool> m_layer_status_dic;
-OrderedMap<Ref<Node>, ScrollInfo> m_scroll_camera_dic;
-Ref<Camera> m_first_uicamera;
+/// The cameras of one start: `Init` makes them anew.
+struct Cameras {
+    ObjInstantian m_ui_camera_pool;
+    OrderedMap<Ref<Node>, CameraSlot> m_used_camera_dic;
+    /// Every layer handed out so far, and whether it is in use.
+    std::map<int32_t, bool> m_layer_status_dic;
+    OrderedMap<Ref<Node>, ScrollInfo> m_scroll_camera_dic;
+    Ref<Camera> m_first_uicamera;
+};
+RestartState<Cameras> s_state;
 
 void SetLocalX(Ref<Node> node, float x) {
     node->SetLocalPosition({x, node->LocalPosition().y, node->LocalPosition().z});
@@ -42,36 +47,36 @@ void SetLocalX(Ref<Node> node, float x) {
 
 void ReportLayerCount(int32_t count) {
     std::string line = fmt::format("[Layer Alloc] {} ", count);
-    for (const auto& [window, slot] : m_used_camera_dic)
+    for (const auto& [window, slot] : s_state->m_used_camera_dic)
         line += Value(window).ToString() + ",";
     LogUtil::OperateLog(line);
 }
 
 int32_t GetLayer() {
-    for (auto entry = m_layer_status_dic.rbegin(); entry != m_layer_status_dic.rend(); ++entry)
+    for (auto entry = s_state->m_layer_status_dic.rbegin(); entry != s_state->m_layer_status_dic.rend(); ++entry)
         if (!std::exchange(entry->second, true))
             return entry->first;
 
-    const int32_t count = CountOf(m_layer_status_dic);
+    const int32_t count = CountOf(s_state->m_layer_status_dic);
     if (CAMERA_BEGIN_LAYER + count > CAMERA_END_LAYER) {
         Debuger::LogError("no free layer.");
         return UI_TEMP_LAYER;
     }
     if (count >= kManyLayers)
         ReportLayerCount(count);
-    m_layer_status_dic[CAMERA_BEGIN_LAYER + count] = true;
+    s_state->m_layer_status_dic[CAMERA_BEGIN_LAYER + count] = true;
     return CAMERA_BEGIN_LAYER + count;
 }
 
 void ReuseLayer(int32_t layer) {
-    if (m_layer_status_dic.contains(layer))
-        m_layer_status_dic[layer] = false;
+    if (s_state->m_layer_status_dic.contains(layer))
+        s_state->m_layer_status_dic[layer] = false;
 }
 
 void ReAllocationLayerDepth(CameraQueueObj& slot, int32_t depth) {
     slot.m_is_static_depth |= depth != 0;
     slot.m_camera_depth = depth != 0 ? depth : CAMERA_BEGIN_DEPTH;
-    for (const auto& [window, other] : m_used_camera_dic)
+    for (const auto& [window, other] : s_state->m_used_camera_dic)
         if (depth == 0 && other.get() != &slot && !other->m_is_static_depth)
             slot.m_camera_depth = std::max(slot.m_camera_depth, other->m_camera_depth + WINDOW_DEPTH);
     slot.m_layer = GetLayer();
@@ -83,7 +88,7 @@ void PlaceCamera(Ref<Node> camera, const CameraQueueObj& slot) {
 }
 
 void SetCamera(CameraQueueObj& slot) {
-    slot.m_camera = m_ui_camera_pool.AddItem();
+    slot.m_camera = s_state->m_ui_camera_pool.AddItem();
     slot.m_camera->SetName(fmt::format("UICamera_{}", slot.m_layer));
     slot.m_camera->GetComponent<Camera>()->SetEnabled(true);
     slot.m_camera->GetComponent<Camera>()->m_orthographic_size = 1;
@@ -91,8 +96,8 @@ void SetCamera(CameraQueueObj& slot) {
 }
 
 CameraSlot GetWindowCamera(Ref<Node> window, int32_t depth) {
-    m_used_camera_dic.TryAdd(window, std::make_shared<CameraQueueObj>(window, nullptr, window));
-    const CameraSlot slot = m_used_camera_dic.At(window);
+    s_state->m_used_camera_dic.TryAdd(window, std::make_shared<CameraQueueObj>(window, nullptr, window));
+    const CameraSlot slot = s_state->m_used_camera_dic.At(window);
     ReAllocationLayerDepth(*slot, depth);
     SetCamera(*slot);
     widgets::EventCamera::SortByDepth();
@@ -107,7 +112,7 @@ Ref<Node> GetWindowsTrans(Ref<Node> node) {
 
 void ReCalScrollCameraPos(Ref<Node> node) {
     float furthest = 0;
-    for (const auto& [other, info] : m_scroll_camera_dic)
+    for (const auto& [other, info] : s_state->m_scroll_camera_dic)
         if (other && other != node)
             furthest = std::max(furthest, other->LocalPosition().x);
     SetLocalX(node, furthest + node->LocalPosition().x + X_OFFSET);
@@ -115,12 +120,12 @@ void ReCalScrollCameraPos(Ref<Node> node) {
 
 const ScrollInfo* ReserveScrollDepth(Ref<Node> node) {
     const Ref<Node> window = GetWindowsTrans(node);
-    const CameraSlot slot = m_used_camera_dic.Get(window);
+    const CameraSlot slot = s_state->m_used_camera_dic.Get(window);
     if (!slot) {
         console::Log(window ? "ERROR: not window camera queue!" : "ERROR: find window not exist!");
         return nullptr;
     }
-    if (const ScrollInfo* known = m_scroll_camera_dic.Find(node))
+    if (const ScrollInfo* known = s_state->m_scroll_camera_dic.Find(node))
         return known;
 
     const auto index = std::ranges::find(slot->m_depth_use_list, false) - slot->m_depth_use_list.begin();
@@ -132,7 +137,7 @@ const ScrollInfo* ReserveScrollDepth(Ref<Node> node) {
     const ScrollInfo info{node, WrappingAdd(slot->m_camera_depth, static_cast<int32_t>(index)), slot->m_layer,
                           node->LocalPosition().x};
     ReCalScrollCameraPos(node);
-    return &m_scroll_camera_dic.Set(node, info);
+    return &s_state->m_scroll_camera_dic.Set(node, info);
 }
 
 void ResetPos(const ScrollInfo& info) {
@@ -141,11 +146,11 @@ void ResetPos(const ScrollInfo& info) {
 }
 
 void ReturnWindowScrollCamera(CameraQueueObj& slot, bool consider_active) {
-    for (const ScrollInfo& info : m_scroll_camera_dic.Values()) {
+    for (const ScrollInfo& info : s_state->m_scroll_camera_dic.Values()) {
         const int32_t index = WrappingSubtract(info.m_depth, slot.m_camera_depth);
         if (index <= 0 || index >= WINDOW_DEPTH || (consider_active && info.m_trans && info.m_trans->ActiveSelf()))
             continue;
-        m_scroll_camera_dic.Remove(info.m_trans);
+        s_state->m_scroll_camera_dic.Remove(info.m_trans);
         ResetPos(info);
         At(slot.m_depth_use_list, index) = false;
     }
@@ -160,19 +165,16 @@ bool HasAskingNode(const CameraQueueObj& slot) {
 }  // namespace
 
 void Init(Ref<Node> root) {
-    m_used_camera_dic.Clear();
-    m_layer_status_dic.clear();
-    m_scroll_camera_dic.Clear();
-    m_ui_camera_pool = {};
-    m_ui_camera_pool.Init(root, ResourceManager::Load(m_camera_prefab_name).As<Node>(), 0, 0, 1);
+    s_state.Reset();
+    s_state->m_ui_camera_pool.Init(root, ResourceManager::Load(m_camera_prefab_name).As<Node>(), 0, 0, 1);
 
-    const Ref<Node> placeholder = m_ui_camera_pool.AddItem();
+    const Ref<Node> placeholder = s_state->m_ui_camera_pool.AddItem();
     placeholder->SetName("UICamera_Real");
     placeholder->GetComponent<widgets::EventCamera>()->m_receiver_mask = 0;
-    m_first_uicamera = placeholder->GetComponent<Camera>();
-    m_first_uicamera->m_depth = UI_CAMERA_DEPTH;
-    m_first_uicamera->m_orthographic_size = 1;
-    m_first_uicamera->m_culling_mask = m_first_uicamera->m_event_mask = 0;
+    s_state->m_first_uicamera = placeholder->GetComponent<Camera>();
+    s_state->m_first_uicamera->m_depth = UI_CAMERA_DEPTH;
+    s_state->m_first_uicamera->m_orthographic_size = 1;
+    s_state->m_first_uicamera->m_culling_mask = s_state->m_first_uicamera->m_event_mask = 0;
 }
 
 CameraSlot GetCamera(Ref<Node> node, bool is_window_camera, int32_t depth) {
@@ -187,14 +189,14 @@ CameraSlot GetCamera(Ref<Node> node, bool is_window_camera, int32_t depth) {
 }
 
 bool ReturnWindowCamera(Ref<Node> window, bool consider_active) {
-    const CameraSlot slot = m_used_camera_dic.Get(window);
+    const CameraSlot slot = s_state->m_used_camera_dic.Get(window);
     if (!slot || !slot->m_camera)
-        return m_used_camera_dic.empty();
+        return s_state->m_used_camera_dic.empty();
     slot->m_camera->GetComponent<Camera>()->SetEnabled(false);
     UiUtil::SetUICameraLayer(slot->m_camera, UI_TEMP_LAYER);
-    m_ui_camera_pool.ReturnItem(slot->m_camera, true);
+    s_state->m_ui_camera_pool.ReturnItem(slot->m_camera, true);
     ReturnWindowScrollCamera(*slot, consider_active);
-    m_used_camera_dic.Remove(window);
+    s_state->m_used_camera_dic.Remove(window);
     ReuseLayer(slot->m_layer);
     return true;
 }
@@ -205,11 +207,11 @@ void ReturnCamera(const CameraSlot& slot, bool consider_active) {
 }
 
 Ref<Camera> GetUICamera() {
-    return m_first_uicamera;
+    return s_state->m_first_uicamera;
 }
 
 Ref<Camera> GetUICameraByWindow(std::string_view name) {
-    for (const auto& [window, slot] : m_used_camera_dic)
+    for (const auto& [window, slot] : s_state->m_used_camera_dic)
         if (slot->m_use_tran && slot->m_use_tran->Name() == name)
             return slot->m_camera->GetComponent<Camera>();
     return {};

@@ -104,7 +104,7 @@ void WindowBaseView::OnEnable() {
 void WindowBaseView::OnDisable() {
     ReturnCamera(true);
     m_total_node = Util::GetChildCount(GetNode());
-    if (!Const::IS_RELEASE && m_total_node > kLargeWindow)
+    if (!Const::State().IS_RELEASE && m_total_node > kLargeWindow)
         LogUtil::OperateLog(fmt::format("PREFAB_NODE_STAT:{}, node:{}", Name(), m_total_node));
 }
 

@@ -3,6 +3,7 @@
 #include "app/log/debuger.h"
 #include "app/util/util_nodes.h"
 #include "base/console.h"
+#include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/engine/device.h"
 #include "resources/legacy/resource_manager.h"
@@ -31,8 +32,12 @@ struct NodeStat {
     std::string name;
 };
 
-Ref<Node> s_root;
-Pool s_window_pool(MAX_WINDOW_NUM);
+/// The window pool and the UI root of one start.
+struct Windows {
+    Ref<Node> s_root;
+    Pool s_window_pool{MAX_WINDOW_NUM};
+};
+RestartState<Windows> s_state;
 
 std::string PluginOf(std::string_view node_name) {
     return ReplaceAll(node_name, WINDOW_END, "");
@@ -48,16 +53,16 @@ bool WindowCanRemove(const std::string& key, Ref<Node> window) {
 
 void WindowRemove(const std::string& key, Ref<Node> window) {
     if (window && window->ActiveSelf())
-        s_window_pool.AddObject(key, window);
+        s_state->s_window_pool.AddObject(key, window);
     else
         DestroyNow(window);
 }
 
 void WindowPreAddCallback() {
-    if (s_window_pool.GetObjectSize() < MAX_WINDOW_NUM)
+    if (s_state->s_window_pool.GetObjectSize() < MAX_WINDOW_NUM)
         return;
     std::vector<NodeStat> hidden;
-    for (const auto& [key, window] : s_window_pool.GetObjectHash()) {
+    for (const auto& [key, window] : s_state->s_window_pool.GetObjectHash()) {
         if (!window || !WindowCanRemove(key, window))
             continue;
         if (const Ref<WindowBaseView> view = window->GetComponent<WindowBaseView>())
@@ -67,7 +72,7 @@ void WindowPreAddCallback() {
     }
     std::ranges::stable_sort(hidden, std::greater(), &NodeStat::node);
     for (const NodeStat& stat : hidden)
-        s_window_pool.DeleteObject(stat.name);
+        s_state->s_window_pool.DeleteObject(stat.name);
 }
 
 Ref<Node> InstantiateWindow(const std::string& name) {
@@ -86,25 +91,26 @@ Ref<Node> InstantiateWindow(const std::string& name) {
 }  // namespace
 
 void Init() {
-    s_window_pool = Pool(MAX_WINDOW_NUM);
-    s_window_pool.HandlePreAddCallback = WindowPreAddCallback;
-    s_window_pool.CanRemove = WindowCanRemove;
-    s_window_pool.HandleRemove = WindowRemove;
-    s_root = ResourceManager::LoadInstantiate(s_root_name);
-    s_root->SetLocalPosition(s_root->LocalPosition() + Vector3(0, kRootHeight, 0));
-    UICameraManeger::Init(s_root);
+    s_state.Reset();
+    s_state->s_window_pool.HandlePreAddCallback = WindowPreAddCallback;
+    s_state->s_window_pool.CanRemove = WindowCanRemove;
+    s_state->s_window_pool.HandleRemove = WindowRemove;
+    s_state->s_root = ResourceManager::LoadInstantiate(s_root_name);
+    s_state->s_root->SetLocalPosition(s_state->s_root->LocalPosition() + Vector3(0, kRootHeight, 0));
+    UICameraManeger::Init(s_state->s_root);
 }
 
 void UnInit() {
-    for (const std::string& key : s_window_pool.GetObjectHash().Keys())
+    for (const std::string& key : s_state->s_window_pool.GetObjectHash().Keys())
         MsgManager::Broadcast(MsgHelper::Action(PluginOf(key), "action_uninit"));
-    s_window_pool.Clear();
-    DestroyNow(s_root);
+    s_state->s_window_pool.Clear();
+    DestroyNow(s_state->s_root);
+    s_state.Reset();
 }
 
 Ref<Node> GetPluginTrans(std::string_view plugin_name, bool force, std::string_view node_name) {
     const std::string name = node_name.empty() ? std::string(plugin_name).append(WINDOW_END) : std::string(node_name);
-    Ref<Node> window = s_window_pool[name];
+    Ref<Node> window = s_state->s_window_pool[name];
     if (window || !force)
         return window;
 
@@ -113,10 +119,10 @@ Ref<Node> GetPluginTrans(std::string_view plugin_name, bool force, std::string_v
         Debuger::LogError(std::string("[GetPluginTrans]: window not exist! : ").append(plugin_name));
         return {};
     }
-    window->SetParent(s_root, Keep::Local);
+    window->SetParent(s_state->s_root, Keep::Local);
     window->SetLocalScale(Vector3(1));
     window->SetLocalPosition(Vector3(0));
-    s_window_pool.AddObject(name, window);
+    s_state->s_window_pool.AddObject(name, window);
     Util::SetActive(window, false);
     MsgManager::Broadcast(MsgHelper::Action(plugin_name, "action_init"), {{"trans", window}});
     return window;
@@ -124,9 +130,9 @@ Ref<Node> GetPluginTrans(std::string_view plugin_name, bool force, std::string_v
 
 void RemoveWindow(std::string_view key) {
     const std::string name(key);
-    if (const Ref<Node> window = s_window_pool[name]) {
+    if (const Ref<Node> window = s_state->s_window_pool[name]) {
         Util::SetActive(window, false);
-        s_window_pool.DeleteObject(name);
+        s_state->s_window_pool.DeleteObject(name);
     }
 }
 

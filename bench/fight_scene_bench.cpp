@@ -1,0 +1,117 @@
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "base/logic/c_algo.h"
+#include "fight/ai/skills/c_scan_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_map_area_obj.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/view/views/c_view_object.h"
+
+namespace kavo {
+namespace {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+constexpr int32_t kBarriers = 30;
+constexpr int32_t kScanEvery = 10;
+constexpr int32_t kFrames = 100;
+
+// A scene with its zone grid, as the level's creation leaves it.
+class BenchScene : public CMap {
+public:
+    BenchScene(int32_t sceneId, int32_t typeId) : CMap(sceneId, typeId) {
+        m_ZoneInfo = {kZoneGrid, kZoneGrid, kZoneGrid * kZoneGrid};
+        BuildRings();
+    }
+};
+
+// The nearest enemy creature within the radius.
+class NearestEnemy : public CScanOpr {
+public:
+    int32_t onFindObj(const std::shared_ptr<CObject>& object) override {
+        const auto me = std::dynamic_pointer_cast<CCreature>(mParams->me.lock());
+        const auto other = std::dynamic_pointer_cast<CCreature>(object);
+        if (!me || !other || !me->isEnemy(other.get()))
+            return 0;
+        const Fixed distance = me->GetPos().Distance(other->GetPos());
+        if (distance <= mParams->radius && distance < m_best) {
+            m_best = distance;
+            mParams->target = other;
+        }
+        return 0;
+    }
+    bool onBeforeScan() override {
+        m_best = FixedMath::MaxFixedNumber;
+        return true;
+    }
+
+private:
+    Fixed m_best;
+};
+
+uint32_t Next(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+/// One logic frame of a scene of N walking creatures among 30 walls, each looking for an enemy every 10 frames.
+void FightSceneStep(benchmark::State& state) {
+    const auto count = static_cast<int32_t>(state.range(0));
+    CScanMgr::CreateInstance(false)->SetScanOpr(ScanMgrEnum::ScanEnemy, std::make_shared<NearestEnemy>());
+    const auto scene = CMapMgr::Create<BenchScene>(1, 1);
+    uint32_t seed = 7;
+    for (int32_t i = 0; i < kBarriers; ++i) {
+        const auto wall = std::make_shared<CMapAreaObj>(i + 1);
+        wall->SetPos(Vector2d::FromInts(static_cast<int32_t>(20 + Next(seed) % 220),
+                                        static_cast<int32_t>(20 + Next(seed) % 220)));
+        wall->SetBarrierSize(FixedMath::Create(2), FixedMath::Create(5), Vector2d::up);
+        wall->CalcBarrier();
+        scene->SetPropBarrier(wall, true);
+    }
+    std::vector<std::shared_ptr<CMonster>> creatures;
+    for (int32_t i = 0; i < count; ++i) {
+        auto creature = std::make_shared<CMonster>(i + 1);
+        auto view = std::make_shared<CViewObject>();
+        view->AddMoveInfo({});
+        creature->SetMtBase(view, 0);
+        creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+        creature->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+        creature->SetPropNum(CREATURE_PROPID_REALCAMP, 1 + i % 2);
+        creature->SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 400);
+        creature->SetPos(Vector2d::FromInts(static_cast<int32_t>(10 + Next(seed) % 240),
+                                            static_cast<int32_t>(10 + Next(seed) % 240)));
+        scene->Enter(creature);
+        creatures.push_back(creature);
+    }
+    int32_t frame = 0;
+    const auto step = [&] {
+        ++frame;
+        for (int32_t i = 0; i < count; ++i) {
+            CMonster& creature = *creatures[static_cast<size_t>(i)];
+            if ((frame + i) % kScanEvery == 0) {
+                benchmark::DoNotOptimize(scene->ScanEnemy(creature, FixedMath::Create(2)));
+                // Somewhere on the grid, so that nobody walks off it.
+                const Vector2d target = Vector2d::FromInts(static_cast<int32_t>(10 + Next(seed) % 240),
+                                                           static_cast<int32_t>(10 + Next(seed) % 240));
+                creature.MoveTo(target, {}, 0);
+            }
+        }
+        CMapMgr::EnterFrame(frame);
+    };
+    for (auto _ : state)
+        for (int32_t i = 0; i < kFrames; ++i)
+            step();
+    state.counters["frames"] = kFrames;
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
+}
+BENCHMARK(FightSceneStep)->Name("FightScene/step")->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kavo

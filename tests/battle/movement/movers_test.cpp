@@ -1,0 +1,187 @@
+#include "app/surface/surface_effects.h"
+#include "battle/movement/ai_lerp_custom.h"
+#include "battle/movement/curve_movers.h"
+#include "battle/movement/rts_battle_path.h"
+#include "game_support/game_test.h"
+#include "platform/engine/node.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/pathfinding/seeker.h"
+
+namespace kavo::battle {
+namespace {
+
+class LerpMoverTest : public test::GameTest {
+protected:
+    LerpMoverTest() {
+        Build(R"({"name": "graph", "components": [{"type": "PathGrid", "width": 20, "depth": 20, "node_size": 1,
+            "center": [10, 0, 10]}]})");
+        m_unit = Build(R"({"name": "unit", "components": [{"type": "Seeker"}, {"type": "AILerpCustom"}]})");
+        m_unit->SetPosition({0.5f, 0, 0.5f});
+        m_mover = m_unit->GetComponent<AILerpCustom>();
+        m_mover->canSearch = false;
+        m_mover->maxSpeed = 2;
+        m_mover->rotationSpeed = 360;
+        m_mover->targetReachedCallback = [this] { m_events.push_back("reached"); };
+        m_mover->accelerateStartCallback = [this] { m_events.push_back("moving"); };
+        m_mover->pathCompleteCallback = [this](const std::vector<Vector3>& points) {
+            m_events.push_back("path " + std::to_string(points.size()));
+        };
+    }
+
+    Ref<Node> m_unit;
+    Ref<AILerpCustom> m_mover;
+    std::vector<std::string> m_events;
+};
+
+TEST_F(LerpMoverTest, FollowsThePathAtConstantSpeedAndReportsItsEndOnce) {
+    m_unit->SetRotation(LookRotation({1, 0, 0}));
+    m_mover->rotateWhileMove = true;
+    m_mover->destination = {10.5f, 0, 0.5f};
+    m_mover->SearchPath();
+    EXPECT_TRUE(m_mover->PathPending());
+    Step();
+    // One point for each node on the way.
+    EXPECT_EQ(m_events.at(0), "path 11");
+    Step(10, 0.1);
+    // One second at two units a second along the straight path.
+    EXPECT_NEAR(m_unit->Position().x, 2.5f, 0.25f);
+    EXPECT_EQ(m_events.at(1), "moving");
+    RunFor(6);
+    EXPECT_NEAR(m_unit->Position().x, 10.5f, 1e-3f);
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "reached"), 1);
+    EXPECT_TRUE(m_mover->ReachedDestination());
+}
+
+TEST_F(LerpMoverTest, HoldsStillWhileItTurnsUnlessItMayTurnWhileMoving) {
+    m_unit->SetRotation(LookRotation({0, 0, 1}));
+    m_mover->rotationSpeed = 90;
+    m_mover->destination = {10.5f, 0, 0.5f};
+    m_mover->SearchPath();
+    Step();
+    Step(5, 0.1);
+    // Ninety degrees to turn at ninety a second: still at the start after half a second.
+    EXPECT_NEAR(m_unit->Position().x, 0.5f, 1e-4f);
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "moving"), 0);
+    RunFor(2);
+    EXPECT_GT(m_unit->Position().x, 1.0f);
+    EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "moving"), 1);
+    m_mover->SetCanMove(false);
+    m_mover->SetCanMove(true);
+    EXPECT_EQ(m_mover->moveTime, 0);
+}
+
+TEST_F(LerpMoverTest, AShortPathIsReachedBeforeItIsReportedAndOwnPathsAreRefused) {
+    m_mover->rotateWhileMove = true;
+    m_mover->destination = {0.7f, 0, 0.6f};
+    m_mover->SearchPath();
+    Step();
+    ASSERT_GE(m_events.size(), 2u);
+    EXPECT_EQ(m_events[0], "reached");
+    EXPECT_EQ(m_events[1], "path 2");
+    EXPECT_THROW(m_mover->SetPath(m_unit->GetComponent<pathfinding::Seeker>()->GetCurrentPath()), Error);
+    auto fresh = std::make_shared<pathfinding::Path>(Vector3(0.5f, 0, 0.5f), Vector3(5.5f, 0, 0.5f));
+    m_mover->SetPath(fresh);
+    EXPECT_THROW(m_mover->SetPath(fresh), Error);
+}
+
+class CurveTest : public test::GameTest {};
+
+TEST_F(CurveTest, ATimedCurveCrossesEachSegmentInTheSameTimeAndFinishesOnce) {
+    const Ref<Node> shell = Node::Create("shell");
+    const Ref<RTSBattleCurveMgr> mover = shell->AddComponent<RTSBattleCurveMgr>();
+    mover->Init({0, 0, 0}, {8, 0, 0}, {4, 4, 0}, 1.0f, 8);
+    int32_t finished = 0;
+    mover->FinishAction = [&] { ++finished; };
+    ASSERT_EQ(mover->GetPointList().size(), 9u);
+    EXPECT_EQ(mover->m_curve->m_step, 0.125f);
+    Step(5, 0.1);
+    const Vector3 sample = mover->GetPointList()[4];
+    EXPECT_NEAR(shell->Position().x, sample.x, 1e-4f);
+    EXPECT_NEAR(shell->Position().y, sample.y, 1e-4f);
+    Step(5, 0.1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(shell->GetComponent<RTSBattleCurveMgr>());
+    Step(2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(CurveTest, AReversingCurveSlowsOverItsLastShareAndStopsNearTheEnd) {
+    // A middle point halfway gives a straight curve of length 10 with evenly spaced samples.
+    const Ref<Node> tank = Node::Create("tank");
+    const Ref<RTSBackCarCurveComponent> mover = tank->AddComponent<RTSBackCarCurveComponent>();
+    mover->Init({0, 0, 0}, {10, 0, 0}, {5, 0, 0}, 5, 0.5f, 0.2f, 180, 60);
+    EXPECT_NEAR(mover->GetPointList()[30].x, 5, 1e-4f);
+    EXPECT_NEAR(mover->m_curve->m_slowdown_distance, 2, 1e-4f);
+    int32_t finished = 0;
+    mover->FinishAction = [&] { ++finished; };
+    const auto curve = mover->m_curve;
+    RunFor(2.4);
+    EXPECT_GT(curve->m_cur_distance, 8.0f);
+    EXPECT_LT(curve->m_cur_speed, 5.0f);
+    RunFor(5);
+    EXPECT_EQ(finished, 1);
+    EXPECT_GT(tank->Position().x, 9.68f);
+    EXPECT_LT(curve->m_cur_distance, 10.0f);
+}
+
+TEST_F(CurveTest, AReadTwiceInOneFrameAdvancesOnce) {
+    Step();
+    RTSBackCarCurve curve({0, 0, 0}, {10, 0, 0}, {5, 0, 0}, 5, 0.1f, 0.2f, 60);
+    Step(3);
+    const Vector3 first = curve.CurrentPos();
+    EXPECT_EQ(curve.CurrentPos(), first);
+    Step();
+    EXPECT_GT(curve.CurrentPos().x, first.x);
+}
+
+class BattlePathTest : public test::GameTest {
+protected:
+    BattlePathTest() {
+        m_node = Build(R"({"name": "path", "components": [{"type": "LineRenderer", "start_width": 1, "end_width": 1},
+            {"type": "TextureOffsetAnimation"}, {"type": "RTSBattlePath"}], "children": [
+            {"name": "start_point", "components": [{"type": "SpriteRenderer"}]},
+            {"name": "end_point", "components": [{"type": "SpriteRenderer"}]}]})");
+        m_path = m_node->GetComponent<RTSBattlePath>();
+    }
+
+    Ref<Node> m_node;
+    Ref<RTSBattlePath> m_path;
+};
+
+TEST_F(BattlePathTest, CornersAreCutAndTheMarkersSitAtTheEnds) {
+    m_path->SetWayPoint(std::vector<Vector3>{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+    const auto& positions = m_node->GetComponent<engine::LineRenderer>()->m_positions;
+    ASSERT_EQ(positions.size(), 4u);
+    EXPECT_NEAR(positions[1].x, 9.5f, 1e-4f);
+    EXPECT_NEAR(positions[2].z, 0.5f, 1e-4f);
+    EXPECT_EQ(m_node->Find("end_point")->Position(), Vector3(10, 0, 10));
+    m_path->SetWayPoint(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}});
+    EXPECT_EQ(positions.size(), 8u);
+
+    m_path->SetStartEndPointVisible(false);
+    m_path->SetWayPoint(std::vector<Vector3>{{5, 0, 5}, {6, 0, 6}});
+    EXPECT_EQ(m_node->Find("end_point")->Position(), Vector3(4, 0, 0));
+    m_path->SetWayPoint(std::vector<Vector3>{});
+    EXPECT_TRUE(positions.empty());
+    m_path->SetWayPoint(std::nullopt);
+    EXPECT_THROW(m_path->SetPathTexture(0), Error);
+}
+
+TEST_F(BattlePathTest, FadesOnlyFromTheOtherStateAndKeepsTheTextureInProportion) {
+    m_path->FadeIn(1, 1, 1);
+    EXPECT_FALSE(m_path->m_alpha_tween);
+    m_path->FadeOut(0.5f, 0, 1);
+    RunFor(0.6);
+    EXPECT_FALSE(m_node->ActiveSelf());
+    m_path->FadeOut(0.5f, 0, 1);
+    EXPECT_FALSE(m_node->ActiveSelf());
+    m_path->FadeIn(0.5f, 1, 1);
+    EXPECT_TRUE(m_node->ActiveSelf());
+    RunFor(0.6);
+    EXPECT_NEAR(m_node->GetComponent<engine::LineRenderer>()->m_start_color.a, 1, 1e-4f);
+    m_path->SetPathWidth(2);
+    EXPECT_EQ(m_node->GetComponent<TextureOffsetAnimation>()->TilingXMultiplier, 0.5f);
+}
+
+}  // namespace
+}  // namespace kavo::battle

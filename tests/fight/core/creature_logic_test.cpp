@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "fight/ai/skills/c_action.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_player.h"
+#include "fight/sync/fsp_commands.h"
+#include "fight/sync/game_server_manager.h"
+
+namespace kavo {
+namespace {
+
+using KavoGame::Vector2d;
+
+TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
+    CMonster monster(1);
+    CMonster a(10);
+    CMonster b(11);
+    CMonster c(12);
+    monster.BeHit(&a, 100);
+    EXPECT_EQ(monster.CurTauntId(), 10);
+    monster.BeHit(&b, 110);
+    EXPECT_EQ(monster.CurTauntId(), 10) << "11000 is not above 1.2 × 10000";
+    monster.BeHit(&b, 20);
+    EXPECT_EQ(monster.CurTauntId(), 11);
+
+    // 938 frames later both are forgotten at the next hit, by anyone.
+    monster.EnterFrame(938);
+    monster.BeHit(&c, 1);
+    EXPECT_EQ(monster.CurTauntId(), 12);
+    EXPECT_EQ(monster.GetTaunts().size(), 1U);
+
+    CMasterPlayer hero(0);
+    hero.BeHit(&a, 100);
+    EXPECT_TRUE(hero.GetTaunts().empty());
+}
+
+// Counts the ticks of a channel by the frame they came in.
+struct Ticks : CActionCallBackFunctor {
+    bool onActivateEachTick(CActionParams&) override {
+        frames.push_back(frame);
+        return true;
+    }
+    int32_t frame = 0;
+    std::vector<int32_t> frames;
+};
+
+TEST(Channel, A250MsIntervalKeepsItsRemainderAndTicksUntilTheContinuanceRunsOut) {
+    CChannelAction channel;
+    const auto ticks = std::make_shared<Ticks>();
+    CActionParams params;
+    params.m_continuance = 700;
+    params.m_interval = 250;
+    params.m_callBack = ticks;
+    int32_t ranOut = 0;
+    for (ticks->frame = 1; ticks->frame <= 30 && !ranOut; ++ticks->frame) {
+        ASSERT_TRUE(channel.Heartbeat(params, ticks->frame));
+        if (params.m_continuance < 1)
+            ranOut = ticks->frame;
+    }
+    EXPECT_EQ(ticks->frames, (std::vector<int32_t>{1, 8, 16}));
+    EXPECT_EQ(ranOut, 22);
+}
+
+class Commands : public testing::Test {
+protected:
+    Commands() {
+        GameServerManager::Instance()->m_context = m_context;
+        m_hero.SetPropNum(CREATURE_PROPID_HPMAXCUR, 10);
+        m_hero.SetPropNum(CREATURE_PROPID_HPCUR, 10);
+        m_hero.SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 500);
+    }
+    ~Commands() override { GameServerManager::Instance()->m_context = nullptr; }
+
+    void Frame() { m_hero.EnterFrame(++m_context->currentFrameIndex); }
+    void Move() { m_hero.PushCommand(std::make_shared<CmdFspLogicMove>(Vector2d::right, MoveEnum::eFront)); }
+
+    std::shared_ptr<GameServerContext> m_context = std::make_shared<GameServerContext>();
+    std::shared_ptr<CMasterPlayer> m_hold = std::make_shared<CMasterPlayer>(0);
+    CMasterPlayer& m_hero = *m_hold;
+};
+
+TEST_F(Commands, AMoveOfTheBusyHeroWaitsUpTo200Ms) {
+    m_hero.SetActionTime(150);
+    Move();
+    EXPECT_FALSE(m_hero.IsMoving());
+    EXPECT_NE(m_hero.GetQueuedCommand(), nullptr);
+    for (int32_t i = 0; i < 5 && !m_hero.IsMoving(); ++i)
+        Frame();
+    EXPECT_TRUE(m_hero.IsMoving()) << "the action ended within the wait";
+    EXPECT_EQ(m_hero.GetQueuedCommand(), nullptr);
+
+    m_hero.StopMove(0);
+    m_hero.SetActionTime(1000);
+    Move();
+    for (int32_t i = 0; i < 8; ++i)
+        Frame();
+    EXPECT_EQ(m_hero.GetQueuedCommand(), nullptr) << "dropped after seven tries";
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_FALSE(m_hero.IsMoving());
+}
+
+TEST_F(Commands, CampsDecideEnemiesAndStealthHidesOnlyLivingEnemies) {
+    CMonster a(1);
+    CMonster b(2);
+    CMonster neutral(3);
+    a.SetPropNum(CREATURE_PROPID_REALCAMP, 1);
+    b.SetPropNum(CREATURE_PROPID_REALCAMP, 2);
+    b.SetPropNum(CREATURE_PROPID_HPCUR, 5);
+    EXPECT_TRUE(a.isEnemy(&b));
+    EXPECT_FALSE(a.isEnemy(&a));
+    EXPECT_FALSE(a.isEnemy(&neutral));
+    EXPECT_FALSE(a.isEnemy(nullptr));
+    b.SetState(DState::State_InStealthMode, true);
+    EXPECT_FALSE(a.IsCanSeeObj(&b));
+    b.SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    EXPECT_TRUE(a.IsCanSeeObj(&b));
+}
+
+}  // namespace
+}  // namespace kavo

@@ -1,0 +1,159 @@
+#include "game_support/game_test.h"
+#include "map/city/main_city_people_ctl.h"
+#include "map/city/main_city_people_manager.h"
+#include "resources/loading_fixture.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo::test {
+namespace {
+
+/// A square of four points 100 apart; each point has one path to the next. Building 201's door is point 3.
+constexpr const char* kConfig = R"({
+    "walk_people": [
+        {"id": 1, "model_list": ["walker_a", "walker_b"], "speed_lower_limit": 2, "speed_upper_limit": 2},
+        {"id": 2, "model_list": ["walker_c"], "speed_lower_limit": 2, "speed_upper_limit": 2}],
+    "scene": [{"id": 1,
+        "build_pos_point_idx": [{"build_id": 201, "point_idx": 3}],
+        "vertex_list": [{"x": 0, "y": 0, "z": 0}, {"x": 100, "y": 0, "z": 0}, {"x": 100, "y": 100, "z": 0},
+                        {"x": 0, "y": 100, "z": 0}],
+        "total_path_list": [{"path": [1, 2]}, {"path": [2, 3]}, {"path": [3, 4]}, {"path": [4, 1]}],
+        "point_idx_path_idx_list": [{"point_idx": 1, "path_idx_list": [0]}, {"point_idx": 2, "path_idx_list": [1]},
+                                    {"point_idx": 3, "path_idx_list": [2]}, {"point_idx": 4, "path_idx_list": [3]}]}],
+    "walk_time_lower_limit": 3, "walk_time_upper_limit": 3,
+    "stay_time_lower_limit": 1, "stay_time_upper_limit": 1,
+    "round_lower_limit": 1, "round_upper_limit": 1,
+    "sign_action_lower_limit": 1, "sign_action_upper_limit": 1})";
+
+class People : public LoadingTest {
+protected:
+    People() {
+        AddToBundle("ui/ui/scene/maincity/config", "config.txt", kConfig);
+        for (const char* name : {"walker_a", "walker_b", "walker_c"})
+            AddTemplate(std::string("ui/UI/Scene/MainCity/WalkPeople/") + name,
+                        R"({"components": [{"type": "BoxCollider"}]})");
+        Install();
+        m_manager = Node::Create("people")->AddComponent<MainCityPeopleManager>();
+    }
+
+    static void Send(std::string_view action, std::string text) {
+        MsgManager::Broadcast(MsgHelper::Action("MainCityPeople", action), Params{{"str", std::move(text)}});
+    }
+    int32_t Walking() const { return m_manager->m_peopleResourceManager.GetUsedItemCount(1); }
+    int32_t Models() const { return m_manager->m_model_root->ChildCount(); }
+
+    Ref<MainCityPeopleManager> m_manager;
+};
+
+TEST_F(People, LoadsEveryListedTemplateAndWalksTheWantedNumber) {
+    EXPECT_EQ(m_manager->characterNamePrefabMap->size(), 3u);
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 3, "build_pos_list": ["201", 999]})");
+    EXPECT_EQ(Models(), 6) << "three spares";
+    EXPECT_EQ(Walking(), 3);
+    EXPECT_EQ(*m_manager->scene2BuildPosMap[1], std::vector<int32_t>{201}) << "ids without a door are dropped";
+    Step(20, 0.1);
+    const Ref<Node> first = m_manager->m_peopleResourceManager.peopleModelResourceMap[1][0]->modelObj;
+    EXPECT_GT(first->LocalPosition().y, -1000) << "out on the paths";
+    EXPECT_EQ(first->GetComponents<MainCityPeopleCtl>().size(), 1u);
+
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 1, "build_pos_list": [201]})");
+    EXPECT_EQ(Walking(), 3) << "nobody is taken away mid-walk";
+    ASSERT_TRUE(RunUntil([&] { return Walking() == 1; }, 0.25));
+    Step(200, 0.25);
+    EXPECT_EQ(Walking(), 1);
+    EXPECT_EQ(Models(), 6);
+
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
+    EXPECT_EQ(Walking(), 2) << "raising the number adds only the difference";
+    for (const auto& item : m_manager->m_peopleResourceManager.peopleModelResourceMap[1])
+        EXPECT_LE(item->modelObj->GetComponents<MainCityPeopleCtl>().size(), 1u) << "one controller per model";
+}
+
+TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
+    Lua().SetGlobal("people", m_manager);
+    RunLua(R"(
+        local key = "MainCityPeople:action_scene_info"
+        QZUtil.BroadcastMsgToNativeWithParam(key, {str = '{"scene_id": 1, "people_num": 3, "build_pos_list": [201]}'})
+        assert(people.scene2PeopleNum[1] == 3)
+    )");
+    EXPECT_EQ(Models(), 6);
+    EXPECT_EQ(Walking(), 3);
+}
+
+TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNumbers) {
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
+    // Until a walker has ended its walk and waits to start again.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto walkers = m_manager->GetNode()->GetComponentsInChildren<MainCityPeopleCtl>(Search::WithInactive);
+            return std::ranges::any_of(walkers, [](const Ref<MainCityPeopleCtl>& ctl) { return !ctl->IsEnabled(); });
+        },
+        0.25));
+    m_log.Clear();
+    Send("main_city_uninit", "");
+    Step(2);
+    EXPECT_EQ(Models(), 0);
+    Step(50, 0.25);
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty()) << "a pending restart finds its walker gone";
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 1, "build_pos_list": []})");
+    EXPECT_EQ(Models(), 0) << "not listening after leaving";
+
+    m_manager->GetNode()->SetActive(false);
+    m_manager->GetNode()->SetActive(true);
+    EXPECT_EQ(Models(), 5) << "two remembered walkers and three spares before any message";
+    m_manager->GetNode()->SetActive(false);
+    m_manager->GetNode()->SetActive(true);
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 1, "build_pos_list": []})");
+    EXPECT_EQ(Walking(), 1) << "one message, one handling, after enabling twice";
+}
+
+}  // namespace
+}  // namespace kavo::test
+
+namespace kavo::test {
+namespace {
+
+TEST(PeoplePaths, ChoosesHomeWhenDueAvoidsTurningBackAndTheRailway) {
+    SceneConfig config;
+    config.vertex_list.assign(12, Vector3(0));
+    config.build_pos_point_idx = {{201, 5}};
+    // From point 1: back to 2, home to 5, across the railway to 11.
+    config.total_path_list = {{{1, 2}}, {{1, 5}}, {{1, 11}}};
+    config.point_idx_path_idx_list = {{1, {0, 1, 2}}, {9, {2}}};
+    PathFinder finder(config);
+    finder.SetAvailableBuildingList({201});
+
+    for (int32_t i = 0; i < 20; ++i) {
+        const PathFinder::Choice home = finder.GetPathList(1, 1, 5, true);
+        EXPECT_TRUE(home.find_build_point_success);
+        EXPECT_EQ(home.newLastIdx, 5) << "home even when it leads back";
+        EXPECT_NE(finder.GetPathList(2, 1, 2, false).newLastIdx, 2) << "never straight back when there is another way";
+    }
+    const PathFinder::Choice none = finder.GetPathList(3, 7, -1, false);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_EQ(none.newLastIdx, 1);
+
+    MainCityPeopleManager::s_can_cross_train = false;
+    EXPECT_EQ(finder.GetPathList(4, 9, -1, false).newLastIdx, 11) << "the first path when every path crosses";
+    for (int32_t i = 0; i < 20; ++i)
+        EXPECT_NE(finder.GetPathList(5, 1, -1, false).newLastIdx, 11);
+    MainCityPeopleManager::s_can_cross_train = true;
+}
+
+class Walker : public GameTest {};
+
+TEST_F(Walker, WithoutAPathItDisappearsOnceAndEnds) {
+    const Ref<Node> model = Node::Create("walker");
+    const Ref<MainCityPeopleCtl> ctl = model->AddComponent<MainCityPeopleCtl>();
+    int32_t ends = 0;
+    ctl->SetEndListener([&](int32_t, Ref<MainCityPeopleCtl>) { ++ends; });
+    ctl->SetModelTrans(model);
+    ctl->SetNavPointList({Vector3(1, 2, 3)});
+    EXPECT_EQ(ctl->m_sign_action_time_limit, 2) << "a model without clips";
+    Step(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(ctl->IsEnabled());
+    EXPECT_EQ(model->LocalPosition(), Vector3(0, -50000, 0)) << "parked";
+}
+
+}  // namespace
+}  // namespace kavo::test

@@ -1,0 +1,89 @@
+#include <fmt/format.h>
+
+#include "game_support/game_test.h"
+#include "map/city/npc_ctl.h"
+#include "map/city/npc_mgr.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo::test {
+namespace {
+
+constexpr int32_t kSize = 5;
+
+/// A 5 × 5 grid, one unit a cell, whose column x = 2 is a wall but for its top cell; ids are x * 10 + y.
+std::string Grid(std::function<bool(int32_t, int32_t)> walkable) {
+    std::string cells;
+    for (int32_t x = 0; x < kSize; ++x)
+        for (int32_t y = 0; y < kSize; ++y)
+            cells += fmt::format(R"({}{{"grid_id": {}, "x": {}, "y": {}, "can_walk": {},
+                "position": {{"x": {}, "y": 0, "z": {}}}}})",
+                                 cells.empty() ? "" : ",", x * 10 + y, x, y, walkable(x, y) ? 1 : 0, x, y);
+    return fmt::format(R"({{"size": {}, "grid_id_2_coord_list": [{}]}})", kSize, cells);
+}
+
+class Soldiers : public GameTest {
+protected:
+    Soldiers() {
+        m_mgr = Node::Create("npc")->AddComponent<NpcMgr>();
+        m_mgr->AddListener();
+        Send("action_init_grid_basic_info", Grid([](int32_t x, int32_t y) { return x != 2 || y == 4; }));
+    }
+
+    static void Send(std::string_view action, std::string json, Ref<Node> trans = {}) {
+        MsgManager::Broadcast(MsgHelper::Action("MainCityNpc", action), Params{{"str", json}, {"trans", trans}});
+    }
+
+    Ref<NpcMgr> m_mgr;
+};
+
+TEST_F(Soldiers, ATrainedSoldierWalksRoundTheWallAndIsGoneHalfASecondAfterArriving) {
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_soldier_train_end", R"({"ori_id": 0, "target_id": 40, "speed": 4})", soldier);
+    const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
+    ASSERT_TRUE(ctl);
+    ASSERT_FALSE(ctl->m_gzimo_path.empty());
+    EXPECT_EQ(ctl->m_gzimo_path.front()->x, 0);
+    for (const NpcCell& cell : ctl->m_gzimo_path)
+        EXPECT_TRUE(cell->x != 2 || cell->y == 4) << "through the wall at " << cell->x << ", " << cell->y;
+    EXPECT_EQ(ctl->m_gzimo_path.back()->x, 4);
+
+    ASSERT_TRUE(RunUntil([&] { return ctl->m_state == WalkState::Idle; }));
+    EXPECT_LT(glm::length(soldier->LocalPosition() - Vector3(4, 0, 0)), 1e-4f);
+    RunFor(0.45);
+    EXPECT_TRUE(soldier) << "still fading";
+    RunFor(0.1);
+    EXPECT_FALSE(soldier);
+}
+
+TEST_F(Soldiers, AWanderAvoidsWallsAndABlockedStartMovesToAWalkableCell) {
+    Send("action_update_grid_info", R"({"grid_id_list": [{"id": 0, "status": 0}]})");
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_add_random_npc", R"({"ori_id": 0, "speed": 4, "ignore_diagonal": 1, "standby_interval": 1})", soldier);
+    const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
+    ASSERT_TRUE(ctl);
+    ASSERT_FALSE(ctl->m_gzimo_path.empty());
+    const NpcCell start = ctl->m_gzimo_path.front();
+    EXPECT_FALSE(start->x == 0 && start->y == 0) << "the blocked origin is left for a walkable cell";
+    for (size_t i = 1; i < ctl->m_gzimo_path.size(); ++i) {
+        const NpcCell a = ctl->m_gzimo_path[i - 1], b = ctl->m_gzimo_path[i];
+        EXPECT_FALSE(b->IsWall);
+        EXPECT_EQ(std::abs(a->x - b->x) + std::abs(a->y - b->y), 1) << "no diagonal steps";
+    }
+    EXPECT_TRUE(ctl->m_need_restart);
+
+    // After its pause it asks for and gets the next wander.
+    ASSERT_TRUE(RunUntil([&] { return ctl->m_state == WalkState::Idle; }));
+    ASSERT_TRUE(RunUntil([&] { return ctl->m_state == WalkState::Walk; }));
+    EXPECT_TRUE(soldier);
+}
+
+TEST_F(Soldiers, AGridWithoutAWalkableCellDropsTheWander) {
+    Send("action_init_grid_basic_info", Grid([](int32_t, int32_t) { return false; }));
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_add_random_npc", R"({"ori_id": 3, "speed": 1, "ignore_diagonal": 0, "standby_interval": 1})", soldier);
+    EXPECT_FALSE(soldier->GetComponent<NpcCtl>());
+    EXPECT_TRUE(m_log.Contains("no walkable cell"));
+}
+
+}  // namespace
+}  // namespace kavo::test

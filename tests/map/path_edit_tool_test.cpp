@@ -1,0 +1,63 @@
+#include "base/files.h"
+#include "game_support/game_test.h"
+#include "map/city/people_path_edit_tool.h"
+#include "platform/engine/physics/collider.h"
+
+namespace kavo::test {
+namespace {
+
+class PathTool : public GameTest {
+protected:
+    PathTool() {
+        m_template = Build(R"({"name": "point_template", "children": [{"name": "collider"}]})");
+        m_template->SetActive(false);
+        const Ref<Node> node = Node::Create("tool_camera");
+        m_tool = node->AddComponent<MainCityPersonPathEditTool>();
+        m_tool->point_prefab = m_template;
+        m_tool->point_list_root = Node::Create("points");
+        m_tool->config_root = m_data.Path().string();
+    }
+
+    /// Clicks empty ground at a point; the new point is selected.
+    Ref<Node> AddAt(Vector3 at) {
+        m_tool->OnClick({});
+        const Ref<Node> point = m_tool->vec_pos_list.back();
+        point->SetLocalPosition(at);
+        return point;
+    }
+
+    Ref<Node> m_template;
+    Ref<MainCityPersonPathEditTool> m_tool;
+};
+
+TEST_F(PathTool, SavesRenumberedPointsAndEdgesAndReadsThemBack) {
+    AddAt({1, 0, 0.5f});
+    const Ref<Node> second = AddAt({2, 0, 0});
+    AddAt({3, 0.1f, 0});
+    EXPECT_EQ(m_tool->line_pos1_list.size(), 2u) << "each new point joins the selected one";
+    m_tool->OnDoubleClick(second->Find("collider"));
+    EXPECT_TRUE(m_tool->line_pos1_list.empty()) << "both edges touched the deleted point";
+
+    m_tool->WriteConfig();
+    const std::string text = files::Read(m_tool->ConfigPath());
+    EXPECT_EQ(text,
+              "{\n\t\"max_people\": 15,\n\t\"max_speed\": 2.5,\n\t\"min_speed\": 1,\n\t\"vertex\": [\n"
+              "\t\t[1, 0, 0.5],\n\t\t[3, 0.1, 0]\n\t],\n\t\"edge\": [\n\t]\n}");
+    EXPECT_TRUE(m_log.Contains("保存成功"));
+    EXPECT_EQ(m_tool->vec_pos_list[1]->Name(), "point") << "names are restored after the save";
+
+    m_tool->OnClick(m_tool->vec_pos_list[0]->Find("collider"));
+    m_tool->OnClick({});
+    m_tool->vec_pos_list.back()->SetLocalPosition({4, 0, 4});
+    const std::string saved = m_tool->ConfigText();
+    EXPECT_NE(saved.find("\t\t[3, 1]\n"), std::string::npos) << saved;
+    m_tool->WriteConfig();
+    m_tool->ReadConfig();
+    ASSERT_EQ(m_tool->vec_pos_list.size(), 3u);
+    EXPECT_EQ(m_tool->vec_pos_list[2]->LocalPosition(), Vector3(4, 0, 4));
+    EXPECT_EQ(m_tool->line_pos1_list, std::vector{m_tool->vec_pos_list[2]});
+    EXPECT_EQ(m_tool->line_pos2_list, std::vector{m_tool->vec_pos_list[0]});
+}
+
+}  // namespace
+}  // namespace kavo::test
