@@ -4,6 +4,11 @@
 #include "fight/core/core_bindings.h"
 #include "fight/sync/client.h"
 #include "fight/sync/singleton.h"
+#include "fight/ui/components/ui_animation_help.h"
+#include "fight/ui/components/ui_circle_item.h"
+#include "fight/ui/components/ui_event_listener.h"
+#include "fight/ui/components/ui_gray.h"
+#include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/ui/ui_rich_text.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
@@ -16,6 +21,11 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
     engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
+    engine::RegisterClass<KavoGame::UIEventListener>("UIEventListener");
+    engine::RegisterClass<KavoGame::UIGray>("UIGray");
+    engine::RegisterClass<KavoGame::UICircleItem>("UICircleItem");
+    engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp");
+    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
     BindBaseSingleton(lua);
     BindFightCore(lua);
 }

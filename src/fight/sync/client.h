@@ -18,6 +18,8 @@ public:
     bool needPlayStartTimeline = false;
     /// Cooldowns run; off by default, as the test start wants.
     bool m_cd = false;
+    /// The test group that the checkpoint panel forces; -1 keeps the stored one.
+    int32_t test_ABTest = -1;
 };
 
 namespace ClientInit {

@@ -5,7 +5,11 @@
 #include "fight/sync/client.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/engine/render/material.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/shader.h"
 
 namespace kavo::KavoGame {
 
@@ -87,6 +91,21 @@ void Widget::LoadPrefab() {
             module->Init();
             module->SetVisible(module->m_ViewShowStatus);
         });
+}
+
+void Widget::ReplaceWithLocalShader(const Ref<Node>& widget) {
+    if (!widget)
+        return;
+    const auto relink = [](const Ref<engine::Material>& material) {
+        // A shader that the application lacks stays as it is.
+        if (const Ref<engine::Shader> local = material ? engine::Shader::Find(material->GetShader()->Name()) : nullptr)
+            material->SetShader(local);
+    };
+    for (const Ref<engine::Renderer>& renderer : widget->GetComponentsInChildren<engine::Renderer>(Search::WithInactive))
+        for (const Ref<engine::Material>& material : renderer->SharedMaterials())
+            relink(material);
+    for (const Ref<canvas::Graphic>& graphic : widget->GetComponentsInChildren<canvas::Graphic>(Search::WithInactive))
+        relink(graphic->GetMaterial());
 }
 
 }  // namespace kavo::KavoGame

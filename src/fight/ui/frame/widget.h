@@ -56,6 +56,10 @@ public:
         return 0;
     }
 
+    /// Every material of the renderers and graphics under the node, inactive ones included, takes this
+    /// application's shader of the same name.
+    static void ReplaceWithLocalShader(const Ref<Node>& widget);
+
     WidgetStatus Status() const { return curStatus; }
 
     Ref<Node> m_uiObj;

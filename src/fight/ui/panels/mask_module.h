@@ -4,6 +4,7 @@
 
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/widget.h"
+#include "fight/ui/panels/ui_panel_abtest.h"
 
 namespace kavo {
 
@@ -17,9 +18,6 @@ public:
     static std::shared_ptr<KavoGame::Widget> CreateMaskModule() { return std::make_shared<MaskModule>(); }
     Ref<Node> GetRoot() const override { return GUIMgr::ms_UIRoot; }
 };
-
-/// The checkpoint panel of test builds.
-class UIPanelABTest : public UIBase {};
 
 /// Placed directly under the UI root, above the panels.
 class ABTestModule final : public KavoGame::ViewModule<UIPanelABTest> {
