@@ -1,17 +1,10 @@
 #include "map/world/fog_twinkle.h"
 
-#include <fmt/format.h>
-
+#include "base/console.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
 
 namespace kavo {
-namespace {
-
-/// The largest side a texture may have.
-constexpr int64_t kLargestMask = 16384;
-
-}  // namespace
 
 void FogNearTwinkle::Reset() {
     m_twink_id_dict.Clear();
@@ -104,13 +97,14 @@ void FogExploreRange::Reset() {
 
 void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<int32_t>& x_list,
                                            const std::vector<int32_t>& y_list) {
-    const int64_t size = static_cast<int64_t>(cell_size) * PixelScale;
-    if (size < 1 || size > kLargestMask)
-        throw RangeError(
-            fmt::format("a mask of {} × {} cells of {} pixels is out of range", cell_size, cell_size, PixelScale));
-    if (TextureSize != size || !m_mask_tex) {
+    if (cell_size < 1 || cell_size > kMaxCells) {
+        console::Write(console::Level::Error,
+                       fmt::format("FogExploreRange: a cell size of {} is out of range", cell_size));
+        return;
+    }
+    if (TextureSize != cell_size * PixelScale || !m_mask_tex) {
         engine::Destroy(m_mask_tex);
-        TextureSize = static_cast<int32_t>(size);
+        TextureSize = cell_size * PixelScale;
         m_mask_tex = engine::Create<engine::Texture>(TextureSize, TextureSize, ColorVisible);
         SetRenderers();
     }
@@ -119,11 +113,15 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
                                                engine::ToPixel(ColorVisible));
     const engine::Texture::Pixel cut = engine::ToPixel(ColorInVisible);
     for (size_t i = 0; i < x_list.size(); ++i) {
-        const int64_t x0 = static_cast<int64_t>(x_list[i]) * PixelScale;
-        const int64_t y0 = static_cast<int64_t>(At(y_list, static_cast<int64_t>(i))) * PixelScale;
-        for (int64_t py = std::max<int64_t>(y0, 0); py < std::min<int64_t>(y0 + PixelScale, side); ++py)
-            for (int64_t px = std::max<int64_t>(x0, 0); px < std::min<int64_t>(x0 + PixelScale, side); ++px)
-                pixels[static_cast<size_t>(px + py * side)] = cut;
+        const int64_t x0 = int64_t{x_list[i]} * PixelScale;
+        const int64_t y0 = int64_t{At(y_list, static_cast<int64_t>(i))} * PixelScale;
+        for (int32_t dy = 0; dy < PixelScale; ++dy)
+            for (int32_t dx = 0; dx < PixelScale; ++dx) {
+                const int64_t px = x0 + dx;
+                const int64_t py = y0 + dy;
+                if (px >= 0 && px < side && py >= 0 && py < side)
+                    pixels[static_cast<size_t>(px + py * side)] = cut;
+            }
     }
     m_mask_tex->SetPixels(std::move(pixels));
 }

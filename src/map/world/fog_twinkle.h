@@ -60,6 +60,8 @@ public:
     Ref<engine::Texture> m_mask_tex;
     int32_t TextureSize = 10;
     int32_t PixelScale = 5;
+    /// A larger mask than this many cells a side is refused.
+    static constexpr int32_t kMaxCells = 1024;
     std::vector<Ref<engine::Renderer>> renderers;
 };
 

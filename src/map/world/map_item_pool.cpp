@@ -8,19 +8,14 @@
 #include "ui/facade/rivo/nodes.h"
 
 namespace kavo {
-namespace {
-
-constexpr int32_t kMostReserved = 1024;
-
-}  // namespace
 
 void MapItemPool::Init(Ref<Node> parent, int32_t item_type_count, int32_t item_count) {
     m_item_count = item_count;
     m_item_dict.Clear();
     m_item_template_dict.Clear();
     m_up_to_lower_dic.clear();
-    // The counts are hints for the capacities, which stay modest whatever a script asks.
-    m_up_to_lower_dic.reserve(static_cast<size_t>(std::clamp(item_type_count, 0, kMostReserved)));
+    // The count is a hint from the scripts: a bounded reservation, so that a wild one allocates nothing.
+    m_up_to_lower_dic.reserve(static_cast<size_t>(std::clamp(item_type_count, 0, 1024)));
     m_parent_trans = parent;
     if (!parent)
         return;
@@ -45,7 +40,7 @@ void MapItemPool::AddItem(Ref<Node> trans, bool /*insert_from_head*/, int32_t /*
     const std::string key = StringToLower(trans->Name());
     FreeList& free = m_item_dict[key];
     if (free.capacity() == 0)
-        free.reserve(static_cast<size_t>(std::clamp(m_item_count, 0, kMostReserved)));
+        free.reserve(static_cast<size_t>(std::clamp(m_item_count, 0, 1024)));
     if (const Ref<Node>* original = m_item_template_dict.Find(key); original && *original == trans) {
         trans->SetActive(false);
         return;

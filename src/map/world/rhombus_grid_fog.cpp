@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "base/arithmetic.h"
 #include "map/world/world_map_fog.h"
 
@@ -12,16 +10,13 @@ namespace {
 
 constexpr size_t kPixels = static_cast<size_t>(RhombusGridFog::TextureWidth) * RhombusGridFog::TextureHeight;
 constexpr float kGradualSpread = -0.4f;
-/// The cells whose key parts fit their four digits; above 100 they alias the negative ones.
-constexpr int32_t kLowestCell = -9899;
-constexpr int32_t kHighestCell = 9999;
 
 int32_t Round(float value) {
     return RoundToInt(value);
 }
 
 int32_t EncodePart(int32_t v) {
-    return v >= 0 ? v : 100 - v;
+    return v >= 0 ? v : WrappingSubtract(100, v);
 }
 
 }  // namespace
@@ -31,9 +26,8 @@ RhombusGridFog::RhombusGridFog() = default;
 RhombusGridFog::~RhombusGridFog() = default;
 
 int32_t RhombusGridFog::CellKey(int32_t x, int32_t y) {
-    if (x < kLowestCell || x > kHighestCell || y < kLowestCell || y > kHighestCell)
-        throw RangeError(fmt::format("the fog cell ({}, {}) is outside {}..{}", x, y, kLowestCell, kHighestCell));
-    return EncodePart(x) * 10000 + EncodePart(y);
+    // Wraps for cells far off the grid, which no texture pixel has, rather than overflow.
+    return WrappingAdd(WrappingMultiply(EncodePart(x), 10000), EncodePart(y));
 }
 
 glm::ivec2 RhombusGridFog::DecodeCellKey(int32_t key) {
@@ -97,8 +91,6 @@ void RhombusGridFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, co
         SetGridXYListColor(x_list, y_list, target, false, -1);
         return;
     }
-    for (size_t i = 0; i < x_list.size() && i < y_list.size(); ++i)
-        CellKey(x_list[i], y_list[i]);
     StopTween();
     const Color start = visible ? ColorInVisible : ColorVisible;
     const Ref<RhombusGridFog> self(this);
@@ -113,6 +105,7 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
                                         Color color, bool gradual, int32_t start_grid_id) {
     const size_t count = std::min(x_list.size(), y_list.size());
     const glm::ivec2 start(start_grid_id / 10000, start_grid_id % 10000);
+    // In 64 bits: cells from the scripts may lie anywhere.
     const auto distance = [&](size_t i) {
         return std::abs(int64_t{x_list[i]} - start.x) + std::abs(int64_t{y_list[i]} - start.y);
     };
@@ -120,9 +113,6 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
     if (gradual)
         for (size_t i = 0; i < count; ++i)
             farthest = std::max(farthest, distance(i));
-    std::vector<int32_t> keys(count);
-    for (size_t i = 0; i < count; ++i)
-        keys[i] = CellKey(x_list[i], y_list[i]);
     const std::lock_guard lock(m_lock_grid_color_dict);
     for (size_t i = 0; i < count; ++i) {
         float alpha = color.a;
@@ -130,7 +120,7 @@ void RhombusGridFog::SetGridXYListColor(const std::vector<int32_t>& x_list, cons
         if (gradual && farthest > 0)
             alpha = std::max(0.0f, color.a + static_cast<float>(farthest - distance(i)) * kGradualSpread /
                                                  static_cast<float>(farthest));
-        m_grid_color_dict.Set(keys[i], alpha);
+        m_grid_color_dict.Set(CellKey(x_list[i], y_list[i]), alpha);
     }
     mThreadWork = true;
     m_wake.notify_one();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr size_t kPixels = static_cast<size_t>(WorldMapFog::TextureWidth) * WorldMapFog::TextureHeight;
 
-bool InTexture(int64_t px, int64_t py) {
+bool InTexture(int32_t px, int32_t py) {
     return px >= 0 && px < WorldMapFog::TextureWidth && py >= 0 && py < WorldMapFog::TextureHeight;
 }
 
@@ -59,13 +59,14 @@ void WorldMapFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, const
         return;
     WorldMapFogState& state = WorldMapFogState::Instance();
     for (size_t i = 0; i < x_list.size(); ++i) {
-        const int64_t x = x_list[i];
-        const int64_t y = At(y_list, static_cast<int64_t>(i));
+        const int32_t x = x_list[i];
+        const int32_t y = At(y_list, static_cast<int64_t>(i));
         for (int32_t dy = 0; dy < GridHeightPixel; ++dy)
             for (int32_t dx = 0; dx < GridWidthPixel; ++dx) {
-                const int64_t px = x * GridWidthPixel + dx;
-                const int64_t py = y * GridHeightPixel + dy;
-                if (InTexture(px, py))
+                const int64_t px = int64_t{x} * GridWidthPixel + dx;
+                const int64_t py = int64_t{y} * GridHeightPixel + dy;
+                if (std::in_range<int32_t>(px) && std::in_range<int32_t>(py) &&
+                    InTexture(static_cast<int32_t>(px), static_cast<int32_t>(py)))
                     state.SetBufferVisible(static_cast<int32_t>(px + py * TextureWidth), !visible);
             }
     }
