@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/script/lua_manager.h"
+#include "base/files.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "game_support/game_test.h"
 #include "platform/script/state.h"
@@ -43,6 +44,24 @@ TEST_F(FightTexts, PositionsOutsideTheListsGiveNoneWithoutAskingTheScripts) {
     EXPECT_EQ(FGDocmData::GetLabel(1, 1, 3), "doc_guider/content/3/true");
     EXPECT_EQ(FGDocmData::GetLabelForce("doc_guider", "content", 3), "doc_guider/content/3/true");
     EXPECT_EQ(Calls(), 2);
+}
+
+class SampleFightTexts : public GameTest {
+protected:
+    SampleFightTexts() {
+        AddResource("Lua/Main.lua",
+                    "function Main() end\n" + files::Read(KAVO_SOURCE_DIR "/content/packages/lua/core/docs.lua"));
+        Node::Create("Game")->AddComponent<LuaManager>();
+        FGDocmData::Init();
+    }
+};
+
+TEST_F(SampleFightTexts, TheSampleScriptsHoldTheTextsThatTheFightNames) {
+    for (const int32_t id : {1000, 1001, 1002, 1006, 1007, 1044, 1045, 1047, 1048})
+        EXPECT_NE(FGDocmData::GetLabel(0, 1, id), "") << id;
+    EXPECT_NE(FGDocmData::GetLabel(0, 1, 1046)->find("STRING0"), std::string::npos);
+    EXPECT_EQ(FGDocmData::GetLabel(0, 1, 999), "");
+    EXPECT_EQ(FGDocmData::GetLabel(0, 0, 1000), "");
 }
 
 }  // namespace
