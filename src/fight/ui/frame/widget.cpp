@@ -101,7 +101,8 @@ void Widget::ReplaceWithLocalShader(const Ref<Node>& widget) {
         if (const Ref<engine::Shader> local = material ? engine::Shader::Find(material->GetShader()->Name()) : nullptr)
             material->SetShader(local);
     };
-    for (const Ref<engine::Renderer>& renderer : widget->GetComponentsInChildren<engine::Renderer>(Search::WithInactive))
+    for (const Ref<engine::Renderer>& renderer :
+         widget->GetComponentsInChildren<engine::Renderer>(Search::WithInactive))
         for (const Ref<engine::Material>& material : renderer->SharedMaterials())
             relink(material);
     for (const Ref<canvas::Graphic>& graphic : widget->GetComponentsInChildren<canvas::Graphic>(Search::WithInactive))
