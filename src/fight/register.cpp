@@ -23,8 +23,12 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
     engine::RegisterClass<KavoGame::UIEventListener>("UIEventListener");
     engine::RegisterClass<KavoGame::UIGray>("UIGray");
-    engine::RegisterClass<KavoGame::UICircleItem>("UICircleItem");
-    engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp");
+    engine::RegisterClass<KavoGame::UICircleItem>("UICircleItem")
+        .Field("rad", &KavoGame::UICircleItem::m_rad)
+        .Field("max_layout_index", &KavoGame::UICircleItem::m_maxLayoutIndex)
+        .Field("max_circle_id", &KavoGame::UICircleItem::m_maxCicleID);
+    engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
+        .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
     BindBaseSingleton(lua);
     BindFightCore(lua);

@@ -2,15 +2,15 @@
 
 #include "fight/ui/frame/text_utility.h"
 #include "fight/ui/frame/ui_static_res_handler.h"
+#include "game_support/game_test.h"
 #include "platform/engine/render/font.h"
-#include "support/engine_test.h"
 
 namespace kavo::test {
 namespace {
 
 using KavoGame::UIStaticResHandler;
 
-class StaticFonts : public EngineTest {
+class StaticFonts : public GameTest {
 protected:
     static Ref<engine::Font> MakeFont(const std::string& name) {
         const Ref<engine::Font> font = engine::Create<engine::Font>();
@@ -62,6 +62,15 @@ TEST_F(StaticFonts, AFontOfNoGroupStillDropsTheEmptyAndNamelessGroups) {
     handler->ReplaceAllSameFonts(lonely);
     EXPECT_TRUE(handler->m_staticFontList->empty());
     EXPECT_TRUE(m_log.Contains("ReplaceAllSameFonts done : lonely"));
+}
+
+TEST_F(StaticFonts, AHandlerSavedInATemplateGroupsTheTextsBelowIt) {
+    const Ref<Node> ui = Build(R"({"name": "static_ui", "components": [{"type": "UIStaticResHandler"}], "children": [
+        {"name": "title", "components": [{"type": "RectTransform"}, {"type": "Text", "font": "font/regular"}]}]})");
+    const Ref<UIStaticResHandler> handler = ui->GetComponent<UIStaticResHandler>();
+    ASSERT_TRUE(handler->m_staticFontList);
+    ASSERT_EQ(handler->m_staticFontList->size(), 1u);
+    EXPECT_EQ((*handler->m_staticFontList)[0].textList.size(), 1u);
 }
 
 TEST(TextFormat, FillsNumberedPlacesInOneSharedBuffer) {

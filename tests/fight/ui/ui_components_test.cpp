@@ -5,20 +5,20 @@
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/widget.h"
+#include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/shader.h"
-#include "support/engine_test.h"
 
 namespace kavo::test {
 namespace {
 
 using namespace KavoGame;
 
-class SmallComponents : public EngineTest {};
+class SmallComponents : public GameTest {};
 
 TEST_F(SmallComponents, GrayingTurnsTheNodesOwnGraphicsGrayAndBackWhileItStillTakesTouches) {
     const Ref<Node> button = Node::Create("button");
@@ -144,6 +144,15 @@ TEST_F(FloatingText, AListLongerThanTheClipsOrEmptyNeverReadsPastIt) {
         RunFor(0.5);
     }
     EXPECT_EQ(m_ends, 2);
+}
+
+TEST_F(SmallComponents, TemplatesSetTheClipsToChooseFromAndTheCircleLimits) {
+    const Ref<Node> node = Build(R"({"name": "hud", "components": [
+        {"type": "UIAnimationHelp", "anima_list": ["up", "down"]},
+        {"type": "UICircleItem", "max_layout_index": 4, "max_circle_id": 9}]})");
+    EXPECT_EQ(node->GetComponent<UIAnimationHelp>()->m_animaList, (std::vector<std::string>{"up", "down"}));
+    EXPECT_EQ(node->GetComponent<UICircleItem>()->m_maxLayoutIndex, 4);
+    EXPECT_EQ(node->GetComponent<UICircleItem>()->m_maxCicleID, 9);
 }
 
 TEST_F(FloatingText, WithoutAClipPlayerNothingPlaysOrEnds) {

@@ -20,8 +20,6 @@ public:
     /// On the node or below it; nothing is added.
     static Ref<UIAnimationHelp> Get(const Ref<Node>& go);
 
-    void Fields(auto&& field) { field("anima_list", m_animaList); }
-
     void Init();
     /// Without clip player it does nothing and never reports an end. A name that no clip has, and an empty list,
     /// end the play on the next frame.

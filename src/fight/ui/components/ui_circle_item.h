@@ -16,12 +16,6 @@ class UICircleItem : public engine::Component, public canvas::PointerHandler {
 public:
     using DelegateCircleItemClicked = std::function<void(const Ref<UICircleItem>&)>;
 
-    void Fields(auto&& field) {
-        field("rad", m_rad);
-        field("max_layout_index", m_maxLayoutIndex);
-        field("max_circle_id", m_maxCicleID);
-    }
-
     /// Once: caches its parts, sorts its canvas by itself and hears its button.
     void Init();
 
