@@ -67,7 +67,7 @@ void FightSceneStep(benchmark::State& state) {
     const auto scene = CMapMgr::Create<BenchScene>(1, 1);
     uint32_t seed = 7;
     for (int32_t i = 0; i < kBarriers; ++i) {
-        const auto wall = std::make_shared<CMapAreaObj>(i + 1);
+        const auto wall = std::make_shared<CMapAreaObj>(0, i + 1);
         wall->SetPos(Vector2d::FromInts(static_cast<int32_t>(20 + Next(seed) % 220),
                                         static_cast<int32_t>(20 + Next(seed) % 220)));
         wall->SetBarrierSize(FixedMath::Create(2), FixedMath::Create(5), Vector2d::up);
@@ -76,7 +76,7 @@ void FightSceneStep(benchmark::State& state) {
     }
     std::vector<std::shared_ptr<CMonster>> creatures;
     for (int32_t i = 0; i < count; ++i) {
-        auto creature = std::make_shared<CMonster>(i + 1);
+        auto creature = std::make_shared<CMonster>(0, i + 1);
         auto view = std::make_shared<CViewObject>();
         view->AddMoveInfo({});
         creature->SetMtBase(view, 0);

@@ -68,6 +68,8 @@ void RegisterBattle(script::Module& lua) {
         .Field("m_start_point_texture_list", &RTSBattlePath::m_start_point_texture_list)
         .Field("m_end_point_texture_list", &RTSBattlePath::m_end_point_texture_list);
 
+    RegisterBattleUnits();
+    RegisterBattleSkills();
     BindRTSBattlePath(lua);
     BindBattleSceneMgr(lua);
 }

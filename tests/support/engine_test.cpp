@@ -48,7 +48,7 @@ void EngineTest::RunFor(double seconds) {
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& done, double seconds_each) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

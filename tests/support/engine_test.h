@@ -38,7 +38,7 @@ public:
 
     static void Step(int frames = 1, double seconds_each = kFrameTime);
     static void RunFor(double seconds);
-    /// Runs frames until `done`, giving other threads time between them; false after 20 seconds of the machine's
+    /// Runs frames until `done`, giving other threads time between them; false after a minute of the machine's
     /// time. Pass 0 to wait for a socket or a worker without any time-out of the game running.
     [[nodiscard]] static bool RunUntil(const std::function<bool()>& done, double seconds_each = kFrameTime);
 

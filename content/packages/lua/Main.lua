@@ -4,6 +4,7 @@ require "core.docs"
 local Home = require "screens.home"
 local Server = require "core.server"
 local Window = require "core.window"
+local World = require "screens.world"
 
 function Main()
     Window.listen_for_clicks()
@@ -28,6 +29,7 @@ function OnApplicationPause(paused) end
 
 -- A restart calls this, then OnApplicationQuit, and then starts again with a fresh state.
 function UnInitGame()
+    World.close()
     Window.close_all()
 end
 

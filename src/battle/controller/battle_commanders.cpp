@@ -106,7 +106,7 @@ void BattleSceneMgr::action_create_commander(const Params& param) {
     const Ref<Node> node = SendTroops(at, commander_id, 0, true, {0, 0, 0}, pos_index);
     m_self_pos_index_commander_dict[pos_index] = node;
     MsgManager::BroadcastToLua(
-        MsgHelper::Action("RTSBattle", "action_set_self_pos_commander_dict"),
+        "RTSBattle:action_set_self_pos_commander_dict",
         engine::PrintJson(Value(Params{{"pos_index", Value(pos_index)}, {"commander_id", Value(commander_id)}})));
 }
 
@@ -212,7 +212,7 @@ Ref<Node> BattleSceneMgr::LoadTroop(Vector3 location, Vector3 retreat_pos, int32
     Ref<Node> loaded;
     ResMgr::LoadAsset(
         "Commander3D", Commander3DPath + name, [&loaded](Value, Ref<Node> node) { loaded = node; }, Value(),
-        BattleRootChild("ai_root"), is_attacker ? name : name + "-red");
+        GetNode()->Find("battle_root/ai_root"), is_attacker ? name : name + "-red");
     if (!loaded)
         throw MissingObjectError("commander model " + name + " did not load");
     loaded->SetPosition(location);

@@ -8,6 +8,7 @@
 #include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/troop_info.h"
+#include "battle/skills/ai_skill_base.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
@@ -185,7 +186,9 @@ void BattleSceneMgr::Dispatch(Vector3 point) {
     CloseInvestigateEffect();
     const int32_t troop_id = m_select_troop_id;
     const auto info = GetTroopInfo(troop_id);
-    if (!info || info->m_save_num < 1)
+    if (!info)
+        throw Error("no troop " + std::to_string(troop_id) + " in this battle");
+    if (info->m_save_num < 1)
         return;
     const int32_t landed = std::min(RTSBattleGameData::GetSendTroopMaxNumById(troop_id), info->m_save_num);
     info->m_save_num -= landed;
@@ -389,7 +392,8 @@ Ref<Node> BattleSceneMgr::CreateSkillGameObject(EnumAISkillType kind, Vector3 po
     return node;
 }
 
-void BattleSceneMgr::InitSkill(Ref<Node> /*node*/, EnumAISkillType kind, int32_t /*skill_id*/) {
+void BattleSceneMgr::InitSkill(Ref<Node> node, EnumAISkillType kind, int32_t skill_id) {
+    AddSkillComponent(Ref<BattleSceneMgr>(this), node, kind, SkillParamsFor(*this, kind, skill_id));
     RTSBattleSoundMgr::PlaySkillSound(static_cast<int32_t>(kind));
     RTSBattleSoundMgr::PlaySkillDub(static_cast<int32_t>(kind));
     if (kind != EnumAISkillType::Signal)

@@ -118,7 +118,7 @@ Ref<Node> BattleSceneMgr::BattleRootChild(std::string_view name) const {
 
 void BattleSceneMgr::Init() {
     if (!m_commander_info_list)
-        MsgManager::BroadcastToLua(MsgHelper::Action(kPlugin, "action_get_commander_info"), "");
+        MsgManager::BroadcastToLua("RTSBattle:action_get_commander_info", "");
     RTSBattleSoundMgr::Init();
     ResMgr::SetEffectCanRemove(false);
     m_solider_astar_map = std::make_shared<AStarMap>();
@@ -142,9 +142,14 @@ void BattleSceneMgr::Init() {
     if (IsSimulator) {
         m_camera_default_size = 140;
         m_camera_min_size = 68;
-    } else if (const auto lua = LuaManager::GameLua()) {
-        m_camera_default_size = payload::Int(lua->GetGlobal("SceneRTSBattle.m_camera_size_default_max"));
-        m_camera_min_size = payload::Int(lua->GetGlobal("SceneRTSBattle.m_camera_size_default_min"));
+    } else if (const auto lua = LuaManager::GameLua(); lua && !lua->GetGlobal("SceneRTSBattle").IsNil()) {
+        // The scripts' scene table gives the limits; without it the last ones stay.
+        const Value high = lua->GetGlobal("SceneRTSBattle.m_camera_size_default_max");
+        const Value low = lua->GetGlobal("SceneRTSBattle.m_camera_size_default_min");
+        if (!high.IsNil())
+            m_camera_default_size = payload::Int(high);
+        if (!low.IsNil())
+            m_camera_min_size = payload::Int(low);
     }
     m_occupying_atk_point_enemies.Clear();
     m_ai_list_pool.clear();
@@ -313,7 +318,7 @@ void BattleSceneMgr::GameLose() {
 }
 
 void BattleSceneMgr::GameEnd(bool is_win) {
-    MsgManager::BroadcastToLua(MsgHelper::Action(kPlugin, is_win ? "action_battle_success" : "action_battle_lose"), "");
+    MsgManager::BroadcastToLua(is_win ? "RTSBattle:action_battle_success" : "RTSBattle:action_battle_lose", "");
 }
 
 Routine BattleSceneMgr::RetreatStep() {
@@ -389,9 +394,12 @@ void BattleSceneMgr::Uninit() {
     m_select_skill_id = -1;
     m_troop_info_list.clear();
     m_skill_info_list.clear();
+    m_level_info.reset();
     m_confirm_dungeon_rpg_enter = false;
+    m_is_need_reset_request = false;
     m_has_send_troop_or_skill = false;
     m_has_send_troop = false;
+    m_send_troop_effect_id = 0;
     m_scene_state = EnumSceneState::Detect;
     m_battle_state = EnumBattleState::NotStart;
     m_selected_target_ai_type_set.clear();
@@ -429,8 +437,9 @@ void BattleSceneMgr::Uninit() {
 
 void BattleSceneMgr::TestStart() {
     const std::string text = "{\"level\": " + std::to_string(BattleConfig->simulator_level_id) + ", \"mode\": 0}";
-    MsgManager::Broadcast(MsgHelper::Action(kPlugin, "action_load_scene"), Params{{"str", Value(text)}});
-    SetBattleState(EnumBattleState::Start);
+    MsgManager::Broadcast("RTSBattle:action_load_scene", Params{{"str", Value(text)}});
+    if (m_battle_state == EnumBattleState::NotStart)
+        SetBattleState(EnumBattleState::Start);
 }
 
 void BattleSceneMgr::PauseGame() {

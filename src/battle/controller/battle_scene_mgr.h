@@ -31,6 +31,7 @@ struct RTSSkillInfo;
 struct RTSTroopInfo;
 struct RTSBattleBuilding;
 struct RTSBattleTroop;
+struct RTSBattleLevel;
 
 KAVO_ENUM(EnumSceneState, Detect = 0, SendTroop = 1, Normal = 2);
 KAVO_ENUM(EnumBattleState, NotStart = 0, Start = 1, Win = 2, Lose = 3, Retreat = 4);
@@ -222,11 +223,15 @@ public:
     Ref<AISkillSignal> m_current_signal;
     std::vector<std::shared_ptr<RTSTroopInfo>> m_troop_info_list;
     std::vector<std::shared_ptr<RTSSkillInfo>> m_skill_info_list;
+    /// Kept for the scripts' tools; the battle only clears it.
+    std::shared_ptr<RTSBattleLevel> m_level_info;
     int32_t m_floor_id = 0;
     std::string m_battle_key;
     bool m_confirm_dungeon_rpg_enter = false;
+    bool m_is_need_reset_request = false;
     bool m_has_send_troop_or_skill = false;
     bool m_has_send_troop = false;
+    int32_t m_send_troop_effect_id = 0;
     Ref<Node> m_effect_root;
     Ref<Node> m_investigate_effect;
     Ref<Node> m_battle_bullet_effect;

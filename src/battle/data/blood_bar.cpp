@@ -9,6 +9,11 @@
 namespace kavo::battle {
 
 void BloodBar::OnCreate() {
+    Bind();
+}
+
+void BloodBar::Bind() {
+    m_bound = true;
     m_blood_slider = GetComponent<widgets::Slider>();
     if (const Ref<Node> node = GetNode()->Find("right_to_left_bar"))
         m_right_to_left_slider = node->GetComponent<widgets::Slider>();
@@ -19,6 +24,8 @@ void BloodBar::OnCreate() {
 }
 
 void BloodBar::SetValue(float fraction) {
+    if (!m_bound)
+        Bind();
     if (m_blood_slider)
         m_blood_slider->SetValue(fraction);
     if (m_right_to_left_slider)
@@ -34,6 +41,8 @@ void BloodBar::SetValue(float fraction) {
 }
 
 void BloodBar::SetShieldValue(float fraction) {
+    if (!m_bound)
+        Bind();
     if (m_shield_slider)
         m_shield_slider->SetValue(fraction);
 }

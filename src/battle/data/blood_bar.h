@@ -28,6 +28,11 @@ public:
     Ref<widgets::Slider> m_right_to_left_slider;
     Ref<widgets::Slider> m_shield_slider;
     Ref<widgets::SpriteWidget> m_foreground;
+
+private:
+    /// A bar made on an inactive node binds its widgets at its first use.
+    void Bind();
+    bool m_bound = false;
 };
 
 /// The pool of health bars under its node, scaled with the camera zoom. The node's first child is left alone.

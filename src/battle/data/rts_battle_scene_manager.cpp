@@ -87,7 +87,7 @@ void RTSBattleSceneManager::action_hellfire_missile_aim_end(const Params&) {
     for (const engine::RaycastHit& hit : RIVO::GetRaycastHitList(BattleSceneCamera, centre)) {
         if (hit.m_collider && hit.m_collider->GetNode()->Name() == "base_collider") {
             const Vector3 target{hit.m_point.x, 0, hit.m_point.z};
-            MsgManager::Broadcast(MsgHelper::Action("RTSBattle", "action_hellfire_missile_fire"),
+            MsgManager::Broadcast("RTSBattle:action_hellfire_missile_fire",
                                   Params{{"target_position", Value::From(target)}});
             return;
         }

@@ -89,6 +89,11 @@ public:
     void SetTransName(int32_t id, int32_t pos_id);
     void SetDirection(int32_t direction);
     void SetMode(EnumRTSBattleSceneMode mode);
+    // Nothing in the battle needs these yet.
+    void SetDirection() {}
+    void Unload() {}
+    void ShowSmoke() {}
+    void ShowRuins() {}
 
     RTSBattleBuilding battleBuilding;
 };

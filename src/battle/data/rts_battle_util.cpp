@@ -1,5 +1,6 @@
 #include "battle/data/rts_battle_util.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <vector>

@@ -35,28 +35,28 @@ void AILerpCustom::OnDisable() {
 }
 
 void AILerpCustom::SetCanMove(bool can_move) {
-    if (can_move && !m_can_move)
+    if (can_move && !_canMove)
         moveTime = 0;
-    m_can_move = can_move;
+    _canMove = can_move;
 }
 
-Vector3 AILerpCustom::Position() const {
+Vector3 AILerpCustom::position() const {
     return updatePosition ? GetNode()->Position() : simulatedPosition;
 }
-Quaternion AILerpCustom::Rotation() const {
+Quaternion AILerpCustom::rotation() const {
     return updateRotation ? GetNode()->Rotation() : simulatedRotation;
 }
 
-Vector3 AILerpCustom::Velocity() const {
+Vector3 AILerpCustom::velocity() const {
     const float dt = engine::Time::DeltaTime();
     return dt > 0.00001f ? (previousPosition1 - previousPosition2) / dt : Vector3(0);
 }
 
-Vector3 AILerpCustom::SteeringTarget() const {
+Vector3 AILerpCustom::steeringTarget() const {
     return interpolator.Valid() ? interpolator.Position() + interpolator.Tangent() : simulatedPosition;
 }
 
-float AILerpCustom::RemainingDistance() const {
+float AILerpCustom::remainingDistance() const {
     return interpolator.Valid() ? std::max(interpolator.RemainingDistance(), 0.0f) : 0.0f;
 }
 
@@ -65,7 +65,7 @@ void AILerpCustom::SetRemainingDistance(float distance) {
         interpolator.SetRemainingDistance(std::max(distance, 0.0f));
 }
 
-bool AILerpCustom::ReachedDestination() const {
+bool AILerpCustom::reachedDestination() const {
     if (!reachedEndOfPath || !interpolator.Valid())
         return false;
     Vector3 d = destination - interpolator.EndPoint();
@@ -73,7 +73,7 @@ bool AILerpCustom::ReachedDestination() const {
         d.z = 0;
     else
         d.y = 0;
-    return RemainingDistance() + glm::length(d) < endReachedDistance;
+    return remainingDistance() + glm::length(d) < endReachedDistance;
 }
 
 void AILerpCustom::SearchPath() {
@@ -84,7 +84,7 @@ void AILerpCustom::SearchPath() {
     lastRepath = engine::Time::GameTime();
     canSearchAgain = false;
     const Ref<AILerpCustom> self(this);
-    seeker->StartPath(Position(), destination, [self](const std::shared_ptr<pathfinding::Path>& found) {
+    seeker->StartPath(GetFeetPosition(), destination, [self](const std::shared_ptr<pathfinding::Path>& found) {
         if (self)
             self->OnPathComplete(found);
     });
@@ -125,10 +125,10 @@ void AILerpCustom::OnPathComplete(const std::shared_ptr<pathfinding::Path>& foun
     path = found;
     std::vector<Vector3> points = found->m_points;
     if (points.size() == 1)
-        points.insert(points.begin(), Position());
+        points.insert(points.begin(), GetFeetPosition());
     interpolator.SetPath(points);
-    interpolator.MoveToClosestPoint(Position());
-    if (RemainingDistance() < endReachedDistance) {
+    ConfigureNewPath();
+    if (remainingDistance() < endReachedDistance) {
         reachedEndOfPath = true;
         if (targetReachedCallback)
             targetReachedCallback();
@@ -137,20 +137,28 @@ void AILerpCustom::OnPathComplete(const std::shared_ptr<pathfinding::Path>& foun
         pathCompleteCallback(found->m_points);
 }
 
-void AILerpCustom::Teleport(Vector3 position, bool clear_path) {
-    if (clear_path)
+void AILerpCustom::ConfigureNewPath() {
+    interpolator.MoveToClosestPoint(GetFeetPosition());
+}
+
+void AILerpCustom::Teleport(Vector3 to, bool clearPath) {
+    if (clearPath)
         interpolator.Clear();
-    previousPosition1 = previousPosition2 = simulatedPosition = position;
+    previousPosition1 = previousPosition2 = simulatedPosition = to;
     if (updatePosition)
-        GetNode()->SetPosition(position);
+        GetNode()->SetPosition(to);
     reachedEndOfPath = false;
 }
 
+bool AILerpCustom::shouldRecalculatePath() const {
+    return engine::Time::GameTime() - lastRepath >= repathRate && canSearchAgain && canSearch &&
+           !std::isinf(destination.x);
+}
+
 void AILerpCustom::OnUpdate() {
-    const float now = engine::Time::GameTime();
-    if (now - lastRepath >= repathRate && canSearchAgain && canSearch && !std::isinf(destination.x))
+    if (shouldRecalculatePath())
         SearchPath();
-    if (!m_can_move || !interpolator.Valid())
+    if (!_canMove || !interpolator.Valid())
         return;
     MovementUpdate(engine::Time::DeltaTime());
 }
@@ -163,14 +171,17 @@ void AILerpCustom::MovementUpdate(float dt) {
     speed = maxSpeed;
     Vector3 direction{0};
     const Vector3 next = CalculateNextPosition(isStopped ? 0 : dt, direction);
-    const Quaternion rotation = enableRotation ? SimulateRotationTowards(direction, dt) : simulatedRotation;
-    simulatedRotation = rotation;
+    FinalizeMovement(next, enableRotation ? SimulateRotationTowards(direction, dt) : simulatedRotation);
+}
+
+void AILerpCustom::FinalizeMovement(Vector3 next_position, Quaternion next_rotation) {
+    simulatedRotation = next_rotation;
     previousPosition2 = previousPosition1;
-    previousPosition1 = simulatedPosition = next;
+    previousPosition1 = simulatedPosition = next_position;
     if (updatePosition)
-        GetNode()->SetPosition(next);
+        GetNode()->SetPosition(next_position);
     if (updateRotation)
-        GetNode()->SetRotation(rotation);
+        GetNode()->SetRotation(next_rotation);
 }
 
 Vector3 AILerpCustom::CalculateNextPosition(float t, Vector3& direction) {
@@ -179,7 +190,7 @@ Vector3 AILerpCustom::CalculateNextPosition(float t, Vector3& direction) {
         return simulatedPosition;
     }
     interpolator.Advance(speed * t);
-    if (RemainingDistance() < endReachedDistance && !reachedEndOfPath) {
+    if (remainingDistance() < endReachedDistance && !reachedEndOfPath) {
         reachedEndOfPath = true;
         if (targetReachedCallback)
             targetReachedCallback();

@@ -35,22 +35,26 @@ public:
     /// Takes a path that is searched (as if it had just arrived) or not yet asked for (asks for it); raises
     /// `Error` for the seeker's own current path or one that is being searched.
     void SetPath(const std::shared_ptr<pathfinding::Path>& path);
-    void Teleport(Vector3 position, bool clear_path = true);
+    void Teleport(Vector3 position, bool clearPath = true);
 
-    bool CanMove() const { return m_can_move; }
+    bool canMove() const { return _canMove; }
     /// Turning it on starts the move time again.
     void SetCanMove(bool can_move);
-    Vector3 Position() const;
-    Quaternion Rotation() const;
-    Vector3 Velocity() const;
-    Vector3 SteeringTarget() const;
-    float RemainingDistance() const;
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 GetFeetPosition() const { return position(); }
+    Vector3 velocity() const;
+    Vector3 desiredVelocity() const { return velocity(); }
+    Vector3 steeringTarget() const;
+    float remainingDistance() const;
     void SetRemainingDistance(float distance);
-    bool ReachedDestination() const;
-    bool HasPath() const { return interpolator.Valid(); }
-    bool PathPending() const { return !canSearchAgain; }
-    bool RotationIn2D() const { return orientation == 1; }
+    bool reachedDestination() const;
+    bool hasPath() const { return interpolator.Valid(); }
+    bool pathPending() const { return !canSearchAgain; }
+    bool rotationIn2D() const { return orientation == 1; }
     void SetRotationIn2D(bool in_2d) { orientation = in_2d ? 1 : 0; }
+    /// An automatic search is due.
+    bool shouldRecalculatePath() const;
 
     bool rotateWhileMove = false;
     float accelerateTime = 0;
@@ -80,6 +84,10 @@ public:
 protected:
     void MovementUpdate(float dt);
     Vector3 CalculateNextPosition(float t, Vector3& direction);
+    void FinalizeMovement(Vector3 next_position, Quaternion next_rotation);
+    /// Takes up new points from the one closest to the unit; the blend between paths stays off in the battle.
+    void ConfigureNewPath();
+    void ConfigurePathSwitchInterpolation() {}
     Quaternion SimulateRotationTowards(Vector3 direction, float dt) const;
     void OnPathComplete(const std::shared_ptr<pathfinding::Path>& path);
 
@@ -89,13 +97,19 @@ protected:
     bool canSearchAgain = true;
     pathfinding::PolylineCursor interpolator;
     bool startHasRun = false;
+    Vector3 previousMovementOrigin{0};
+    Vector3 previousMovementDirection{0};
+    float pathSwitchInterpolationTime = 0;
     Vector3 previousPosition1{0};
     Vector3 previousPosition2{0};
     Vector3 simulatedPosition{0};
     Quaternion simulatedRotation{1, 0, 0, 0};
 
+    /// A target kept from an older layout of stored data; nothing sets it here.
+    Ref<Node> targetCompatibility;
+
 private:
-    bool m_can_move = true;
+    bool _canMove = true;
 };
 
 /// The path-finding steering mover with two battle hooks: the end is reported only to a retreating unit or at the

@@ -1,13 +1,47 @@
 #include "battle/units/ai_character_base.h"
 
+#include <limits>
+
 #include "base/arithmetic.h"
+#include "base/text.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/battle_util.h"
+#include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_sound_mgr.h"
+#include "battle/data/rts_effect_mgr.h"
+#include "battle/movement/ai_lerp_custom.h"
+#include "battle/units/attack_point.h"
 #include "platform/engine/clock.h"
 #include "platform/pathfinding/path.h"
+#include "platform/pathfinding/seeker.h"
 
 namespace kavo::battle {
+namespace {
+
+// The most searches a unit makes while it already holds a target before it drops it to look again.
+constexpr int32_t kMaxRepeatedSearches = 4;
+constexpr float kRotateBlend = 0.2f;
+
+void RequestEffect(const std::string& name, Ref<Node> parent, bool need_destory,
+                   const RTSEffectMgr::EffectCallback& callback = {}) {
+    if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance())
+        effects->GetEffect(name, parent, need_destory, callback);
+}
+
+}  // namespace
 
 AICharacterBase::AICharacterBase() = default;
+
+const RTSBattleConfig& AICharacterBase::Config() const {
+    static const RTSBattleConfig defaults;
+    if (m_battle_scene_mgr && m_battle_scene_mgr->BattleConfig)
+        return *m_battle_scene_mgr->BattleConfig;
+    return defaults;
+}
+
+bool AICharacterBase::IsBattleRunning() const {
+    return m_battle_scene_mgr && m_battle_scene_mgr->IsRTSBattleStartAndNotWin();
+}
 
 void AICharacterBase::SetMoveToPos(Vector3 position) {
     m_move_to_pos = position;
@@ -21,6 +55,8 @@ void AICharacterBase::ApplyMoveToPos() {
 
 void AICharacterBase::SetMoveDistance(float distance) {
     m_move_to_dis = std::max(distance, 0.2f);
+    if (m_ai_path_custom)
+        m_ai_path_custom->endReachedDistance = m_move_to_dis;
 }
 
 void AICharacterBase::DefaultMoveEndCallback() {
@@ -28,11 +64,50 @@ void AICharacterBase::DefaultMoveEndCallback() {
     ApplyMoveToPos();
 }
 
-void AICharacterBase::Taunted(Ref<AICharacterBase>) {}
-void AICharacterBase::CancelTaunted(Ref<AICharacterBase>) {}
+void AICharacterBase::Taunted(Ref<AICharacterBase> taunter) {
+    if (!m_is_taunted && BattleUtil::IsTroopType(m_character_type)) {
+        const Ref<AICharacterBase> self(this);
+        RequestEffect("taunted_effect", m_stomach_trans ? m_stomach_trans : GetNode(), false,
+                      RTSEffectMgr::EffectCallback([self](Ref<Node> effect) {
+                          if (self)
+                              self->m_taunted_effect = effect;
+                      }));
+    }
+    m_is_taunted = true;
+    m_taunted_id = taunter->GetID();
+    PreForceChangeState();
+    SetCurState(EnumAICharacterState::Idle);
+    PreIdle();
+    m_move_to_pos = InvalidPos;
+    ApplyMoveToPos();
+    SetMoveDistance(0);
+    SetAttackTarget(taunter);
+}
+
+void AICharacterBase::CancelTaunted(Ref<AICharacterBase> taunter) {
+    if (!m_is_taunted || !taunter || m_taunted_id != taunter->GetID())
+        return;
+    m_taunted_id = -1;
+    m_is_taunted = false;
+    // A unit that died while taunted stays dead: it only loses the taunt.
+    if (!IsDead()) {
+        PreForceChangeState();
+        SetCurState(EnumAICharacterState::Idle);
+        PreIdle();
+        m_move_to_pos = InvalidPos;
+        ApplyMoveToPos();
+        SetAttackTarget({});
+    }
+    if (m_taunted_effect) {
+        if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance())
+            effects->DestoryEffect(m_taunted_effect);
+    }
+    m_taunted_effect = {};
+}
 
 bool AICharacterBase::HasAttackTarget() {
     if (m_attack_target && m_attack_target->IsDead()) {
+        ReleaseTarget();
         m_attack_target = {};
         m_move_to_pos = InvalidPos;
         ApplyMoveToPos();
@@ -41,26 +116,43 @@ bool AICharacterBase::HasAttackTarget() {
 }
 
 bool AICharacterBase::TargetInRange() const {
-    return false;
+    return m_attack_target &&
+           BattleUtil::IsTargetInRange(*this, *m_attack_target, static_cast<float>(m_attack_range) + AttackRangeOffset);
 }
+
 bool AICharacterBase::HasForceMoveTarget() const {
     return m_move_to_pos != InvalidPos;
 }
 
-bool AICharacterBase::IsWalkable(const GridPtr& grid) const {
-    return m_astar_map && m_astar_map->IsWalkable(grid, pathfinding::kAllTags);
+uint32_t AICharacterBase::TraversableTags() const {
+    return m_seeker ? m_seeker->m_traversable_tags : (1u << AStarMap::WalkableTag);
 }
 
-bool AICharacterBase::HasAttackPoint(Ref<AICharacterBase>) const {
-    return true;
+bool AICharacterBase::IsWalkable(const GridPtr& grid) const {
+    return m_astar_map && m_astar_map->IsWalkable(grid, TraversableTags());
+}
+
+bool AICharacterBase::IsCenterGridWalkable() const {
+    return !m_ai_path_custom || IsWalkable(GetCenterGrid());
+}
+
+bool AICharacterBase::HasAttackPoint(Ref<AICharacterBase> attacker) const {
+    return m_attack_point_mgr && m_attack_point_mgr->HasAttackPoint(attacker);
 }
 
 int32_t AICharacterBase::DamageCalculation(Ref<AICharacterBase> target) {
-    const float coefficient = GetCounterCoefficient(Ref<AICharacterBase>(this), target);
-    return Truncate(coefficient * static_cast<float>(m_atk));
+    return DamageCalculation(Ref<AICharacterBase>(this), target);
+}
+
+int32_t AICharacterBase::DamageCalculation(Ref<AICharacterBase> actor, Ref<AICharacterBase> target) {
+    if (BattleSceneMgr::IsSimulator && actor->Config().simulator_not_die)
+        return 0;
+    const float coefficient = actor->GetCounterCoefficient(actor, target);
+    return Truncate(coefficient * static_cast<float>(actor->m_atk));
 }
 
 float AICharacterBase::GetCounterCoefficient(Ref<AICharacterBase>, Ref<AICharacterBase> target) const {
+    // A list too short for the entry counts as no counter at all.
     auto entry = [](const std::vector<int32_t>& list, size_t index) {
         return index < list.size() ? static_cast<float>(list[index]) / 10000.0f : 1.0f;
     };
@@ -103,9 +195,24 @@ void AICharacterBase::TargetReachedCallback() {
         mMoveEndCallback();
 }
 
-void AICharacterBase::UpdateAStarMap() {}
+void AICharacterBase::UpdateAStarMap() {
+    if (BattleUtil::IsBuildingType(m_character_type) && m_battle_scene_mgr)
+        m_battle_scene_mgr->SetSoliderAStarMapWalkable(GetOccupiedGridList());
+}
+
+void AICharacterBase::ReleaseTarget() {
+    if (!m_attack_target)
+        return;
+    if (m_attack_target->m_attack_point_mgr)
+        m_attack_target->m_attack_point_mgr->ReleaseAttackPoint(m_attack_range);
+    m_attack_target->RemoveWillAttackMeAI(Ref<AICharacterBase>(this));
+}
 
 void AICharacterBase::SetAttackTarget(Ref<AICharacterBase> target) {
+    if (target != m_attack_target) {
+        FreeAttackPoint();
+        ReleaseTarget();
+    }
     m_attack_target = target;
 }
 
@@ -117,22 +224,140 @@ void AICharacterBase::SetCurState(EnumAICharacterState state) {
 
 void AICharacterBase::Init() {
     m_current_hp = m_max_hp;
+    m_attack_point_mgr = std::make_shared<AttackPointMgr>();
+    m_attack_point_mgr->BattleMgr = m_battle_scene_mgr;
+    m_attack_point_mgr->m_attached_ai = Ref<AICharacterBase>(this);
+    m_cur_partol_point = 0;
+    if (m_move_speed > 0) {
+        const RTSBattleConfig& config = Config();
+        m_seeker = GetNode()->GetOrAddComponent<pathfinding::Seeker>();
+        if (BattleUtil::IsTank(m_character_type))
+            m_seeker->m_traversable_tags = (1u << AStarMap::WalkableTag) | (1u << AStarMap::OilDrumTag);
+        else if (m_character_type != EnumAICharacterType::Plane)
+            m_seeker->m_traversable_tags = 1u << AStarMap::WalkableTag;
+        m_seeker->m_raycast_smoothing = true;
+        m_ai_path_custom = GetNode()->AddComponent<AILerpCustom>();
+        AILerpCustom& mover = *m_ai_path_custom;
+        const Ref<AICharacterBase> self(this);
+        mover.accelerateTime = config.GetMoveAccelerationTime(m_character_type);
+        mover.canSearch = false;
+        mover.targetReachedCallback = [self] {
+            if (self)
+                self->TargetReachedCallback();
+        };
+        mover.accelerateStartCallback = [self] {
+            if (self)
+                self->OnAccelerateStart();
+        };
+        SetMoveDistance(m_move_to_dis);
+        mover.SetCanMove(false);
+        mover.maxSpeed = m_move_speed * AStarMap::GridUnit;
+        mover.speed = m_move_speed * AStarMap::GridUnit;
+        mover.rotationSpeed = config.GetMoveRotateSpeed(m_character_type);
+        mover.rotateWhileMove = true;
+        mover.maxSlowdownDistance = config.GetMaxSlowDownDistance(m_character_type);
+        mover.slowdownPercentDistance = config.GetSlowDownPercentDistance(m_character_type);
+    }
+    InitGunMuzzle();
+    InitHittedPoint();
+    InitSignalPoint();
+    m_shadow_trans = FindDescendant("Shadow", true);
+    m_hand_trans = FindDescendant("hand", true);
+    if (!m_shadow_trans)
+        m_shadow_trans = GetNode();
+    if (!m_hand_trans)
+        m_hand_trans = GetNode();
 }
-void AICharacterBase::InitGunMuzzle() {}
-void AICharacterBase::InitHittedPoint() {}
-void AICharacterBase::InitSignalPoint() {}
-Ref<Node> AICharacterBase::FindNearestHittedPoint(Ref<Node>) {
-    return GetNode();
+
+Ref<Node> AICharacterBase::FindDescendant(std::string_view name, bool include_inactive) const {
+    std::vector<Ref<Node>> level = GetNode()->Children();
+    while (!level.empty()) {
+        std::vector<Ref<Node>> next;
+        for (const Ref<Node>& node : level) {
+            if (!include_inactive && !node->ActiveInHierarchy())
+                continue;
+            if (node->Name() == name)
+                return node;
+            for (const Ref<Node>& child : node->Children())
+                next.push_back(child);
+        }
+        level = std::move(next);
+    }
+    return {};
 }
+
+std::vector<Ref<Node>> AICharacterBase::FindAllDescendants(std::string_view name) const {
+    std::vector<Ref<Node>> found;
+    auto walk = [&](auto&& self, const Ref<Node>& node) -> void {
+        for (const Ref<Node>& child : node->Children()) {
+            if (child->Name() == name)
+                found.push_back(child);
+            else
+                self(self, child);
+        }
+    };
+    walk(walk, GetNode());
+    return found;
+}
+
+void AICharacterBase::InitGunMuzzle() {
+    m_gun_muzzle = FindAllDescendants("Gun_muzzle");
+    if (m_gun_muzzle.empty())
+        m_gun_muzzle.push_back(GetNode());
+}
+
+void AICharacterBase::InitHittedPoint() {
+    m_hitted_point = FindAllDescendants("Hitted_point");
+    if (m_hitted_point.empty())
+        m_hitted_point.push_back(GetNode());
+}
+
+void AICharacterBase::InitSignalPoint() {
+    m_signal_point = FindDescendant("Signal_point", false);
+    if (!m_signal_point)
+        m_signal_point = GetNode();
+}
+
+Ref<Node> AICharacterBase::FindNearestHittedPoint(Ref<Node> attacker) {
+    Ref<Node> best;
+    float best_distance = std::numeric_limits<float>::max();
+    for (const Ref<Node>& point : m_hitted_point) {
+        if (!point)
+            continue;
+        const float distance = BattleUtil::GetSqrDistance(attacker->Position(), point->Position());
+        if (distance < best_distance) {
+            best_distance = distance;
+            best = point;
+        }
+    }
+    return best;
+}
+
 void AICharacterBase::UnInit() {
     m_attack_point_mgr.reset();
 }
-void AICharacterBase::OnLateUpdate() {}
 
-void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType, Ref<Node>, Vector3, Ref<AICharacterBase> attacker) {
+void AICharacterBase::OnLateUpdate() {
+    if (m_paused || !IsBattleRunning())
+        return;
+    LateUpdateAttackPoints();
+}
+
+void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref<Node> hit_point, Vector3 local_offset,
+                                 Ref<AICharacterBase> attacker) {
     if (IsInvincible)
         return;
     m_current_hp = std::max(0, m_current_hp - damage);
+    const bool busy_human = BattleUtil::IsHuman(*this) && FindHasOnAttackedEffect();
+    if (attack_type != EnumAttackType::None && !busy_human) {
+        const std::string name = "onattacked_" + ToLower(EnumName(attack_type)) + "_" +
+                                 std::to_string(static_cast<int32_t>(m_onattack_type));
+        RequestEffect(name, hit_point ? hit_point : GetNode(), true,
+                      RTSEffectMgr::EffectCallback([local_offset](Ref<Node> effect) {
+                          if (effect)
+                              effect->SetLocalPosition(local_offset);
+                      }));
+    }
     ShowBloodBar();
     CheckDie(attacker);
 }
@@ -146,6 +371,15 @@ void AICharacterBase::OnHeal(int32_t value) {
     } else {
         m_current_hp = healed;
     }
+    if (m_onheal_times > 0) {
+        --m_onheal_times;
+        return;
+    }
+    if (need_show_healed_eff) {
+        RequestEffect("onheal", GetNode(), true);
+        need_show_healed_eff = false;
+    }
+    m_onheal_times = Config().onheal_times;
 }
 
 void AICharacterBase::CheckDie(Ref<AICharacterBase> attacker) {
@@ -154,42 +388,118 @@ void AICharacterBase::CheckDie(Ref<AICharacterBase> attacker) {
     PreForceChangeState();
     SetCurState(EnumAICharacterState::Die);
     SetAttackTarget({});
+    ClearAllAttackPoint();
     PreDie(attacker);
 }
 
+void AICharacterBase::ClearAllAttackPoint() {
+    if (m_attack_point_mgr)
+        m_attack_point_mgr->ClearAllAttackPoint();
+}
+
 bool AICharacterBase::JudgeIdleToMove() {
+    if (HasAttackTarget() && (!TargetInRange() || !IsCenterGridWalkable()) && HasForceMoveTarget()) {
+        SetCurState(EnumAICharacterState::Move);
+        return true;
+    }
     return false;
 }
+
 bool AICharacterBase::JudgeIdleToAttack() {
+    if (HasAttackTarget() && TargetInRange()) {
+        SetCurState(EnumAICharacterState::Attack);
+        return true;
+    }
     return false;
 }
+
 bool AICharacterBase::JudgeIdleToPatrol() {
+    if (!m_is_attacker && !m_attack_target && !m_partol_points.empty()) {
+        SetCurState(EnumAICharacterState::Patrol);
+        m_cur_partol_point = 0;
+        m_move_to_pos = AStarMap::GetPositionByGrid(m_partol_points[0]);
+        return true;
+    }
     return false;
 }
+
 bool AICharacterBase::JudgeMoveToIdle() {
+    if (IsHaveMoreNearTargetInMoveState() || !((HasAttackTarget() && TargetInRange()) || HasForceMoveTarget())) {
+        SetCurState(EnumAICharacterState::Idle);
+        return true;
+    }
     return false;
 }
+
 bool AICharacterBase::JudgeMoveToAttack() {
+    if (HasAttackTarget() && TargetInRange() && IsCenterGridWalkable()) {
+        SetCurState(EnumAICharacterState::Attack);
+        return true;
+    }
     return false;
 }
+
 bool AICharacterBase::JudgeAttackToIdle() {
-    return false;
+    const bool keep =
+        (!IsHaveMoreNearTargetInAttackState() && HasAttackTarget() && TargetInRange()) || m_is_during_attack_anim;
+    if (keep) {
+        if (IsCenterGridWalkable())
+            return false;
+        SetAttackTarget({});
+    }
+    SetCurState(EnumAICharacterState::Idle);
+    return true;
 }
+
 bool AICharacterBase::JudgePartolToIdle() {
+    SearchTarget();
+    if (m_attack_target) {
+        SetCurState(EnumAICharacterState::Idle);
+        return true;
+    }
     return false;
 }
+
+bool AICharacterBase::IsNearerTargetFound() {
+    // Without a held target there is nothing to be nearer than.
+    if (!m_attack_target)
+        return false;
+    const Ref<AICharacterBase> found = FindTarget();
+    if (!found || found == m_attack_target)
+        return false;
+    SetAttackTarget({});
+    return true;
+}
+
 bool AICharacterBase::IsHaveMoreNearTargetInMoveState() {
-    return false;
+    if (m_cur_state != EnumAICharacterState::Move || IsInSignal || m_is_taunted)
+        return false;
+    const int32_t interval = Config().search_target_frame_interval;
+    if (interval <= 0 || engine::Time::FrameCount() % interval != 0)
+        return false;
+    if (!IsNearerTargetFound())
+        return false;
+    m_not_play_idle_action_trigger = true;
+    return true;
 }
+
 bool AICharacterBase::IsHaveMoreNearTargetInAttackState() {
-    return false;
+    if (!IsEnterAttackLargeInterval() || IsInSignal || m_is_taunted)
+        return false;
+    m_enter_attack_big_interval = false;
+    return IsNearerTargetFound();
 }
 
 Ref<AICharacterBase> AICharacterBase::FindTarget() {
     return m_battle_scene_mgr ? m_battle_scene_mgr->FindTarget(Ref<AICharacterBase>(this)) : Ref<AICharacterBase>{};
 }
 
-void AICharacterBase::PrePatrol() {}
+void AICharacterBase::PrePatrol() {
+    SetCurState(EnumAICharacterState::Patrol);
+    SetMoveDistance(0);
+    Move([this] { DefaultMoveEndCallback(); });
+}
+
 void AICharacterBase::PreRetreat() {
     Move([this] { DefaultMoveEndCallback(); });
 }
@@ -197,16 +507,44 @@ void AICharacterBase::PreRetreat() {
 void AICharacterBase::PreDie(Ref<AICharacterBase>) {
     if (m_is_attacker && m_battle_scene_mgr)
         m_battle_scene_mgr->UpdateAttackerAliveNum(Ref<AICharacterBase>(this));
+    if (m_bonus > 0 && m_battle_scene_mgr) {
+        m_battle_scene_mgr->AddCommandPoint(m_bonus, GetNode());
+        ShowCommandNum();
+    }
+    ReleaseBloodBar(true);
+    Invoke("UpdateAStarMap", DelayUpdateAStarMap, [this] { UpdateAStarMap(); });
+    FreeAttackPoint();
     Die();
+    if (BattleUtil::IsBuildingType(m_character_type))
+        RTSBattleSoundMgr::PlayBuildingDieSound(GameBuildingId);
 }
 
 void AICharacterBase::SearchTarget() {
-    if (m_attack_target)
+    if (m_attack_target) {
+        if (++m_search_target_repeat_count > kMaxRepeatedSearches) {
+            SetAttackTarget({});
+            m_search_target_repeat_count = 0;
+        }
         return;
-    SetAttackTarget(FindTarget());
+    }
+    const Ref<AICharacterBase> target = FindTarget();
+    SetAttackTarget(target);
+    if (!target || !m_is_attacker || !m_battle_scene_mgr)
+        return;
+    EnumAICharacterType kind = m_character_type;
+    if (kind == EnumAICharacterType::Rocket)
+        kind = EnumAICharacterType::Solider;
+    if (m_battle_scene_mgr->m_selected_target_ai_type_set.insert(kind).second)
+        BattleUtil::NotifyPlayFirstSelectTargetEffect(target->GetNode());
 }
 
-void AICharacterBase::Rotate(Vector3) {}
+void AICharacterBase::Rotate(Vector3 target_position) {
+    const Vector3 direction = BattleUtil::IgnoreY(target_position - GetNode()->Position());
+    if (glm::dot(direction, direction) <= 0)
+        return;
+    const Quaternion look = LookRotation(direction, GetNode()->Up());
+    GetNode()->SetRotation(Lerp(GetNode()->Rotation(), look, kRotateBlend));
+}
 
 void AICharacterBase::Die() {
     for (const Ref<Node>& child : GetNode()->Children())
@@ -217,12 +555,6 @@ void AICharacterBase::Retreat() {
     if (RetreatSuccess && GetNode()->ActiveSelf())
         GetNode()->SetActive(false);
 }
-
-Color AICharacterBase::GetBulletTailColor() {
-    return kWhite;
-}
-void AICharacterBase::ResetBulletTailColor() {}
-void AICharacterBase::TweenAlphaBulletTail() {}
 
 bool AICharacterBase::IsEnterAttackLargeInterval() const {
     return m_cur_state == EnumAICharacterState::Attack && m_enter_attack_big_interval;

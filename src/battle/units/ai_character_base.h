@@ -24,6 +24,7 @@ class AttackPoint;
 class AttackPointMgr;
 class BattleSceneMgr;
 class BloodBar;
+struct RTSBattleConfig;
 
 using AIList = std::vector<Ref<AICharacterBase>>;
 
@@ -122,6 +123,10 @@ public:
     bool HasAttackPoint(Ref<AICharacterBase> attacker) const;
     Ref<AICharacterBase> GetAttackTarget() const { return m_attack_target; }
     bool IsDead() const { return m_cur_state == EnumAICharacterState::Die; }
+    /// The mask of path tags that this unit may enter: its seeker's, or walkable cells only without one.
+    uint32_t TraversableTags() const;
+    /// Whether the cell under the unit is one that it may stand on; a unit without a mover always stands well.
+    bool IsCenterGridWalkable() const;
 
     // The footprint: m_width cells along x and m_height along z, centred on the node. Right is the low-x side,
     // top the low-z side. Cells off the field are null.
@@ -138,8 +143,27 @@ public:
     std::vector<GridPtr> GetOuterGridList() const;
     std::vector<GridPtr> GetOccupiedGridList() const;
 
+    // Attack slots, seen from the attacker.
+    void FreeAttackPoint();
+    void SetOccupiedAttackPoint(std::shared_ptr<AttackPoint> slot);
+    Vector3 RandomAttackPointPosition(const AttackPoint& slot) const;
+    // Attack slots, seen from the target.
+    void AddWillAttackMeAI(Ref<AICharacterBase> attacker);
+    void RemoveWillAttackMeAI(Ref<AICharacterBase> attacker);
+    bool IsNeedReGenerateAttackPoint(int32_t range) const;
+    void AssignAttackPoint(const AIList& attackers);
+    static int32_t SortByDistanceFromComparePoint(const Ref<AICharacterBase>& a, const Ref<AICharacterBase>& b);
+    void ClearAllAttackPoint();
+
+    // Hit points.
+    /// A random local offset round a hit point, `hitted_point_offset_limit`[index] at most along x and y.
+    Vector3 GetRandomHittedPointPosition(int32_t index) const;
+    bool FindHasOnAttackedEffect() const;
+
     // Combat.
     int32_t DamageCalculation(Ref<AICharacterBase> target);
+    /// The damage that `actor` deals to `target`, by the actor's attack and counter lists.
+    static int32_t DamageCalculation(Ref<AICharacterBase> actor, Ref<AICharacterBase> target);
     float GetCounterCoefficient(Ref<AICharacterBase> attacker, Ref<AICharacterBase> target) const;
     float TotalAttackInterval() const;
     float TotalAttackContinueInterval() const;
@@ -205,9 +229,9 @@ public:
     virtual void Move(std::function<void()> /*end_callback*/) {}
     virtual void StopMove() {}
     virtual void PathCompleteCallback(const std::vector<Vector3>& /*path*/) {}
-    virtual Color GetBulletTailColor();
-    virtual void ResetBulletTailColor();
-    virtual void TweenAlphaBulletTail();
+    virtual Color GetBulletTailColor(Ref<Node> projectile);
+    virtual void ResetBulletTailColor(Ref<Node> projectile, Color color);
+    virtual void TweenAlphaBulletTail(Ref<Node> projectile, float alpha, float duration, float delay);
     virtual bool IsEnterAttackLargeInterval() const;
 
     // What the controller asks of particular kinds; the base does nothing.
@@ -309,6 +333,23 @@ public:
 protected:
     /// Applies a changed move position: a unit in `Move` moves again.
     void ApplyMoveToPos();
+    /// The controller's tuning record, or the defaults without one.
+    const RTSBattleConfig& Config() const;
+    /// Stops holding the target: its reservation of this unit's range and its will-attack-me entry go.
+    void ReleaseTarget();
+    /// The attack-slot upkeep that every unit runs after the frame's steps.
+    void LateUpdateAttackPoints();
+    bool IsBattleRunning() const;
+    /// The first descendant of that name, level by level.
+    Ref<Node> FindDescendant(std::string_view name, bool include_inactive) const;
+    /// Every descendant of that name, depth first, not looking inside a match.
+    std::vector<Ref<Node>> FindAllDescendants(std::string_view name) const;
+    /// A held target that a fresh search would replace is dropped.
+    bool IsNearerTargetFound();
+    /// Gives the health bar back to its pool.
+    void ReleaseBloodBar(bool forget);
+    /// The floating number of the command points that this unit's death yields.
+    void ShowCommandNum();
 };
 
 }  // namespace kavo::battle

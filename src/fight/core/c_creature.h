@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -178,6 +179,8 @@ public:
     void SetVisble(bool visible);
     void SetDistance(double distance) { m_Distance = distance; }
     void SetViewAngle(double angle) { m_ViewAngle = angle; }
+    double GetDistance() const { return m_Distance; }
+    double GetViewAngle() const { return m_ViewAngle; }
 
     // State.
     bool SetState(int32_t stateId, bool on, int32_t skillId = 0);
@@ -231,7 +234,14 @@ public:
     void ShowHeadPointer(bool show);
 
     // Commands and logic states.
-    bool PushCommand(const std::shared_ptr<IFspCmdType>& cmd) { return doLogicCommand(cmd); }
+    /// Hands a logic command to the creature's command handling; false when it refused it.
+    virtual bool PushCommand(const std::shared_ptr<IFspCmdType>& cmd) { return doLogicCommand(cmd); }
+    /// A copy of the command, for callers that build it in place.
+    template <class Command>
+        requires std::is_base_of_v<IFspCmdType, Command>
+    bool PushCommand(const Command& cmd) {
+        return PushCommand(std::shared_ptr<IFspCmdType>(std::make_shared<Command>(cmd)));
+    }
     bool doLogicCommand(const std::shared_ptr<IFspCmdType>& cmd);
     bool TickMove(int32_t frameIndex);
     bool TickUseSkill(int32_t frameIndex);
@@ -255,6 +265,8 @@ public:
     const std::shared_ptr<IFspCmdType>& GetQueuedCommand() const { return m_nextSkillCmd; }
 
     // Skill use.
+    /// Sends the cast as an input of the next frame.
+    void SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target);
     SystemMessageKey DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, KavoGame::Vector2d startPos,
                                 KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
     SystemMessageKey skillCanUseThisSkillInThisStatus(int32_t skillId) const;

@@ -7,7 +7,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_messages.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
@@ -325,6 +327,20 @@ bool CCreature::checkTargetValid(int32_t skillId, EThingType type, int64_t id) c
     if (!row)
         return false;
     return row->ClickType != KavoGame::Select_Creature || CThingMgr::GetCreature(type, id) != nullptr;
+}
+
+void CCreature::SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target) {
+    auto message = std::make_shared<KavoGame::FspPlayerSkill>();
+    message->m_senderType = static_cast<uint8_t>(GetClassId());
+    message->m_senderId = GetId();
+    message->m_skillId = skillId;
+    if (target) {
+        message->m_targetType = static_cast<uint8_t>(target->GetClassId());
+        message->m_targetId = target->GetId();
+    }
+    message->m_targetPos = pos;
+    message->m_dirPos = dir;
+    BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }
 
 }  // namespace kavo

@@ -1,11 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-/// Moves between the fight side and the home side. Until the fight mode has maps, that is only cameras and listeners.
+namespace kavo::KavoGame {
+struct SkillCsvInfo;
+struct SkillDataCsvInfo;
+}  // namespace kavo::KavoGame
+
+/// Fight-wide services: the two skill lookups, system parameters, time texts, the auto-fight button's state, the
+/// tear-down of a fight and the switch between the fight and the home side.
 namespace kavo::CGlobalCommonMgr {
 
-/// True for the home and world-map side.
+enum class eAutoFightStatus : int32_t { Locked = 0, Enable = 1, Disable = 2, Hide = 3 };
+
+inline eAutoFightStatus autoFightStatus = eAutoFightStatus::Hide;
+/// The castle level that unlocks auto fight; -1 until the scripts say.
+inline int32_t AutoFightCastleLev = -1;
+
+/// Null, logged, without the table; null for an unknown id.
+const KavoGame::SkillCsvInfo* GetCSVSkill(int32_t id);
+/// Null, logged, without the table or the row.
+const KavoGame::SkillDataCsvInfo* GetCSVSkillData(int32_t dataId);
+/// False without the system-parameter table; an absent id gives 0 or "".
+bool TrygetSystemParam(std::string_view id, int32_t& value);
+bool TrygetSystemParam(std::string_view id, std::string& value);
+
+/// "1天 02:03:04" for a day, two hours, three minutes and four seconds; no day part below a day.
+std::string Span2Str(int64_t seconds);
+/// The local date and time of a server time in seconds since 1970, invariant form.
+std::string ServerTime2Str(int64_t seconds);
+/// Of 32 ms frames.
+std::string GetTimeStringFromFrameCount(int32_t frames);
+/// "mm:ss" below an hour, "hh:mm:ss" from an hour on.
+std::string GetTimeStringFromSeconds(int32_t s);
+
+/// Tears the fight down: spawning, scene, things and UI, then the logic and the presentation stop. With
+/// `needSwitchGame` it also returns to the home side, unless the stage was scene 3. `bForce` is not used.
+void ForceLeaveMapDestroy(bool bForce, bool needSwitchGame);
+
+/// True for the home and world-map side, which also tears the fight down.
 void SwitchGameScene(bool isSLG, int32_t lastMapId);
 
 /// Returns to the home side for a restart, which may come before the fight's services exist.

@@ -1,14 +1,20 @@
 #include "fight/core/c_map.h"
 
+#include "base/logic/custom_math.h"
 #include "base/logic/game_stream.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill_object_base.h"
+#include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
+#include "fight/config/tables/monster_tables.h"
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/c_creature.h"
+#include "fight/core/c_map_area_obj_mgr.h"
+#include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -33,24 +39,20 @@ constexpr int32_t kGameOverDelayMs = 2000;
 constexpr int32_t kDirectEndMap = 3;
 constexpr int32_t kPlayerFlagBit = 1 << 4;
 
-template <class Table>
-const Table* FindTable(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
-    return registry ? registry->GetCsv<Table>(key) : nullptr;
-}
+using CreatureTables::Find;
 
 const KavoGame::MapListCsvInfo* MapRow(int32_t mapId) {
-    const auto* table = FindTable<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const auto* table = Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     return table ? table->GetMapInfoCSV(mapId) : nullptr;
 }
 
 const KavoGame::CsvSceneInfo* SceneRow(int32_t sceneId) {
-    const auto* table = FindTable<KavoGame::CsvSceneCfg>(KavoGame::eAC_CsvSceneCfg);
+    const auto* table = Find<KavoGame::CsvSceneCfg>(KavoGame::eAC_CsvSceneCfg);
     return table ? table->GetSceneInfo(static_cast<uint32_t>(sceneId)) : nullptr;
 }
 
 const KavoGame::CsvMapMonCfg::Monsters* PlacedMonsters(int32_t mapId) {
-    const auto* table = FindTable<KavoGame::CsvMapMonCfg>(KavoGame::eAC_CsvMapMonCfg);
+    const auto* table = Find<KavoGame::CsvMapMonCfg>(KavoGame::eAC_CsvMapMonCfg);
     return table ? table->GetMonListFromSceneID(mapId) : nullptr;
 }
 
@@ -134,15 +136,72 @@ void CMap::MapLoaded() {
     }
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
         Enter(player);
+    if (const auto* placed = PlacedMonsters(m_sceneId))
+        for (const auto& row : *placed)
+            CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
+                          static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+}
+
+void CMap::InitMapArea() {
+    const auto* table = Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
+    const auto* rows = table ? table->m_Data.Find(m_sceneId) : nullptr;
+    if (!rows)
+        return;
+    for (const auto& row : std::vector(*rows))
+        if (row)
+            CreateCMapAreaObj(row->Id);
+}
+
+std::shared_ptr<CMapAreaObj> CMap::CreateCMapAreaObj(int32_t typeId) {
+    std::shared_ptr<CMapAreaObj> area = CMapAreaObjMgr::Create(typeId);
+    Enter(area);
+    return area;
+}
+
+std::shared_ptr<CMonster> CMap::CreateMonster(int32_t monsterId, Vector2d pos, int32_t dir, float len, float width,
+                                              int32_t bornAnimId, std::function<void(CMonster&)> onViewLoaded,
+                                              const SpawnMonsterInfo& info) {
+    std::shared_ptr<CMonster> monster = CMonsterMgr::Create(monsterId);
+    monster->SetPublicPropList();
+    monster->SetPos(pos);
+    monster->SetDefaultPos(pos);
+    monster->SetBornAnimId(bornAnimId);
+    const GameServerManager* server = GameServerManager::Instance();
+    monster->SetLastRandTime(server->m_context ? server->m_context->currentFrameIndex : 0);
+    monster->SetBarrierSize(FixedMath::Create(len), FixedMath::Create(width));
+    monster->SetFacing(Vector2d(KavoGame::CustomMath::GetSin(dir), KavoGame::CustomMath::GetCos(dir)));
+    monster->SetViewLoadEvent(std::move(onViewLoaded));
+    if (!info.IsDefault()) {
+        monster->SetSpawnGroupId(info.SpawnId);
+        monster->SetTeamId(info.SpawnId);
+        monster->SetShotId(info.ShotId);
+        monster->SetIsSummon(info.IsSummon);
+        monster->SetCanFocus(info.CanFocus);
+        monster->SetPauseAi(info.PauseAi);
+    }
+    Enter(monster);
+    return monster;
+}
+
+std::shared_ptr<CMonster> CMap::CreateAreaMonster(int32_t monsterId, Vector2d pos, int32_t dir, int32_t depth,
+                                                  const SpawnMonsterInfo& info) {
+    const std::shared_ptr<CMap> current = CMapMgr::Get();
+    if (!current || !current->findRandomPos(pos, depth, true))
+        return nullptr;
+    const auto* table = Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    const KavoGame::MonsterCSV* row = table ? table->GetMonsterCSV(monsterId, 0) : nullptr;
+    return CreateMonster(monsterId, pos, dir, row ? row->Length : 0.0f, row ? row->Width : 0.0f, 0, nullptr, info);
 }
 
 bool CMap::InitCombat() {
+    InitMapArea();
     InitSpawn();
     InitCampInfo();
     return true;
 }
 
 void CMap::InitSpawn() {
+    SpawnMgr::CreateInstance(false)->Init();
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
     bus.AddListener(FG_GameEvent::BossDead, Listener(weak_from_this(), &CMap::OnBossDead));
     bus.AddListener(FG_GameEvent::PlayerDead, Listener(weak_from_this(), &CMap::OnPlayerDead));
@@ -201,6 +260,10 @@ void CMap::EnterFrame(int32_t frameIndex) {
     }
     for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
         Leave(object);
+    if (IsSlgMap())
+        return;
+    if (SpawnMgr* spawner = SpawnMgr::Instance())
+        spawner->Tick(frameIndex);
 }
 
 void CMap::SetPropBarrier(const std::shared_ptr<CObject>& object, bool isAdd) {
@@ -275,9 +338,14 @@ void CMap::OnPlayerDead(const Value& /*param*/) {
         current->IsWinGame = false;
 }
 
-void CMap::OnBossDead(const Value& /*param*/) {}
+void CMap::OnBossDead(const Value& /*param*/) {
+    if (SpawnMgr* spawner = SpawnMgr::Instance())
+        spawner->ClearData();
+}
 
 void CMap::OnAllShotOver(int32_t /*shotId*/) {
+    if (SpawnMgr* spawner = SpawnMgr::Instance())
+        spawner->ClearAllGrounp();
     Unsubscribe();
     const auto raise = [] {
         const std::shared_ptr<CMap> current = CMapMgr::Get();

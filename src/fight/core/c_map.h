@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ class CImpact;
 namespace kavo {
 
 class CCreature;
+class CMapAreaObj;
+class CMonster;
 class CObject;
+struct SpawnMonsterInfo;
 class CSkillObjectBase;
 class CViewScene;
 struct TScanEnemy;
@@ -60,6 +64,17 @@ public:
     bool InitCombat();
     bool InitCampInfo();
     void InitSpawn();
+    /// One area for each map-area row of the scene, in order.
+    void InitMapArea();
+    std::shared_ptr<CMapAreaObj> CreateCMapAreaObj(int32_t typeId);
+    /// Makes, places and enters a monster; 0 degrees faces +y and 90 faces +x. A spawn request other than the
+    /// default one gives the monster its group, team, shot and flags.
+    std::shared_ptr<CMonster> CreateMonster(int32_t monsterId, KavoGame::Vector2d pos, int32_t dir, float len,
+                                            float width, int32_t bornAnimId,
+                                            std::function<void(CMonster&)> onViewLoaded, const SpawnMonsterInfo& info);
+    /// The same at a random free point within `depth` of `pos`, sized by its monster row; null when none is free.
+    std::shared_ptr<CMonster> CreateAreaMonster(int32_t monsterId, KavoGame::Vector2d pos, int32_t dir, int32_t depth,
+                                                const SpawnMonsterInfo& info);
 
     /// False when the object has no render interface; it joins its table at the start of the next frame.
     virtual bool Enter(const std::shared_ptr<CObject>& object);

@@ -4,8 +4,10 @@
 
 namespace kavo {
 
-/// Builds a monster's fight properties from its tables. Registered by name at the fight's start-up; its work is not
-/// built yet.
-class CMonsterProp final : public ServerSingleton<CMonsterProp> {};
+/// Installs what a change of a monster's health or camp does to its head bar and the boss bar.
+class CMonsterProp final : public ServerSingleton<CMonsterProp> {
+public:
+    void Init() override;
+};
 
 }  // namespace kavo

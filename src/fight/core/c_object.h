@@ -58,6 +58,8 @@ public:
     void CalcY();
     /// The user's hero keeps its facing while it walks, unless it sprints; reason 7 never turns.
     void SetDir(KavoGame::Vector2d dir, bool isMove, bool m_direct, int32_t form, bool directRot);
+    /// The facing alone, before the object has a view.
+    void SetFacing(KavoGame::Vector2d dir) { m_dirPos = dir; }
     /// 0, logged, when the view has no entity at the object's index.
     int32_t GetHId() const;
 

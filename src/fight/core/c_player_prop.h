@@ -4,8 +4,10 @@
 
 namespace kavo {
 
-/// Builds a hero's fight properties from its tables. Registered by name at the fight's start-up; its work is not built
-/// yet.
-class CPlayerProp final : public ServerSingleton<CPlayerProp> {};
+/// Installs what a change of a hero's health, energy or bullets does to its head bar and the joystick panel.
+class CPlayerProp final : public ServerSingleton<CPlayerProp> {
+public:
+    void Init() override;
+};
 
 }  // namespace kavo

@@ -38,7 +38,7 @@ TEST_F(LerpMoverTest, FollowsThePathAtConstantSpeedAndReportsItsEndOnce) {
     m_mover->rotateWhileMove = true;
     m_mover->destination = {10.5f, 0, 0.5f};
     m_mover->SearchPath();
-    EXPECT_TRUE(m_mover->PathPending());
+    EXPECT_TRUE(m_mover->pathPending());
     Step();
     // One point for each node on the way.
     EXPECT_EQ(m_events.at(0), "path 11");
@@ -49,7 +49,7 @@ TEST_F(LerpMoverTest, FollowsThePathAtConstantSpeedAndReportsItsEndOnce) {
     RunFor(6);
     EXPECT_NEAR(m_unit->Position().x, 10.5f, 1e-3f);
     EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "reached"), 1);
-    EXPECT_TRUE(m_mover->ReachedDestination());
+    EXPECT_TRUE(m_mover->reachedDestination());
 }
 
 TEST_F(LerpMoverTest, HoldsStillWhileItTurnsUnlessItMayTurnWhileMoving) {

@@ -5,6 +5,7 @@
 #include "fight/config/guide/guide_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/fight_tables_support.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "platform/canvas/text.h"
@@ -27,9 +28,12 @@ protected:
                        R"({"name": "fight_guide", "children": [{"name": "PosRoot", "children": [{"name": "Tips",
                            "children": [{"name": "TipText", "components": [{"type": "Text"}]}]}]}]})");
         Ready();
-        CsvMgr& tables = *CsvMgr::CreateInstance(false);
-        tables.Init();
-        EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvSkillGuideCfg)->Load(kSkillGuides));
+        test::LoadTables(
+            {{eAC_CsvSkillGuideCfg, kSkillGuides}, {eAC_CsvMapCfg, test::kMaps}, {eAC_CsvSceneCfg, test::kScenes}});
+        // A running fight on map 1: pausing stops its frames.
+        PVPStartParam start;
+        start.gameParam = {0, 1, 7, 1, 1};
+        GameServerManager::Instance()->Start(start);
         m_guides = GuideMgr::CreateInstance(false);
         m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
     }
@@ -42,13 +46,13 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
     GameServerManager& logic = *GameServerManager::Instance();
     m_guides->OnStartGame(3);
     m_guides->CheckShowSkillGuide(31);
-    EXPECT_TRUE(logic.IsPaused());
+    EXPECT_TRUE(logic.IsPause());
     ASSERT_TRUE(
         TickUntil([&] { return m_guides->GetForceGuideView() && m_guides->GetForceGuideView()->ActiveSelf(); }));
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
     m_guides->OnClickForceGuide();
     EXPECT_EQ(m_fired, (std::vector<int32_t>{31}));
-    EXPECT_FALSE(logic.IsPaused());
+    EXPECT_FALSE(logic.IsPause());
     EXPECT_FALSE(m_guides->GetForceGuideView()->ActiveSelf());
 
     m_guides->CheckShowSkillGuide(31);
@@ -57,7 +61,7 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
     m_guides->OnClickForceGuide();
     // No third guide, and a new fight starts the count over.
     m_guides->CheckShowSkillGuide(31);
-    EXPECT_FALSE(logic.IsPaused());
+    EXPECT_FALSE(logic.IsPause());
     m_guides->OnStartGame(3);
     m_guides->CheckShowSkillGuide(31);
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);

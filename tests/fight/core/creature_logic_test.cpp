@@ -12,10 +12,10 @@ namespace {
 using KavoGame::Vector2d;
 
 TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
-    CMonster monster(1);
-    CMonster a(10);
-    CMonster b(11);
-    CMonster c(12);
+    CMonster monster(0, 1);
+    CMonster a(0, 10);
+    CMonster b(0, 11);
+    CMonster c(0, 12);
     monster.BeHit(&a, 100);
     EXPECT_EQ(monster.CurTauntId(), 10);
     monster.BeHit(&b, 110);
@@ -101,9 +101,9 @@ TEST_F(Commands, AMoveOfTheBusyHeroWaitsUpTo200Ms) {
 }
 
 TEST_F(Commands, CampsDecideEnemiesAndStealthHidesOnlyLivingEnemies) {
-    CMonster a(1);
-    CMonster b(2);
-    CMonster neutral(3);
+    CMonster a(0, 1);
+    CMonster b(0, 2);
+    CMonster neutral(0, 3);
     a.SetPropNum(CREATURE_PROPID_REALCAMP, 1);
     b.SetPropNum(CREATURE_PROPID_REALCAMP, 2);
     b.SetPropNum(CREATURE_PROPID_HPCUR, 5);

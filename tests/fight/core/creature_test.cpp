@@ -69,7 +69,7 @@ protected:
     }
 
     std::shared_ptr<RecordingView> m_view = std::make_shared<RecordingView>();
-    std::shared_ptr<Monster> m_target = std::make_shared<Monster>(3);
+    std::shared_ptr<Monster> m_target = std::make_shared<Monster>(0, 3);
     std::shared_ptr<CMasterPlayer> m_master = std::make_shared<CMasterPlayer>(0);
     std::shared_ptr<HalvingLogic> m_halving = std::make_shared<HalvingLogic>();
 };
@@ -137,14 +137,14 @@ TEST_F(Creatures, PropertiesClampAndRefuseIdsOutsideTheArray) {
          {Case{CREATURE_PROPID_HPCUR, 90, 0, 50, 100}, Case{CREATURE_PROPID_HPCUR, 90, 0, -200, 0},
           Case{CREATURE_PROPID_ENERGY, 0, 0, 30, 0}, Case{CREATURE_PROPID_RUNE_ATTACK, 100, 250, 0, 125},
           Case{CREATURE_PROPID_RUNE_ATTACK, 100, 1000, 0, 200}, Case{CREATURE_PROPID_RUNE_ATTACK, 100, -1000, 0, 0}}) {
-        Monster creature(9);
+        Monster creature(0, 9);
         creature.SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
         creature.SetPropNum(c.prop, c.base);
         creature.AddPropPercenet(c.prop, c.bonus);
         creature.AddPropNum(c.prop, c.add);
         EXPECT_EQ(creature.GetPropNum(c.prop), c.expected) << c.prop << " " << c.add;
     }
-    Monster creature(9);
+    Monster creature(0, 9);
     creature.SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
     creature.SetPropNum(CREATURE_PROPID_HPCUR, 150);
     EXPECT_EQ(creature.GetHP(), 150) << "only additions clamp";
@@ -164,8 +164,8 @@ TEST(Combat, DamageRoundsInItsFixedOrder) {
          {Case{100, 50, 0, 0, false, 59}, Case{100, 200, 0, 0, false, 19}, Case{100, 100, 0, 0, false, 19},
           Case{1000, 0, 0, 0, false, 1000}, Case{100, 50, 0, 0, true, 89}, Case{100, 50, 20, 0, false, 47},
           Case{100, 50, 150, 0, false, 0}, Case{100, 50, 0, -150, false, 0}}) {
-        Monster attacker(1);
-        Monster defencer(2);
+        Monster attacker(0, 1);
+        Monster defencer(0, 2);
         attacker.SetPropNum(CREATURE_PROPID_RUNE_ATTACK, c.attack);
         attacker.SetPropNum(CREATURE_PROPID_CRITICAL_ADDPER, 50);
         attacker.SetPropNum(CREATURE_PROPID_DAMAGE_INCREASE, c.increase);

@@ -15,6 +15,12 @@ using KavoGame::Fixed;
 using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
+// A creature without a monster row that enters a scene all the same.
+struct Walker final : CMonster {
+    using CMonster::CMonster;
+    bool CreateRenderInterface() override { return CCreature::CreateRenderInterface(); }
+};
+
 // A scene without a level, with one creature walking at 5 units a second.
 class Movement : public testing::Test {
 protected:
@@ -37,13 +43,13 @@ protected:
     void Frame() { CMapMgr::EnterFrame(++m_frame); }
 
     std::shared_ptr<CMap> m_scene = CMapMgr::Create<CMap>(1, 1);
-    std::shared_ptr<CMonster> m_walker = std::make_shared<CMonster>(1);
+    std::shared_ptr<CMonster> m_walker = std::make_shared<Walker>(0, 1);
     int32_t m_frame = 0;
 };
 
 TEST_F(Movement, AMoveIntoABarrierSlidesAlongItAndThenResumes) {
     // A wall from x 9 to 11 and y 2 to 8, facing +y.
-    const auto wall = std::make_shared<CMapAreaObj>(7);
+    const auto wall = std::make_shared<CMapAreaObj>(0, 7);
     wall->SetPos(Vector2d::FromInts(10, 5));
     wall->SetBarrierSize(FixedMath::Create(1), FixedMath::Create(3), Vector2d::up);
     wall->CalcBarrier();

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(Objects, PositionsMoveObjectsBetweenZonesAndOutsideTheGridIntoNone) {
     test::LogCapture log;
-    const auto area = std::make_shared<CMapAreaObj>(4);
+    const auto area = std::make_shared<CMapAreaObj>(0, 4);
     area->SetMtBase(m_view, 0);
     area->SetPos(Vector2d::FromInts(55, 5));
     m_scene->Enter(area);
@@ -100,7 +100,7 @@ TEST_F(Objects, TheWalkingHeroKeepsItsFacingUnlessItSprints) {
 }
 
 TEST_F(Objects, AMultiBulletViewDropsOnlyTheBulletsEffect) {
-    const auto area = std::make_shared<CMapAreaObj>(4);
+    const auto area = std::make_shared<CMapAreaObj>(0, 4);
     m_view->m_mtType = eMtType::MtSkill_MultiBullet;
     area->SetMtBase(m_view, 5);
     area->Destory();

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/logic/game_stream.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
-#include "fight/sync/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_scene.h"
@@ -173,7 +173,7 @@ using Cooldowns = GameTest;
 TEST_F(Cooldowns, RunOnlyWhenTheHostSwitchesThemOnAndShortenWithTheSpeedUp) {
     const auto context = std::make_shared<GameServerContext>();
     GameServerManager::Instance()->m_context = context;
-    CMonster creature(1);
+    CMonster creature(0, 1);
     creature.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
     creature.SetCooldown(4, 1000, 0, false);
     EXPECT_TRUE(creature.GetCooldowns().empty()) << "no host: no cooldowns";

@@ -18,7 +18,7 @@ struct Counted : Base {
 
 TEST(ThingManager, FindsThingsByKindAndUidWherePlayersComeFirst) {
     auto player = std::make_shared<Counted<CPlayer>>(0);
-    auto monster = std::make_shared<Counted<CMonster>>(0);
+    auto monster = std::make_shared<Counted<CMonster>>(0, 0);
     auto bullet = std::make_shared<Counted<CSkillObjectFly>>(0);
     CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, 0, player);
     CThingMgr::AddThing(EThingType::THINGCLASS_MONSTER, 0, monster);

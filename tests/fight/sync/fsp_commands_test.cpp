@@ -28,7 +28,7 @@ TEST(FightCommands, StartWithTheirDefaultsAndTargetsOnlyWhenGiven) {
     EXPECT_TRUE(CmdFspMove().m_moveAni);
     EXPECT_FALSE(CmdFspMove().m_isSprint);
 
-    const CMonster target(7);
+    const CMonster target(0, 7);
     const auto pos = KavoGame::Vector2d::FromInts(3, 4);
     const CmdFspLogicSendSkill aimed(101, &target, pos, KavoGame::Vector2d::up);
     EXPECT_EQ(aimed.targetType, EThingType::THINGCLASS_MONSTER);
@@ -63,13 +63,13 @@ TEST(FightCommands, ADestroyedObjectEndsItsViewOrItsBulletsEffect) {
         }
         std::vector<int32_t> removed;
     };
-    Object plain(1);
+    Object plain(0, 1);
     auto view = std::make_shared<Recorder>();
     plain.Show(view, 0);
     plain.Destory();
     EXPECT_TRUE(view->GetIsDestory());
 
-    Object bullet(2);
+    Object bullet(0, 2);
     auto multi = std::make_shared<Recorder>();
     multi->m_mtType = eMtType::MtSkill_MultiBullet;
     bullet.Show(multi, 5);

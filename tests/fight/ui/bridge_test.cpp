@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fight/client.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/client.h"
+#include "fight/sync/client_init.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "support/engine_test.h"
 #include "ui/framework/bus/msg_manager.h"

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fight/client.h"
 #include "fight/config/resources/fight_assets_fixture.h"
-#include "fight/sync/client.h"
+#include "fight/sync/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/widget.h"
 #include "platform/canvas/rect_transform.h"

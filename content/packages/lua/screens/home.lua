@@ -1,8 +1,11 @@
--- The main page: a head, a foot with two tabs, and in the body a long list or a small form.
+-- The main page: a head, a foot with four tabs, and in the body a long list, a small form, the world map or the home
+-- city.
 
 local About = require "screens.about"
+local City = require "screens.city"
 local Server = require "core.server"
 local Window = require "core.window"
+local World = require "screens.world"
 
 local Home = Window.class("Home", 100)
 
@@ -21,9 +24,12 @@ local function fill_row(row, lord, index)
     RIVO.SetColor(MEDALS[index + 1] or NO_MEDAL, row, "medal")
 end
 
+-- The environment variable KAVO_SAMPLE_SCREEN names the tab to open with: ranking (the default), herald, world or city.
+local FIRST_TAB = os.getenv("KAVO_SAMPLE_SCREEN") or "ranking"
+
 function Home.open(on_shown)
     Home:load(function(home)
-        home:find("foot"):GetComponent("QZButtonGroup"):Click("ranking_group_btn")
+        home:open_tab(FIRST_TAB)
         home:show_connection(true)
         on_shown(home)
     end)
@@ -46,6 +52,29 @@ function Home:action_send_btn()
     Server.request("herald", { message = message }, function(answer, code)
         RIVO.SetText({ answer and answer.reply or "No answer (" .. code .. ")" }, self:find("answer_lb"))
     end)
+end
+
+function Home:open_tab(name)
+    self:find("foot"):GetComponent("QZButtonGroup"):Click(name .. "_group_btn")
+    local action = self["action_" .. name .. "_group_btn"]
+    if action then action(self) end
+end
+
+-- The world map is drawn behind the page, which shows only its head, its foot and the minimap over it.
+function Home:show_world(shown)
+    self:find("background"):SetActive(not shown)
+    if shown then World.show(self:find("world_tab_status")) else World.hide() end
+end
+
+function Home:action_ranking_group_btn() self:show_world(false) end
+
+function Home:action_herald_group_btn() self:show_world(false) end
+
+function Home:action_world_group_btn() self:show_world(true) end
+
+function Home:action_city_group_btn()
+    self:show_world(false)
+    self.city = self.city or City.open(self)
 end
 
 function Home:action_about_btn()

@@ -29,8 +29,15 @@ public:
     virtual void AiLogicApproach(int32_t /*frameIndex*/) {}
     virtual void AiLogicFollow(int32_t /*frameIndex*/) {}
     virtual void relive() {}
+    /// One logic frame of the brain.
+    virtual void AiLogic(int32_t /*frameIndex*/) {}
+    /// Shuts the brain down when its creature goes.
+    virtual void UnInit() {}
 
     CCreature* GetCreature() const { return mCreature; }
+
+    /// A paused brain is not run; the creature's own frame goes on.
+    bool m_isPause = false;
 
 protected:
     CAiState* mState = nullptr;

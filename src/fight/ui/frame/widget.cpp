@@ -1,8 +1,9 @@
 #include "fight/ui/frame/widget.h"
 
 #include "base/console.h"
+#include "fight/client.h"
 #include "fight/config/resource_factory.h"
-#include "fight/sync/client.h"
+#include "fight/sync/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "platform/canvas/graphic.h"

@@ -1,9 +1,9 @@
 #include "fight/ui/panels/ui_panel_abtest.h"
 
 #include "base/parse.h"
+#include "fight/client.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/client.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"

@@ -1,0 +1,120 @@
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "base/logic/game_stream.h"
+#include "base/logic/stream.h"
+#include "fight/core/c_player.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/sync/battle_net_run_time.h"
+#include "fight/sync/cmd_root_sink_mgr.h"
+#include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_messages.h"
+#include "fight/sync/game_server_manager.h"
+
+namespace kavo {
+namespace {
+
+using KavoGame::Vector2d;
+
+constexpr int32_t kFrames = 10'000;
+constexpr int32_t kInputs = 4;
+constexpr int32_t kFramesPerBundle = 100;
+
+/// A hero that can move and folds each direction its command handling moves it in.
+struct SummingHero final : CPlayer {
+    explicit SummingHero(int64_t uid) : CPlayer(uid) {
+        InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+        InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    }
+    bool DoMove(KavoGame::Fixed speed, int32_t skillId, Vector2d dir, KavoGame::Fixed addSpeedTime, bool isBarrier,
+                bool changeDir, int32_t from, MoveEnum moveEnum) override {
+        m_sum += dir.x.Raw();
+        return CPlayer::DoMove(speed, skillId, dir, addSpeedTime, isBarrier, changeDir, from, moveEnum);
+    }
+    int64_t m_sum = 0;
+};
+
+Vector2d Direction(int32_t frame, int32_t input) {
+    return Vector2d::FromRaw(frame * 7 + input, input);
+}
+
+/// The battle stream of 10,000 server frames, each with four moves of hero 0, in bundles of 100 frames.
+Bytes Stream() {
+    Bytes bytes;
+    for (int32_t first = 1; first <= kFrames; first += kFramesPerBundle) {
+        KavoGame::JGameStream body(std::make_shared<KavoGame::MemoryStream>());
+        body.WriteUShort(KavoGame::kRootFsp);
+        body.WriteUShort(static_cast<uint16_t>(KavoGame::FspGameKey::FspPlayerFrame));
+        body.WriteUShort(kFramesPerBundle);
+        for (int32_t frame = first; frame < first + kFramesPerBundle; ++frame) {
+            body.WriteUShort(static_cast<uint16_t>(frame));
+            body.WriteByte(kInputs);
+            for (int32_t input = 0; input < kInputs; ++input) {
+                KavoGame::FspPlayerMove move;
+                move.m_thingType = static_cast<uint8_t>(EThingType::THINGCLASS_ACTOR);
+                move.m_dir = Direction(frame, input);
+                move.IsReplayMessage = true;
+                body.WriteUShort(static_cast<uint16_t>(move.GetMsgId()));
+                move.ToByte(body);
+            }
+        }
+        const auto& memory = static_cast<const KavoGame::MemoryStream&>(*body.GetStream());
+        const Bytes envelope = memory.Buffer()->substr(0, static_cast<size_t>(memory.Length()));
+        const uint16_t length = static_cast<uint16_t>(envelope.size());
+        bytes += Bytes{static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)} + envelope;
+    }
+    return bytes;
+}
+
+std::shared_ptr<SummingHero> Start(int32_t gameId) {
+    KavoGame::PVPStartParam param;
+    param.gameParam = {gameId, 1, 7, 1, 1};
+    GameServerManager::Instance()->Start(param);
+    auto hero = std::make_shared<SummingHero>(0);
+    CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, 0, hero);
+    return hero;
+}
+
+/// Parses the stream, hands its bundles to the frame buffer and runs every frame by fixed steps.
+void FrameSyncRun(benchmark::State& state) {
+    GameServerManager::Instance()->InitServerLogic();
+    const Bytes bytes = Stream();
+    for (auto _ : state) {
+        const auto hero = Start(1);
+        SocketInputStream input;
+        input.m_IsNeedCrypter = false;
+        std::vector<KavoGame::NetMessagePtr> bundles;
+        for (size_t at = 0; at < bytes.size(); at += 8192) {
+            input.Fill(BytesView(bytes).substr(at, 8192));
+            input.GenMsg(bundles);
+        }
+        for (const KavoGame::NetMessagePtr& bundle : bundles)
+            GameServerManager::Instance()->AddServerFrameMsg(bundle);
+        const KavoGame::FSPManager& frames = *GameServerManager::Instance()->GetFSPManager();
+        while (frames.GetCurrentFrameIndex() < kFrames * 2)
+            GameServerManager::Instance()->FixedUpdate();
+        benchmark::DoNotOptimize(hero->m_sum);
+    }
+}
+BENCHMARK(FrameSyncRun)->Name("FrameSync/run")->Unit(benchmark::kMillisecond);
+
+/// The same commands handed straight to the hero, with the same logic steps.
+void FrameSyncDirect(benchmark::State& state) {
+    GameServerManager::Instance()->InitServerLogic();
+    for (auto _ : state) {
+        const auto hero = Start(0);
+        for (int32_t frame = 1; frame <= kFrames * 2; ++frame) {
+            if (frame % 2 == 0)
+                for (int32_t input = 0; input < kInputs; ++input)
+                    hero->PushCommand(std::make_shared<CmdFspLogicMove>(Direction(frame / 2, input), MoveEnum::eFront));
+            GameServerManager::Instance()->EnterFrame(frame);
+        }
+        benchmark::DoNotOptimize(hero->m_sum);
+    }
+}
+BENCHMARK(FrameSyncDirect)->Name("FrameSync/direct")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kavo

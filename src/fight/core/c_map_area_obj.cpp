@@ -1,0 +1,66 @@
+#include "fight/core/c_map_area_obj.h"
+
+#include "base/logic/custom_math.h"
+#include "base/logic/fixed_math.h"
+#include "fight/core/c_map.h"
+#include "fight/core/creature_tables.h"
+#include "fight/view/c_effect_mgr.h"
+
+namespace kavo {
+
+using KavoGame::Vector2d;
+using KavoGame::FixedMath::Create;
+
+CMapAreaObj::CMapAreaObj(int32_t dataTypeId, int64_t uid)
+    : CObject(EThingType::THINGCLASS_MAPAREA, uid), m_DataTypeID(dataTypeId) {
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    const auto* table = CreatureTables::Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
+    if (const KavoGame::MapAreaCsvData* row = map && table ? table->GetCSVData(map->GetSceneId(), dataTypeId) : nullptr)
+        m_AreaData = *row;
+    if (!m_AreaData)
+        return;
+    const KavoGame::MapAreaCsvData& row = *m_AreaData;
+    m_curPos = Vector2d(Create(row.Pos.x * 2.0f), Create(row.Pos.z * 2.0f));
+    m_dirPos = Vector2d(KavoGame::CustomMath::GetSin(row.Dir), KavoGame::CustomMath::GetCos(row.Dir));
+    m_len = Create(row.Size.x);
+    m_width = Create(row.Size.z);
+}
+
+void CMapAreaObj::Destory() {
+    CObject::Destory();
+}
+
+void CMapAreaObj::EnterScene(CMap& scene) {
+    CalcBarrier();
+    CObject::EnterScene(scene);
+}
+
+void CMapAreaObj::SetShow(bool active) {
+    // A second show would otherwise leave the first pair on screen with no handle to take it down.
+    HideEffects();
+    m_isShow = active;
+    if (!active || !m_AreaData)
+        return;
+    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    const Vector3 at = CMap::LogicToWorld(m_curPos);
+    const Vector3 rotation = m_dirPos.ToVector3(0.0f) * 0.5f;
+    const Vector3 size = m_AreaData->Size;
+    const auto dir = static_cast<float>(m_AreaData->Dir);
+    m_MapAreaEffectId = effects.CreateEffect(kAreaEffect, at, rotation, [size, dir](int32_t handle) {
+        if (CEffectMgr::Effect* effect = CEffectMgr::CreateInstance(true)->Find(handle)) {
+            effect->scale = Vector3(size.x, size.z, size.y);
+            effect->euler = Vector3(0.0f, dir, 0.0f);
+        }
+    });
+    m_MapAreaArrowEffectId = effects.CreateEffect(kArrowEffect, at, rotation);
+}
+
+void CMapAreaObj::HideEffects() {
+    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    if (m_MapAreaEffectId != 0)
+        effects.DestroyEffect(std::exchange(m_MapAreaEffectId, 0));
+    if (m_MapAreaArrowEffectId != 0)
+        effects.DestroyEffect(std::exchange(m_MapAreaArrowEffectId, 0));
+}
+
+}  // namespace kavo

@@ -1,0 +1,248 @@
+#include "fight/sync/client_init.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fight/client.h"
+#include "fight/config/resource_factory.h"
+#include "fight/config/resources/res_info.h"
+#include "fight/config/scene_mgr.h"
+#include "fight/config/tables/csv_list_resource.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/hero_tables.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/edit_client.h"
+#include "fight/sync/fsp_messages.h"
+#include "fight/sync/game_client_mgr.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/sync/stat.h"
+#include "fight/ui/bridge/fg_docm_data.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/fg_event_system_mgr.h"
+
+namespace kavo {
+namespace {
+
+constexpr int32_t kFallbackOcc = 3;
+constexpr int32_t kSubLevelFrom = 10001;
+constexpr int32_t kTutorialMapId = 3;
+constexpr float kCsvTarget = 0.4f;
+
+KavoGame::HeroCsvData* HeroRow(int32_t id) {
+    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
+    const auto* table = registry ? registry->GetCsv<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) : nullptr;
+    return table ? table->GetData(id) : nullptr;
+}
+
+int32_t DefaultStage() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host->m_DefaultStageId : 1;
+}
+
+/// The account's actor id: nothing in this client sets it, so it is 0, a real uid.
+int64_t AccountActorId() {
+    return 0;
+}
+
+std::vector<StartHeroPara> DefaultTeam() {
+    return {{3, 1, 0, 1, {1, 1}}, {31, 1, 0, 2, {1, 1}}, {32, 1, 0, 3, {1, 1}}};
+}
+
+KavoGame::GameParam SinglePlayerParam(int32_t mapId, uint8_t difficulty) {
+    KavoGame::GameParam game;
+    game.authId = 1;
+    game.bAidifficult = difficulty;
+    game.id = 0;
+    game.mapId = mapId < 1 ? DefaultStage() : mapId;
+    game.randSeed = 1;
+    return game;
+}
+
+}  // namespace
+
+void ClientInit::InitListener() {
+    UtilFGNotifyLua::InitListener();
+    FGDocmData::Init();
+}
+
+ClientInit::~ClientInit() {
+    FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
+    bus->RemoveListener(FG_GameEvent::StartGame, {this, &ClientInit::StartGame});
+    bus->RemoveListener(FG_GameEvent::StartArchive, {this, &ClientInit::OnStartGameArchive});
+}
+
+bool ClientInit::Init() {
+    GameServerManager::Instance()->InitServerLogic();
+    GameClientMgr::Instance()->InitClientLogic();
+    FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
+    bus->AddListener(FG_GameEvent::StartGame, {this, &ClientInit::StartGame});
+    bus->AddListener(FG_GameEvent::StartArchive, {this, &ClientInit::OnStartGameArchive});
+    InitBaseConfig();
+    return true;
+}
+
+void ClientInit::InitBaseConfig() {
+    isFirstLoading = true;
+    KavoGame::Debuger::LogInfo("ClientInit", "开始初始化配置");
+    OnManifestLoaded();
+    m_strCurInfo = "Loading data：";
+    SetTargetPrecent(0.2f);
+}
+
+void ClientInit::Request(const char* url, const char* name, const char* type, Step step) {
+    auto entry = std::make_shared<KavoGame::ResInfo>();
+    entry->strUrl = url;
+    entry->strName = name;
+    entry->iType = type;
+    entry->m_bDepend = false;
+    const std::weak_ptr<ClientInit*> self = m_self;
+    ResourceFactory::CreateInstance(false)->LoadResource(entry, [self, step](const KavoGame::ResourcePtr& res) {
+        if (const auto alive = self.lock())
+            (*alive)->m_next = [init = *alive, step, res] { (init->*step)(res); };
+    });
+}
+
+void ClientInit::OnManifestLoaded() {
+    Request("config/allresinfo", "allresinfo", "resInfo", &ClientInit::OnResInfoLoaded);
+}
+
+// A file that fails to arrive still completes its request: the tables then stay as they were.
+void ClientInit::OnResInfoLoaded(const KavoGame::ResourcePtr& res) {
+    ResourceFactory::CreateInstance(false)->UnLoadResource(res, true);
+    KavoGame::CsvListResource::SetCsvList(KavoGame::CsvMgr::CreateInstance(false)->Tables());
+    Request("config/allcsvinfo", "allcsvinfo", "csvInfo", &ClientInit::OnCsvInfoLoaded);
+}
+
+// The fight UI registers no first panels, so their loading is done at once.
+void ClientInit::OnCsvInfoLoaded(const KavoGame::ResourcePtr& res) {
+    ResourceFactory::CreateInstance(false)->UnLoadResource(res, true);
+    m_strCurInfo = "Loading data：";
+    SetTargetPrecent(kCsvTarget);
+    OnInitFristUIEnd(0, 0);
+}
+
+void ClientInit::OnInitFristUIEnd(int32_t cur, int32_t max) {
+    m_curItemNum = cur;
+    m_maxItemNum = max;
+    // No panels to load count as all loaded.
+    SetTargetPrecent(max > 0 ? kCsvTarget + static_cast<float>(cur) / static_cast<float>(max) * 0.6f : 1.0f);
+}
+
+void ClientInit::SetTargetPrecent(float value) {
+    lastPercent = curPercent;
+    targetPercent = value;
+    passTime = 0;
+}
+
+bool ClientInit::Update(float /*fTime*/, float fElsp) {
+    if (const std::function<void()> step = std::exchange(m_next, nullptr))
+        step();
+    if (!isFirstLoading) {
+        // The scene's loading: the shown progress eases toward the loader's.
+        isFirstPreload = false;
+        const float loaded = SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
+        if (curPercent < loaded)
+            curPercent += fElsp * (loaded - curPercent) * 3;
+        curPercent = std::min(curPercent, 1.0f);
+        return true;
+    }
+    passTime = std::min(passTime + fElsp, delayTime);
+    curPercent = passTime * targetPercent + lastPercent * (delayTime - passTime);
+    if (curPercent >= 1)
+        OnLoadingEnd();
+    return true;
+}
+
+void ClientInit::OnLoadingEnd() {
+    isFirstLoading = false;
+    if (const Ref<EditClient> editor = EditClient::Instance()) {
+        editor->Procedure = ProcedureType::Loaded;
+        editor->StartEditClient();
+        return;
+    }
+    const Ref<Client> host = Client::Inst();
+    if (!host || !host->isTestMode)
+        return;
+    host->needPlayStartTimeline = true;
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 Value::From(StartGamePara(host->m_DefaultStageId, std::nullopt)));
+}
+
+void ClientInit::StartGame(const Value& param) {
+    const StartGamePara request = param.To<StartGamePara>();
+    const std::vector<StartHeroPara> heroes = request.m_HeroPara.value_or(DefaultTeam());
+    const bool has_sub_level = request.m_sceneId >= kSubLevelFrom;
+    const int32_t stage = has_sub_level ? request.m_sceneId / 100 : request.m_sceneId;
+    const int32_t sub_level = has_sub_level ? request.m_sceneId % 100 : 1;
+    curPercent = 0;
+
+    auto start = KavoGame::FspPlayerData::CreateMessage();
+    KavoGame::PVPStartParam& param_out = start->startParam;
+    param_out.playerCount = 0;
+    param_out.m_isReplay = false;
+    param_out.gameParam = SinglePlayerParam(stage, static_cast<uint8_t>(sub_level));
+    const int32_t map_id = param_out.gameParam.mapId;
+
+    for (const StartHeroPara& hero : heroes) {
+        KavoGame::HeroCsvData* row = HeroRow(hero.HeroId);
+        if (!row) {
+            KavoGame::Debuger::LogInfo("ClientInit", "传入的英雄id不存在:" + std::to_string(hero.HeroId));
+            continue;
+        }
+        KavoGame::PlayerData player;
+        player.userId = hero.HeroType == 1 ? AccountActorId() : GetValidOcc(hero.HeroId);
+        player.occ = GetValidOcc(hero.HeroId);
+        player.nHeadIconID = 1;
+        player.bRobot = hero.HeroType != 1;
+        player.wCamp = 1;
+        player.SetName(row->Name);
+        player.starNum = hero.StarNum;
+        player.curLevel = hero.Level;
+        player.mIndex = hero.HeroType - 1;
+        player.skillLv = hero.SkillLv;
+        if (hero.HeroType == 2 || hero.HeroType == 3) {
+            if (map_id == kTutorialMapId)
+                row->FollowPos1 = hero.HeroType == 2 ? Vector3(2, 0, 3) : Vector3(-2, 0, 0);
+            else
+                row->FollowPos1 = row->FollowPos;
+        }
+        param_out.players.push_back(std::move(player));
+        ++param_out.playerCount;
+    }
+    start->OnRecv();
+
+    using KavoGame::StatEvent;
+    if (map_id == 5 || map_id == 4)
+        KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG2_LOADING_BEGIN);
+    else if (map_id == 6)
+        KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG3_LOADING_BEGIN);
+}
+
+void ClientInit::OnStartGameArchive(const Value& para) {
+    const GameArchiveLoadInfo info = para.To<GameArchiveLoadInfo>();
+    if (!info.ContainFight) {
+        StartLoadRes(info.MapId);
+        return;
+    }
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 Value::From(StartGamePara(info.MapId, std::nullopt)));
+}
+
+void ClientInit::StartLoadRes(int32_t mapId) {
+    curPercent = 0;
+    auto start = KavoGame::FspPlayerData::CreateMessage();
+    start->startParam.playerCount = 0;
+    start->startParam.m_isReplay = false;
+    start->startParam.m_isTutorial = true;
+    start->startParam.gameParam = SinglePlayerParam(mapId, 1);
+    start->OnRecv();
+}
+
+int32_t ClientInit::GetValidOcc(int32_t occ) {
+    if (HeroRow(occ))
+        return occ;
+    KavoGame::Debuger::LogInfo("GetValidOcc", "occ不存在: {0}", {occ});
+    return kFallbackOcc;
+}
+
+}  // namespace kavo

@@ -1,0 +1,50 @@
+#include "fight/sync/edit_client.h"
+
+#include "fight/client.h"
+#include "fight/sync/fsp_messages.h"
+#include "fight/ui/fg_event_system_mgr.h"
+
+namespace kavo {
+namespace {
+
+constexpr int64_t kEditorActorId = 1;
+constexpr int32_t kEditorOcc = 3;
+
+}  // namespace
+
+void EditClient::OnCreate() {
+    m_EditClient = Ref<EditClient>(this);
+    if (m_EditorType != EditorType::SkillEditor && m_EditorType != EditorType::GameShotEditor)
+        return;
+    if (const Ref<Client> host = Client::Inst())
+        host->Init();
+}
+
+void EditClient::OnDestroy() {
+    if (m_EditClient.Get() == this)
+        m_EditClient = nullptr;
+}
+
+void EditClient::StartEditClient() {
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EditClient_GameStart);
+    auto start = KavoGame::FspPlayerData::CreateMessage();
+    KavoGame::PVPStartParam& param = start->startParam;
+    KavoGame::PlayerData player;
+    player.userId = kEditorActorId;
+    player.occ = kEditorOcc;
+    player.nHeadIconID = 1;
+    player.wCamp = 1;
+    param.players.push_back(player);
+    param.playerCount = 1;
+    param.m_isReplay = false;
+    param.m_isTutorial = true;
+    const Ref<Client> host = Client::Inst();
+    param.gameParam = {0, host ? host->m_DefaultStageId : 1, 1, 1, 1};
+    start->OnRecv();
+}
+
+void EditClient::OnMapLoaded() {
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EditClient_OnMapLoaded);
+}
+
+}  // namespace kavo

@@ -1,0 +1,207 @@
+#include "fight/sync/game_server_manager.h"
+
+#include "base/logic/custom_math.h"
+#include "base/number_format.h"
+#include "fight/config/tables/hero_tables.h"
+#include "fight/config/tables/map_tables.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_master_data.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/core/creature_tables.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/c_frame_time_mgr.h"
+#include "fight/ui/fg_event_system_mgr.h"
+
+namespace kavo {
+namespace {
+
+using KavoGame::Fixed;
+using KavoGame::Vector2d;
+
+constexpr uint16_t kSpeedUpLoadingState = 6;
+
+/// The account's actor id; nothing in this client sets it, so it is 0, a real uid.
+int64_t AccountActorId() {
+    const CMasterData* account = CMasterData::Instance();
+    return account ? account->GetPropNum(CREATURE_PROPID_ACTORID) : 0;
+}
+
+Fixed ToFixed(double value) {
+    return Fixed::FromRaw(static_cast<int64_t>(value * 65536.0));
+}
+
+/// A companion stands at the creation point plus its hero's follow offset turned by the facing.
+Vector2d CompanionOffset(const KavoGame::HeroCsvData* hero, int32_t degrees) {
+    if (!hero)
+        return {};
+    const Fixed cos = KavoGame::CustomMath::GetCos(degrees);
+    const Fixed sin = KavoGame::CustomMath::GetSin(degrees);
+    const Fixed x = ToFixed(hero->FollowPos1.x);
+    const Fixed z = ToFixed(hero->FollowPos1.z);
+    using KavoGame::FixedMath::Mul;
+    return {Mul(x, cos) + Mul(z, sin), Mul(z, cos) - Mul(x, sin)};
+}
+
+void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapListCsvInfo& map, int64_t mainPlayerId) {
+    const auto* heroes = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
+    const int32_t count = std::min(param.playerCount, static_cast<int32_t>(param.players.size()));
+    const Vector2d facing(KavoGame::CustomMath::GetSin(map.m_createDir), KavoGame::CustomMath::GetCos(map.m_createDir));
+    const Vector2d origin(ToFixed(map.m_createPos.x), ToFixed(map.m_createPos.y));
+    for (int32_t i = 0; i < count; ++i) {
+        const KavoGame::PlayerData& record = param.players[static_cast<size_t>(i)];
+        const KavoGame::HeroCsvData* hero = heroes ? heroes->GetData(record.occ) : nullptr;
+        const bool isMaster = record.userId == mainPlayerId;
+        const std::shared_ptr<CPlayer> player = isMaster
+                                                    ? std::shared_ptr<CPlayer>(CPlayerMgr::CreateMaster(record.userId))
+                                                    : CPlayerMgr::Create(record.userId);
+        if (!player)
+            continue;
+        player->SetLevel(record.curLevel);
+        player->SetRobot(record.bRobot);
+        player->SetStarNum(record.starNum);
+        player->InitPropNum(CREATURE_PROPID_OCCUPATION, record.occ);
+        player->InitPropNum(CREATURE_PROPID_INDEX, record.mIndex);
+        player->InitPropNum(CREATURE_PROPID_ACTORID, static_cast<int32_t>(record.userId));
+        player->InitPropNum(CREATURE_PROPID_REALCAMP, 1);
+        player->SetName(record.GetName());
+        player->SetPlayerHeadIcon(record.nHeadIconID);
+        player->SetTauntRatio(hero ? hero->TauntRatio : 0);
+        player->SetSkillLv(record.skillLv);
+        player->SetFacing(facing);
+        const Vector2d pos = isMaster ? origin : origin + CompanionOffset(hero, map.m_createDir);
+        player->SetIniPos(pos);
+        player->SetPos(pos);
+        CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, record.userId, player);
+    }
+}
+
+}  // namespace
+
+void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
+    Stop(true);
+    CThingMgr::CleanUp();
+    CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
+
+    const KavoGame::GameParam& game = param.gameParam;
+    m_context = std::make_shared<GameServerContext>();
+    m_context->param = game;
+    m_context->random.SetSeed(game.randSeed);
+    m_nBattleRoomID = game.id;
+    SetRandSeed(game.randSeed);
+    m_bPve = game.id < 1;
+
+    const auto* maps = CreatureTables::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(game.mapId) : nullptr;
+    if (!map) {
+        // Missing data ends the start, not the loading that asked for it: no frame manager, not running.
+        KavoGame::Debuger::LogError("GameServerManager", "场景配置找不到！sceneId:{0}", {game.mapId});
+        return;
+    }
+    const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(map->m_MapId, map->m_MapId);
+    scene->IsWinGame = true;
+    scene->m_NormalId = game.bAidifficult;
+    m_mainPlayerId = AccountActorId();
+    CreatePlayers(param, *map, m_mainPlayerId);
+
+    NewFrameManager(m_bPve);
+    m_isRunning = scene->CreateScene();
+}
+
+void GameServerManager::StartSLG() {
+    if (m_isRunning) {
+        KavoGame::Debuger::LogWarning(FormatIndexed("[{0}]GameManager::Start::IsRunning When Start -> Return",
+                                                    {m_context ? m_context->currentFrameIndex : 0}));
+        return;
+    }
+    CThingMgr::CleanUp();
+    CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
+    m_context = std::make_shared<GameServerContext>();
+    m_context->random.SetSeed(1);
+    m_context->isBeignControl = true;
+    m_bPve = true;
+    SetRandSeed(1);
+    NewFrameManager(true);
+    m_isRunning = true;
+}
+
+void GameServerManager::NewFrameManager(bool pve) {
+    m_mgrFSP = std::make_shared<KavoGame::FSPManager>();
+    m_mgrFSP->Start(pve);
+}
+
+void GameServerManager::Stop(bool isRelase) {
+    if (!isRelase)
+        return;
+    if (m_mgrFSP) {
+        m_mgrFSP->Stop();
+        m_mgrFSP = nullptr;
+    }
+    listPreFrameMsg.clear();
+    ReleaseGame();
+}
+
+void GameServerManager::ReleaseGame() {
+    if (!m_isRunning)
+        return;
+    m_isRunning = false;
+    if (m_context)
+        m_context->currentFrameIndex = 0;
+    m_nControlFrameID = 0;
+    m_bPve = false;
+    m_IsSycOk = true;
+    m_TestScenceID = 0;
+    m_speedUpInLoading = false;
+}
+
+void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
+    m_is_paused = isPause;
+    if (m_mgrFSP)
+        m_mgrFSP->PauseOrResume(isPause);
+    engine::Time::SetTimeScale(isPause && isForce ? 0 : 1);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PauseGame, isPause);
+}
+
+void GameServerManager::EnterFrame(int32_t frameIndex) {
+    if (!m_isRunning || !m_context)
+        return;
+    // A tear-down inside the step must not take the context from under it.
+    const std::shared_ptr<GameServerContext> context = m_context;
+    context->currentFrameIndex = frameIndex >= 0 ? frameIndex : context->currentFrameIndex + 1;
+    if (!context->isBeignControl)
+        return;
+    CFrameTimeMgr::CreateInstance(true)->Advance();
+    CMapMgr::EnterFrame(frameIndex);
+}
+
+void GameServerManager::AddServerFrameMsg(const KavoGame::NetMessagePtr& msg) {
+    if (!m_mgrFSP) {
+        listPreFrameMsg.push_back(msg);
+        return;
+    }
+    const std::shared_ptr<KavoGame::FSPManager> frames = m_mgrFSP;
+    const std::vector<KavoGame::NetMessagePtr> waiting = std::exchange(listPreFrameMsg, {});
+    for (const KavoGame::NetMessagePtr& early : waiting)
+        frames->AddServerFrameMsg(early);
+    frames->AddServerFrameMsg(msg);
+}
+
+void GameServerManager::SendMessage(const KavoGame::NetMessagePtr& msg) {
+    if (!m_bPve || !m_mgrFSP || msg->GetMsgId() == static_cast<uint32_t>(KavoGame::FspGameKey::FspGameResult))
+        return;
+    m_mgrFSP->SendFSPLocal(msg);
+}
+
+void GameServerManager::FixedUpdate() {
+    SingletonRegistry::FixedUpdate();
+    if (const std::shared_ptr<KavoGame::FSPManager> frames = m_mgrFSP)
+        frames->FixedUpdate();
+}
+
+void GameServerManager::SetGameInitState(uint16_t state) {
+    m_InitGameState = state;
+    if (state == kSpeedUpLoadingState)
+        m_speedUpInLoading = true;
+}
+
+}  // namespace kavo

@@ -1,0 +1,317 @@
+#include "app/audio/sound_manager.h"
+#include "app/config_util.h"
+#include "battle/battle_test.h"
+#include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/blood_bar.h"
+#include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_level.h"
+#include "battle/data/rts_battle_util.h"
+#include "battle/data/rts_effect_mgr.h"
+#include "battle/movement/troop_info.h"
+#include "platform/engine/class_registry.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/node.h"
+#include "platform/engine/object.h"
+#include "platform/engine/render/camera.h"
+#include "platform/pathfinding/path_grid.h"
+#include "resources/facade/res_mgr.h"
+#include "resources/legacy/resource_manager.h"
+#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/manager.h"
+
+namespace kavo::battle {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class BattleControllerTest : public test::BattleTest {
+protected:
+    BattleControllerTest() {
+        MsgManager::SetMsgToLuaCbk(
+            [this](std::string key, std::string text) { m_notices.push_back(key + " " + text); });
+        m_root = NewRoot();
+        Step();
+    }
+    ~BattleControllerTest() override {
+        engine::Time::SetTimeScale(1);
+        BattleSceneMgr::IsSimulator = false;
+        RTSBattleUtil::UnInitBattleLevelConfig();
+    }
+
+    Ref<Node> NewRoot() { return Build(*ResMgr::LoadText("UI/Scene/RTSBattle/rts_battle_root.node")); }
+    Ref<BattleSceneMgr> Mgr() const { return m_root->GetComponent<BattleSceneMgr>(); }
+
+    static void Send(std::string_view action, const std::string& json = {}) {
+        MsgManager::Broadcast("RTSBattle:" + std::string(action),
+                              json.empty() ? Params::New() : Params{{"str", Value(json)}});
+    }
+
+    /// Slots, commanders, set-up and the scene of map 20001, with one defender in slot 1.
+    void SetUpBattle() {
+        Send("action_init_troop_pos", R"({"enemy_pos": [{"pos": {"x": 50, "y": 0, "z": 70}, "direction": 5}],
+            "self_pos": [{"pos": {"x": 20, "y": 0, "z": 10}, "direction": 1},
+                         {"pos": {"x": 25, "y": 0, "z": 10}, "direction": 1},
+                         {"pos": {"x": 30, "y": 0, "z": 10}, "direction": 1}], "enemy_id": [2]})");
+        Send("action_parse_commander_info", R"([
+            {"a0": 100, "a1": 500, "a2": 35, "a3": 12, "a4": 4.8, "a5": 0, "a6": 0, "a7": 0, "a8": 0, "a9": 20},
+            {"a0": 80, "a1": 400, "a2": 30, "a3": 10, "a4": 3, "a5": 0, "a6": 0, "a7": 1, "a8": 0, "a9": 20}])");
+        const std::string enter = R"({\"floor_id\": 3, \"honor_point\": 30, \"troop\": [{\"m_id\": 1, )"
+                                  R"(\"m_save_num\": 250, \"m_conv_rate\": 0.5, \"m_attack_buff\": 0, )"
+                                  R"(\"m_defense_buff\": 0, \"m_health_buff\": 0, \"life_troop_list\": [1, 2]}], )"
+                                  R"(\"skill\": [{\"skill_id\": 9, \"skill_type\": 7, \"skill_value\": 5000, )"
+                                  R"(\"counter_list\": [], \"skill_duration\": 10, \"m_bound_type\": 0, )"
+                                  R"(\"skill_range\": 0, \"effect_frequency\": 4, \"associate_skill_frequency\": 0, )"
+                                  R"(\"associate_skill_value\": 0, \"effect_scale\": 15000, )"
+                                  R"(\"command_point_list\": [10, 20]}]})";
+        Send("action_enter_attack", R"({"battle_key": "k7", "enter_param": ")" + enter + R"("})");
+        Send("action_on_scene_loaded", R"({"map_id": 20001})");
+    }
+
+    int32_t Count(std::string_view prefix) const {
+        return static_cast<int32_t>(std::count_if(m_notices.begin(), m_notices.end(),
+                                                  [&](const std::string& n) { return n.starts_with(prefix); }));
+    }
+
+    void KillAll(const AIList& list) {
+        for (const Ref<AICharacterBase>& unit : AIList(list)) {
+            unit->TestSetCurHP(0);
+            unit->CheckDie({});
+        }
+    }
+
+    Ref<Node> m_root;
+    std::vector<std::string> m_notices;
+};
+
+TEST_F(BattleControllerTest, SetUpReadsSlotsRecordsAndTheSceneAndCreatesTheDefenders) {
+    SetUpBattle();
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    EXPECT_EQ(BattleSceneMgr::Instance, mgr);
+    EXPECT_EQ(mgr->m_self_pos_list.size(), 4u);
+    EXPECT_EQ(mgr->m_floor_id, 3);
+    EXPECT_EQ(mgr->GetCurCommandPoint(), 30);
+    EXPECT_EQ(mgr->GetSceneState(), EnumSceneState::SendTroop);
+    EXPECT_EQ(mgr->m_troop_info_list.at(0)->m_save_num, 250);
+    ASSERT_EQ(mgr->GetDefendTroop().size(), 1u);
+    const Ref<AICharacterBase> defender = mgr->GetDefendTroop()[0];
+    EXPECT_EQ(defender->GetID(), 101);
+    EXPECT_EQ(defender->GetNode()->Name(), "[101]troop_Solider");
+    EXPECT_EQ(defender->GetMoveSpeed(), 3.0f);
+    EXPECT_EQ(defender->GetAttackRange(), 3);
+    EXPECT_EQ(mgr->m_astar_asset_path, "UI/Scene/RTSBattle/astar_path_20001");
+    EXPECT_TRUE(mgr->m_astar_go);
+    EXPECT_EQ(mgr->NavigateMap()->GridGraph(), pathfinding::PathGrid::Active());
+
+    // Placing commanders from the scripts' side of the binding.
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        assert(mgr:GetBattleState() == EnumBattleState.NotStart)
+        mgr:action_create_commander({str = '{"commander_id": 1, "pos_index": 2}'})
+        assert(mgr:GetCommanderTransByPosIndex(2).name == "[2]troop_Solider")
+        mgr:action_change_commander_pos_index({str = '{"old_pos_index": 2, "new_pos_index": 3}'})
+        assert(mgr:GetCommanderTransByPosIndex(3).name == "[3]troop_Solider")
+        assert(mgr:GetMyAttackerTroop()[0]:GetID() == 3)
+    )");
+    EXPECT_THAT(m_notices,
+                Contains("RTSBattle:action_set_self_pos_commander_dict {\"pos_index\":2,\"commander_id\":1}"));
+    EXPECT_NE(
+        LuaError("BattleSceneMgr.Instance:action_create_commander({str = '{\"commander_id\": 1, \"pos_index\": 3}'})"),
+        "");
+    EXPECT_EQ(mgr->GetMyAttackerTroop().size(), 1u);
+}
+
+TEST_F(BattleControllerTest, ABattleSendsExactlyOneResult) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
+    // Each troop starts its steps within half a second of the begin.
+    Step(20, 0.05);
+    EXPECT_TRUE(Mgr()->GetMyAttackerTroop()[0]->m_can_update);
+    Send("action_battle_start_countdown_end");
+    Send("action_battle_start_countdown_end");
+    EXPECT_EQ(Count("RTSBattle:action_confirm_dungeon_rpg_enter {\"floor_id\":3,\"battle_key\":\"ak7\"}"), 1);
+
+    KillAll(Mgr()->GetDefendTroop());
+    Step();
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Win);
+    // The end countdown after a win changes nothing, nor does a start message.
+    Send("action_battle_end_countdown_end");
+    Send("action_battle_start_countdown_end");
+    Send("action_quit");
+    RunFor(1.5);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 1);
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 0);
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Win);
+}
+
+TEST_F(BattleControllerTest, ABattleWithoutAttackersIsLostAndQuitLosesOnlyARunningBattle) {
+    SetUpBattle();
+    Send("action_battle_begin");
+    Step();
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Lose);
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
+    Send("action_quit");
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
+}
+
+TEST_F(BattleControllerTest, PauseHoldsThePendingSuccessNotice) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    KillAll(Mgr()->GetDefendTroop());
+    Step();
+    Send("action_pause_game");
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(Mgr()->GetMyAttackerTroop()[0]->m_paused);
+    RunFor(3);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 0);
+    Send("action_resume_game");
+    RunFor(1.2);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 1);
+}
+
+TEST_F(BattleControllerTest, QuitSceneEmptiesTheRootsAndASecondBattleRunsOnTheSameAndOnANewController) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_quit_scene");
+    Step();
+    for (const std::string root :
+         {"ai_root", "tombstone_root", "damage_root", "skill_root", "effect_root", "bullet_root", "transport_root"})
+        EXPECT_EQ(m_root->Find("battle_root/" + root)->ChildCount(), 0) << root;
+    EXPECT_TRUE(Mgr()->GetMyAttackerTroop().empty());
+    EXPECT_FALSE(Mgr()->m_astar_go);
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::NotStart);
+    EXPECT_EQ(Mgr()->GetCurCommandPoint(), 30);
+    // A second tear-down finds nothing to undo.
+    Send("action_quit_scene");
+
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 2, "pos_index": 1})");
+    Send("action_battle_begin");
+    KillAll(Mgr()->GetDefendTroop());
+    RunFor(1.2);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 1);
+
+    Send("action_quit_scene");
+    engine::DestroyNow(m_root);
+    EXPECT_FALSE(BattleSceneMgr::Instance);
+    m_root = NewRoot();
+    Step();
+    // The old controller no longer listens: one new set of defenders, on the new controller alone.
+    SetUpBattle();
+    EXPECT_EQ(Mgr()->GetDefendTroop().size(), 1u);
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    KillAll(Mgr()->GetDefendTroop());
+    RunFor(1.2);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 2);
+}
+
+TEST_F(BattleControllerTest, DispatchLandsAHundredAtATimeAndSkillsCostByUse) {
+    SetUpBattle();
+    Send("action_troop_clicked", R"({"troop_id": 1})");
+    const std::string touch = R"({"position": {"x": 20, "y": 3, "z": 10}, "name": "battle_area_collider"})";
+    Send("action_click", touch);
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
+    Send("action_click", touch);
+    EXPECT_EQ(Count("RpgDispatchTroopsMain:action_update_troop_alive_num"), 0);
+    Send("action_click", touch);
+    EXPECT_THAT(m_notices,
+                Contains("RpgDispatchTroopsMain:action_update_troop_alive_num {\"troop_id\":1,\"alive_num\":250}"));
+    EXPECT_EQ(Count("RpgDispatchTroopsMain:action_confirm_troop"), 3);
+    EXPECT_EQ(m_root->Find("dispatch_area_root")->LocalScale(), Vector3(0));
+    Send("action_click", touch);
+    EXPECT_EQ(Count("RpgDispatchTroopsMain:action_confirm_troop"), 3);
+
+    // A boost is cast as soon as it is chosen: 30 points pay 10, then 20, then nothing.
+    Send("action_skill_clicked", R"({"skill_id": 9})");
+    Send("action_skill_clicked", R"({"skill_id": 9})");
+    Send("action_skill_clicked", R"({"skill_id": 9})");
+    EXPECT_EQ(Mgr()->GetCurCommandPoint(), 0);
+    EXPECT_EQ(Mgr()->GetSkillInfo(9)->m_used_time, 2);
+    EXPECT_EQ(Count("RpgDispatchTroopsMain:action_confirm_skill"), 2);
+    EXPECT_EQ(Mgr()->GetSceneState(), EnumSceneState::Normal);
+    EXPECT_THROW(Send("action_skill_clicked", R"({"skill_id": 4})"), Error);
+}
+
+TEST_F(BattleControllerTest, TouchesOutsideTheLandingAreaAreRejectedOnlyWhileSending) {
+    SetUpBattle();
+    Send("action_click", R"({"position": {"x": 20, "y": 0, "z": 10}, "name": "valid_collider"})");
+    EXPECT_EQ(Count("RpgBattleMain:action_add_click_send_troop_area_tip"), 0);
+    Send("action_troop_clicked", R"({"troop_id": 1})");
+    Send("action_click", R"({"position": {"x": 20, "y": 0, "z": 10}, "name": "valid_collider"})");
+    EXPECT_EQ(Count("RpgBattleMain:action_add_click_send_troop_area_tip"), 1);
+    Mgr()->IsHellFireMissleGoing = true;
+    Send("action_click", R"({"position": {"x": 20, "y": 0, "z": 10}, "name": "valid_collider"})");
+    EXPECT_EQ(Count("RpgBattleMain:action_add_click_send_troop_area_tip"), 1);
+    EXPECT_EQ(Count("RpgInvestigateTipsPop:action_close"), 2);
+}
+
+TEST_F(BattleControllerTest, ARetreatWithoutLandingCraftEndsWithinTenFrames) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    Mgr()->SetBattleState(EnumBattleState::Retreat);
+    EXPECT_EQ(Mgr()->GetMyAttackerTroop()[0]->GetCurState(), EnumAICharacterState::Retreat);
+    Step(10);
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
+    Send("action_battle_end_countdown_end");
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
+}
+
+TEST_F(BattleControllerTest, TombstonesTakeTheNearestFreeCellAndHiddenEffectsCanBeStopped) {
+    SetUpBattle();
+    const Ref<AICharacterBase> defender = Mgr()->GetDefendTroop().at(0);
+    const GridPtr first = Mgr()->FindNearestPlaceTombGrid(defender);
+    const GridPtr second = Mgr()->FindNearestPlaceTombGrid(defender);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(std::abs(first->x - second->x) + std::abs(first->y - second->y), 1);
+    EXPECT_EQ(second->y, first->y - 1);
+
+    const Ref<Node> flash = Node::Create("flash");
+    const int32_t fired = Mgr()->DelayHideEffect(flash, 0.2f);
+    const int32_t stopped = Mgr()->DelayHideEffect(Node::Create("other"), 0.2f);
+    EXPECT_TRUE(Mgr()->StopHideEffectCo(stopped));
+    RunFor(0.3);
+    EXPECT_FALSE(flash->ActiveSelf());
+    EXPECT_FALSE(Mgr()->StopHideEffectCo(fired));
+}
+
+TEST_F(BattleControllerTest, TheLevelSceneLoadTakesTheMapFromTheLevelRecord) {
+    Send("action_init_troop_pos", R"({"enemy_pos": [], "self_pos": [], "enemy_id": []})");
+    Send("action_load_scene", R"({"level": 10101, "mode": 0})");
+    EXPECT_EQ(Mgr()->m_astar_asset_path, "UI/Scene/RTSBattle/astar_path_20001");
+    EXPECT_TRUE(Mgr()->NavigateMap());
+}
+
+}  // namespace
+}  // namespace kavo::battle
+
+namespace kavo::battle {
+namespace {
+
+TEST_F(BattleControllerTest, BarsScaleWithTheZoomBetweenTheCameraLimits) {
+    SetUpBattle();
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    mgr->m_camera_default_size = 140;
+    mgr->m_camera_min_size = 68;
+    const Ref<Node> bar = Node::Create("bar", m_root->Find("blood_bar_root"));
+    struct Case {
+        float size;
+        float scale;
+    };
+    for (const Case& c : {Case{104, 1.5f}, Case{50, 2}, Case{160, 1}, Case{68, 2}}) {
+        mgr->m_camera->m_orthographic_size = c.size;
+        Step();
+        EXPECT_NEAR(bar->LocalScale().x, c.scale, 1e-5f) << c.size;
+    }
+    // An unchanged size leaves the bars alone.
+    bar->SetLocalScale(Vector3(7));
+    Step();
+    EXPECT_EQ(bar->LocalScale(), Vector3(7));
+}
+
+}  // namespace
+}  // namespace kavo::battle

@@ -1,0 +1,196 @@
+#include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/battle_util.h"
+#include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_util.h"
+#include "battle/units/ai_character_kinds.h"
+#include "battle/units/ai_character_rider.h"
+#include "battle/units/attack_point.h"
+#include "battle/units/battle_units_test.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/node.h"
+
+namespace kavo::battle {
+namespace {
+
+TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOne) {
+    const Ref<Post> actor = Add<Post>(50050, EnumAICharacterType::Solider, true, 100, 200);
+    actor->SetTroopCounter({5000, 2500, 0, 20000});
+    actor->SetBuildingCounter({10000, 5000});
+    struct Case {
+        EnumAICharacterType type;
+        int32_t building_id;
+        int32_t damage;
+    };
+    for (const Case& c : {Case{EnumAICharacterType::Solider, 0, 100}, Case{EnumAICharacterType::Tank, 0, 50},
+                          Case{EnumAICharacterType::ArmoredVehicle, 0, 50}, Case{EnumAICharacterType::Plane, 0, 0},
+                          Case{EnumAICharacterType::Rocket, 0, 400}, Case{EnumAICharacterType::Rider, 0, 200},
+                          Case{EnumAICharacterType::Tower, 8, 200}, Case{EnumAICharacterType::Tower, 9, 100},
+                          // Entries 2 and 3 are missing from the building list.
+                          Case{EnumAICharacterType::Tower, 10, 200}, Case{EnumAICharacterType::Tower, 11, 200},
+                          Case{EnumAICharacterType::Wall, 0, 200}}) {
+        const Ref<Post> target = Add<Post>(60060, c.type, false, 100, 0);
+        target->GameBuildingId = c.building_id;
+        EXPECT_EQ(AICharacterBase::DamageCalculation(actor, target), c.damage) << EnumName(c.type) << c.building_id;
+    }
+    BattleSceneMgr::IsSimulator = true;
+    m_mgr->BattleConfig->simulator_not_die = true;
+    EXPECT_EQ(actor->DamageCalculation(actor), 0);
+    BattleSceneMgr::IsSimulator = false;
+}
+
+TEST_F(BattleUnitsTest, HitsStopAtZeroAndAUnitDiesOnce) {
+    const Ref<Post> unit = Add<Post>(50050, EnumAICharacterType::Solider, true, 30, 0);
+    unit->IsInvincible = true;
+    unit->OnAttacked(50, EnumAttackType::Bullet, {}, Vector3(0), {});
+    EXPECT_EQ(unit->GetCurrentHP(), 30);
+    unit->IsInvincible = false;
+    unit->OnAttacked(20, EnumAttackType::None, {}, Vector3(0), {});
+    EXPECT_EQ(unit->GetCurrentHP(), 10);
+    EXPECT_FALSE(unit->IsDead());
+    unit->OnAttacked(50, EnumAttackType::Bullet, {}, Vector3(0), {});
+    unit->OnAttacked(50, EnumAttackType::Bullet, {}, Vector3(0), {});
+    EXPECT_EQ(unit->GetCurrentHP(), 0);
+    EXPECT_TRUE(unit->IsDead());
+    EXPECT_EQ(unit->m_deaths, 1);
+    for (const Ref<Node>& child : unit->GetNode()->Children())
+        EXPECT_FALSE(child->ActiveSelf());
+    unit->OnHeal(5);
+    EXPECT_EQ(unit->GetCurrentHP(), 5);
+}
+
+TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAClone) {
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    std::vector<Ref<Post>> attackers;
+    for (int32_t i = 0; i < 5; ++i)
+        attackers.push_back(Add<Post>(50045 + i, EnumAICharacterType::Solider, true, 100, 0));
+    ASSERT_TRUE(target->HasAttackPoint(attackers[0]));
+    std::vector<AttackPointPtr>& ring = target->m_attack_point_mgr->m_atk_range_grid_dic.At(1);
+    const size_t slots = ring.size();
+    ASSERT_GE(slots, 5u);
+    std::set<AttackPoint*> taken;
+    for (const Ref<Post>& attacker : attackers)
+        taken.insert(target->m_attack_point_mgr->GetAttackPoint(attacker).get());
+    EXPECT_EQ(taken.size(), 5u);
+    for (size_t i = 5; i < slots; ++i)
+        target->m_attack_point_mgr->GetAttackPoint(attackers[0]);
+    EXPECT_NE(target->m_attack_point_mgr->GetAttackPoint(attackers[1]), nullptr);
+    EXPECT_EQ(ring.size(), slots + 1);
+
+    // A dying target frees every slot it handed out, and the holders forget them.
+    attackers[2]->SetOccupiedAttackPoint(target->m_attack_point_mgr->GetAttackPoint(attackers[2]));
+    target->OnAttacked(100, EnumAttackType::None, {}, Vector3(0), {});
+    EXPECT_EQ(attackers[2]->m_occupied_attack_point, nullptr);
+    EXPECT_TRUE(target->m_attack_point_mgr->m_atk_range_grid_dic.empty());
+}
+
+TEST_F(BattleUnitsTest, AnInfantrymanWalksToItsTargetAimsFiresAndTakesTheCounterHit) {
+    const Ref<AICharacterSolider> soldier =
+        Add<AICharacterSolider>(50040, EnumAICharacterType::Solider, true, 100, 30, 4);
+    soldier->SetAttackDelayTime(0.3f);
+    const Ref<Post> defender = Add<Post>(50052, EnumAICharacterType::Solider, false, 100, 8);
+    const Vector3 start = soldier->GetNode()->Position();
+
+    ASSERT_TRUE(RunUntil([&] { return soldier->GetCurState() == EnumAICharacterState::Attack; }));
+    EXPECT_GT(glm::length(soldier->GetNode()->Position() - start), 5 * AStarMap::GridUnit);
+    EXPECT_EQ(soldier->GetAttackTarget(), Ref<AICharacterBase>(defender));
+    EXPECT_EQ(defender->GetCurrentHP(), 100);
+
+    // The hit lands after the attack delay, and the one it hits answers with its own attack.
+    ASSERT_TRUE(RunUntil([&] { return soldier->m_cur_attack_times == 1; }));
+    Step(10);
+    EXPECT_EQ(defender->GetCurrentHP(), 100);
+    Step(15);
+    EXPECT_EQ(defender->GetCurrentHP(), 70);
+    EXPECT_EQ(soldier->GetCurrentHP(), 92);
+    // The next shot waits for the attack interval.
+    Step(20);
+    EXPECT_EQ(soldier->m_cur_attack_times, 1);
+    ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 40; }));
+}
+
+TEST_F(BattleUnitsTest, ARangersDamageLandsWhenItsEffectArrives) {
+    const Ref<AICharacterSolider> ranger = Add<AICharacterSolider>(50040, EnumAICharacterType::Solider, true, 100, 30);
+    ranger->SetCommanderType(EnumCommanderType::Ranger);
+    ranger->m_attack_effect = Node::Create("flying", m_root);
+    ranger->m_attack_range = 20;
+    const Ref<Post> defender = Add<Post>(50060, EnumAICharacterType::Solider, false, 100, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return ranger->m_cur_attack_times == 1; }));
+    // 20 cells at 20 cells a second.
+    Step(30);
+    EXPECT_EQ(defender->GetCurrentHP(), 100);
+    EXPECT_TRUE(ranger->m_attack_effect->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 70; }));
+    EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
+}
+
+TEST_F(BattleUnitsTest, ACounterHitLeavesAttackZeroButNeverKills) {
+    const Ref<AICharacterSolider> soldier = Add<AICharacterSolider>(50050, EnumAICharacterType::Solider, true, 10, 30);
+    const Ref<Post> defender = Add<Post>(50052, EnumAICharacterType::Solider, false, 100, 50);
+    soldier->BeCounterAttack(defender);
+    EXPECT_EQ(soldier->GetCurrentHP(), 0);
+    EXPECT_EQ(soldier->GetAtk(), 0);
+    EXPECT_FALSE(soldier->IsDead());
+    soldier->OnAttacked(1, EnumAttackType::None, {}, Vector3(0), defender);
+    EXPECT_TRUE(soldier->IsDead());
+}
+
+TEST_F(BattleUnitsTest, ADecoyDrawsItsVictimsAndReleasesOnlyTheLiving) {
+    const Ref<AICharacterSolider> near = Add<AICharacterSolider>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<AICharacterSolider> doomed = Add<AICharacterSolider>(50052, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> decoy = Add<Post>(50055, EnumAICharacterType::Solider, true, 100, 0);
+    const Ref<Post> other = Add<Post>(50058, EnumAICharacterType::Solider, true, 100, 0);
+    for (const Ref<AICharacterSolider>& unit : {near, doomed}) {
+        unit->Taunted(decoy);
+        EXPECT_TRUE(unit->m_is_taunted);
+        EXPECT_EQ(unit->GetAttackTarget(), Ref<AICharacterBase>(decoy));
+    }
+    doomed->OnAttacked(500, EnumAttackType::None, {}, Vector3(0), {});
+    ASSERT_TRUE(doomed->IsDead());
+
+    near->CancelTaunted(other);
+    EXPECT_TRUE(near->m_is_taunted);
+    for (const Ref<AICharacterSolider>& unit : {near, doomed})
+        unit->CancelTaunted(decoy);
+    EXPECT_FALSE(near->m_is_taunted);
+    EXPECT_EQ(near->GetCurState(), EnumAICharacterState::Idle);
+    EXPECT_FALSE(near->GetAttackTarget());
+    EXPECT_FALSE(doomed->m_is_taunted);
+    EXPECT_EQ(doomed->GetCurState(), EnumAICharacterState::Die);
+}
+
+TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
+    const Ref<AICharacterRider> rider = Add<AICharacterRider>(50030, EnumAICharacterType::Rider, true, 100, 30, 8);
+    const Ref<Post> defender = Add<Post>(50050, EnumAICharacterType::Solider, false, 1000, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() < 1000; }));
+    EXPECT_EQ(defender->GetCurrentHP(), 970);
+    EXPECT_FALSE(rider->GetAttackTarget());
+    const Vector3 struck_at = rider->GetNode()->Position();
+    const Vector3 run_out_goal = rider->m_move_to_pos;
+    // Measured after the frame of the blow, in which the rider rode on a little.
+    EXPECT_NEAR(glm::length(BattleUtil::IgnoreY(run_out_goal - struck_at)), 30 * AStarMap::GridUnit, 0.2f);
+    Step(30);
+    EXPECT_EQ(defender->GetCurrentHP(), 970);
+
+    ASSERT_TRUE(RunUntil([&] { return rider->GetCurState() == EnumAICharacterState::Idle; }));
+    ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 940; }));
+}
+
+TEST_F(BattleUnitsTest, AFallenAttackerStaysPutAndMarksATombstoneCell) {
+    const Ref<AICharacterSolider> soldier = Add<AICharacterSolider>(50050, EnumAICharacterType::Solider, true, 10, 0);
+    const Ref<Post> killer = Add<Post>(50052, EnumAICharacterType::Solider, false, 10, 0);
+    const Vector3 at = soldier->GetNode()->Position();
+    soldier->OnAttacked(10, EnumAttackType::Bullet, {}, Vector3(0), killer);
+    ASSERT_TRUE(soldier->IsDead());
+    EXPECT_EQ(soldier->m_killed_by_ai, Ref<AICharacterBase>(killer));
+    Step(60);
+    EXPECT_EQ(soldier->GetNode()->Position(), at);
+    EXPECT_EQ(m_mgr->m_tomb_data[(50 - 1) * 100 + (50 - 1)], 1);
+    // A second lethal blow finds the troop dead already.
+    soldier->OnAttacked(10, EnumAttackType::Bullet, {}, Vector3(0), killer);
+    EXPECT_EQ(std::count(m_mgr->m_tomb_data.begin(), m_mgr->m_tomb_data.end(), 1), 1);
+}
+
+}  // namespace
+}  // namespace kavo::battle

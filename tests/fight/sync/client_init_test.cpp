@@ -1,0 +1,64 @@
+#include "fight/sync/client_init.h"
+
+#include <gtest/gtest.h>
+
+#include "fight/client.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "game_support/game_test.h"
+#include "platform/engine/clock.h"
+
+namespace kavo {
+namespace {
+
+struct FightStartUp : test::GameTest {
+    Client& Host(bool testMode) {
+        Build(std::string(R"({"name": "FightGame", "components": [{"type": "Client", "isTestMode": )") +
+              (testMode ? "true" : "false") + "}]}");
+        return *Client::Inst();
+    }
+    static const KavoGame::GameParam& Started() { return GameServerManager::Instance()->Context()->param; }
+};
+
+TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterTheProgressHasRun) {
+    Client& host = Host(false);
+    host.Init();
+    EXPECT_TRUE(ClientInit::isFirstLoading) << "the login tests it right after the start";
+    const float start = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    EXPECT_GE(engine::Time::GameTime() - start, host.GameInit()->delayTime);
+    EXPECT_FALSE(GameServerManager::Instance()->Context()) << "outside test mode the loading end starts nothing";
+    EXPECT_FALSE(host.needPlayStartTimeline);
+}
+
+TEST_F(FightStartUp, InTestModeTheLoadingEndStartsTheDefaultStage) {
+    Client& host = Host(true);
+    host.Init();
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    EXPECT_TRUE(host.needPlayStartTimeline);
+    EXPECT_EQ(Started().mapId, 1);
+    EXPECT_TRUE(GameServerManager::Instance()->IsPve());
+}
+
+TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
+    Client& host = Host(false);
+    host.Init();
+    struct Case {
+        int32_t sceneId;
+        int32_t mapId;
+        uint8_t subLevel;
+    };
+    for (const Case c : {Case{10203, 102, 3}, Case{10000, 10000, 1}, Case{0, 1, 1}}) {
+        FG_EventSystemMgr::Instance()->DispatchEvent(
+            FG_GameEvent::StartGame,
+            Value::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+        EXPECT_EQ(Started().mapId, c.mapId) << c.sceneId;
+        EXPECT_EQ(Started().bAidifficult, c.subLevel) << c.sceneId;
+        EXPECT_EQ(Started().id, 0);
+        EXPECT_EQ(Started().randSeed, 1);
+    }
+    EXPECT_THROW(FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, 5), Error);
+}
+
+}  // namespace
+}  // namespace kavo

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "fight/config/level/spawn_mgr.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/core/tabl_select.h"
+#include "fight/fight_tables_support.h"
+#include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fsp_messages.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
+
+namespace kavo {
+namespace {
+
+using KavoGame::eAllCSV;
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+constexpr int32_t kMonsterColumns = 36;
+constexpr int32_t kGrunt = 2001;
+constexpr int32_t kBoss = 2002;
+constexpr int32_t kNeutral = 2003;
+
+// A grunt of camp 2, a boss of camp 2 with a display row, and a neutral drum of camp 0; all removed 64 ms after death.
+const std::string kMonsters = test::CsvText(
+    kMonsterColumns, {
+                         "2001,grunt,grunt,1,1,0,2,1,100,100,1,2,2,0,0,10,0,0,0,64,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                         "2002,boss,boss,1,1,0,2,1,500,100,1,2,2,0,0,10,0,0,0,64,0,2,1,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                         "2003,drum,drum,6,1,0,0,1,100,100,1,2,2,0,0,10,0,0,0,64,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                     });
+const std::string kBossInfo = test::CsvText(5, {"2002,1,1,boss,1"});
+// Stage 1, spawner 7: three grunts at world (5, 0, 5), the first at once, then one every 64 ms.
+const std::string kSpawners = test::CsvText(12, {"1,7,2001,0,5;0;5,0,3,0,64,0,0,0"});
+
+class Fight : public testing::Test {
+protected:
+    Fight() {
+        m_logic.InitServerLogic();
+        test::LoadTables({{eAllCSV::eAC_CsvMapCfg, test::kMaps},
+                          {eAllCSV::eAC_CsvSceneCfg, test::kScenes},
+                          {eAllCSV::eAC_CsvMonsterCfg, kMonsters},
+                          {eAllCSV::eAC_CsvBossInfoCfg, kBossInfo},
+                          {eAllCSV::eAC_CsvMonsterSpawnerCfg, kSpawners}});
+    }
+    ~Fight() override {
+        CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+        CThingMgr::CleanUp();
+    }
+
+    /// A single-player fight on map 1 with the account's hero, uid 0, under control.
+    std::shared_ptr<CMap> Start() {
+        KavoGame::PVPStartParam param;
+        param.gameParam = {0, 1, 7, 1, 1};
+        KavoGame::PlayerData hero;
+        hero.userId = 0;
+        hero.occ = 31;
+        param.players = {hero};
+        param.playerCount = 1;
+        m_logic.Start(param);
+        KavoGame::FspControlStart().OnRecv();
+        return CMapMgr::GetMainScene();
+    }
+
+    std::shared_ptr<CMonster> Monster(CMap& scene, int32_t id, Vector2d pos) {
+        return scene.CreateMonster(id, pos, 0, 2.0f, 2.0f, 0, nullptr, {});
+    }
+
+    void Steps(int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            m_logic.FixedUpdate();
+    }
+
+    GameServerManager& m_logic = *GameServerManager::Instance();
+};
+
+TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGameOver) {
+    int32_t gameOvers = 0;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const Value&) { ++gameOvers; });
+    for (int32_t left = 0; left < 2; ++left) {
+        const std::shared_ptr<CMap> scene = Start();
+        ASSERT_TRUE(scene && m_logic.IsRunning());
+        EXPECT_EQ(Monster(*scene, kGrunt, Vector2d::FromInts(10, 10))->GetId(), 1);
+        EXPECT_EQ(Monster(*scene, kBoss, Vector2d::FromInts(12, 10))->GetId(), 2);
+        CMonsterMgr::SetSelectMonster(2);
+        Steps(5);
+        // The end of the waves is under way when the user leaves.
+        scene->OnAllShotOver(0);
+        Steps(5);
+        CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+        EXPECT_FALSE(CMapMgr::GetMainScene());
+        EXPECT_FALSE(CMonsterMgr::Get(1));
+    }
+
+    const std::shared_ptr<CMap> scene = Start();
+    EXPECT_EQ(CMonsterMgr::GetSelectedMonster(), -1) << "no lock survives into the next fight";
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(master) << "the account's uid 0 is the master's";
+    EXPECT_EQ(master->GetId(), 0);
+    EXPECT_EQ(master->GetPos(), Vector2d::FromInts(10, 20));
+    EXPECT_EQ(master->GetDir(), Vector2d::right);
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    EXPECT_EQ(boss->GetId(), 1);
+    Steps(2);
+    boss->KillSelf();
+    scene->OnAllShotOver(0);
+    Steps(60);
+    EXPECT_EQ(gameOvers, 1);
+}
+
+TEST_F(Fight, StartsNothingWithoutItsMapRecord) {
+    KavoGame::PVPStartParam param;
+    param.gameParam = {0, 404, 7, 1, 1};
+    m_logic.Start(param);
+    EXPECT_FALSE(m_logic.IsRunning());
+    EXPECT_FALSE(m_logic.GetFSPManager());
+}
+
+TEST_F(Fight, ASpawnGroupReleasesItsMonstersOneAtATimeAndCompletesOnce) {
+    const std::shared_ptr<CMap> scene = Start();
+    SpawnMgr& spawner = *SpawnMgr::Instance();
+    int32_t completions = 0;
+    spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(7, 4, 1, 33, false, false), [&](int32_t serial) {
+        EXPECT_EQ(serial, 33);
+        ++completions;
+    });
+    EXPECT_TRUE(spawner.IsExistGroupInShot(4));
+    std::vector<int32_t> counts;
+    for (int32_t frame = 0; frame < 12; ++frame) {
+        Steps(1);
+        counts.push_back(CMonsterMgr::Table().Count());
+    }
+    for (size_t i = 1; i < counts.size(); ++i)
+        EXPECT_LE(counts[i] - counts[i - 1], 1) << "frame " << i;
+    EXPECT_EQ(counts.back(), 3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(spawner.IsExistGroupInShot(4));
+
+    const std::shared_ptr<CMonster> first = CMonsterMgr::Get(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->SpawnGroupId, 7);
+    EXPECT_EQ(first->ShotId, 4);
+    EXPECT_EQ(first->GetPos(), Vector2d::FromInts(10, 10)) << "world units become logic units";
+    EXPECT_EQ(first->getCampId(), 2);
+
+    // A batch cleared before it finishes also reports once.
+    int32_t cleared = 0;
+    spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(7, 5, 1, 34, false, false), [&](int32_t) { ++cleared; });
+    spawner.ClearAllGrounp();
+    Steps(3);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(spawner.IsExistGroup());
+}
+
+TEST_F(Fight, TheMasterAimsByFacingFirstThenByPriorityAndPrefersTheLockedMonster) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(master);
+    master->SetPos(Vector2d::FromInts(100, 100));
+    master->SetFacing(Vector2d::up);
+    // 20 degrees off at 1 unit, then 10 degrees off at 9 units, and a neutral drum straight ahead.
+    const auto near = Monster(*scene, kGrunt, Vector2d::FromDoubles(100.342, 100.940));
+    const auto ahead = Monster(*scene, kGrunt, Vector2d::FromDoubles(101.563, 108.863));
+    Monster(*scene, kNeutral, Vector2d::FromInts(100, 103));
+    Steps(1);
+
+    EXPECT_EQ(master->GetTarget(0, 20), ahead.get()) << "away from the facing, the smaller angle wins";
+    EXPECT_FALSE(master->needReScan);
+    EXPECT_EQ(TablSelect::GetCandidates().size(), 2u) << "a creature of camp 0 is never a candidate";
+    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), ahead.get())
+        << "a living target in reach is kept";
+    master->needReScan = true;
+    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), near.get()) << "by priority alone";
+
+    CMonsterMgr::SetSelectMonster(ahead->GetId());
+    master->needReScan = true;
+    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), ahead.get());
+
+    ahead->KillSelf();
+    near->KillSelf();
+    EXPECT_EQ(master->GetTarget(0, 20), nullptr);
+}
+
+TEST_F(Fight, ABossDeathRaisesItsEventsOnceAndTheSceneDropsItAfterItsDelay) {
+    const std::shared_ptr<CMap> scene = Start();
+    int32_t created = 0;
+    std::vector<int64_t> dead;
+    FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
+    bus.AddListener(FG_GameEvent::CreateBoss, [&](const Value&) { ++created; });
+    bus.AddListener(FG_GameEvent::BossDead, [&](const Value& id) { dead.push_back(id.AsInteger()); });
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(20, 20));
+    const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, Vector2d::FromInts(30, 20));
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(CMonsterMgr::GetBoss(), boss);
+    Steps(1);
+
+    boss->KillSelf();
+    boss->KillSelf();
+    EXPECT_EQ(dead, std::vector<int64_t>{kBoss});
+    EXPECT_EQ(CMonsterMgr::GetBoss(), boss) << "a dead boss stays until the scene drops it";
+    EXPECT_FALSE(CMonsterMgr::IsExistMonster()) << "the boss's death cleared the spawned monsters too";
+    EXPECT_TRUE(grunt->IsDie());
+    Steps(3);
+    EXPECT_FALSE(CMonsterMgr::Get(boss->GetId()));
+    EXPECT_EQ(dead.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kavo
