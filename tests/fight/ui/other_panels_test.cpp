@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fight/client.h"
 #include "fight/ui/panels/ui_panel_abtest.h"
 #include "fight/ui/panels/ui_panel_loading.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/ui/panels/ui_panel_room.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -109,6 +111,22 @@ TEST_F(CheckpointPanel, AVersionButtonEnlargesItselfAndRebuildsTheCheckpointList
     m_panel->nodeClose->OnPointerClick({});
     EXPECT_FALSE(m_panel->nodeRoot->ActiveSelf());
     EXPECT_EQ(m_panel->BBtn->GetNode()->LocalScale(), Vector3(1));
+}
+
+TEST_F(OtherPanels, TheHostPutsTheLoadingScreenOnItsNodeHiddenWithItsSliderFed) {
+    Build(R"({"name": "panel_init", "children": [{"name": "panel", "children": [
+        {"name": "dynamic", "children": [{"name": "bottom", "children": [
+            {"name": "slider", "components": [{"type": "CanvasSlider"}]},
+            {"name": "text_pct", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]}]})");
+    Node::Create("FightGame")->AddComponent<Client>();
+    const Ref<UIPanelResInit> screen = Client::Inst()->m_uiResInit;
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->IsShow());
+    EXPECT_TRUE(screen->m_panel->ActiveSelf());
+    screen->SetProgress(0.5f);
+    screen->SetText("Loading");
+    EXPECT_FLOAT_EQ(screen->m_slider->GetValue(), 0.5f);
+    EXPECT_EQ(screen->m_text->GetText(), "Loading");
 }
 
 }  // namespace
