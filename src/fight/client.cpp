@@ -9,6 +9,7 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
@@ -40,6 +41,16 @@ Ref<Client> Client::Inst() {
     }
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     return m_client;
+}
+
+void Client::InitUI() {
+    const Ref<Node> panel = Node::FindInScene("panel_init");
+    if (!panel)
+        return;
+    m_uiResInit = panel->AddComponent<UIPanelResInit>();
+    m_uiResInit->Init();
+    m_uiResInit->ShowPanel(true);
+    m_uiResInit->ShowPanel(false);
 }
 
 void Client::Init() {

@@ -11,6 +11,7 @@
 namespace kavo {
 
 class ClientInit;
+class UIPanelResInit;
 
 enum class EnumDeviceLevel : int32_t { Low = 0, Medium = 1, High = 2 };
 
@@ -33,7 +34,8 @@ public:
     void Init();
 
     void PerformanceSettings();
-    void InitUI() {}
+    /// Puts the loading view on the scene's "panel_init", shown and hidden once so that it starts hidden.
+    void InitUI();
     void InitDeviceLevel();
     void InitApplicationFrame();
     void InitPerfConfigByDeviceLevel();
@@ -87,6 +89,8 @@ public:
     bool m_FreeMode = true;
     EnumDeviceLevel _deviceLevel = EnumDeviceLevel::Low;
     int32_t SelectCharacterIndex = 1;
+    /// Empty without "panel_init".
+    Ref<UIPanelResInit> m_uiResInit;
 
 protected:
     void OnStart() override;

@@ -5,6 +5,11 @@
 #include "fight/core/core_bindings.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/singleton.h"
+#include "fight/ui/components/ui_animation_help.h"
+#include "fight/ui/components/ui_circle_item.h"
+#include "fight/ui/components/ui_event_listener.h"
+#include "fight/ui/components/ui_gray.h"
+#include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/ui/ui_rich_text.h"
 #include "fight/view/entities/fg_animation_event.h"
 #include "game.h"
@@ -35,6 +40,15 @@ void RegisterFight(script::Module& lua) {
             [](FG_AnimationEvent& event, int32_t type) { event.eventType = static_cast<FG_GameEvent>(type); })
         .Method("DispatchAnimatorEvent", &FG_AnimationEvent::DispatchAnimatorEvent)
         .Method("SelectStageId", &FG_AnimationEvent::SelectStageId);
+    engine::RegisterClass<KavoGame::UIEventListener>("UIEventListener");
+    engine::RegisterClass<KavoGame::UIGray>("UIGray");
+    engine::RegisterClass<KavoGame::UICircleItem>("UICircleItem")
+        .Field("rad", &KavoGame::UICircleItem::m_rad)
+        .Field("max_layout_index", &KavoGame::UICircleItem::m_maxLayoutIndex)
+        .Field("max_circle_id", &KavoGame::UICircleItem::m_maxCicleID);
+    engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
+        .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
+    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
     BindBaseSingleton(lua);
     BindFightCore(lua);
 }

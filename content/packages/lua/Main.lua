@@ -1,5 +1,6 @@
 -- The client runs this file, calls Main, and calls MainInit once the assets are current.
 
+require "core.docs"
 local Home = require "screens.home"
 local Server = require "core.server"
 local Window = require "core.window"

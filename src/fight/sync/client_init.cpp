@@ -16,6 +16,8 @@
 #include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
+#include "fight/ui/bridge/fg_docm_data.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/fg_event_system_mgr.h"
 
 namespace kavo {
@@ -57,6 +59,11 @@ KavoGame::GameParam SinglePlayerParam(int32_t mapId, uint8_t difficulty) {
 }
 
 }  // namespace
+
+void ClientInit::InitListener() {
+    UtilFGNotifyLua::InitListener();
+    FGDocmData::Init();
+}
 
 ClientInit::~ClientInit() {
     FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();

@@ -53,8 +53,9 @@ public:
     ClientInit& operator=(const ClientInit&) = delete;
     ~ClientInit();
 
-    /// Prepares the fight mode's listeners before the first fight.
-    static void InitListener() {}
+    /// Where the fight mode hooks onto the message bus after each start, a restart's included: the restart drops
+    /// every registration of the bus.
+    static void InitListener();
 
     bool Init();
     /// The per-frame step: a finished load goes on, and the shown progress moves toward its target.

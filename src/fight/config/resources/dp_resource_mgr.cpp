@@ -1,6 +1,8 @@
 #include "fight/config/resources/dp_resource_mgr.h"
 
 #include "base/console.h"
+#include "fight/ui/frame/ui_static_res_handler.h"
+#include "platform/engine/render/font.h"
 
 namespace kavo {
 
@@ -9,6 +11,11 @@ void DPResourceMgr::Add(const std::string& name, Ref<engine::Bundle> bundle) {
         console::LogError("添加依赖资源重复错误：" + name);
         return;
     }
+    // The static interface's fonts give way to those of the font bundle.
+    const Ref<KavoGame::UIStaticResHandler> fonts = KavoGame::UIStaticResHandler::Inst();
+    if (fonts && bundle && name.find("youyuan") != std::string::npos)
+        for (const Ref<engine::Font>& font : bundle->LoadAllAssets<engine::Font>())
+            fonts->ReplaceAllSameFonts(font);
     m_mapResource.Set(name, DPResource{.m_assertBundle = std::move(bundle), .m_ref = 1});
 }
 

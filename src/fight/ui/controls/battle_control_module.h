@@ -1,10 +1,20 @@
 #pragma once
 
+#include <memory>
+
+#include "fight/ui/frame/widget.h"
+
 namespace kavo {
 
+/// The view of the battle controls: sticks, skill buttons and the fight's own buttons.
+class UIPanelBattleControl : public UIBase {};
+
 /// The battle-control (joystick) panel's module. The logic reads whether the shooting button is held.
-class BattleControlModule {
+class BattleControlModule final : public KavoGame::ViewModule<UIPanelBattleControl> {
 public:
+    BattleControlModule() : ViewModule(LogicModuleIndex::eLM_PanelJoyStick) {}
+    static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<BattleControlModule>(); }
+
     static inline bool isPressShooting = false;
     static inline bool isPressShootAndCollet = false;
 };

@@ -1,0 +1,168 @@
+#include "fight/ui/frame/layout_mgr.h"
+
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/widget.h"
+#include "fight/ui/hud/head_module.h"
+#include "fight/ui/hud/rotate_tip_module.h"
+#include "fight/ui/panels/get_hero_module.h"
+#include "fight/ui/panels/mask_module.h"
+#include "fight/ui/slg/slg_module.h"
+#include "fight/view/camera_mgr.h"
+#include "platform/canvas/text.h"
+#include "resources/facade/res_mgr_fonts.h"
+
+namespace kavo {
+namespace {
+
+constexpr int32_t kEventKindModulo = 100000;
+constexpr int32_t kCloseAllEventKind = 10;
+
+}  // namespace
+
+LayoutMgr::LayoutMgr() {
+    using enum LogicModuleIndex;
+    m_dicGameCreateMoudle.Set(eLM_PanelJoyStick, &BattleControlModule::CreateLogicModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelHead, &HeadModule::CreateLogicModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelRotateTip, &RotateTipModule::CreateLogicModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelABTest, &ABTestModule::CreateABTestModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelGetHero, &GetHeroModule::CreateGetHeroModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelMask, &MaskModule::CreateMaskModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelSlg, &SlgModule::CreateSlgModule);
+    for (const LogicModuleIndex index : m_dicGameCreateMoudle.Keys())
+        m_dicGameAllPanel.Set(index, m_dicGameCreateMoudle.Get(index)());
+    FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
+    bus->AddListener(FG_GameEvent::GameOver, {this, &LayoutMgr::OnGameOverEvent});
+    bus->AddListener(FG_GameEvent::EventID, {this, &LayoutMgr::OnCommonEvent});
+}
+
+LayoutMgr::~LayoutMgr() {
+    FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
+    bus->RemoveListener(FG_GameEvent::GameOver, {this, &LayoutMgr::OnGameOverEvent});
+    bus->RemoveListener(FG_GameEvent::EventID, {this, &LayoutMgr::OnCommonEvent});
+}
+
+LayoutMgr::WidgetPtr LayoutMgr::OpenPanel(LogicModuleIndex module) {
+    const WidgetPtr widget = GetLogicModule(module);
+    if (widget)
+        widget->SetVisible(true);
+    return widget;
+}
+
+void LayoutMgr::ClosePanel(LogicModuleIndex module) {
+    if (const WidgetPtr widget = GetLogicModule(module))
+        widget->SetVisible(false);
+}
+
+void LayoutMgr::CloseAllWidget(LogicModuleIndex index) {
+    for (const LogicModuleIndex key : m_dicGameAllPanel.Keys()) {
+        const WidgetPtr widget = GetLogicModule(key);
+        if (key != index && key != LogicModuleIndex::eLM_PanelSlg && widget && widget->IsShow())
+            widget->SetVisible(false);
+    }
+}
+
+void LayoutMgr::Update(float fTime, float fDTime) {
+    for (const LogicModuleIndex key : m_dicGameAllPanel.Keys())
+        if (const WidgetPtr widget = GetLogicModule(key))
+            widget->UpdateUI(fTime, fDTime);
+}
+
+void LayoutMgr::OnLoadFristUI(std::function<void(int32_t, int32_t)> loaded) {
+    const auto counter = std::make_shared<int32_t>(0);
+    const int32_t total = static_cast<int32_t>(m_dicGameCreateMoudle.Keys().size());
+    for (const LogicModuleIndex key : m_dicGameCreateMoudle.Keys()) {
+        const WidgetPtr widget = GetLogicModule(key);
+        if (!widget)
+            continue;
+        const std::weak_ptr<KavoGame::Widget> weak = widget;
+        // A panel that fails to arrive counts as done, so that the loading goes on with its error logged.
+        const auto report = [weak, counter, total, loaded] {
+            if (const WidgetPtr module = weak.lock()) {
+                module->m_OnOpenCallBack = nullptr;
+                module->m_OnLoadFailCallBack = nullptr;
+                module->SetVisible(false);
+            }
+            ++*counter;
+            if (loaded)
+                loaded(*counter, total);
+        };
+        widget->m_OnOpenCallBack = report;
+        widget->m_OnLoadFailCallBack = report;
+        widget->SetVisible(true);
+    }
+}
+
+void LayoutMgr::OnReload() {
+    for (const LogicModuleIndex key : m_dicGameAllPanel.Keys())
+        if (const WidgetPtr widget = GetLogicModule(key))
+            widget->OnReload();
+}
+
+void LayoutMgr::OnStartGame() {
+    CameraMgr::CreateInstance(true)->SwitchCamera(false);
+    // The single-player fight waits for the player's tap on the tips to begin.
+    OpenPanel(LogicModuleIndex::eLM_PanelRotateTip);
+    ClosePanel(LogicModuleIndex::eLM_PanelJoyStick);
+    ClosePanel(LogicModuleIndex::eLM_PanelHead);
+}
+
+void LayoutMgr::EnterFightGame() {
+    GameServerManager::Instance()->PauseOrResume(false, false);
+    OpenPanel(LogicModuleIndex::eLM_PanelJoyStick);
+    OpenPanel(LogicModuleIndex::eLM_PanelHead);
+}
+
+void LayoutMgr::OnGameOverEvent(const Value& obj) {
+    CloseAllWidget(LogicModuleIndex::eLM_None);
+    const bool won = obj.IsNil() || obj.To<bool>();
+    using enum EnumFGNotifyLuaAction;
+    UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, won ? action_rpg_succeed : action_rpg_failed);
+    if (won)
+        UtilFGNotifyLua::FgCheckPointId = 0;
+}
+
+void LayoutMgr::OnCommonEvent(const Value& obj) {
+    const int32_t id = obj.To<int32_t>();
+    if (id % kEventKindModulo != kCloseAllEventKind)
+        return;
+    CloseAllWidget(LogicModuleIndex::eLM_None);
+}
+
+void LayoutMgr::OnFightGameEnd() {
+    if (s_mapId == 5) {
+        OnMap5FightOver();
+        return;
+    }
+    if (s_mapId == 6)
+        OnMap6FightOver();
+}
+
+void LayoutMgr::OnMap5FightOver() {}
+
+void LayoutMgr::OnMap6FightOver() {}
+
+void LayoutMgr::OnMap5GetHero() {}
+
+void LayoutMgr::OnGameFinish() {
+    ClosePanel(LogicModuleIndex::eLM_PanelHead);
+    ClosePanel(LogicModuleIndex::eLM_PanelJoyStick);
+    OpenPanel(LogicModuleIndex::eLM_PanelResult);
+}
+
+void LayoutMgr::ReplaceFont(const Ref<Node>& gameObj) {
+    ResMgr::InitFont();
+    if (!gameObj)
+        return;
+    for (const Ref<canvas::Text> text : gameObj->GetComponentsInChildren<canvas::Text>(Search::WithInactive)) {
+        if (text->GetFont())
+            continue;
+        const bool bold = text->GetFontStyle() == engine::FontStyle::Bold;
+        if (const Ref<engine::Font> font = ResMgr::GetFont(bold ? "ugui_text_bold" : "ugui_text"))
+            text->SetFont(font);
+    }
+}
+
+}  // namespace kavo

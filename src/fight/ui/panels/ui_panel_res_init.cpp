@@ -1,0 +1,74 @@
+#include "fight/ui/panels/ui_panel_res_init.h"
+
+#include "app/audio/sound_manager.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/map_tables.h"
+#include "fight/core/debuger.h"
+#include "fight/ui/components/ui_item.h"
+#include "platform/engine/audio/audio_source.h"
+
+namespace kavo {
+
+using KavoGame::UIItem;
+
+void UIPanelResInit::Init() {
+    UIBase::Init();
+    if (m_panel)
+        m_panel->SetActive(true);
+    m_text = UIItem::GetChildComp<canvas::Text>(m_root, "panel/dynamic/bottom/text_pct");
+    m_slider = UIItem::GetChildComp<canvas::Slider>(m_root, "panel/dynamic/bottom/slider");
+    BG1 = UIItem::GetChildComp<canvas::Image>(m_root, "panel/static/BG1");
+    BG2 = UIItem::GetChildComp<canvas::Image>(m_root, "panel/static/BG2");
+    allBGImages = {BG1, BG2};
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::ExitFightGame, {this, &UIPanelResInit::OnExitFightGame});
+}
+
+void UIPanelResInit::OnDestroy() {
+    FG_EventSystemMgr::Instance()->RemoveListener(FG_GameEvent::ExitFightGame,
+                                                  {this, &UIPanelResInit::OnExitFightGame});
+}
+
+void UIPanelResInit::InitData() {
+    UIBase::InitData();
+    HideBackgrounds();
+    SetBG(curMapId);
+    if (m_panel)
+        if (const Ref<engine::AudioSource> music = m_panel->GetComponent<engine::AudioSource>())
+            music->SetEnabled(SoundManager::IsMusicOn());
+}
+
+void UIPanelResInit::SetBG(int32_t sceneId) {
+    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
+    const auto* maps = tables ? tables->GetCsv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg) : nullptr;
+    const KavoGame::MapListCsvInfo* stage = maps ? maps->GetMapInfoCSV(sceneId) : nullptr;
+    if (!stage)
+        return;
+    // The stage's backgrounds come from the fight's sprite service, which does not load sprites yet; the images
+    // stay hidden until it does.
+}
+
+void UIPanelResInit::OnExitFightGame(const Value& /*arg*/) {
+    for (const Ref<canvas::Image>& image : allBGImages)
+        if (image)
+            image->SetSprite(nullptr);
+}
+
+void UIPanelResInit::SetText(std::string value) {
+    if (m_text)
+        m_text->SetText(std::move(value));
+}
+
+void UIPanelResInit::SetProgress(float value) {
+    if (!m_slider)
+        return;
+    KavoGame::OverrideFunction::SetActiveNew(m_slider->GetNode(), true);
+    m_slider->SetValue(value);
+}
+
+void UIPanelResInit::HideBackgrounds() {
+    for (const Ref<canvas::Image>& image : allBGImages)
+        if (image)
+            image->GetNode()->SetActive(false);
+}
+
+}  // namespace kavo

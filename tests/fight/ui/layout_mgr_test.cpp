@@ -1,0 +1,155 @@
+#include "fight/ui/frame/layout_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include "fight/client.h"
+#include "fight/config/resources/fight_assets_fixture.h"
+#include "fight/sync/client_init.h"
+#include "fight/ui/frame/gui_mgr.h"
+#include "fight/ui/frame/widget.h"
+#include "platform/canvas/rect_transform.h"
+#include "ui/framework/bus/msg_manager.h"
+
+namespace kavo::test {
+namespace {
+
+using enum LogicModuleIndex;
+
+constexpr LogicModuleIndex kRegistered[] = {eLM_PanelJoyStick, eLM_PanelHead, eLM_PanelRotateTip, eLM_PanelABTest,
+                                            eLM_PanelGetHero,  eLM_PanelMask, eLM_PanelSlg};
+
+class FightPanels : public FightAssetsTest {
+protected:
+    FightPanels() {
+        m_uiRoot = Node::Create("ui_root");
+        m_uiRoot->AddComponent<canvas::RectTransform>();
+        Node::Create("panel_root", m_uiRoot);
+        Node::Create("timeline_root", m_uiRoot);
+        Node::Create("GlobalEventListener", m_uiRoot);
+        Node::Create("CaptionText", m_uiRoot);
+    }
+
+    /// A panel template of the module, saved as `active` says, with its child "panel".
+    void AddPanel(LogicModuleIndex index, bool active = false) {
+        const std::string name = "panel_" + std::to_string(static_cast<int32_t>(index));
+        AddFightBundle({.nResID = static_cast<int32_t>(index) + 100,
+                        .strUrl = "ui/" + name,
+                        .strName = name,
+                        .iType = "panelInfo"},
+                       name + ".node.json",
+                       R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
+                           R"(, "children": [{"name": "panel"}]})");
+    }
+
+    LayoutMgr& Start() {
+        Ready();
+        GUIMgr::CreateInstance(true)->Init();
+        return *LayoutMgr::CreateInstance(true);
+    }
+
+    Ref<Node> m_uiRoot;
+};
+
+TEST_F(FightPanels, FirstLoadingReportsEachPanelAndLeavesThemAllHiddenUnderTheirParents) {
+    for (const LogicModuleIndex index : kRegistered)
+        AddPanel(index, /*active=*/index == eLM_PanelHead);
+    LayoutMgr& layout = Start();
+    ClientInit::isFirstLoading = true;
+    std::vector<std::pair<int32_t, int32_t>> progress;
+    layout.OnLoadFristUI([&](int32_t cur, int32_t max) { progress.emplace_back(cur, max); });
+    ASSERT_TRUE(TickUntil([&] { return progress.size() == 7; }));
+    ClientInit::isFirstLoading = false;
+
+    for (int32_t i = 0; i < 7; ++i)
+        EXPECT_EQ(progress[static_cast<size_t>(i)], std::make_pair(i + 1, 7));
+    for (const LogicModuleIndex index : kRegistered) {
+        const auto module = layout.GetLogicModule(index);
+        EXPECT_FALSE(module->IsShow()) << EnumName(index);
+        ASSERT_TRUE(module->m_uiObj) << EnumName(index);
+        EXPECT_FALSE(module->m_uiObj->ActiveSelf()) << EnumName(index);
+        EXPECT_FALSE(module->m_OnOpenCallBack);
+    }
+    EXPECT_EQ(layout.GetLogicModule(eLM_PanelMask)->m_uiObj->Parent(), m_uiRoot);
+    EXPECT_EQ(layout.GetLogicModule(eLM_PanelRotateTip)->m_uiObj->Parent()->Name(), "panel_root");
+    EXPECT_FALSE(layout.GetLogicModule(eLM_PanelHead)->m_uiObj->Parent());
+    EXPECT_TRUE(m_log.Errors().empty());
+
+    EXPECT_EQ(layout.OpenPanel(eLM_PanelRoom), nullptr);
+    layout.OpenPanel(eLM_PanelMask);
+    layout.OpenPanel(eLM_PanelJoyStick);
+    layout.CloseAllWidget(eLM_PanelMask);
+    EXPECT_TRUE(layout.GetLogicModule(eLM_PanelMask)->IsShow());
+    EXPECT_FALSE(layout.GetLogicModule(eLM_PanelJoyStick)->IsShow());
+}
+
+TEST_F(FightPanels, APanelMissingFromTheTableIsLoggedAndStillCountsAsLoaded) {
+    for (const LogicModuleIndex index : kRegistered)
+        if (index != eLM_PanelMask)
+            AddPanel(index);
+    LayoutMgr& layout = Start();
+    int32_t reports = 0;
+    layout.OnLoadFristUI([&](int32_t cur, int32_t max) { reports = max == 7 ? cur : -1; });
+    ASSERT_TRUE(TickUntil([&] { return reports == 7; }));
+    EXPECT_TRUE(m_log.Contains("UI资源加载失败:eLM_PanelMask"));
+
+    layout.OpenPanel(eLM_PanelMask);
+    EXPECT_TRUE(m_log.Contains("VieweLM_PanelMask SetVisible失败,UI不存在"));
+}
+
+TEST_F(FightPanels, AModuleClosedBeforeItsPanelArrivesLoadsOnceAndStaysHidden) {
+    AddPanel(eLM_PanelGetHero, /*active=*/true);
+    LayoutMgr& layout = Start();
+    const auto module = layout.GetLogicModule(eLM_PanelGetHero);
+    int opened = 0;
+    module->m_OnOpenCallBack = [&] { ++opened; };
+    layout.OpenPanel(eLM_PanelGetHero);
+    layout.OpenPanel(eLM_PanelGetHero);
+    layout.ClosePanel(eLM_PanelGetHero);
+    ASSERT_TRUE(TickUntil([&] { return module->Status() == WidgetStatus::LoadFinish; }));
+    Tick(3);
+    EXPECT_EQ(m_uiRoot->Find("panel_root")->ChildCount(), 1);
+    EXPECT_FALSE(module->m_uiObj->ActiveSelf());
+    EXPECT_EQ(opened, 0);
+
+    layout.OpenPanel(eLM_PanelGetHero);
+    EXPECT_TRUE(module->IsShow());
+    EXPECT_EQ(opened, 1);
+    layout.OpenPanel(eLM_PanelGetHero);
+    EXPECT_EQ(opened, 1);
+}
+
+/// Counts the per-second ticks of a module.
+class Ticking final : public KavoGame::ViewModule<UIBase> {
+public:
+    Ticking() : ViewModule(eLM_PanelMain) {}
+    void UpdateUIBySecond(float, float fDTime) override { m_ticks.push_back(fDTime); }
+    std::vector<float> m_ticks;
+};
+
+TEST_F(FightPanels, AShownModuleTicksOncePerShownSecondWithTheTimeItGathered) {
+    AddPanel(eLM_PanelMain);
+    Start();
+    const auto module = std::make_shared<Ticking>();
+    module->SetVisible(true);
+    ASSERT_TRUE(TickUntil([&] { return module->IsShow(); }));
+    module->UpdateUI(0, 0.4f);
+    module->SetVisible(false);
+    module->UpdateUI(0, 5);
+    module->SetVisible(true);
+    module->UpdateUI(0, 0.6f);
+    module->UpdateUI(0, 2.5f);
+    EXPECT_EQ(module->m_ticks, (std::vector<float>{1.0f, 2.5f}));
+}
+
+TEST_F(FightPanels, AGameOverClosesThePanelsAndTellsTheScriptsTheResult) {
+    AddPanel(eLM_PanelMask);
+    LayoutMgr& layout = Start();
+    std::vector<std::string> notices;
+    MsgManager::SetMsgToLuaCbk([&](std::string key, std::string) { notices.push_back(key); });
+    layout.OnGameOverEvent({});
+    layout.OnGameOverEvent(Value(false));
+    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed", "user:action_rpg_failed"}));
+}
+
+}  // namespace
+}  // namespace kavo::test
