@@ -94,6 +94,7 @@ void UIPanelABTest::OnNodeClose() {
 }
 
 void UIPanelABTest::OnClickSkip() {
+    CGlobalCommonMgr::ForceLeaveMapDestroy(true, false);
     CGlobalCommonMgr::SwitchGameScene(true, -1);
     UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, "170");
 }
