@@ -11,6 +11,7 @@
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/ui/ui_rich_text.h"
+#include "fight/view/entities/fg_animation_event.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -42,6 +43,12 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    engine::RegisterClass<FG_AnimationEvent>("FG_AnimationEvent")
+        .Property(
+            "eventType", [](const FG_AnimationEvent& event) { return static_cast<int32_t>(event.eventType); },
+            [](FG_AnimationEvent& event, int32_t type) { event.eventType = static_cast<FG_GameEvent>(type); })
+        .Method("DispatchAnimatorEvent", &FG_AnimationEvent::DispatchAnimatorEvent)
+        .Method("SelectStageId", &FG_AnimationEvent::SelectStageId);
     BindBaseSingleton(lua);
     BindFightCore(lua);
 }

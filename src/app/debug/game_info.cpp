@@ -9,7 +9,7 @@
 #include "fight/config/resource_factory.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/c_effect_mgr.h"
-#include "fight/view/entity_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"

@@ -45,10 +45,10 @@ bool AICharacterBase::IsBattleRunning() const {
 
 void AICharacterBase::SetMoveToPos(Vector3 position) {
     m_move_to_pos = position;
-    ApplyMoveToPos();
+    OnMoveToPosChange();
 }
 
-void AICharacterBase::ApplyMoveToPos() {
+void AICharacterBase::OnMoveToPosChange() {
     if (m_cur_state == EnumAICharacterState::Move)
         Move([this] { DefaultMoveEndCallback(); });
 }
@@ -61,7 +61,7 @@ void AICharacterBase::SetMoveDistance(float distance) {
 
 void AICharacterBase::DefaultMoveEndCallback() {
     m_move_to_pos = InvalidPos;
-    ApplyMoveToPos();
+    OnMoveToPosChange();
 }
 
 void AICharacterBase::Taunted(Ref<AICharacterBase> taunter) {
@@ -79,7 +79,7 @@ void AICharacterBase::Taunted(Ref<AICharacterBase> taunter) {
     SetCurState(EnumAICharacterState::Idle);
     PreIdle();
     m_move_to_pos = InvalidPos;
-    ApplyMoveToPos();
+    OnMoveToPosChange();
     SetMoveDistance(0);
     SetAttackTarget(taunter);
 }
@@ -95,7 +95,7 @@ void AICharacterBase::CancelTaunted(Ref<AICharacterBase> taunter) {
         SetCurState(EnumAICharacterState::Idle);
         PreIdle();
         m_move_to_pos = InvalidPos;
-        ApplyMoveToPos();
+        OnMoveToPosChange();
         SetAttackTarget({});
     }
     if (m_taunted_effect) {
@@ -110,7 +110,7 @@ bool AICharacterBase::HasAttackTarget() {
         ReleaseTarget();
         m_attack_target = {};
         m_move_to_pos = InvalidPos;
-        ApplyMoveToPos();
+        OnMoveToPosChange();
     }
     return static_cast<bool>(m_attack_target);
 }

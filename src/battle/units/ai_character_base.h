@@ -332,7 +332,7 @@ public:
 
 protected:
     /// Applies a changed move position: a unit in `Move` moves again.
-    void ApplyMoveToPos();
+    void OnMoveToPosChange();
     /// The controller's tuning record, or the defaults without one.
     const RTSBattleConfig& Config() const;
     /// Stops holding the target: its reservation of this unit's range and its will-attack-me entry go.

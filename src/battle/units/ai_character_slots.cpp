@@ -40,7 +40,7 @@ void AICharacterBase::SetOccupiedAttackPoint(std::shared_ptr<AttackPoint> slot) 
     if (!m_occupied_attack_point)
         return;
     m_move_to_pos = RandomAttackPointPosition(*m_occupied_attack_point);
-    ApplyMoveToPos();
+    OnMoveToPosChange();
 }
 
 Vector3 AICharacterBase::RandomAttackPointPosition(const AttackPoint& slot) const {

@@ -9,6 +9,7 @@
 #include "battle/units/ai_character_building.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/animator_controller.h"
+#include "platform/engine/animation/particle_system.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/tween/shortcuts.h"
@@ -299,6 +300,12 @@ void AICharacterTower::Launch(Ref<Node> bullet, Ref<Node> muzzle, int32_t index,
     const Ref<AICharacterBase> target = m_attack_target;
     if (!aim || !target)
         return;
+    for (const Ref<Node>& node : bullet->Subtree())
+        if (node != bullet && node->Name() == "bullet") {
+            if (const Ref<engine::ParticleSystem> trail = node->GetComponent<engine::ParticleSystem>())
+                trail->m_start_lifetime = m_attack_fly_time;
+            break;
+        }
     bullet->SetPosition(muzzle ? muzzle->Position() : GetNode()->Position());
     bullet->LookAt(aim->Position());
     const Vector3 offset = GetRandomHittedPointPosition(target->m_hitted_point_range);
@@ -309,17 +316,10 @@ void AICharacterTower::Launch(Ref<Node> bullet, Ref<Node> muzzle, int32_t index,
             self->BulletFlyFinish(aim, target, index, shot, bullet, offset, landing);
     };
     if (m_tower_type == EnumAIBuildingType::PlaneTower) {
-        auto stretch = [bullet, aim, offset] {
-            if (!bullet || !aim)
-                return;
-            bullet->LookAt(aim->Position());
-            const float d = glm::length(aim->TransformPoint(offset) - bullet->Position());
-            for (const Ref<Node>& node : bullet->Subtree()) {
-                const Vector3 scale = node->LocalScale();
-                if (node != bullet)
-                    node->SetLocalScale(Vector3(scale.x, d / AStarMap::GridUnit, scale.z));
-            }
-        };
+        std::vector<Ref<Node>> beams;
+        for (const Ref<engine::ParticleSystem>& system : bullet->GetComponentsInChildren<engine::ParticleSystem>())
+            beams.push_back(system->GetNode());
+        auto stretch = [bullet, aim, offset, beams] { UpdateLaserBullet(bullet, aim, offset, beams); };
         stretch();
         land();
         tween::Move(bullet, bullet->Position(), m_attack_fly_time).OnUpdate(stretch);
@@ -335,6 +335,20 @@ void AICharacterTower::Launch(Ref<Node> bullet, Ref<Node> muzzle, int32_t index,
         return;
     }
     tween::Move(bullet, landing, m_attack_fly_time).SetEase(tween::Ease::Linear).OnComplete(land);
+}
+
+void AICharacterTower::UpdateLaserBullet(Ref<Node> bullet, Ref<Node> aim, Vector3 offset,
+                                         const std::vector<Ref<Node>>& beams) {
+    if (!bullet || !aim)
+        return;
+    bullet->LookAt(aim->Position());
+    const float d = glm::length(aim->TransformPoint(offset) - bullet->Position());
+    for (const Ref<Node>& beam : beams) {
+        if (!beam)
+            continue;
+        const Vector3 scale = beam->LocalScale();
+        beam->SetLocalScale(Vector3(scale.x, d / AStarMap::GridUnit, scale.z));
+    }
 }
 
 void AICharacterTower::BulletFlyFinish(Ref<Node> aim, Ref<AICharacterBase> target, int32_t index, EnumAttackType shot,

@@ -72,6 +72,8 @@ private:
     void FaceAimPoint();
     void Fire(Ref<Node> muzzle, int32_t index, const std::string& key, EnumAttackType shot);
     void Launch(Ref<Node> bullet, Ref<Node> muzzle, int32_t index, EnumAttackType shot);
+    /// Stretches a laser from the tower to the landing point.
+    static void UpdateLaserBullet(Ref<Node> bullet, Ref<Node> aim, Vector3 offset, const std::vector<Ref<Node>>& beams);
     void BulletFlyFinish(Ref<Node> aim, Ref<AICharacterBase> target, int32_t index, EnumAttackType shot,
                          Ref<Node> bullet, Vector3 offset, Vector3 landing);
 };

@@ -38,7 +38,7 @@ void AICharacterTroop::PostMove() {
         m_whole_rig->m_kinematic = false;
     StopMove();
     m_move_to_pos = InvalidPos;
-    ApplyMoveToPos();
+    OnMoveToPosChange();
 }
 
 void AICharacterTroop::Move(std::function<void()> end_callback) {
@@ -181,7 +181,7 @@ void AICharacterTroop::EndBackCarAndRepath() {
 
 void AICharacterTroop::GatherTo(float distance) {
     m_move_to_pos = MeetingPoint;
-    ApplyMoveToPos();
+    OnMoveToPosChange();
     SetMoveDistance(distance);
     Move([this] { DefaultMoveEndCallback(); });
 }

@@ -10,9 +10,10 @@ namespace kavo::battle {
 namespace {
 
 // The free slots of the battle; null between battles, when slots are made and dropped without a pool.
+std::unique_ptr<std::vector<AttackPointPtr>> m_atk_point_pool;
+
 std::unique_ptr<std::vector<AttackPointPtr>>& Pool() {
-    static std::unique_ptr<std::vector<AttackPointPtr>> pool;
-    return pool;
+    return m_atk_point_pool;
 }
 
 Vector3 CornerOr(const GridPtr& cell, Vector3 (Grid::*corner)() const, Vector3 fallback) {

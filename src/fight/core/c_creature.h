@@ -267,6 +267,8 @@ public:
     // Skill use.
     /// Sends the cast as an input of the next frame.
     void SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target);
+    /// Sends the turn as an input of the next frame.
+    void SendRotationMessage(const CmdFspLogicRotation& cmd);
     SystemMessageKey DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, KavoGame::Vector2d startPos,
                                 KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
     SystemMessageKey skillCanUseThisSkillInThisStatus(int32_t skillId) const;

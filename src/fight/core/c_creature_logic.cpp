@@ -343,4 +343,15 @@ void CCreature::SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vec
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }
 
+void CCreature::SendRotationMessage(const CmdFspLogicRotation& cmd) {
+    auto message = std::make_shared<KavoGame::FspPlayerRotation>();
+    message->m_thingType = static_cast<uint8_t>(GetClassId());
+    message->m_thingId = GetId();
+    message->m_dir = cmd.m_dir;
+    message->m_isDirect = cmd.m_direct;
+    message->m_isMove = cmd.m_isMove;
+    message->m_needRota = cmd.m_needRato;
+    BattleNetRunTime::CreateInstance(true)->SendMessage(message);
+}
+
 }  // namespace kavo

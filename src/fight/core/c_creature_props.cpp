@@ -1,48 +1,59 @@
 #include "fight/core/c_creature.h"
-#include "fight/core/c_monster.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
 #include "fight/ui/fg_event_system_mgr.h"
 
 namespace kavo {
-namespace {
 
-void RefreshHead(CCreature& creature, int32_t /*now*/, int32_t /*before*/) {
+void CPlayerProp::Init() {
+    OrderedMap<int32_t, CCreature::ChangeRoutines>& routines = CCreature::m_dicPlayerDataChangedRoutines;
+    routines.Set(CREATURE_PROPID_HPCUR, OnChangeHPCur);
+    routines.Set(CREATURE_PROPID_HPMAXCUR, OnChangeHPMaxCur);
+    routines.Set(CREATURE_PROPID_MOVESPEEDLEVEL, OnChangeMoveSpeed);
+    routines.Set(CREATURE_PROPID_ENERGY, OnChangeEnergy);
+    routines.Set(CREATURE_PROPID_BULLETNUM, OnChangeBullet);
+}
+
+// The joystick panel reads the hero's health, energy and bullets itself; the head bar is told here.
+void CPlayerProp::OnChangeHPCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
     creature.UpdateHeadHP();
 }
 
-void Nothing(CCreature& /*creature*/, int32_t /*now*/, int32_t /*before*/) {}
-
-}  // namespace
-
-void CPlayerProp::Init() {
-    // The joystick panel reads the hero's numbers itself; the head bar is told here.
-    CCreature::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_HPCUR, RefreshHead);
-    CCreature::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_HPMAXCUR, RefreshHead);
-    CCreature::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_MOVESPEEDLEVEL, Nothing);
-    CCreature::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_ENERGY, Nothing);
-    CCreature::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_BULLETNUM, Nothing);
+void CPlayerProp::OnChangeHPMaxCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
+    creature.UpdateHeadHP();
 }
 
+void CPlayerProp::OnChangeMoveSpeed(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+
+void CPlayerProp::OnChangeEnergy(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+
+void CPlayerProp::OnChangeBullet(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+
+void CPlayerProp::OnChangeState(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+
 void CMonsterProp::Init() {
-    CCreature::m_dicMonsterDataChangedRoutines.Set(CREATURE_PROPID_HPMAXCUR,
-                                                   [](CCreature& c, int32_t now, int32_t before) {
-                                                       if (now != before)
-                                                           c.UpdateHeadHP();
-                                                   });
-    CCreature::m_dicMonsterDataChangedRoutines.Set(
-        CREATURE_PROPID_HPCUR, [](CCreature& c, int32_t now, int32_t before) {
-            if (now == before)
-                return;
-            if (c.IsRealBoss())
-                FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::BossHPChanged, c.GetId());
-            c.UpdateHeadHP();
-        });
-    CCreature::m_dicMonsterDataChangedRoutines.Set(CREATURE_PROPID_REALCAMP,
-                                                   [](CCreature& c, int32_t now, int32_t before) {
-                                                       if (now != before)
-                                                           c.UpdateCamp();
-                                                   });
+    OrderedMap<int32_t, CCreature::ChangeRoutines>& routines = CCreature::m_dicMonsterDataChangedRoutines;
+    routines.Set(CREATURE_PROPID_HPMAXCUR, OnChangeHPMaxCur);
+    routines.Set(CREATURE_PROPID_HPCUR, OnChangeHPCur);
+    routines.Set(CREATURE_PROPID_REALCAMP, OnChangeRealCamp);
+}
+
+void CMonsterProp::OnChangeHPMaxCur(CCreature& creature, int32_t nNew, int32_t nOld) {
+    if (nNew != nOld)
+        creature.UpdateHeadHP();
+}
+
+void CMonsterProp::OnChangeHPCur(CCreature& creature, int32_t nNew, int32_t nOld) {
+    if (nNew == nOld)
+        return;
+    if (creature.IsRealBoss())
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::BossHPChanged, creature.GetId());
+    creature.UpdateHeadHP();
+}
+
+void CMonsterProp::OnChangeRealCamp(CCreature& creature, int32_t nNew, int32_t nOld) {
+    if (nNew != nOld)
+        creature.UpdateCamp();
 }
 
 }  // namespace kavo

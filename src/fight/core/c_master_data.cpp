@@ -12,11 +12,41 @@ void StoreIfChanged(CMasterData& data, int32_t prop, int32_t value) {
 
 }  // namespace
 
+void CMasterProp::StaticInit() {
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_LEVEL, OnChangeLevel);
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_WAREMONEY_V1, OnChangeWareMoney);
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_HOLDMONEY_V1, OnChangeHoldMoney);
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_EXP_V1, OnChangeExp);
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_ELO, OnChangeElo);
+    CMasterData::m_dicPlayerDataChangedRoutines.Set(CREATURE_PROPID_DAN, OnChangeDan);
+}
+
+void CMasterProp::OnChangeLevel(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_LEVEL, value);
+}
+
+void CMasterProp::OnChangeWareMoney(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_WAREMONEY_V1, value);
+}
+
+void CMasterProp::OnChangeHoldMoney(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_HOLDMONEY_V1, value);
+}
+
+void CMasterProp::OnChangeExp(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_EXP_V1, value);
+}
+
+void CMasterProp::OnChangeElo(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_ELO, value);
+}
+
+void CMasterProp::OnChangeDan(CMasterData& data, int32_t value) {
+    StoreIfChanged(data, CREATURE_PROPID_DAN, value);
+}
+
 void CMasterData::Init() {
-    for (const int32_t prop : {CREATURE_PROPID_LEVEL, CREATURE_PROPID_WAREMONEY_V1, CREATURE_PROPID_HOLDMONEY_V1,
-                               CREATURE_PROPID_EXP_V1, CREATURE_PROPID_ELO, CREATURE_PROPID_DAN})
-        m_dicPlayerDataChangedRoutines.Set(
-            prop, [prop](CMasterData& data, int32_t value) { StoreIfChanged(data, prop, value); });
+    CMasterProp::StaticInit();
 }
 
 void CMasterData::SetPropNum(int32_t prop, int32_t nValue) {

@@ -30,4 +30,16 @@ private:
     OrderedMap<int32_t, int32_t> m_dicCreaturePropNum;
 };
 
+/// The account props' change routines: each stores a new value that differs from the stored one.
+class CMasterProp {
+public:
+    static void StaticInit();
+    static void OnChangeLevel(CMasterData& data, int32_t value);
+    static void OnChangeWareMoney(CMasterData& data, int32_t value);
+    static void OnChangeHoldMoney(CMasterData& data, int32_t value);
+    static void OnChangeExp(CMasterData& data, int32_t value);
+    static void OnChangeElo(CMasterData& data, int32_t value);
+    static void OnChangeDan(CMasterData& data, int32_t value);
+};
+
 }  // namespace kavo

@@ -87,7 +87,7 @@ void CMasterPlayer::UpdateFaceToTarget() {
         return;
     CmdFspLogicRotation rotation(target->GetPos() - GetPos(), false, true);
     rotation.m_needRato = false;
-    PushCommand(rotation);
+    SendRotationMessage(rotation);
 }
 
 bool CMasterPlayer::PlayPassiveSkill() {

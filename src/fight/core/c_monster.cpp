@@ -176,8 +176,8 @@ bool CMonster::EnterFrame(int32_t frameIndex) {
                 SetHp(0);
         }
     }
-    if (m_AiMonster && !m_AiMonster->m_isPause)
-        m_AiMonster->AiLogic(frameIndex);
+    if (const std::shared_ptr<CAiMonster> brain = m_AiMonster; brain && !brain->m_isPause)
+        brain->AiLogic(frameIndex);
     if (_canAddAtkAfterSeconds && m_monsterCsv) {
         // A boss without a brain has nothing that pauses it, so its count runs.
         if (!IsAiPaused())

@@ -29,6 +29,7 @@ public:
     static bool Remove(int64_t uid) { return Table().Remove(uid); }
     static std::shared_ptr<CMonster> Get(int64_t uid) { return Table().Get(uid); }
     static std::vector<std::shared_ptr<CMonster>> GetMonsters() { return Table().All(); }
+    static ThingTable<CMonster>& GetMonstersDic() { return Table(); }
 
     /// Dead ones included.
     static std::shared_ptr<CMonster> GetMonster(int32_t monsterId);

@@ -48,6 +48,14 @@ enum class eMTShowState : int32_t {
 enum class eShowHeadType : int32_t { None = 0, Player_AllShow = 1, Player_HEROShow = 2, Player_FriendShow = 3 };
 
 /// The kind of engine entity a view creature is made as.
-enum class eEntityType : int32_t { eBattleEntity = 2 };
+enum class eEntityType : int32_t {
+    eNone = 0,
+    eBoneEntity = 1,
+    eBattleEntity = 2,
+    eSceneEntity = 3,
+    eEffectEntity = 4,
+    eSoundEntity = 5,
+    eSpriteEntity = 6,
+};
 
 }  // namespace kavo

@@ -35,6 +35,12 @@ bool Measure(const CMasterPlayer& master, CCreature& creature, float distance) {
 
 }  // namespace
 
+int32_t myComparer::Compare(const CCreature& x, const CCreature& y) const {
+    const double a = TablSelect::GetPriorityValue(x);
+    const double b = TablSelect::GetPriorityValue(y);
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 double TablSelect::GetPriorityValue(const CCreature& creature) {
     return creature.GetDistance() + creature.GetViewAngle() / 10;
 }

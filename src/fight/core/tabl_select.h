@@ -12,6 +12,11 @@ class CCreature;
 class CMasterPlayer;
 class CMonster;
 
+/// Orders creatures by their tab priority, lower first.
+struct myComparer {
+    int32_t Compare(const CCreature& x, const CCreature& y) const;
+};
+
 /// Chooses the enemy that the user's hero aims at when a skill is fired without a target: a candidate list of
 /// enemies round the hero, rescanned when the hero has moved or the list has aged, and a choice that turns first to
 /// what lies nearest the facing, then weighs distance in. A second list holds the monsters the hero may interact
@@ -21,6 +26,7 @@ public:
     static constexpr int32_t s_ScanMaxDis = 2;
     static constexpr int32_t s_ReScanTime = 1000;
     static constexpr double kThresholdAngle = 15;
+    static inline const myComparer SelectComparer{};
 
     static void OnTable(float distance, bool nearMonster);
     static std::shared_ptr<CCreature> OnFindNearMonster(float distance, bool nearMonster);

@@ -170,14 +170,6 @@ TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
 namespace kavo::battle {
 namespace {
 
-/// A defending building that knows whether it is the main base.
-class StandingBuilding : public AICharacterBase {
-public:
-    void ApplyKindSetup(const UnitKindSetup& setup) override { m_main = setup.m_is_main_base; }
-    bool IsMainBase() const override { return m_main; }
-    bool m_main = false;
-};
-
 class BuildingSetUpTest : public BattleQueriesTest {
 protected:
     BuildingSetUpTest() {

@@ -111,6 +111,31 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+TEST_F(Fight, AWonFightKeepsTheMasterAboveATwentiethOfItsHealthAndHitsEarnEnergy) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    master->SetPropNum(CREATURE_PROPID_HPMAXCUR, 1000);
+    master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
+    for (const auto [hp, left] : {std::pair{60, 49}, std::pair{40, 49}, std::pair{100, 70}}) {
+        master->SetPropNum(CREATURE_PROPID_HPCUR, hp);
+        master->OnDamage(30, nullptr, false, 0, nullptr, false, false);
+        EXPECT_EQ(master->GetHP(), left) << hp;
+    }
+
+    scene->IsWinGame = false;
+    master->SetPropNum(CREATURE_PROPID_HPCUR, 1000);
+    master->SetPropNum(CREATURE_PROPID_ONHITEARN, 10);
+    master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
+    master->OnDamage(55, nullptr, false, 0, nullptr, false, false);
+    EXPECT_EQ(master->GetHP(), 945);
+    EXPECT_EQ(master->GetEnergy(), 55);
+
+    master->AddPropNum(CREATURE_PROPID_BULLETNUM, -3);
+    master->AddPropNum(CREATURE_PROPID_BULLETNUM, 5);
+    EXPECT_EQ(master->GetUseBulletCount(), 3) << "only spent bullets count";
+    EXPECT_FALSE(master->PlayPassiveSkill());
+}
+
 TEST_F(Fight, StartsNothingWithoutItsMapRecord) {
     KavoGame::PVPStartParam param;
     param.gameParam = {0, 404, 7, 1, 1};

@@ -36,8 +36,51 @@ enum TargetType : int32_t {
 /// The skill logic that runs a skill; the skills' logic class takes its kinds from here.
 enum eCSkillLogicType : int32_t { CSkill000, CSkill001, CSkill002, CSkill003, CSkill004, CSkill005, CSkill006 };
 
-/// Where on a creature an effect is bound.
+/// Where on a creature an effect is bound, and the model bones of the bind kinds.
 struct SBindPont {
+    static constexpr const char* ATTACK01_R = "r_attack01";
+    static constexpr const char* ATTACK01_L = "l_attack01";
+    static constexpr const char* ATTACK02_L = "l_attack02";
+    static constexpr const char* LeftHand = "m_left_hand";
+    static constexpr const char* RightHand = "m_right_hand";
+    static constexpr const char* BLOOD = "blood";
+    static constexpr const char* HIT = "hit";
+    static constexpr const char* SHADOW = "Root";
+    static constexpr const char* SHOOT = "shoot";
+    static constexpr const char* HEAD = "m_head";
+    static constexpr const char* CHEST = "chest";
+    static constexpr const char* ORIGIN = "origin";
+
+    /// Null for the creature's own position, its head position and unknown kinds. The shooting kind binds to the
+    /// blood bone, as the effect tables expect.
+    static const char* GetBindPont(int32_t type) {
+        switch (type) {
+            case 1:
+                return "r_attack01";
+            case 2:
+            case 5:
+                return "blood";
+            case 3:
+                return "hit";
+            case 4:
+                return "Root";
+            case 8:
+                return "m_head";
+            case 9:
+                return "chest";
+            case 10:
+                return "origin";
+            case 11:
+                return "m_left_hand";
+            case 12:
+                return "r_attack02";
+            case 13:
+                return "m_right_hand";
+            default:
+                return nullptr;
+        }
+    }
+
     enum eBindType : int32_t {
         Attack = 1,
         Blood = 2,

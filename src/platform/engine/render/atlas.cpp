@@ -2,6 +2,26 @@
 
 namespace kavo::engine {
 
+bool Atlas::FillSprite(Sprite& sprite, std::string_view name) const {
+    const AtlasSprite* entry = FindSprite(name);
+    const Ref<Texture> texture = GetTexture();
+    if (!entry || !texture)
+        return false;
+    const Rect uv = UvRect(*entry);
+    sprite.m_texture = texture;
+    sprite.m_rect = Rect::FromMinMax(uv.Min() * texture->Size(), uv.Max() * texture->Size());
+    sprite.m_border = entry->m_border;
+    return true;
+}
+
+Ref<Sprite> Atlas::CreateSprite(std::string_view name) const {
+    const Ref<Sprite> sprite = Create<Sprite>();
+    if (FillSprite(*sprite, name))
+        return sprite;
+    DestroyNow(sprite);
+    return {};
+}
+
 Ref<Texture> Atlas::GetTexture() const {
     return m_texture || !m_material ? m_texture : m_material->MainTexture();
 }

@@ -7,6 +7,7 @@
 #include "base/delegate.h"
 #include "base/ordered_map.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/sprite.h"
 
 namespace kavo::engine {
 
@@ -46,6 +47,10 @@ public:
     const AtlasSprite* FindSprite(std::string_view name) const;
     /// In texture coordinates, from the bottom left.
     Rect UvRect(const AtlasSprite& sprite) const;
+    /// Points `sprite` at the picture of that name; false, leaving it alone, without such a picture or a texture.
+    bool FillSprite(Sprite& sprite, std::string_view name) const;
+    /// A new sprite of the picture of that name, or null.
+    Ref<Sprite> CreateSprite(std::string_view name) const;
 
     /// Counts up the version and tells the listeners. The setters do this themselves.
     void MarkChanged();

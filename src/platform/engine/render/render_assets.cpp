@@ -15,17 +15,6 @@ Ref<Object> LoadPictureAsSprite(const AssetFile& file) {
     return Create<Sprite>(file.m_resolver.ResolveAsset(file.m_path, typeid(Texture)).As<Texture>());
 }
 
-void TakeFromAtlas(Sprite& sprite, const Atlas& atlas, std::string_view name) {
-    const AtlasSprite* entry = atlas.FindSprite(name);
-    const Ref<Texture> texture = atlas.GetTexture();
-    if (!entry || !texture)
-        return;
-    const Rect uv = atlas.UvRect(*entry);
-    sprite.m_texture = texture;
-    sprite.m_rect = Rect::FromMinMax(uv.Min() * texture->Size(), uv.Max() * texture->Size());
-    sprite.m_border = entry->m_border;
-}
-
 Ref<Object> LoadSprite(const AssetFile& file) {
     const Ref<Sprite> sprite = LoadRecordAsset<Sprite>(file);
     if (sprite->m_rect == Rect() && sprite->m_texture)
@@ -33,7 +22,7 @@ Ref<Object> LoadSprite(const AssetFile& file) {
     if (const Value tag = ParseJson(file.m_bytes).AsTable().Get("atlas_tag"); tag.IsText()) {
         g_atlas_requested(tag.AsText(), [sprite, name = file.m_name](Ref<Atlas> atlas) {
             if (sprite && atlas)
-                TakeFromAtlas(*sprite, *atlas, name);
+                atlas->FillSprite(*sprite, name);
         });
     }
     return sprite;
