@@ -10,8 +10,7 @@
 ///
 /// Angles are radians. A NaN or infinite argument, and an argument outside [-1, 1] for `Asin` and `Acos`, gives NaN;
 /// `Sqrt` of a negative number gives NaN. `Atan2` treats zeros and infinities as the C library does. `Sin` and `Cos`
-/// reduce their argument exactly up to |x| = 2^26 (about 6.7e7); beyond that the result is still the same everywhere
-/// but loses accuracy, which the game's angles never come near.
+/// reduce their argument exactly, however large.
 namespace kavo::logic {
 
 double Sin(double x);

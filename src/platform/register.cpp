@@ -4,6 +4,7 @@
 #include "platform/canvas/register.h"
 #include "platform/engine/register.h"
 #include "platform/gestures/register.h"
+#include "platform/pathfinding/register.h"
 #include "platform/tween/register.h"
 #include "platform/widgets/register.h"
 
@@ -16,6 +17,7 @@ void RegisterPlatform(script::Module& lua) {
     tween::RegisterTween(lua);
     gestures::RegisterGestures(lua);
     behaviour::RegisterBehaviour(lua);
+    pathfinding::RegisterPathfinding(lua);
 }
 
 }  // namespace kavo

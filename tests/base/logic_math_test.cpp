@@ -53,6 +53,9 @@ TEST(LogicMath, FloatFunctionsGiveTheseBits) {
         {"Sin", 0x4B189680u, 0x3ED7520Au},   // 1e7
         {"Sin", 0x1F0DABC6u, 0x1F0DABC6u},   // 3e-20
         {"Sin", 0x80000000u, 0x80000000u},   // -0
+        {"Sin", 0x501502F9u, 0xBEF99A64u},   // 1e10
+        {"Sin", 0xE0AD78ECu, 0xBF281569u},   // -1e20
+        {"Sin", 0x7F61B1E6u, 0x3F5FF9C4u},   // 3e38
         {"Cos", 0x3F000000u, 0x3F60A940u},   // 0.5
         {"Cos", 0x3F800000u, 0x3F0A5140u},   // 1
         {"Cos", 0xC0000000u, 0xBED51133u},   // -2
@@ -64,6 +67,9 @@ TEST(LogicMath, FloatFunctionsGiveTheseBits) {
         {"Cos", 0x4640E6B6u, 0x3F35BE20u},   // 12345.678
         {"Cos", 0x4B189680u, 0xBF6842DFu},   // 1e7
         {"Cos", 0x1F0DABC6u, 0x3F800000u},   // 3e-20
+        {"Cos", 0x501502F9u, 0x3F5F84C5u},   // 1e10
+        {"Cos", 0xE0AD78ECu, 0x3F411723u},   // -1e20
+        {"Cos", 0x7F61B1E6u, 0xBEF7F57Cu},   // 3e38
         {"Asin", 0xBF800000u, 0xBFC90FDBu},  // -1
         {"Asin", 0xBF000000u, 0xBF060A92u},  // -0.5
         {"Asin", 0x3E99999Au, 0x3E9C00ADu},  // 0.3

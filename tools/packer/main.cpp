@@ -3,6 +3,7 @@
 
 #include "base/files.h"
 #include "tools/packer/packer.h"
+#include "tools/packer/table_pack.h"
 
 int main(int argc, char** argv) {
     using namespace kavo;
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
     bundle->add_option("source", options.m_source, "The bundle's files")->required()->check(CLI::ExistingDirectory);
     bundle->add_option("output", options.m_output, "The file to write")->required();
     bundle->callback([&] { files::Replace(options.m_output, packer::MakeBundle(options.m_source)); });
+
+    CLI::App* tables = app.add_subcommand("tables", "Make the fight's packed table file from a folder of CSV tables");
+    tables->add_option("source", options.m_source, "One NAME.csv for each table")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    tables->add_option("output", options.m_output, "The file to write")->required();
+    tables->callback([&] { files::Replace(options.m_output, packer::PackTableFolder(options.m_source)); });
 
     try {
         app.parse(argc, argv);

@@ -34,16 +34,6 @@ private:
     int64_t m_raw = 0;
 };
 
-namespace detail {
-/// Left shifts that wrap, as the logic's arithmetic does, without undefined behaviour.
-constexpr int64_t Shl(int64_t value, int32_t count) {
-    return static_cast<int64_t>(static_cast<uint64_t>(value) << (count & 63));
-}
-constexpr int64_t Shr(int64_t value, int32_t count) {
-    return value >> (count & 63);
-}
-}  // namespace detail
-
 namespace FixedMath {
 
 inline constexpr int32_t SHIFT_AMOUNT = 16;
@@ -60,7 +50,7 @@ inline constexpr Fixed Epsilon = Fixed::FromRaw(64);
 /// A whole number: 3 gives 3.0.
 template <std::integral Integer>
 constexpr Fixed Create(Integer value) {
-    return Fixed::FromRaw(detail::Shl(static_cast<int64_t>(value), SHIFT_AMOUNT));
+    return Fixed::FromRaw(ShiftLeft<int64_t>(static_cast<int64_t>(value), SHIFT_AMOUNT));
 }
 /// Truncated toward zero: 0.032f gives raw 2097.
 constexpr Fixed Create(double value) {
@@ -73,7 +63,7 @@ constexpr Fixed Create(float value) {
 constexpr Fixed Create(int64_t numerator, int64_t denominator) {
     if (denominator == 0)
         return {};
-    return Fixed::FromRaw(Divide(detail::Shl(numerator, SHIFT_AMOUNT), denominator));
+    return Fixed::FromRaw(Divide(ShiftLeft<int64_t>(numerator, SHIFT_AMOUNT), denominator));
 }
 
 constexpr Fixed Add(Fixed a, Fixed b) {
@@ -84,7 +74,7 @@ constexpr Fixed Sub(Fixed a, Fixed b) {
 }
 /// The low 64 bits of the raw product, shifted: rounds toward minus infinity.
 constexpr Fixed Mul(Fixed a, Fixed b) {
-    return Fixed::FromRaw(detail::Shr(WrappingMultiply(a.Raw(), b.Raw()), SHIFT_AMOUNT));
+    return Fixed::FromRaw(ShiftRight<int64_t>(WrappingMultiply(a.Raw(), b.Raw()), SHIFT_AMOUNT));
 }
 /// a × i without a shift: i is a plain count, not a fixed-point value.
 constexpr Fixed MulInt(Fixed a, int64_t i) {
@@ -92,7 +82,7 @@ constexpr Fixed MulInt(Fixed a, int64_t i) {
 }
 /// Raises `RangeError` for a zero divisor. The shift drops the top 16 bits of a.
 constexpr Fixed Div(Fixed a, Fixed b) {
-    return Fixed::FromRaw(Divide(detail::Shl(a.Raw(), SHIFT_AMOUNT), b.Raw()));
+    return Fixed::FromRaw(Divide(ShiftLeft<int64_t>(a.Raw(), SHIFT_AMOUNT), b.Raw()));
 }
 
 /// The integer root of the raw value by Newton's method, shifted back: it resolves 1/256. Sqrt(2) is raw 92672.
@@ -106,7 +96,7 @@ constexpr Fixed Sqrt(Fixed a) {
         n = n1;
         n1 = (n + Divide(raw, n)) >> 1;
     }
-    return Fixed::FromRaw(detail::Shl(n, 8));
+    return Fixed::FromRaw(ShiftLeft<int64_t>(n, 8));
 }
 
 constexpr Fixed Abs(Fixed a) {

@@ -143,7 +143,7 @@ struct Vector2d {
         return {FixedMath::Div(v.x, d), FixedMath::Div(v.y, d)};
     }
     friend constexpr Vector2d operator>>(Vector2d v, int32_t count) {
-        return FromRaw(detail::Shr(v.x.Raw(), count), detail::Shr(v.y.Raw(), count));
+        return FromRaw(ShiftRight<int64_t>(v.x.Raw(), count), ShiftRight<int64_t>(v.y.Raw(), count));
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "fight/config/resources/dp_resource_mgr.h"
 #include "fight/config/resources/new_resource_mgr.h"
 #include "fight/config/scene_mgr.h"
+#include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_monster_prop.h"
@@ -71,6 +72,7 @@ void GameClientMgr::InitClientLogic() {
     AddSingleton("entity_mgr", EntityMgr::CreateInstance(true));
     AddSingleton("layout", LayoutMgr::CreateInstance(true));
     AddSingleton("gui", GUIMgr::CreateInstance(true));
+    AddSingleton("csv", KavoGame::CsvMgr::CreateInstance(false));
     AddSingleton("key", KeyMgr::CreateInstance(true));
     AddSingleton("event", CTimeEventMgr::CreateInstance(true));
     AddSingleton("camera", CameraMgr::CreateInstance(true));

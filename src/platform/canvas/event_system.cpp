@@ -19,4 +19,8 @@ void EventSystem::OnDisable() {
     ResetPointers();
 }
 
+void StandaloneInputModule::OnDisable() {
+    ResetPointers();
+}
+
 }  // namespace kavo::canvas

@@ -17,7 +17,11 @@ public:
     void OnDisable() override;
 };
 
-/// Feeds the mouse and touches to the event system on its node. Switched off, the device's pointers reach no canvas.
-class StandaloneInputModule final : public engine::Component {};
+/// Feeds the mouse and touches to the event system on its node. Switched off, the device's pointers reach no canvas,
+/// and those that were down are let go.
+class StandaloneInputModule final : public engine::Component {
+public:
+    void OnDisable() override;
+};
 
 }  // namespace kavo::canvas

@@ -48,8 +48,8 @@ void MeshEffect::MarkChanged() const {
         graphic->MarkChanged();
 }
 
-void Outline8::ModifyMesh(widgets::Geometry& geometry) {
-    widgets::AddEffect(geometry, widgets::TextEffect::Outline8, m_distance, m_color);
+void Backdrop::ModifyMesh(widgets::Geometry& geometry) {
+    widgets::AddEffect(geometry, m_effect, m_distance, m_color);
 }
 
 }  // namespace kavo::canvas

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/rect_transform.h"
 #include "platform/widgets/geometry.h"
+#include "platform/widgets/placed_text.h"
 
 namespace kavo::canvas {
 
@@ -78,13 +79,39 @@ public:
     void OnDisable() override { MarkChanged(); }
 };
 
-/// Eight copies of the graphic around it.
-class Outline8 final : public MeshEffect {
+/// Copies of the graphic behind it, moved by the distance, in one colour.
+class Backdrop : public MeshEffect {
 public:
     void ModifyMesh(widgets::Geometry& geometry) override;
 
     Color m_color = kBlack;
     Vector2 m_distance{1};
+
+protected:
+    explicit Backdrop(widgets::TextEffect effect, Color color, Vector2 distance)
+        : m_color(color), m_distance(distance), m_effect(effect) {}
+
+private:
+    widgets::TextEffect m_effect;
+};
+
+/// One copy moved by the distance: by default below and to the right.
+class Shadow final : public Backdrop {
+public:
+    Shadow() : Backdrop(widgets::TextEffect::Shadow, kBlack.WithAlpha(0.5f), {1, -1}) {}
+    void ModifyMesh(widgets::Geometry& geometry) override { geometry.AddBackdrop({&m_distance, 1}, m_color); }
+};
+
+/// Four copies on the diagonals.
+class Outline final : public Backdrop {
+public:
+    Outline() : Backdrop(widgets::TextEffect::Outline, kBlack.WithAlpha(0.5f), {1, -1}) {}
+};
+
+/// Eight copies of the graphic around it.
+class Outline8 final : public Backdrop {
+public:
+    Outline8() : Backdrop(widgets::TextEffect::Outline8, kBlack, Vector2(1)) {}
 };
 
 }  // namespace kavo::canvas

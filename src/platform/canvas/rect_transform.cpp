@@ -68,4 +68,11 @@ void RectTransform::Arrange() {
                 listener->OnDimensionsChanged();
 }
 
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = GetRect();
+    const Node& node = *GetNode();
+    return {node.TransformPoint({rect.Min(), 0}), node.TransformPoint({rect.x, rect.Max().y, 0}),
+            node.TransformPoint({rect.Max(), 0}), node.TransformPoint({rect.Max().x, rect.y, 0})};
+}
+
 }  // namespace kavo::canvas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/engine/component.h"
@@ -40,6 +41,9 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 GetPivot() const { return m_pivot; }
     void SetPivot(Vector2 pivot);
+
+    /// The rectangle's bottom left, top left, top right and bottom right, in the world.
+    std::array<Vector3, 4> WorldCorners() const;
 
     /// Where a ray meets the node's plane, in the node's space.
     std::optional<Vector2> LocalPointOf(const Ray& ray) const;

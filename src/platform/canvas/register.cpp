@@ -2,13 +2,17 @@
 
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/canvas_skeleton.h"
 #include "platform/canvas/content_size_fitter.h"
+#include "platform/canvas/dropdown.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/input_field.h"
+#include "platform/canvas/mesh_graphic.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/toggle.h"
 #include "platform/engine/application.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/camera.h"
@@ -46,6 +50,16 @@ struct TemplateFields {
         RegisterClass<EventSystem>("EventSystem");
         RegisterClass<StandaloneInputModule>("StandaloneInputModule");
         RegisterClass<Button>("CanvasButton").Field("interactable", &Button::m_interactable);
+        RegisterClass<Toggle>("CanvasToggle")
+            .Field("is_on", &Toggle::m_is_on)
+            .Field("interactable", &Toggle::m_interactable)
+            .Field("graphic", &Toggle::m_graphic);
+        RegisterClass<Dropdown>("Dropdown")
+            .Field("options", &Dropdown::m_options)
+            .Field("value", &Dropdown::m_value)
+            .Field("interactable", &Dropdown::m_interactable)
+            .Field("caption_text", &Dropdown::m_caption_text)
+            .Field("template", &Dropdown::m_template);
         RegisterClass<RectMask>("RectMask");
         RegisterClass<ScrollRect>("ScrollRect").Field("content", &ScrollRect::m_content);
         RegisterClass<Slider>("CanvasSlider")
@@ -68,12 +82,14 @@ struct TemplateFields {
             .Field("color", &Graphic::m_color)
             .Field("material", &Graphic::m_material)
             .Field("raycast_target", &Graphic::m_raycast_target);
+        RegisterClass<MeshGraphic, Graphic>("MeshGraphic");
         RegisterClass<Image, Graphic>("Image")
             .Field("sprite", &Image::m_sprite)
             .Field("draw_type", &Image::m_type)
             .Field("fill_direction", &Image::m_fill_direction)
             .Field("fill_amount", &Image::m_fill_amount)
             .Field("alpha_hit_threshold", &Image::m_alpha_hit_threshold);
+        RegisterClass<CanvasSkeleton, Graphic>("CanvasSkeleton");
         RegisterClass<RawImage, Graphic>("RawImage").Field("texture", &RawImage::m_texture);
         RegisterClass<Text, Graphic>("Text")
             .Field("text", &Text::m_text)
@@ -82,8 +98,12 @@ struct TemplateFields {
             .Field("font_style", &Text::m_font_style)
             .Field("alignment", &Text::m_alignment)
             .Field("wrap", &Text::m_wrap)
-            .Field("truncate", &Text::m_truncate);
-        RegisterClass<Outline8>("Outline8").Field("color", &Outline8::m_color).Field("distance", &Outline8::m_distance);
+            .Field("truncate", &Text::m_truncate)
+            .Field("rich_text", &Text::m_rich_text);
+        RegisterClass<Backdrop>("Backdrop").Field("color", &Backdrop::m_color).Field("distance", &Backdrop::m_distance);
+        RegisterClass<Shadow, Backdrop>("Shadow");
+        RegisterClass<Outline, Backdrop>("Outline");
+        RegisterClass<Outline8, Backdrop>("Outline8");
     }
 };
 
@@ -91,6 +111,7 @@ void RegisterCanvas(script::Module&) {
     TemplateFields::Layout();
     TemplateFields::Graphics();
     engine::Application::EveryFrame(engine::Application::Phase::Input, ProcessInput);
+    engine::Application::EveryFrame(engine::Application::Phase::BeforeGui, RebuildGraphics);
 }
 
 }  // namespace kavo::canvas

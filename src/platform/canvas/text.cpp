@@ -21,6 +21,7 @@ widgets::TextSettings Text::GenerationSettings(Vector2 size) const {
     return {.m_font = m_font,
             .m_size = m_font_size,
             .m_style = m_font_style,
+            .m_color_tags = m_rich_text,
             .m_room = {m_wrap ? size.x : kUnlimited, m_truncate ? size.y : kUnlimited}};
 }
 

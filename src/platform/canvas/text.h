@@ -48,6 +48,8 @@ private:
     bool m_wrap = true;
     /// Leaves out the lines that do not fit the height.
     bool m_truncate = true;
+    /// Reads colour tags such as "<color=#FFFFFF00>", whose clear characters still take their room.
+    bool m_rich_text = true;
 };
 
 /// Lays out a text that is not shown, to learn how much of it would be.

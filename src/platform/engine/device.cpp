@@ -82,6 +82,18 @@ bool SupportsCompressedTextures() {
     return settings::Flag("device.compressed_textures");
 }
 
+PlatformKind Platform() {
+    return EnumFromName<PlatformKind>(settings::Text("device.platform")).value_or(PlatformKind::Android);
+}
+
+bool IsMobilePlatform() {
+    return Platform() == PlatformKind::Android || Platform() == PlatformKind::IPhone;
+}
+
+bool IsEditor() {
+    return settings::Flag("device.editor");
+}
+
 Reachability NetworkReachability() {
     return EnumFromName<Reachability>(settings::Text("device.reachability")).value_or(Reachability::NotReachable);
 }

@@ -16,8 +16,17 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-/// What the device says of itself, from the "device" settings. The platform is always Android. Any thread may ask.
+/// What the game runs on, from the setting "device.platform". Linux counts as a desktop, never as an editor.
+KAVO_ENUM(PlatformKind, Android, IPhone, Windows, Mac, Linux);
+
+/// What the device says of itself, from the "device" settings. The platform is Android by default. Any thread may ask.
 namespace Device {
+
+/// An unknown name counts as Android.
+PlatformKind Platform();
+bool IsMobilePlatform();
+/// From the setting "device.editor", and false by default.
+bool IsEditor();
 
 std::string Model();
 std::string OperatingSystem();

@@ -1,6 +1,7 @@
 #include "platform/engine/register.h"
 
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/animation/skeleton_animation.h"
 #include "platform/engine/animation/timeline.h"
@@ -39,7 +40,10 @@ void RegisterCamera() {
         .Field("clear", &Camera::m_clear)
         .Field("background", &Camera::m_background)
         .Field("render_type", &Camera::m_render_type)
-        .Field("stack", &Camera::m_stack);
+        .Field("stack", &Camera::m_stack)
+        .Field("target_texture", &Camera::m_target_texture)
+        .Field("use_occlusion_culling", &Camera::m_use_occlusion_culling)
+        .Field("rendering_path", &Camera::m_rendering_path);
     EveryFrame(Phase::Draw, RenderCameras);
 }
 
@@ -49,6 +53,7 @@ void RegisterRenderers() {
         .Property("materials", &Renderer::SharedMaterials, &Renderer::SetMaterials)
         .Property("sorting_layer", &Renderer::SortingLayerName, &Renderer::SetSortingLayerName)
         .Field("sorting_order", &Renderer::m_sorting_order);
+    RegisterClass<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::m_mesh);
     RegisterClass<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::m_mesh);
     RegisterClass<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Field("mesh", &SkinnedMeshRenderer::m_mesh);
     RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
@@ -64,7 +69,18 @@ void RegisterRenderers() {
         .Field("start_color", &LineRenderer::m_start_color)
         .Field("end_color", &LineRenderer::m_end_color)
         .Field("start_width", &LineRenderer::m_start_width)
-        .Field("end_width", &LineRenderer::m_end_width);
+        .Field("end_width", &LineRenderer::m_end_width)
+        .Field("width_multiplier", &LineRenderer::m_width_multiplier)
+        .Field("loop", &LineRenderer::m_loop);
+    RegisterClass<TrailRenderer, Renderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::m_time)
+        .Field("min_vertex_distance", &TrailRenderer::m_min_vertex_distance)
+        .Field("emitting", &TrailRenderer::m_emitting)
+        .Field("start_color", &TrailRenderer::m_start_color)
+        .Field("end_color", &TrailRenderer::m_end_color)
+        .Field("start_width", &TrailRenderer::m_start_width)
+        .Field("end_width", &TrailRenderer::m_end_width)
+        .Field("width_multiplier", &TrailRenderer::m_width_multiplier);
     RegisterClass<ParticleRenderer, Renderer>("ParticleRenderer")
         .Field("render_mode", &ParticleRenderer::m_render_mode)
         .Field("length_scale", &ParticleRenderer::m_length_scale)
@@ -88,11 +104,22 @@ void RegisterAnimation() {
         .Property("controller", &Animator::Controller, &Animator::SetController)
         .Field("speed", &Animator::m_speed)
         .Field("update_mode", &Animator::m_update_mode);
+    RegisterClass<ClipPlayer>("ClipPlayer")
+        .Field("clips", &ClipPlayer::m_clips)
+        .Field("clip", &ClipPlayer::m_clip)
+        .Field("play_automatically", &ClipPlayer::m_play_automatically);
     RegisterClass<SkeletonAnimation>("SkeletonAnimation")
         .Field("loop", &SkeletonAnimation::m_loop)
         .Field("time_scale", &SkeletonAnimation::m_time_scale)
         .Property("animation", &SkeletonAnimation::AnimationName, &SkeletonAnimation::SetAnimationName);
-    RegisterClass<PlayableDirector>("PlayableDirector").Field("play_on_awake", &PlayableDirector::m_play_on_awake);
+    RegisterAssetKind<TimelineAsset>(".timeline.json", [](const AssetFile& file) {
+        const auto timeline = LoadRecordAsset<TimelineAsset>(file);
+        timeline->Build();
+        return timeline;
+    });
+    RegisterClass<PlayableDirector>("PlayableDirector")
+        .Field("play_on_awake", &PlayableDirector::m_play_on_awake)
+        .Property("asset", &PlayableDirector::Asset, &PlayableDirector::SetAsset);
     EveryFrame(Phase::Animation, Animator::UpdateAll);
 }
 
@@ -129,7 +156,13 @@ void RegisterAudio() {
         .Property("volume", &AudioSource::Volume, &AudioSource::SetVolume)
         .Field("loop", &AudioSource::m_loop)
         .Field("mute", &AudioSource::m_mute)
-        .Field("play_on_awake", &AudioSource::m_play_on_awake);
+        .Field("play_on_awake", &AudioSource::m_play_on_awake)
+        .Field("spatial_blend", &AudioSource::m_spatial_blend)
+        .Field("min_distance", &AudioSource::m_min_distance)
+        .Field("max_distance", &AudioSource::m_max_distance)
+        .Field("rolloff_mode", &AudioSource::m_rolloff_mode)
+        .Field("doppler_level", &AudioSource::m_doppler_level)
+        .Field("spread", &AudioSource::m_spread);
     // At the start of the frame, so that a source is not charged the time that passed before it began.
     EveryFrame(Phase::Input, AudioSource::UpdateAll);
 }
@@ -156,7 +189,11 @@ void RegisterPhysics() {
     RegisterClass<MeshCollider, Collider>("MeshCollider").Field("mesh", &MeshCollider::m_mesh);
     RegisterClass<Rigidbody>("Rigidbody")
         .Field("kinematic", &Rigidbody::m_kinematic)
-        .Field("use_gravity", &Rigidbody::m_use_gravity);
+        .Field("use_gravity", &Rigidbody::m_use_gravity)
+        .Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass)
+        .Field("drag", &Rigidbody::m_drag)
+        .Field("angular_drag", &Rigidbody::m_angular_drag)
+        .Field("constraints", &Rigidbody::m_constraints);
     RegisterClass<Collider2D>("Collider2D").Field("points", &Collider2D::m_points);
     EveryFrame(Phase::Animation, Collider::ReportContacts);
 }

@@ -71,12 +71,27 @@ int ReleaseBox(lua_State* lua) {
 }
 
 /// Adds to the table on top of the stack.
+void SetMember(lua_State* lua, const std::string& name, const Member& member) {
+    lua_pushlightuserdata(lua, const_cast<Member*>(&member));
+    lua_pushcclosure(lua, Trampoline<CallMember>, 1);
+    lua_setfield(lua, -2, name.c_str());
+}
+
 void SetMembers(lua_State* lua, const Members& members) {
-    for (const auto& [name, member] : members) {
-        lua_pushlightuserdata(lua, const_cast<Member*>(&member));
-        lua_pushcclosure(lua, Trampoline<CallMember>, 1);
-        lua_setfield(lua, -2, name.c_str());
-    }
+    for (const auto& [name, member] : members)
+        SetMember(lua, name, member);
+}
+
+/// A class has the static functions of its bases too, but makes only objects of its own: its own members, set after
+/// these, come first.
+void SetInheritedStatics(lua_State* lua, const Binding& binding) {
+    const Binding* base = Bindings().BaseOf(binding);
+    if (!base)
+        return;
+    SetInheritedStatics(lua, *base);
+    SetMembers(lua, base->m_statics);
+    lua_pushnil(lua);
+    lua_setfield(lua, -2, "New");
 }
 
 void SetInherited(lua_State* lua, const Binding* binding, Members Binding::* members) {
@@ -95,6 +110,7 @@ void Interpreter::InstallBindings() {
         PushHelper(lua, "install");
         lua_pushstring(lua, name.c_str());
         lua_newtable(lua);
+        SetInheritedStatics(lua, binding);
         SetMembers(lua, binding.m_methods);
         SetMembers(lua, binding.m_statics);
         for (const auto& [constant, value] : binding.m_constants) {

@@ -20,12 +20,13 @@ struct LiveListProxy {
     std::function<Value(int64_t index)> m_at;
 };
 
-/// A native map with text keys as scripts see it, read anew at each use.
+/// A native map with text or 64-bit keys as scripts see it, read anew at each use. A 64-bit key is taken as a 64-bit
+/// argument is: a number, an exact box or a decimal text.
 struct LiveMapProxy {
     std::function<int32_t()> m_count;
     std::function<Value::List()> m_keys;
-    /// Nothing for a missing key.
-    std::function<std::optional<Value>(const std::string& key)> m_find;
+    /// Nothing for a missing key; raises for a key that is no number where numbers are the keys.
+    std::function<std::optional<Value>(const Slot& key)> m_find;
 };
 
 /// Hands scripts a list or a map itself: `m_get` finds it at each use, and gives null once it is gone. Lists and maps
@@ -85,15 +86,22 @@ Value ToScript(const Live<Container>& live) {
         };
         return std::make_shared<LiveListProxy>(LiveListProxy{count, at});
     } else {
-        static_assert(std::is_same_v<typename Container::key_type, std::string>, "live maps have text keys");
+        using Key = typename Container::key_type;
+        static_assert(std::is_same_v<Key, std::string> || std::is_same_v<Key, int64_t>,
+                      "live maps have text or 64-bit keys");
         using Element = typename Container::mapped_type;
         const auto keys = [get] {
             Value::List list;
             for (const auto& [key, mapped] : Found(get))
-                list.emplace_back(key);
+                list.push_back(ToScript(key));
             return list;
         };
-        const auto find = [get](const std::string& key) -> std::optional<Value> {
+        const auto find = [get](const Slot& slot) -> std::optional<Value> {
+            Key key;
+            if constexpr (std::is_same_v<Key, std::string>)
+                key = slot.ToValue().ToString();
+            else
+                key = Convert<int64_t>::Read(slot);
             if (!Found(get).Contains(key))
                 return std::nullopt;
             return detail::LiveElement<Element>(get, [key](const Container& map) { return map.Find(key); });

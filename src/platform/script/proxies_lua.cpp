@@ -69,10 +69,8 @@ void BindLiveContainers(Module& lua) {
         .ByValue()
         .Property("Count", [](const LiveMapProxy& self) { return self.m_count(); })
         .Property("Keys", [](const LiveMapProxy& self) { return self.m_keys(); })
-        .Method("ContainsKey",
-                [](const LiveMapProxy& self, Value key) { return self.m_find(key.ToString()).has_value(); })
-        .Method("__get",
-                [](const LiveMapProxy& self, Value key) { return self.m_find(key.ToString()).value_or(Value()); });
+        .Method("ContainsKey", [](const LiveMapProxy& self, Slot key) { return self.m_find(key).has_value(); })
+        .Method("__get", [](const LiveMapProxy& self, Slot key) { return self.m_find(key).value_or(Value()); });
 }
 
 std::string WideText(const WideInteger& wide) {

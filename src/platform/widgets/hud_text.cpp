@@ -1,5 +1,6 @@
 #include "platform/widgets/hud_text.h"
 
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "platform/engine/clock.h"
 #include "platform/widgets/label.h"
@@ -16,6 +17,11 @@ constexpr float kFadeStart = 0.5f;
 
 Ref<Label> HudText::Add(std::string text, Color color, float stay_seconds, HudSide side, float start_x,
                         Callback on_move, Callback on_delete) {
+    return Add(std::move(text), color, stay_seconds, {}, 0, side, start_x, std::move(on_move), std::move(on_delete));
+}
+
+Ref<Label> HudText::Add(std::string text, Color color, float stay_seconds, std::string icon_text, int32_t layer,
+                        HudSide side, float start_x, Callback on_move, Callback on_delete) {
     if (!IsActiveAndEnabled())
         return {};
     const Ref<Node> node = Node::Create("entry", GetNode());
@@ -25,9 +31,9 @@ Ref<Label> HudText::Add(std::string text, Color color, float stay_seconds, HudSi
     label->SetFontSize(m_font_size);
     label->SetEffect(m_effect);
     label->SetEffectColor(m_effect_color);
-    label->SetDepth(m_depth);
+    label->SetDepth(WrappingAdd(m_depth, layer));
     label->SetColor(color);
-    label->SetText(std::move(text));
+    label->SetText(std::move(icon_text) + text);
     Place(m_entries.emplace_back(Entry{label, color.a, engine::Time::UnscaledTime() + stay_seconds, side, start_x,
                                        std::move(on_move), std::move(on_delete)}));
     return label;

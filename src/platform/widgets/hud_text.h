@@ -22,6 +22,10 @@ public:
     /// Nothing is added while the component is disabled or inactive.
     Ref<Label> Add(std::string text, Color color, float stay_seconds, HudSide side = HudSide::Center, float start_x = 0,
                    Callback on_move = {}, Callback on_delete = {});
+    /// The same with an icon text shown before the text, and a layer: entries of a higher layer draw over those of a
+    /// lower one.
+    Ref<Label> Add(std::string text, Color color, float stay_seconds, std::string icon_text, int32_t layer,
+                   HudSide side = HudSide::Center, float start_x = 0, Callback on_move = {}, Callback on_delete = {});
     int32_t EntryCount() const { return static_cast<int32_t>(m_entries.size()); }
 
     void OnUpdate() override;

@@ -15,10 +15,15 @@ constexpr float kTolerance = 0.01f;
 /// Follows the tags of a text from left to right.
 class Markup {
 public:
-    explicit Markup(FontStyle style) : m_base(style) {}
+    explicit Markup(const TextSettings& settings)
+        : m_base(settings.m_style), m_brackets(settings.m_markup), m_color_tags(settings.m_color_tags) {}
 
     /// The length of the tag at the start of `text`, which takes effect; 0 when there is none.
     size_t Read(std::u16string_view text) {
+        if (m_color_tags && text.starts_with(u'<'))
+            return ReadColorTag(text);
+        if (!m_brackets)
+            return 0;
         const size_t close = text.starts_with(u'[') ? text.substr(0, kLongestTag + 2).find(u']') : text.npos;
         return close != text.npos && Apply(FromUtf16(text.substr(1, close - 1))) ? close + 1 : 0;
     }
@@ -48,7 +53,29 @@ private:
         return color.has_value();
     }
 
+    size_t ReadColorTag(std::u16string_view text) {
+        constexpr std::u16string_view kOpen = u"<color=#";
+        constexpr std::u16string_view kClose = u"</color>";
+        if (text.starts_with(kClose)) {
+            if (!m_colors.empty())
+                m_colors.pop_back();
+            return kClose.size();
+        }
+        const size_t end =
+            text.starts_with(kOpen) ? text.substr(0, kOpen.size() + kLongestTag + 1).find(u'>') : text.npos;
+        const size_t digits = end - kOpen.size();
+        const auto color = end != text.npos && (digits == 6 || digits == 8)
+                               ? ParseHtmlColor("#" + FromUtf16(text.substr(kOpen.size(), digits)))
+                               : std::nullopt;
+        if (!color)
+            return 0;
+        m_colors.push_back(*color);
+        return end + 1;
+    }
+
     FontStyle m_base;
+    bool m_brackets;
+    bool m_color_tags;
     std::vector<Color> m_colors;
     bool m_bold = false;
     bool m_italic = false;
@@ -91,9 +118,9 @@ public:
 
 private:
     void ReadItems() {
-        Markup markup(m_settings.m_style);
+        Markup markup(m_settings);
         for (size_t at = 0; at < m_text.size();) {
-            if (const size_t tag = m_settings.m_markup ? markup.Read(m_text.substr(at)) : 0)
+            if (const size_t tag = markup.Read(m_text.substr(at)))
                 at += tag;
             else
                 at += static_cast<size_t>(m_items.emplace_back(ReadItem(at, markup.Look())).m_length);

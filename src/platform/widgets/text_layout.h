@@ -25,6 +25,8 @@ struct TextSettings {
     Vector2 m_spacing{0};
     /// Reads [b], [i], [u], their closing tags, [RRGGBB], [RRGGBBAA] and [-].
     bool m_markup = false;
+    /// Reads <color=#RRGGBB>, <color=#RRGGBBAA> and </color>. A clear colour hides characters but keeps their room.
+    bool m_color_tags = false;
     EmojiProvider* m_emoji = nullptr;
 
     /// At least one line, and one character on each, is shown however small the room.

@@ -48,7 +48,13 @@ void BindLooks(script::Module& lua) {
         .Property("width", &Panel::Width)
         .Property("height", &Panel::Height);
     lua.Enum<HudSide>("HudText.Side");
-    lua.Class<HudText, Component>("HudText").Method("Add", &HudText::Add, HudSide::Center, 0.0f, nullptr, nullptr);
+    using Plain =
+        Ref<Label> (HudText::*)(std::string, Color, float, HudSide, float, HudText::Callback, HudText::Callback);
+    using WithIcon = Ref<Label> (HudText::*)(std::string, Color, float, std::string, int32_t, HudSide, float,
+                                             HudText::Callback, HudText::Callback);
+    lua.Class<HudText, Component>("HudText")
+        .Method("Add", static_cast<Plain>(&HudText::Add), HudSide::Center, 0.0f, nullptr, nullptr)
+        .Method("Add", static_cast<WithIcon>(&HudText::Add), HudSide::Center, 0.0f, nullptr, nullptr);
 }
 
 void BindControls(script::Module& lua) {

@@ -42,7 +42,8 @@ TEST_F(FightRegistries, TheGeneralSourceRepeatsForTheSameSeed) {
 TEST_F(FightRegistries, ThePresentationReleaseWaitsForTheNextFrameAndHappensOnce) {
     GameClientMgr& presentation = *GameClientMgr::Instance();
     presentation.InitClientLogic();
-    EXPECT_EQ(presentation.Names().size(), 21u);
+    EXPECT_EQ(presentation.Names().size(), 22u);
+    EXPECT_EQ(presentation.Names()[10], "csv");
     EXPECT_EQ(presentation.Names().front(), "mtManager");
     EXPECT_EQ(presentation.Names().back(), "Guide");
     presentation.Stop();

@@ -90,6 +90,22 @@ TEST_F(AssetKinds, ABundleUnloadsWithOrWithoutItsAssets) {
     }
 }
 
+TEST_F(AssetKinds, ABundleListsTheAssetsOfAKindInItsOwnOrder) {
+    const auto bundle = Bundle::LoadFromMemory(zip::Pack({{"z.material.json", "{}"},
+                                                          {"icons/Gem.png", PictureWithRedBottomLeft()},
+                                                          {"a.material.json", "{}"},
+                                                          {"warm.shadervariants", "anything"}}));
+    std::vector<std::string> names;
+    for (const Ref<Material> material : bundle->LoadAllAssets<Material>())
+        names.push_back(material->Name());
+    EXPECT_THAT(names, testing::ElementsAre("z", "a"));
+    EXPECT_EQ(bundle->LoadAllAssets<Texture>().size(), 1u);
+    const auto variants = bundle->LoadAsset<ShaderVariantCollection>("warm");
+    ASSERT_TRUE(variants);
+    variants->WarmUp();
+    EXPECT_TRUE(variants->IsWarmedUp());
+}
+
 TEST_F(AssetKinds, ADamagedBundleRaisesOrFinishesEmpty) {
     const Bytes damaged = IconBundle().substr(0, 60);
     EXPECT_THROW(Bundle::LoadFromMemory(damaged), FormatError);

@@ -139,3 +139,37 @@ TEST_F(Space, ScriptsUseCameras) {
 
 }  // namespace
 }  // namespace kavo::engine
+
+namespace kavo::engine {
+namespace {
+
+TEST_F(Space, RibbonsCloseTheirLoopsScaleTheirWidthAndTrailTheirNode) {
+    const auto camera = Place<Camera>({0, 0, -10});
+    const auto line = Build(R"({"components": [{"type": "LineRenderer", "loop": true, "width_multiplier": 3,
+        "positions": [[0, 0, 0], [1, 0, 0], [1, 1, 0]]}]})")
+                          ->GetComponent<LineRenderer>();
+    MeshData mesh;
+    line->Triangulate(*camera, mesh);
+    ASSERT_EQ(mesh.m_vertices.size(), 8);
+    EXPECT_TRUE(Approximately(mesh.m_vertices[0], Vector3(0, 1.5f, 0)) ||
+                Approximately(mesh.m_vertices[0], Vector3(0, -1.5f, 0)));
+    EXPECT_TRUE(Approximately(mesh.m_vertices[6] + mesh.m_vertices[7], Vector3(0)));
+
+    const auto trail = Build(R"({"components": [{"type": "TrailRenderer", "time": 1, "min_vertex_distance": 0.5}]})");
+    const auto renderer = trail->GetComponent<TrailRenderer>();
+    for (int32_t x = 1; x <= 4; ++x) {
+        trail->SetPosition({static_cast<float>(x) * 0.3f, 0, 0});
+        test::EngineTest::Step(1, 0.25);
+    }
+    EXPECT_EQ(renderer->PositionCount(), 2);
+    test::EngineTest::Step(1, 0.9);
+    EXPECT_EQ(renderer->PositionCount(), 1);
+    renderer->Clear();
+    EXPECT_EQ(renderer->PositionCount(), 0);
+    MeshData none;
+    renderer->Triangulate(*camera, none);
+    EXPECT_TRUE(none.m_vertices.empty());
+}
+
+}  // namespace
+}  // namespace kavo::engine

@@ -1,5 +1,8 @@
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
+#include "platform/engine/animation/timeline.h"
+#include "platform/engine/assets/resources.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
@@ -95,6 +98,142 @@ TEST_F(Animation, FollowsItsClockPausesWhenDisabledAndRestartsWithItsNode) {
     m_node->SetActive(false);
     m_node->SetActive(true);
     EXPECT_TRUE(m_animator->CurrentState().IsName("Idle"));
+}
+
+TEST_F(Animation, AnUpperLayerPosesOverTheBaseWhileItWeighs) {
+    AddResource("layered.controller.json", R"({
+        "parameters": [{"name": "swing", "type": "Trigger"}],
+        "states": [{"name": "Idle", "clip": "idle"}],
+        "layers": [{"name": "upperbody", "states": [
+            {"name": "Empty", "transitions": [{"to": "attack", "conditions": [{"parameter": "swing"}]}]},
+            {"name": "attack", "clip": "attack"}]}]})");
+    m_animator->SetController(Resources::Load<AnimatorController>("layered"));
+    ASSERT_EQ(m_animator->LayerCount(), 2);
+    EXPECT_EQ(m_animator->LayerIndex("upperbody"), 1);
+    EXPECT_EQ(m_animator->LayerWeight(0), 1);
+    EXPECT_EQ(m_animator->LayerWeight(1), 0);
+    EXPECT_TRUE(m_animator->HasState(1, StateNameHash("upperbody.attack")));
+    EXPECT_TRUE(m_animator->HasState(1, StateNameHash("attack")));
+    EXPECT_FALSE(m_animator->HasState(0, StateNameHash("attack")));
+    EXPECT_FALSE(m_animator->HasState("attack", 2));
+
+    // A state change shows as a transition for one update, even without any duration.
+    m_animator->SetTrigger("swing");
+    m_animator->Update(0.5f);
+    EXPECT_TRUE(m_animator->IsInTransition(1));
+    EXPECT_FALSE(m_animator->IsInTransition(0));
+    EXPECT_TRUE(m_animator->NextState(1).IsName("upperbody.attack"));
+    m_animator->Update(0.5f);
+    EXPECT_FALSE(m_animator->IsInTransition(1));
+    const AnimatorStateInfo attack = m_animator->CurrentState(1);
+    EXPECT_EQ(attack.ShortNameHash(), StateNameHash("attack"));
+    EXPECT_EQ(attack.FullPathHash(), StateNameHash("upperbody.attack"));
+    EXPECT_NE(attack.ShortNameHash(), attack.FullPathHash());
+    EXPECT_EQ(m_node->LocalPosition().x, 0);
+
+    m_animator->SetLayerWeight(1, 7);
+    EXPECT_EQ(m_animator->LayerWeight(1), 1);
+    m_animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(m_node->LocalPosition().x, 4);
+    m_animator->SetLayerWeight(0, 0);
+    EXPECT_EQ(m_animator->LayerWeight(0), 1);
+    EXPECT_TRUE(m_animator->CurrentState(0).IsName("Base Layer.Idle"));
+    EXPECT_FALSE(m_animator->CurrentState(5).IsName(""));
+}
+
+TEST_F(Animation, AClipPlayerPlaysItsClipsByName) {
+    const auto node =
+        Build(R"({"components": [{"type": "ClipPlayer", "clips": ["idle", "attack"], "clip": "attack"}]})");
+    const auto player = node->GetComponent<ClipPlayer>();
+    EXPECT_EQ(player->ClipCount(), 2);
+    ASSERT_TRUE(player->GetClip("attack"));
+    EXPECT_EQ(player->GetClip("attack")->m_length, 2);
+    EXPECT_FALSE(player->GetClip("dead"));
+    EXPECT_TRUE(player->IsPlaying("attack"));
+
+    RunFor(1);
+    EXPECT_NEAR(node->LocalPosition().x, 4, 0.2);
+    RunFor(1.5);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 8);
+
+    EXPECT_FALSE(player->Play("dead"));
+    EXPECT_TRUE(player->Play("attack"));
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    player->Stop();
+    RunFor(1);
+    EXPECT_EQ(node->LocalPosition().x, 0);
+    EXPECT_TRUE(player->Play("idle"));
+    RunFor(3);
+    EXPECT_TRUE(player->IsPlaying("idle"));
+}
+
+class Timelines : public Animation {
+protected:
+    Timelines() {
+        AddResource("scene.timeline.json", R"({"duration": 3.5, "tracks": [
+            {"name": "Hero", "clips": [{"start": 1, "duration": 2, "clip": "attack"}], "restore_placement": true},
+            {"name": "Door", "kind": "Activation", "clips": [{"start": 0.5, "duration": 1}]},
+            {"name": "Villain", "clips": [{"start": 0, "duration": 1, "clip": "attack", "clip_in": 1}]},
+            {"name": "Events", "kind": "Event", "markers": [
+                {"time": 0, "method": "Hear", "argument": "<"}, {"time": 3.5, "method": "Hear", "argument": ">"}]}]})");
+        m_animator->SetEnabled(false);
+        m_director = m_node->AddComponent<PlayableDirector>();
+        m_director->Stop();
+        m_director->SetAsset(Resources::Load<TimelineAsset>("scene"));
+        m_hero->SetLocalPosition({0, 5, 0});
+    }
+
+    Ref<PlayableDirector> m_director;
+    Ref<Node> m_hero = Node::Create("hero");
+    Ref<Node> m_door = Node::Create("door");
+    Ref<Node> m_villain = Node::Create("villain");
+};
+
+TEST_F(Timelines, BindTheirOutputsInOrderByStreamName) {
+    std::vector<std::string> names;
+    for (const TimelineOutput& output : m_director->Outputs())
+        names.push_back(output.m_stream_name);
+    EXPECT_THAT(names, testing::ElementsAre("Hero", "Door", "Villain", "Events"));
+    EXPECT_TRUE(m_director->Bind("Hero", m_animator));
+    EXPECT_FALSE(m_director->Bind("Nobody", m_hero));
+    EXPECT_EQ(m_director->GetGenericBinding(m_director->Outputs()[0].m_source), m_animator);
+    m_director->SetGenericBinding(m_director->Outputs()[0].m_source, m_hero);
+    EXPECT_EQ(m_director->GetGenericBinding(m_director->Outputs()[0].m_source), m_hero);
+    EXPECT_FALSE(m_director->GetGenericBinding(m_director->Outputs()[1].m_source));
+}
+
+TEST_F(Timelines, PlayPauseResumeAndJumpThenPlaceTheirActorsAtTheEnd) {
+    m_director->Bind("Hero", m_hero);
+    m_director->Bind("Door", m_door);
+    m_director->Bind("Villain", m_villain);
+    m_director->SetTime(2);
+    EXPECT_EQ(m_director->Time(), 2);
+    EXPECT_FLOAT_EQ(m_hero->LocalPosition().x, 4);
+    EXPECT_FALSE(m_door->ActiveSelf());
+    m_director->SetTime(-1);
+    EXPECT_EQ(m_hero->LocalPosition().x, 4);
+    EXPECT_FALSE(m_door->ActiveSelf());
+
+    m_director->Play();
+    Step(1, 0.75);
+    EXPECT_TRUE(m_door->ActiveSelf());
+    EXPECT_NEAR(m_villain->LocalPosition().x, 7.656, 1e-3);
+    m_director->Pause();
+    Step(5, 1);
+    EXPECT_EQ(m_director->Time(), 0.75);
+    EXPECT_EQ(m_director->State(), PlayState::Paused);
+    m_director->Resume();
+    m_director->SetTime(2.5);
+    Step(1, 0.25);
+    EXPECT_NEAR(m_hero->LocalPosition().x, 7.656, 1e-3);
+    EXPECT_FALSE(m_door->ActiveSelf());
+    Step(2, 0.5);
+    EXPECT_EQ(m_director->State(), PlayState::Stopped);
+    EXPECT_EQ(m_listener->m_heard.find('<'), 0u);
+    EXPECT_EQ(m_listener->m_heard.back(), '>');
+    EXPECT_EQ(m_hero->LocalPosition(), Vector3(0, 5, 0));
+    EXPECT_FLOAT_EQ(m_villain->LocalPosition().x, 8);
 }
 
 using Playback = test::EngineTest;

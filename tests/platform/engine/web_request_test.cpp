@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "base/files.h"
 #include "support/engine_test.h"
 
 namespace kavo::engine {
@@ -56,17 +57,28 @@ TEST_F(Web, GetsThroughARedirectAndPostsBinaryBodies) {
 
 TEST_F(Web, FailuresHaveAnErrorAndNoBody) {
     for (const std::string& url : {m_address + "/missing", m_address + "/cut", m_address + "/local", std::string(),
-                                   std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/")}) {
+                                   std::string("file:///no/such/file"), std::string("http://127.0.0.1:1/")}) {
         const auto request = Finished(WebRequest::Get(url));
         EXPECT_TRUE(request->HasError()) << url;
         EXPECT_EQ(request->Body(), "") << url;
     }
 }
 
+TEST_F(Web, ALocalFileIsReadByAddressButNeverThroughARedirect) {
+    const std::filesystem::path file = m_data.Path() / "shipped.txt";
+    files::Write(file, "local");
+    const auto request = Finished(WebRequest::Get("file://" + file.string()));
+    EXPECT_EQ(request->ErrorText(), "");
+    EXPECT_EQ(request->Body(), "local");
+    EXPECT_EQ(request->DownloadProgress(), 1);
+    EXPECT_TRUE(Finished(WebRequest::Get(m_address + "/local"))->HasError());
+}
+
 TEST_F(Web, AbortEndsAStalledRequest) {
     const auto request = WebRequest::Get(m_address + "/stall");
     ASSERT_TRUE(RunUntil([this] { return m_stalling.load(); }));
     EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(request->DownloadProgress(), 0);
     request->Abort();
     EXPECT_EQ(request->ErrorText(), "Request aborted");
 }

@@ -1,4 +1,5 @@
 #include "platform/engine/class_registry.h"
+#include "platform/script/live.h"
 #include "platform/script/looper.h"
 #include "platform/script/module.h"
 #include "support/engine_test.h"
@@ -114,6 +115,34 @@ TEST_F(Binder, WideIntegersStayExact) {
         assert(Api.Id(id) == id and id < id + 1 and (id + 5) - id == 5 and id % 10 == 9)
         assert(tostring(Api.Unsigned("18446744073709551615")) == "18446744073709551615"))");
     EXPECT_THAT(LuaError("return Api.Id('1234567890123456789') / 0"), HasSubstr("division by zero"));
+}
+
+struct Singleton {
+    static int32_t Count() { return 3; }
+};
+struct Manager : Singleton {
+    Manager() = default;
+};
+
+TEST_F(Binder, DerivedClassesInheritStaticFunctionsButNotTheConstructor) {
+    m_module.Class<Singleton>("Singleton").Constructor<>().Static("Count", &Singleton::Count);
+    m_module.Class<Manager, Singleton>("Manager");
+    RunLua(R"(
+        assert(Manager.Count() == 3 and Singleton.Count() == 3)
+        assert(Singleton.New() ~= nil and Manager.New == nil))");
+}
+
+TEST_F(Binder, LiveMapsTakeTextOr64BitKeys) {
+    static OrderedMap<int64_t, std::string> wide;
+    wide.Set(int64_t{1} << 60, "far");
+    wide.Set(7, "near");
+    m_api.Static("Wide", [] { return script::Live<OrderedMap<int64_t, std::string>>::Of(wide); });
+    RunLua(R"(
+        local map = Api.Wide()
+        assert(map.Count == 2 and map[7] == "near" and map["1152921504606846976"] == "far")
+        assert(map[map.Keys[0]] == "far" and map:ContainsKey(7) and not map:ContainsKey(8) and map[8] == nil))");
+    wide.Set(8, "new");
+    RunLua("assert(Api.Wide()[8] == 'new')");
 }
 
 TEST_F(Binder, CollectionsComeFromTablesAndReturnAsProxies) {

@@ -148,5 +148,19 @@ TEST_F(Labels, HudEntriesStayRiseFadeAndGo) {
     EXPECT_EQ(deleted, 1);
 }
 
+TEST_F(Labels, HudEntriesShowTheirIconTextAndDrawByLayer) {
+    const auto hud = Add<HudText>(m_root);
+    hud->m_depth = 5;
+    const Ref<Label> plain = hud->Add("7", kWhite, 0);
+    const Ref<Label> marked = hud->Add("-12", kWhite, 0, "[crit]", 3, HudSide::Left);
+    EXPECT_EQ(plain->Text(), "7");
+    EXPECT_EQ(plain->Depth(), 5);
+    EXPECT_EQ(marked->Text(), "[crit]-12");
+    EXPECT_EQ(marked->Depth(), 8);
+    Lua().SetGlobal("hud", hud);
+    RunLua("local white = {r = 1, g = 1, b = 1, a = 1} hud:Add('9', white, 0, '+', 2) hud:Add('9', white, 0, 0)");
+    EXPECT_EQ(hud->EntryCount(), 4);
+}
+
 }  // namespace
 }  // namespace kavo::widgets

@@ -11,13 +11,17 @@ namespace kavo::engine {
 
 KAVO_ENUM(AnimatorUpdateMode, Normal, AnimatePhysics, UnscaledTime);
 
-/// A snapshot of where an animator is in a state. The default one is no state.
+/// A snapshot of where an animator is in a state of one layer. The default one is no state.
 struct AnimatorStateInfo {
     /// By name or full path.
     bool IsName(std::string_view name) const { return !m_name.empty() && (name == m_name || name == FullPath()); }
-    std::string FullPath() const { return std::string(kBaseLayerPrefix) + m_name; }
+    std::string FullPath() const { return m_layer + "." + m_name; }
+    /// 0 for no state.
+    int32_t ShortNameHash() const { return m_name.empty() ? 0 : StateNameHash(m_name); }
+    int32_t FullPathHash() const { return m_name.empty() ? 0 : StateNameHash(FullPath()); }
 
     std::string m_name;
+    std::string m_layer{kBaseLayerName};
     /// Of one cycle at the state's speed, in seconds.
     float m_length = 0;
     /// In cycles; it runs past 1, also when the clip does not loop.
@@ -25,8 +29,8 @@ struct AnimatorStateInfo {
     bool m_loop = false;
 };
 
-/// Plays a controller on its node: poses the nodes below and sends the clips' events. Unknown states and parameters
-/// are ignored. Deactivating the node starts it over; disabling the component only pauses it.
+/// Plays a controller on its node: poses the nodes below and sends the clips' events, layer by layer. Unknown states,
+/// layers and parameters are ignored. Deactivating the node starts it over; disabling the component only pauses it.
 class Animator final : public Listed<Animator> {
 public:
     Ref<AnimatorController> Controller() const { return m_controller; }
@@ -46,16 +50,28 @@ public:
     void SetTrigger(std::string_view name) { Set(name, AnimatorParameterType::Trigger, 1); }
     void ResetTrigger(std::string_view name) { Set(name, AnimatorParameterType::Trigger, 0); }
 
-    bool HasState(std::string_view state) const { return m_controller && m_controller->FindState(state); }
-    /// Enters the state at once. Without a time, a state that is already playing just goes on.
-    void Play(std::string_view state, std::optional<float> normalized_time = {});
-    /// Starts a transition of that many seconds.
-    void CrossFade(std::string_view state, float duration);
+    int32_t LayerCount() const { return static_cast<int32_t>(m_layers.size()); }
+    /// -1 when there is none of that name.
+    int32_t LayerIndex(std::string_view name) const { return m_controller ? m_controller->LayerIndex(name) : -1; }
+    std::string LayerName(int32_t layer) const;
+    /// The base layer always weighs 1; 0 past the last layer.
+    float LayerWeight(int32_t layer) const;
+    void SetLayerWeight(int32_t layer, float weight);
 
-    AnimatorStateInfo CurrentState() const { return Describe(m_current); }
+    bool HasState(std::string_view state, int32_t layer = 0) const {
+        return m_controller && m_controller->FindState(state, layer);
+    }
+    /// By the hash of the name or the full path.
+    bool HasState(int32_t layer, int32_t hash) const { return m_controller && m_controller->FindState(hash, layer); }
+    /// Enters the state at once. Without a time, a state that is already playing just goes on.
+    void Play(std::string_view state, std::optional<float> normalized_time = {}, int32_t layer = 0);
+    /// Starts a transition of that many seconds.
+    void CrossFade(std::string_view state, float duration, int32_t layer = 0);
+
+    AnimatorStateInfo CurrentState(int32_t layer = 0) const;
     /// A transition, however short, shows for at least one update.
-    bool IsInTransition() const { return m_next.has_value(); }
-    AnimatorStateInfo NextState() const { return m_next ? Describe(*m_next) : AnimatorStateInfo(); }
+    bool IsInTransition(int32_t layer = 0) const;
+    AnimatorStateInfo NextState(int32_t layer = 0) const;
 
     /// Advances at once, also while disabled.
     void Update(float seconds);
@@ -78,19 +94,26 @@ private:
     double Get(std::string_view name) const;
     void Set(std::string_view name, AnimatorParameterType type, double value);
 
-    const AnimatorState* StateOf(const Playback& playback) const;
+    struct Layer {
+        Playback m_current;
+        std::optional<Playback> m_next;
+        float m_transition_left = 0;
+        float m_weight = 1;
+    };
+
+    const Layer* LayerAt(int32_t layer) const;
+    const AnimatorState* StateOf(int32_t layer, const Playback& playback) const;
     float SpeedOf(const AnimatorState& state) const;
-    AnimatorStateInfo Describe(const Playback& playback) const;
-    void Advance(Playback& playback, float seconds, std::vector<AnimationEvent>& events) const;
-    bool TryTake(const AnimatorTransition& transition, double cycles_before);
-    void ChooseTransition(double cycles_before);
-    void Pose(const Playback& playback) const;
+    AnimatorStateInfo Describe(int32_t layer, const Playback& playback) const;
+    void Advance(int32_t layer, Playback& playback, float seconds, std::vector<AnimationEvent>& events) const;
+    bool TryTake(int32_t layer, const AnimatorTransition& transition, double cycles_before);
+    void ChooseTransition(int32_t layer, double cycles_before);
+    void UpdateLayer(int32_t layer, float seconds, std::vector<AnimationEvent>& events);
+    void Pose(int32_t layer, const Playback& playback) const;
 
     Ref<AnimatorController> m_controller;
     std::vector<AnimatorParameter> m_parameters;
-    Playback m_current;
-    std::optional<Playback> m_next;
-    float m_transition_left = 0;
+    std::vector<Layer> m_layers;
 };
 
 }  // namespace kavo::engine

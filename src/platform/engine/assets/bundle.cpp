@@ -26,10 +26,13 @@ Ref<Bundle> Bundle::LoadFromFile(const std::filesystem::path& file) {
 Ref<Bundle> Bundle::LoadFromMemory(Bytes archive, std::string name) {
     const auto shared = std::make_shared<zip::Archive>(zip::Archive::FromBytes(std::move(archive)));
     const Ref<Bundle> bundle = Create<Bundle>();
-    for (const zip::Entry& entry : shared->Entries())
-        if (!entry.IsFolder())
-            bundle->m_library.AddFile(entry.m_name, name + "/" + entry.m_name,
-                                      [shared, &entry] { return shared->Read(entry); });
+    for (const zip::Entry& entry : shared->Entries()) {
+        if (entry.IsFolder())
+            continue;
+        bundle->m_library.AddFile(entry.m_name, name + "/" + entry.m_name,
+                                  [shared, &entry] { return shared->Read(entry); });
+        bundle->m_entries.push_back(entry.m_name);
+    }
     bundle->SetName(std::move(name));
     return bundle;
 }

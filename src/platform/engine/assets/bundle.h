@@ -31,6 +31,15 @@ public:
                 return asset;
         return {};
     }
+    /// Every asset of that kind, in the order of the archive's entries. A broken file raises `ContentError`.
+    template <class T = Object>
+    std::vector<Ref<T>> LoadAllAssets() {
+        std::vector<Ref<T>> assets;
+        for (const std::string& path : m_entries)
+            if (const Ref<T> asset = m_library.Load<T>(path))
+                assets.push_back(asset);
+        return assets;
+    }
     template <class T = Object>
     std::shared_ptr<AssetRequest> LoadAssetAsync(std::string name) {
         return std::make_shared<AssetRequest>(
@@ -44,6 +53,8 @@ private:
     std::vector<std::string> PathsOf(std::string_view name) const;
 
     AssetLibrary m_library;
+    /// The files, in the archive's order.
+    std::vector<std::string> m_entries;
 };
 
 /// The opening of a bundle, which finishes in a later frame. A routine can await it.

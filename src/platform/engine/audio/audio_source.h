@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/enum_names.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/listed.h"
 
 namespace kavo::engine {
+
+KAVO_ENUM(AudioRolloffMode, Logarithmic, Linear, Custom);
 
 /// Plays a clip by the unscaled clock, with or without a sound device. Disabling it stops it.
 class AudioSource final : public Listed<AudioSource> {
@@ -37,6 +40,14 @@ public:
     bool m_loop = false;
     bool m_mute = false;
     bool m_play_on_awake = true;
+    /// The settings of sound in space, kept as set: every sound plays flat, whatever its place.
+    float m_spatial_blend = 0;
+    float m_min_distance = 1;
+    float m_max_distance = 500;
+    AudioRolloffMode m_rolloff_mode = AudioRolloffMode::Logarithmic;
+    float m_doppler_level = 1;
+    /// In degrees.
+    float m_spread = 0;
 
 private:
     enum class State { Stopped, Playing, Paused };

@@ -1,5 +1,8 @@
 #include "platform/engine/input/input.h"
 
+#include "base/error.h"
+#include "platform/engine/clock.h"
+
 namespace kavo::engine {
 namespace {
 
@@ -9,6 +12,10 @@ public:
     bool IsHeld(int32_t code) const { return m_held.contains(code); }
     bool WentDown(int32_t code) const { return m_changed.contains(code) && IsHeld(code); }
     bool WentUp(int32_t code) const { return m_changed.contains(code) && !IsHeld(code); }
+    bool AnyHeld() const { return !m_held.empty(); }
+    bool AnyWentDown() const {
+        return std::ranges::any_of(m_changed, [this](int32_t code) { return IsHeld(code); });
+    }
 
     void BeginFrame() { m_changed.clear(); }
 
@@ -40,6 +47,23 @@ Buttons g_keys;
 float g_wheel = 0;
 std::string g_typed;
 
+/// Taps that follow one another this closely, in real time and in pixels, count up.
+constexpr float kMultiTapSeconds = 0.5f;
+constexpr float kMultiTapPixels = 40;
+
+struct LastTap {
+    Vector2 m_position{0};
+    float m_time = -1;
+    int32_t m_count = 0;
+};
+LastTap g_last_tap;
+
+int32_t CountTap(Vector2 position) {
+    const bool follows = g_last_tap.m_time >= 0 && Time::RealTime() - g_last_tap.m_time <= kMultiTapSeconds &&
+                         glm::distance(g_last_tap.m_position, position) <= kMultiTapPixels;
+    return follows ? g_last_tap.m_count + 1 : 1;
+}
+
 Touch* FindTouch(int32_t finger) {
     const auto found = std::ranges::find(g_touches, finger, &Touch::m_finger);
     return found == g_touches.end() ? nullptr : &*found;
@@ -63,7 +87,7 @@ bool Press(int32_t finger, Vector2 position) {
     if (const Touch* touch = FindTouch(finger))
         return !touch->IsLifted() && Move(finger, position);
     Move(finger, position);
-    g_touches.push_back({finger, TouchPhase::Began, position});
+    g_touches.push_back({finger, TouchPhase::Began, position, Vector2(0), CountTap(position)});
     return finger != 0 || g_mouse.Set(0, true);
 }
 
@@ -75,6 +99,8 @@ bool Lift(int32_t finger, TouchPhase phase) {
     if (touch->m_phase != TouchPhase::Stationary)
         return false;
     touch->m_phase = phase;
+    if (phase == TouchPhase::Ended)
+        g_last_tap = {touch->m_position, Time::RealTime(), touch->m_tap_count};
     return finger != 0 || g_mouse.Set(0, false);
 }
 
@@ -118,14 +144,37 @@ bool GetKeyUp(Key key) {
     return g_keys.WentUp(static_cast<int32_t>(key));
 }
 
+bool AnyKey() {
+    return g_keys.AnyHeld() || g_mouse.AnyHeld();
+}
+
+bool AnyKeyDown() {
+    return g_keys.AnyWentDown() || g_mouse.AnyWentDown();
+}
+
 const std::string& TypedText() {
     return g_typed;
+}
+
+float GetAxis(std::string_view name) {
+    const auto pair = [](Key negative, char negative_letter, Key positive, char positive_letter) {
+        const bool down = GetKey(negative) || GetKey(KeyOf(negative_letter));
+        const bool up = GetKey(positive) || GetKey(KeyOf(positive_letter));
+        return static_cast<float>(up) - static_cast<float>(down);
+    };
+    if (name == "Horizontal")
+        return pair(Key::Left, 'a', Key::Right, 'd');
+    if (name == "Vertical")
+        return pair(Key::Down, 's', Key::Up, 'w');
+    if (name == "Mouse ScrollWheel")
+        return g_wheel;
+    throw Error(fmt::format("there is no input axis \"{}\"", name));
 }
 
 void BeginFrame() {
     std::erase_if(g_touches, [](const Touch& touch) { return touch.IsLifted(); });
     for (Touch& touch : g_touches)
-        touch = {touch.m_finger, TouchPhase::Stationary, touch.m_position};
+        touch = {touch.m_finger, TouchPhase::Stationary, touch.m_position, Vector2(0), touch.m_tap_count};
     g_mouse.BeginFrame();
     g_keys.BeginFrame();
     g_wheel = 0;

@@ -17,6 +17,8 @@ struct Touch {
     Vector2 m_position{0};
     /// Since the last frame.
     Vector2 m_delta{0};
+    /// 2 for the second of two quick taps on about the same place, and so on.
+    int32_t m_tap_count = 1;
 
     bool IsLifted() const { return m_phase == TouchPhase::Ended || m_phase == TouchPhase::Canceled; }
 };
@@ -39,6 +41,10 @@ enum class Key : int32_t {
     LeftShift,
     RightControl,
     LeftControl,
+    RightAlt,
+    LeftAlt,
+    RightCommand,
+    LeftCommand,
 };
 
 constexpr Key KeyOf(char character) {
@@ -62,8 +68,15 @@ float Wheel();
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
+/// Any key or mouse button.
+bool AnyKey();
+bool AnyKeyDown();
 /// What was typed, in order, with "\b" for backspace and "\n" for return.
 const std::string& TypedText();
+
+/// "Horizontal" (left and right, "a" and "d") and "Vertical" (down and up, "s" and "w") are -1, 0 or 1;
+/// "Mouse ScrollWheel" is the wheel's notches. Raises `Error` for any other name.
+float GetAxis(std::string_view name);
 
 /// The frame's input step.
 void BeginFrame();

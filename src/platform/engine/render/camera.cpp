@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "platform/engine/device.h"
+#include "platform/engine/render/texture.h"
 
 namespace kavo::engine {
 namespace {
@@ -32,7 +33,7 @@ void ListDrawOrder(std::vector<Ref<Camera>>& sorted, std::vector<Ref<Camera>>& o
     SortByDepth(sorted);
     order.clear();
     for (const Ref<Camera> base : sorted) {
-        if (base->m_render_type != CameraRenderType::Base)
+        if (base->m_render_type != CameraRenderType::Base || base->m_target_texture)
             continue;
         order.push_back(base);
         for (const Ref<Camera> overlay : base->m_stack)
@@ -74,6 +75,10 @@ void Camera::SetPixelRect(Rect pixels) {
 }
 
 float Camera::Aspect() const {
+    if (m_aspect > 0)
+        return m_aspect;
+    if (m_target_texture)
+        return static_cast<float>(m_target_texture->Width()) / static_cast<float>(m_target_texture->Height());
     const Rect pixels = PixelRect();
     return pixels.width > 0 && pixels.height > 0 ? pixels.width / pixels.height : 1;
 }

@@ -10,6 +10,9 @@ namespace kavo::engine {
 
 KAVO_ENUM(CameraRenderType, Base, Overlay);
 KAVO_ENUM(CameraClear, Skybox = 1, SolidColor, Depth, Nothing);
+KAVO_ENUM(RenderingPath, UsePlayerSettings = -1, VertexLit, Forward, DeferredLighting, DeferredShading);
+
+class RenderTexture;
 
 inline constexpr int32_t kAllLayers = -1;
 
@@ -28,14 +31,18 @@ public:
     static Ref<Camera> Main();
     /// The enabled cameras, lowest depth first.
     static std::vector<Ref<Camera>> AllByDepth();
-    /// The enabled base cameras by depth, each followed by the enabled overlay cameras of its stack.
+    /// The enabled base cameras by depth, each followed by the enabled overlay cameras of its stack; a camera that
+    /// renders into a texture is not among them.
     static std::vector<Ref<Camera>> DrawOrder();
 
     /// The viewport on the screen, in pixels.
     Rect PixelRect() const;
     void SetPixelRect(Rect pixels);
-    /// Width over height of the viewport.
+    /// Width over height: the one set, else the target texture's, else the viewport's.
     float Aspect() const;
+    /// A positive aspect overrides the viewport's until `ResetAspect`.
+    void SetAspect(float aspect) { m_aspect = aspect > 0 && std::isfinite(aspect) ? aspect : 0; }
+    void ResetAspect() { m_aspect = 0; }
     bool Sees(int32_t layer) const { return MaskHasLayer(m_culling_mask, layer); }
     /// Whether any of the box may be inside what the camera shows.
     bool Sees(const Bounds& world) const;
@@ -74,8 +81,16 @@ public:
 
     /// After each frame that the camera took part in, whether or not there is a display.
     Action m_on_rendered;
+    /// What it renders into instead of the screen.
+    Ref<RenderTexture> m_target_texture;
+    bool m_use_occlusion_culling = true;
+    RenderingPath m_rendering_path = RenderingPath::UsePlayerSettings;
+    bool m_allow_hdr = false;
+    bool m_allow_msaa = false;
 
 private:
+    float m_aspect = 0;
+
     /// Half the width and height of the view at a distance.
     Vector2 HalfView(float distance) const;
 };

@@ -11,6 +11,8 @@ namespace kavo::engine {
 
 KAVO_ENUM(LightType, Spot, Directional, Point);
 KAVO_ENUM(FogMode, Linear = 1, Exponential, ExponentialSquared);
+/// Whether the lightmaps come with direction textures.
+KAVO_ENUM(LightmapsMode, NonDirectional, CombinedDirectional);
 
 class Light final : public Component {
 public:
@@ -36,6 +38,7 @@ struct RenderSettings {
     float m_fog_end_distance = 300;
     /// The colour textures that a renderer's lightmap index counts in.
     std::vector<Ref<Texture>> m_lightmaps;
+    LightmapsMode m_lightmaps_mode = LightmapsMode::NonDirectional;
 };
 
 struct QualitySettings {

@@ -44,4 +44,9 @@ Bounds TransformBounds(const Matrix4& matrix, const Bounds& local) {
     return {TransformPoint(matrix, local.center), size};
 }
 
+void Mesh::Clear() {
+    static_cast<MeshData&>(*this) = {};
+    m_bounds = {};
+}
+
 }  // namespace kavo::engine

@@ -34,6 +34,8 @@ public:
     Ref<Mesh> Copy() const;
     void RecalculateBounds();
     void RecalculateNormals();
+    /// Empties every list and the bounds.
+    void Clear();
 
     Bounds m_bounds;
 };

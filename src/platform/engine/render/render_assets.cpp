@@ -5,6 +5,7 @@
 #include "platform/engine/render/atlas_request.h"
 #include "platform/engine/render/font.h"
 #include "platform/engine/render/mesh.h"
+#include "platform/engine/render/shader.h"
 #include "platform/engine/render/sprite.h"
 
 namespace kavo::engine {
@@ -136,6 +137,8 @@ void RegisterRenderAssets() {
     RegisterAssetKind<Shader>(".shader.json", LoadShader);
     RegisterAssetKind<Material>(".material.json", LoadMaterial);
     RegisterAssetKind<Mesh>(".mesh.json", LoadMesh);
+    RegisterAssetKind<ShaderVariantCollection>(".shadervariants",
+                                               [](const AssetFile&) { return Create<ShaderVariantCollection>(); });
 }
 
 }  // namespace kavo::engine

@@ -1,6 +1,7 @@
 #include "platform/engine/render/renderer.h"
 
 #include "base/parse.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"
 
 namespace kavo::engine {
@@ -76,17 +77,38 @@ void Renderer::MoveToWorld(MeshData& mesh) const {
         vertex = TransformPoint(to_world, vertex);
 }
 
-Ref<Mesh> SurfaceRenderer::OwnMesh() {
-    if (!m_mesh || m_mesh != m_own_mesh) {
-        Destroy(m_own_mesh);
-        m_mesh = m_own_mesh = m_mesh ? m_mesh->Copy() : Create<Mesh>();
+namespace {
+
+Ref<Mesh> OwnCopy(Ref<Mesh>& mesh, Ref<Mesh>& own) {
+    if (!mesh || mesh != own) {
+        Destroy(own);
+        mesh = own = mesh ? mesh->Copy() : Create<Mesh>();
     }
-    return m_mesh;
+    return mesh;
+}
+
+}  // namespace
+
+Ref<Mesh> MeshFilter::OwnMesh() {
+    return OwnCopy(m_mesh, m_own_mesh);
+}
+
+void MeshFilter::OnDestroy() {
+    DestroyNow(m_own_mesh);
+}
+
+Ref<Mesh> SurfaceRenderer::OwnMesh() {
+    return OwnCopy(m_mesh, m_own_mesh);
+}
+
+Ref<Mesh> SurfaceRenderer::DrawnMesh() const {
+    const Ref<MeshFilter> filter = GetNode()->GetComponent<MeshFilter>();
+    return filter && filter->m_mesh ? filter->m_mesh : m_mesh;
 }
 
 void SurfaceRenderer::Triangulate(const Camera&, MeshData& out) const {
-    if (m_mesh)
-        MoveToWorld(out = *m_mesh);
+    if (const Ref<Mesh> mesh = DrawnMesh())
+        MoveToWorld(out = *mesh);
 }
 
 void SurfaceRenderer::OnDestroy() {
@@ -121,42 +143,84 @@ void SpriteRenderer::Triangulate(const Camera&, MeshData& out) const {
     MoveToWorld(out);
 }
 
-Vector3 LineRenderer::WorldPoint(size_t index) const {
-    return m_world_space ? m_positions[index] : GetNode()->TransformPoint(m_positions[index]);
-}
+namespace {
 
-Bounds LineRenderer::WorldBounds() const {
-    Bounds bounds{m_positions.empty() ? GetNode()->Position() : WorldPoint(0)};
-    for (size_t i = 1; i < m_positions.size(); ++i)
-        bounds.Encapsulate(WorldPoint(i));
-    bounds.size += std::max(m_start_width, m_end_width);
+Bounds BoundsOf(const std::vector<Vector3>& points, Vector3 fallback, const RibbonStyle& style) {
+    Bounds bounds{points.empty() ? fallback : points.front()};
+    for (const Vector3& point : points)
+        bounds.Encapsulate(point);
+    bounds.size += std::max(style.m_start_width, style.m_end_width) * std::abs(style.m_width_multiplier);
     return bounds;
 }
 
-void LineRenderer::Triangulate(const Camera& camera, MeshData& out) const {
-    if (m_positions.size() < 2)
+void TriangulateRibbon(const Camera& camera, const std::vector<Vector3>& points, const RibbonStyle& style,
+                       MeshData& out) {
+    if (points.size() < 2)
         return;
-    const size_t last = m_positions.size() - 1;
+    const size_t last = points.size() - 1;
     float length = 0;
     for (size_t i = 0; i < last; ++i)
-        length += glm::distance(WorldPoint(i), WorldPoint(i + 1));
+        length += glm::distance(points[i], points[i + 1]);
 
     float covered = 0;
     for (size_t i = 0; i <= last; ++i) {
-        const Vector3 point = WorldPoint(i);
-        const Vector3 before = WorldPoint(i == 0 ? 0 : i - 1);
+        const Vector3 point = points[i];
+        const Vector3 before = points[i == 0 ? 0 : i - 1];
         covered += glm::distance(before, point);
         const float t = InverseLerp(0, length, covered);
-        const Vector3 along = WorldPoint(std::min(i + 1, last)) - before;
+        const Vector3 along = points[std::min(i + 1, last)] - before;
         const Vector3 across = Normalized(glm::cross(camera.GetNode()->Forward(), along));
+        const float width = Lerp(style.m_start_width, style.m_end_width, t) * style.m_width_multiplier;
         for (const float side : {0.0f, 1.0f}) {
-            out.m_vertices.push_back(point + across * (side - 0.5f) * Lerp(m_start_width, m_end_width, t));
+            out.m_vertices.push_back(point + across * (side - 0.5f) * width);
             out.m_uv.emplace_back(t, side);
-            out.m_colors.push_back(Lerp(m_start_color, m_end_color, t));
+            out.m_colors.push_back(Lerp(style.m_start_color, style.m_end_color, t));
         }
         if (const auto first = static_cast<int32_t>(2 * i); i < last)
             out.m_triangles.insert(out.m_triangles.end(), {first, first + 1, first + 3, first + 3, first + 2, first});
     }
+}
+
+}  // namespace
+
+std::vector<Vector3> LineRenderer::WorldPoints() const {
+    std::vector<Vector3> points;
+    for (const Vector3& position : m_positions)
+        points.push_back(m_world_space ? position : GetNode()->TransformPoint(position));
+    if (m_loop && points.size() > 2)
+        points.push_back(points.front());
+    return points;
+}
+
+Bounds LineRenderer::WorldBounds() const {
+    return BoundsOf(WorldPoints(), GetNode()->Position(), *this);
+}
+
+void LineRenderer::Triangulate(const Camera& camera, MeshData& out) const {
+    TriangulateRibbon(camera, WorldPoints(), *this, out);
+}
+
+std::vector<Vector3> TrailRenderer::WorldPoints() const {
+    std::vector<Vector3> points{GetNode()->Position()};
+    for (auto point = m_points.rbegin(); point != m_points.rend(); ++point)
+        points.push_back(point->m_position);
+    return points;
+}
+
+Bounds TrailRenderer::WorldBounds() const {
+    return BoundsOf(WorldPoints(), GetNode()->Position(), *this);
+}
+
+void TrailRenderer::Triangulate(const Camera& camera, MeshData& out) const {
+    TriangulateRibbon(camera, WorldPoints(), *this, out);
+}
+
+void TrailRenderer::OnLateUpdate() {
+    const float now = Time::GameTime();
+    std::erase_if(m_points, [&](const Point& point) { return !(now - point.m_time < m_time); });
+    const Vector3 here = GetNode()->Position();
+    if (m_emitting && (m_points.empty() || glm::distance(m_points.back().m_position, here) >= m_min_vertex_distance))
+        m_points.push_back({here, now});
 }
 
 }  // namespace kavo::engine

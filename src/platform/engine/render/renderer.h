@@ -59,11 +59,26 @@ private:
     std::string m_sorting_layer_name = "Default";
 };
 
+/// The mesh that a mesh renderer on the same node draws.
+class MeshFilter final : public Component {
+public:
+    /// First gives the filter a copy of its own, or a new mesh when it has none; that dies with it.
+    Ref<Mesh> OwnMesh();
+    void OnDestroy() override;
+
+    Ref<Mesh> m_mesh;
+
+private:
+    Ref<Mesh> m_own_mesh;
+};
+
 /// What the two kinds of mesh renderer share; a search for one kind does not find the other.
 class SurfaceRenderer : public Renderer {
 public:
     /// First gives the renderer a copy of its own, or a new mesh when it has none; that dies with it.
     Ref<Mesh> OwnMesh();
+    /// The node's mesh filter's mesh when it has one, else `m_mesh`.
+    Ref<Mesh> DrawnMesh() const;
 
     void Triangulate(const Camera& camera, MeshData& out) const override;
     void OnDestroy() override;
@@ -71,7 +86,10 @@ public:
     Ref<Mesh> m_mesh;
 
 private:
-    Bounds LocalBounds() const override { return m_mesh ? m_mesh->m_bounds : Bounds(); }
+    Bounds LocalBounds() const override {
+        const Ref<Mesh> mesh = DrawnMesh();
+        return mesh ? mesh->m_bounds : Bounds();
+    }
 
     Ref<Mesh> m_own_mesh;
 };
@@ -102,21 +120,57 @@ private:
     Rect FlippedRect() const;
 };
 
+/// How a ribbon changes from its first point to its last.
+struct RibbonStyle {
+    Color m_start_color = kWhite;
+    Color m_end_color = kWhite;
+    float m_start_width = 1;
+    float m_end_width = 1;
+    /// Scales both widths.
+    float m_width_multiplier = 1;
+};
+
 /// A ribbon through points that faces the camera. Its texture is stretched once along it.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public Renderer, public RibbonStyle {
 public:
     Bounds WorldBounds() const override;
     void Triangulate(const Camera& camera, MeshData& out) const override;
 
     std::vector<Vector3> m_positions;
     bool m_world_space = true;
-    Color m_start_color = kWhite;
-    Color m_end_color = kWhite;
-    float m_start_width = 1;
-    float m_end_width = 1;
+    /// Joins the last point back to the first.
+    bool m_loop = false;
 
 private:
-    Vector3 WorldPoint(size_t index) const;
+    std::vector<Vector3> WorldPoints() const;
+};
+
+/// A ribbon behind a moving node, through the places where it was in the last `m_time` seconds of scaled time, from
+/// the newest to the oldest.
+class TrailRenderer final : public Renderer, public RibbonStyle {
+public:
+    Bounds WorldBounds() const override;
+    void Triangulate(const Camera& camera, MeshData& out) const override;
+    /// Forgets every place, so that a node that jumps leaves no streak.
+    void Clear() { m_points.clear(); }
+    int32_t PositionCount() const { return static_cast<int32_t>(m_points.size()); }
+
+    void OnLateUpdate() override;
+
+    float m_time = 5;
+    /// How far the node moves before a new place is added.
+    float m_min_vertex_distance = 0.1f;
+    bool m_emitting = true;
+
+private:
+    struct Point {
+        Vector3 m_position;
+        float m_time;
+    };
+
+    std::vector<Vector3> WorldPoints() const;
+
+    std::vector<Point> m_points;
 };
 
 KAVO_ENUM(ParticleRenderMode, Billboard, Stretch, HorizontalBillboard, VerticalBillboard, Mesh);

@@ -33,4 +33,15 @@ public:
     int32_t m_render_queue = 3000;
 };
 
+/// A list of shader variants to prepare ahead of use. Shaders here need no preparing, so loading one reads nothing
+/// and warming it up does nothing.
+class ShaderVariantCollection final : public Object {
+public:
+    bool IsWarmedUp() const { return m_warmed_up; }
+    void WarmUp() { m_warmed_up = true; }
+
+private:
+    bool m_warmed_up = false;
+};
+
 }  // namespace kavo::engine

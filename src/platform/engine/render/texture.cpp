@@ -41,6 +41,16 @@ Texture::Texture(int32_t width, int32_t height, Color fill) : m_width(width), m_
     m_pixels.assign(static_cast<size_t>(width) * height, ToPixel(fill));
 }
 
+Ref<Texture> Texture::White() {
+    constexpr int32_t kSide = 4;
+    static Ref<Texture> white;
+    if (!white) {
+        white = Create<Texture>(kSide, kSide, kWhite);
+        white->SetName("White");
+    }
+    return white;
+}
+
 Ref<Texture> Texture::FromImage(BytesView file) {
     const Ref<Texture> texture = Create<Texture>(1, 1);
     if (texture->LoadImage(file))

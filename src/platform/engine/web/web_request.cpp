@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "base/files.h"
+
 namespace kavo::engine {
 
 struct WebRequest::Upload {
@@ -13,6 +15,8 @@ struct WebRequest::Upload {
 namespace {
 
 constexpr int32_t kFirstErrorStatus = 400;
+constexpr int32_t kStatusOk = 200;
+constexpr std::string_view kFileScheme = "file://";
 constexpr int kPollMilliseconds = 1000;
 /// A polled answer is held in memory, so a server must not be able to make it endless.
 constexpr size_t kMaxPolledBody = size_t{256} << 20;
@@ -140,12 +144,27 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::string url, std::shared_ptr<c
         return request;
     }
     // The request owns the thread and joins it, so the plain pointer is safe.
+    if (url.starts_with(kFileScheme) && !upload) {
+        request->m_worker = std::jthread([self = request.get(), path = url.substr(kFileScheme.size())] {
+            if (std::optional<Bytes> bytes = files::TryRead(path)) {
+                self->m_body = std::move(*bytes);
+                self->m_status = kStatusOk;
+            } else {
+                self->m_error = fmt::format("Cannot read {}", path);
+            }
+            self->m_done.store(true, std::memory_order_release);
+        });
+        return request;
+    }
     request->m_worker = std::jthread([self = request.get(), url = std::move(url), upload](std::stop_token stop) {
-        const WebStream stream{.m_on_data = [self](BytesView piece) {
-            if (self->m_body.size() + piece.size() > kMaxPolledBody)
-                throw WebError("The answer is too large");
-            self->m_body += piece;
-        }};
+        const WebStream stream{.m_on_begin = [self](int64_t length) { self->m_expected = length; },
+                               .m_on_data =
+                                   [self](BytesView piece) {
+                                       if (self->m_body.size() + piece.size() > kMaxPolledBody)
+                                           throw WebError("The answer is too large");
+                                       self->m_body += piece;
+                                       self->m_received += static_cast<int64_t>(piece.size());
+                                   }};
         std::optional<Transfer> transfer;
         try {
             transfer.emplace(url, stream);
@@ -160,6 +179,15 @@ std::shared_ptr<WebRequest> WebRequest::Start(std::string url, std::shared_ptr<c
         self->m_done.store(true, std::memory_order_release);
     });
     return request;
+}
+
+float WebRequest::DownloadProgress() const {
+    if (IsDone())
+        return 1;
+    const int64_t expected = m_expected.load();
+    if (expected <= 0)
+        return 0;
+    return std::min(static_cast<float>(static_cast<double>(m_received.load()) / static_cast<double>(expected)), 1.0f);
 }
 
 void WebRequest::Abort() {

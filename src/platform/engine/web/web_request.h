@@ -11,8 +11,9 @@
 #include "base/bytes.h"
 #include "base/error.h"
 
-/// HTTP and HTTPS transfers. Certificates are checked, redirects are followed, and no other scheme is spoken. There
-/// is no time-out here: callers measure their own on the engine's clock and abort.
+/// HTTP and HTTPS transfers. Certificates are checked, redirects are followed, and no other scheme is spoken, except
+/// that a polled GET of a "file://" address reads that local file. There is no time-out here: callers measure their
+/// own on the engine's clock and abort.
 namespace kavo::engine {
 
 /// A transfer failed: no connection, a bad certificate, a body cut short, or a status of 400 or more.
@@ -36,6 +37,8 @@ public:
     explicit WebRequest(Private) {}
 
     bool IsDone() const { return m_done.load(std::memory_order_acquire); }
+    /// From 0 to 1 as the answer arrives; 0 while its length is unknown, and 1 once done.
+    float DownloadProgress() const;
     /// The request is done when this returns; unless it was already, it has failed.
     void Abort();
 
@@ -52,6 +55,9 @@ private:
     std::string m_error;
     Bytes m_body;
     int32_t m_status = 0;
+    std::atomic<int64_t> m_received = 0;
+    /// -1 while unknown.
+    std::atomic<int64_t> m_expected = -1;
     std::atomic<bool> m_done = false;
     /// Last, so that it is joined before the rest goes.
     std::jthread m_worker;
