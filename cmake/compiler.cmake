@@ -18,6 +18,9 @@ add_compile_options(
   -ffp-contract=off
   "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld-19)
+# A sanitizer link of a test executable writes over 100 MB and holds more than that in memory: a few at a time.
+set_property(GLOBAL PROPERTY JOB_POOLS link_jobs=4)
+set(CMAKE_JOB_POOL_LINK link_jobs)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_FORCE_PURE)
 
 if(KAVO_SANITIZERS)
