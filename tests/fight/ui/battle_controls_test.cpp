@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/settings.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
@@ -9,6 +10,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/key_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/panels/mask_module.h"
 #include "game_support/game_test.h"
@@ -16,6 +18,7 @@
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "tests/fight/ui/battle_panels_fixture.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -259,6 +262,44 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline, 3);
     EXPECT_FALSE(BattleControlModule::isPressShooting) << "a timeline lets go of the shot";
     EXPECT_FALSE(KavoGame::OverrideFunction::ActiveSelfNew(m_ui->BtnShoot_Select));
+}
+
+TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
+    StartOn(1);
+    KeyMgr& keys = *KeyMgr::CreateInstance(true);
+    const auto frame = [&] {
+        Frame();
+        keys.Update(0, 0);
+    };
+    engine::Inject::KeyDown(engine::Key::Right);
+    frame();
+    Frame();
+    EXPECT_EQ(Sent<KavoGame::FspPlayerMove>(), 0) << "a phone reads no keys";
+
+    settings::Set("device.platform", "Linux");
+    // A number key for a slot without a skill ends the frame's keys before the steering.
+    engine::Inject::KeyDown(engine::KeyOf('3'));
+    frame();
+    EXPECT_EQ(keys.m_curIndex, 2);
+    EXPECT_FALSE(keys.isMove);
+    engine::Inject::KeyUp(engine::KeyOf('3'));
+    frame();
+    frame();
+    EXPECT_TRUE(keys.isMove);
+    EXPECT_EQ(Sent<KavoGame::FspPlayerMove>(), 1);
+    engine::Inject::KeyUp(engine::Key::Right);
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_EQ(Sent<KavoGame::FspPlayerMoveStop>(), 1) << "one release";
+
+    engine::Inject::KeyDown(engine::Key::Space);
+    frame();
+    EXPECT_TRUE(GameServerManager::Instance()->IsPause());
+    engine::Inject::KeyUp(engine::Key::Space);
+    frame();
+    engine::Inject::KeyDown(engine::Key::Space);
+    frame();
+    EXPECT_FALSE(GameServerManager::Instance()->IsPause());
 }
 
 void Report(int64_t uid, int32_t type, MiniMapEvent event, Vector2 pos) {
