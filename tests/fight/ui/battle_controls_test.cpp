@@ -93,14 +93,6 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(1));
 }
 
-constexpr std::string_view kMapsWithMinimap =
-    "Id,CId,Name,MonsterPath,W,H,CreatePos,CreateDir,MiniRes,MiniX,MiniY,MiniW,MiniH,LockHP,WeakGuide,LoadingBG,"
-    "MoveShoot,BossHP\n"
-    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n"
-    "int,int,string,string,int,int,string,int,int,float,float,float,float,bool,bool,string,bool,bool\n"
-    "1,1,stage,,260,260,10;20,90,0,-50,-25,100,50,0,0,,0,0\n"
-    "6,1,leave,,260,260,10;20,90,0,0,0,0,0,0,0,,0,0\n";
-
 /// The battle controls over a running single-player fight whose master hero has uid 5.
 class BattleControls : public BattlePanelsTest {
 protected:

@@ -78,7 +78,8 @@ inline std::string HeadPanel() {
     const std::string head = R"("components": [{"type": "RectTransform"}], "children": [
         {"name": "HP", "components": [{"type": "RectTransform"}, {"type": "CanvasSlider"}]},
         {"name": "name", "children": [{"name": "name", "components": [{"type": "RectTransform"}]}]}]})";
-    return R"({"name": "ui_panel_head", "active": false, "components": [{"type": "RectTransform"}], "children": [
+    return R"({"name": "ui_panel_head", "active": false, "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+        "children": [
         {"name": "panel", "components": [{"type": "RectTransform"}], "children": [
           {"name": "HPRoot", "components": [{"type": "RectTransform"}]},
           {"name": "dynamic", "scale": [0, 0, 0], "components": [{"type": "RectTransform"}], "children": [
@@ -118,13 +119,24 @@ inline constexpr const char* kRotateTipPanel = R"({"name": "ui_panel_rotate_tip"
       {"name": "TextLevel", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
     {"name": "CastSlider", "active": false, "components": [{"type": "RectTransform"}, {"type": "CanvasSlider"}]}]}]}]}]})";
 
+inline constexpr std::string_view kMapsWithMinimap =
+    "Id,CId,Name,MonsterPath,W,H,CreatePos,CreateDir,MiniRes,MiniX,MiniY,MiniW,MiniH,LockHP,WeakGuide,LoadingBG,"
+    "MoveShoot,BossHP\n"
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n"
+    "int,int,string,string,int,int,string,int,int,float,float,float,float,bool,bool,string,bool,bool\n"
+    "1,1,stage,,260,260,10;20,90,0,-50,-25,100,50,0,0,,0,0\n"
+    "6,1,leave,,260,260,10;20,90,0,0,0,0,0,0,0,,0,0\n";
+
 /// The fight's panels over the fight asset group, with the scene's UI root, ready for a panel manager.
 class BattlePanelsTest : public FightAssetsTest {
 protected:
     BattlePanelsTest() {
         m_uiRoot = Node::Create("ui_root");
         m_uiRoot->AddComponent<canvas::RectTransform>();
-        Node::Create("panel_root", m_uiRoot)->AddComponent<canvas::RectTransform>();
+        const Ref<canvas::RectTransform> panels =
+            Node::Create("panel_root", m_uiRoot)->AddComponent<canvas::RectTransform>();
+        panels->SetAnchors(Vector2(0), Vector2(1));
+        panels->SetSizeDelta(Vector2(0));
         Node::Create("timeline_root", m_uiRoot);
         Node::Create("GlobalEventListener", m_uiRoot);
         Node::Create("CaptionText", m_uiRoot);
