@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "fight/client.h"
+#include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
@@ -27,6 +29,7 @@ namespace kavo::test {
 namespace {
 
 using enum LogicModuleIndex;
+using KavoGame::OverrideFunction::ActiveSelfNew;
 
 canvas::PointerEvent At(Vector2 position, Vector2 delta = Vector2(0)) {
     canvas::PointerEvent event;
@@ -190,7 +193,7 @@ TEST_F(BattleControls, TheLeaveButtonOnMapSixShowsTheMaskPausesAndAsksTheScripts
     MsgManager::SetMsgToLuaCbk([&](std::string key, std::string text) { notices.push_back(key + "=" + text); });
     StartOn(6);
     ASSERT_TRUE(m_ui->IsShowLeaveBtn());
-    EXPECT_TRUE(KavoGame::OverrideFunction::ActiveSelfNew(m_ui->_leaveBtnGO));
+    EXPECT_TRUE(ActiveSelfNew(m_ui->_leaveBtnGO));
     m_ui->_leaveBtnGO->GetComponent<canvas::Button>()->OnPointerClick({});
     const auto mask = LayoutMgr::Instance()->GetLogicModule(eLM_PanelMask);
     ASSERT_TRUE(TickUntil([&] { return mask->IsShow(); }));
@@ -201,7 +204,7 @@ TEST_F(BattleControls, TheLeaveButtonOnMapSixShowsTheMaskPausesAndAsksTheScripts
 TEST_F(BattleControls, TheLeaveButtonHidesOnTheFirstMaps) {
     StartOn(1);
     EXPECT_FALSE(m_ui->IsShowLeaveBtn());
-    EXPECT_FALSE(KavoGame::OverrideFunction::ActiveSelfNew(m_ui->_leaveBtnGO));
+    EXPECT_FALSE(ActiveSelfNew(m_ui->_leaveBtnGO));
 }
 
 TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
@@ -209,7 +212,7 @@ TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
     ASSERT_EQ(m_ui->m_IconDic.size(), 1u) << "the master's icon, built on show";
     const UIPanelBattleControl::IconPtr icon = m_ui->m_IconDic.Get(kMaster, nullptr);
     ASSERT_TRUE(icon);
-    EXPECT_TRUE(KavoGame::OverrideFunction::ActiveSelfNew(icon->trans));
+    EXPECT_TRUE(ActiveSelfNew(icon->trans));
 
     m_master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 50);
     m_master->SetPropNum(CREATURE_PROPID_ENERGY, 50);
@@ -222,7 +225,7 @@ TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
     EXPECT_FLOAT_EQ(icon->Skill_Slider->GetValue(), 0);
     EXPECT_FALSE(icon->UseSkillBtn->m_interactable);
     EXPECT_EQ(icon->Icon->GetMaterial(), m_ui->GrayMat);
-    EXPECT_TRUE(KavoGame::OverrideFunction::ActiveSelfNew(icon->DeadIcon));
+    EXPECT_TRUE(ActiveSelfNew(icon->DeadIcon));
 
     // A maximum of 0 shows nothing rather than a division by it; an unknown id changes nothing.
     m_ui->SetEnergyNum(kMaster, 7, 0);
@@ -235,7 +238,7 @@ TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
 
     LayoutMgr::Instance()->ClosePanel(eLM_PanelJoyStick);
     EXPECT_TRUE(m_ui->m_IconDic.empty());
-    EXPECT_FALSE(KavoGame::OverrideFunction::ActiveSelfNew(icon->trans)) << "kept for reuse, hidden";
+    EXPECT_FALSE(ActiveSelfNew(icon->trans)) << "kept for reuse, hidden";
 }
 
 TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
@@ -250,10 +253,10 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
 
     m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
     EXPECT_TRUE(BattleControlModule::isPressShooting);
-    EXPECT_TRUE(KavoGame::OverrideFunction::ActiveSelfNew(m_ui->BtnShoot_Select));
+    EXPECT_TRUE(ActiveSelfNew(m_ui->BtnShoot_Select));
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline, 3);
     EXPECT_FALSE(BattleControlModule::isPressShooting) << "a timeline lets go of the shot";
-    EXPECT_FALSE(KavoGame::OverrideFunction::ActiveSelfNew(m_ui->BtnShoot_Select));
+    EXPECT_FALSE(ActiveSelfNew(m_ui->BtnShoot_Select));
 }
 
 TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
@@ -292,6 +295,38 @@ TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
     engine::Inject::KeyDown(engine::Key::Space);
     frame();
     EXPECT_FALSE(GameServerManager::Instance()->IsPause());
+}
+
+TEST_F(BattleControls, EachSetUpTurnsFreeAimOverAndTheAutoFightButtonFollowsItsState) {
+    Node::Create("FightGame")->AddComponent<Client>();
+    ASSERT_TRUE(Client::Inst()->m_FreeMode);
+    std::vector<std::string> notices;
+    MsgManager::SetMsgToLuaCbk([&](std::string key, std::string text) { notices.push_back(key + "=" + text); });
+    using Status = CGlobalCommonMgr::eAutoFightStatus;
+    CGlobalCommonMgr::autoFightStatus = Status::Locked;
+    CGlobalCommonMgr::AutoFightCastleLev = -1;
+    StartOn(1);
+    EXPECT_FALSE(Client::Inst()->m_FreeMode);
+    EXPECT_FALSE(ActiveSelfNew(m_ui->m_CrossHair));
+    EXPECT_EQ(m_ui->m_ModeBtnText->GetText(), "模式:\n自动射击");
+
+    const auto click = [&](const Ref<Node>& button) { button->GetComponent<canvas::Button>()->OnPointerClick({}); };
+    EXPECT_TRUE(ActiveSelfNew(m_ui->_LockBtn));
+    click(m_ui->_LockBtn);
+    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_get_autofight_castlelev="}));
+    EXPECT_EQ(CGlobalCommonMgr::autoFightStatus, Status::Locked);
+
+    CGlobalCommonMgr::autoFightStatus = Status::Enable;
+    m_ui->RefreshAutoFightBtn();
+    click(m_ui->_AutoBtn);
+    EXPECT_EQ(CGlobalCommonMgr::autoFightStatus, Status::Disable);
+    EXPECT_EQ(notices.back(), "user:action_update_auto_fight_status=0");
+    EXPECT_TRUE(ActiveSelfNew(m_ui->_ManualBtn));
+    EXPECT_FALSE(ActiveSelfNew(m_ui->_AutoBtn));
+    click(m_ui->_ManualBtn);
+    EXPECT_EQ(CGlobalCommonMgr::autoFightStatus, Status::Enable);
+    EXPECT_EQ(notices.back(), "user:action_update_auto_fight_status=1");
+    CGlobalCommonMgr::autoFightStatus = Status::Hide;
 }
 
 void Report(int64_t uid, int32_t type, MiniMapEvent event, Vector2 pos) {

@@ -222,7 +222,6 @@ void BattleControlModule::OnSkillEvent(int32_t index, eJoyStickEvent jsEvent, Ve
     if (!master)
         return;
     if (jsEvent == eJoyStickEvent::Down) {
-        m_curSkillIndex = index;
         const auto* skills = Csv<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
         const auto* row = skills ? skills->GetPlayerInitSkillByIndex(master->GetHeroID(), index) : nullptr;
         const auto* table = Csv<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
@@ -230,6 +229,7 @@ void BattleControlModule::OnSkillEvent(int32_t index, eJoyStickEvent jsEvent, Ve
         info = row && table ? table->GetSkillInfo(row->nSkillId) : nullptr;
         if (!info)
             return;
+        m_curSkillIndex = index;
         m_skillRangeVal = static_cast<float>(info->MaxRange) - kRangeMargin;
         CCreature* target = nullptr;
         if (FreeAim())

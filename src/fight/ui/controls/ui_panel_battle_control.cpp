@@ -142,11 +142,14 @@ void UIPanelBattleControl::Init() {
     OnClickBtnMode();
     if (_toggleRealtimeShadow && Client::Inst()) {
         _toggleRealtimeShadow->SetIsOn(Client::Inst()->OpenRealtimeShadow);
-        _toggleRealtimeShadow->m_on_value_changed = [](bool) {
+        const Ref<canvas::Toggle> toggle = _toggleRealtimeShadow;
+        _toggleRealtimeShadow->m_on_value_changed = [toggle](bool) {
             const Ref<Client> client = Client::Inst();
             if (!client)
                 return;
             client->OpenRealtimeShadow = !client->OpenRealtimeShadow;
+            if (toggle)
+                toggle->SetIsOn(client->OpenRealtimeShadow);
         };
     }
     if (const Ref<canvas::Button> leave = Comp<canvas::Button>(_leaveBtnGO, ""))

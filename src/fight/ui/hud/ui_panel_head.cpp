@@ -50,7 +50,7 @@ void UIPanelHead::Init() {
 
 void UIPanelHead::InitBattleHud() {
     for (int32_t kind = 1; kind < kHudKinds; ++kind)
-        if (const Ref<Node> node = m_root->Find("panel/dynamic/" + HudName(kind)))
+        if (const Ref<Node> node = m_root->Find("panel/dynamic/hud_" + std::to_string(kind)))
             m_hudList[static_cast<size_t>(kind)] = node->GetOrAddComponent<UIHUD>();
     m_LockBtn = m_root->Find("panel/dynamic/LockIcon");
 }
