@@ -65,6 +65,8 @@ public:
     bool InitCombat();
     bool InitCampInfo();
     void InitSpawn();
+    /// Starts the stage's shot sequence.
+    void BeginShot();
     /// One area for each map-area row of the scene, in order.
     void InitMapArea();
     std::shared_ptr<CMapAreaObj> CreateCMapAreaObj(int32_t typeId);
