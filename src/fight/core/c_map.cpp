@@ -357,15 +357,22 @@ bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std
 void CMap::OnPlayerDead(const Value& /*param*/) {
     if (const std::shared_ptr<CMap> current = CMapMgr::Get())
         current->IsWinGame = false;
-    if (GameShotMgr* shots = GameShotMgr::Instance())
-        shots->JumpToEnd();
+    EndShotsAfterTheRaise();
 }
 
 void CMap::OnBossDead(const Value& /*param*/) {
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->ClearData();
-    if (GameShotMgr* shots = GameShotMgr::Instance())
-        shots->JumpToEnd();
+    EndShotsAfterTheRaise();
+}
+
+void CMap::EndShotsAfterTheRaise() {
+    // The end of the shots unsubscribes the scene, which inside this raise would make a later listener miss it.
+    if (CFrameTimeMgr* timers = CFrameTimeMgr::Instance())
+        timers->RegisterEvent(0, [] {
+            if (GameShotMgr* shots = GameShotMgr::Instance())
+                shots->JumpToEnd();
+        });
 }
 
 void CMap::OnAllShotOver(int32_t /*shotId*/) {

@@ -100,6 +100,8 @@ public:
     void OnPlayerDead(const Value& param);
     void OnBossDead(const Value& param);
     void OnAllShotOver(int32_t shotId);
+    /// Jumps the shots to their end at the next logic step.
+    static void EndShotsAfterTheRaise();
 
     // Zones.
     int32_t CalcZoneId(KavoGame::Vector2d pos) const { return CalcZoneId(pos.x.Raw(), pos.y.Raw()); }
