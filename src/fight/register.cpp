@@ -14,6 +14,7 @@
 #include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/ui/ui_rich_text.h"
 #include "fight/view/entities/fg_animation_event.h"
+#include "fight/view/stage/stage_bindings.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -54,6 +55,7 @@ void RegisterFight(script::Module& lua) {
     RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
+    BindFightStage(lua);
 }
 
 }  // namespace kavo
