@@ -15,6 +15,7 @@
 #include "fight/ui/controls/key_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/panels/mask_module.h"
+#include "fight/view/stage/game_shot_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -192,6 +193,12 @@ TEST_F(BattleControls, TheLeaveButtonOnMapSixShowsTheMaskPausesAndAsksTheScripts
     std::vector<std::string> notices;
     MsgManager::SetMsgToLuaCbk([&](std::string key, std::string text) { notices.push_back(key + "=" + text); });
     StartOn(6);
+    m_ui->_leaveBtnGO->GetComponent<canvas::Button>()->OnPointerClick({});
+    EXPECT_TRUE(notices.empty()) << "nothing before the stage's shots begin";
+    KavoGame::GameShotCSV shot;
+    shot.WaveId = 1;
+    GameShotMgr::CreateInstance(false)->SetShots({shot});
+    GameShotMgr::Instance()->BeginShot();
     ASSERT_TRUE(m_ui->IsShowLeaveBtn());
     EXPECT_TRUE(ActiveSelfNew(m_ui->_leaveBtnGO));
     m_ui->_leaveBtnGO->GetComponent<canvas::Button>()->OnPointerClick({});

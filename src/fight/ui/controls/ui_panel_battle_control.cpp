@@ -23,6 +23,7 @@
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/entities/texture_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
@@ -238,6 +239,8 @@ void UIPanelBattleControl::ShowLeaveBtn(bool toShow) {
 }
 
 void UIPanelBattleControl::OnLeaveBtnClicked() {
+    if (const GameShotMgr* shots = GameShotMgr::Instance(); shots && shots->CurShotsOver())
+        return;
     if (LayoutMgr* layout = LayoutMgr::Instance())
         layout->OpenPanel(LogicModuleIndex::eLM_PanelMask);
     GameServerManager::Instance()->PauseOrResume(true, false);
