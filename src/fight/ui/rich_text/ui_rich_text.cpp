@@ -175,6 +175,7 @@ void UIRichText::UpdateLines() {
 
     float totalWidth = 0;
     float totalHeight = 0;
+    m_rectSize = GetRectTransform()->Size();
     widgets::RequestCharactersInTexture(m_Font, "\u2587_", m_FontSize);
     widgets::CharacterInfo underscore;
     widgets::GetCharacterInfo(m_Font, U'_', underscore, m_FontSize);
@@ -358,8 +359,7 @@ void UIRichText::SplitUnderline(CalcCharData& calc) const {
 }
 
 bool UIRichText::CalcNewLine(CalcCharData& calc, char16_t character, float& totalWidth, float& totalHeight) {
-    const Vector2 size = GetRectTransform()->Size();
-    const float width = m_IsCustomWidthToNewLine ? m_CustomWidthToNewLine : size.x;
+    const float width = m_IsCustomWidthToNewLine ? m_CustomWidthToNewLine : m_rectSize.x;
     const bool lineFeed = character == u'\n';
     // Any character may end a line: there is no word wrapping.
     if (!lineFeed && !(m_HorizontalOverflow == HorizontalWrapMode::Wrap && totalWidth - m_OffCharX >= width))
@@ -382,7 +382,7 @@ bool UIRichText::CalcNewLine(CalcCharData& calc, char16_t character, float& tota
     }
 
     totalHeight += line.height;
-    if (m_VerticalOverflow == VerticalWrapMode::Truncate && totalHeight > size.y) {
+    if (m_VerticalOverflow == VerticalWrapMode::Truncate && totalHeight > m_rectSize.y) {
         m_Lines.pop_back();
         calc.linedata = nullptr;
         return true;

@@ -234,6 +234,8 @@ private:
     /// The glyphs of underline and strike-through quads, at the base size, read once per pass.
     widgets::CharacterInfo m_wireGlyph;
     float m_wireThickness = 0;
+    /// The rectangle's size during a pass.
+    Vector2 m_rectSize{0};
 };
 
 }  // namespace kavo::KavoGame

@@ -57,7 +57,6 @@ constexpr std::array<MaskPattern, 15> kMaskPatterns = {{
 }};
 
 constexpr std::u16string_view kEnter = u"<r>";
-constexpr std::u16string_view kPunctuation = u"[【】]~!！@#,，.。？?";
 
 // The scratch of one call of the mask form; empty between calls.
 std::vector<int32_t> _mask;
@@ -207,7 +206,10 @@ std::string UIRichTextParser::ConvertChatStringToRichText(std::string_view emoji
 }
 
 bool UIRichTextParser::IsPunctuation(char32_t c) {
-    return c <= 0xFFFF && kPunctuation.find(static_cast<char16_t>(c)) != std::u16string_view::npos;
+    static const Regex punctuation(R"([\[【】\]~!！@#,，\.。？\?])");
+    std::string text;
+    AppendCodePoint(text, c);
+    return punctuation.IsMatch(text);
 }
 
 std::string UIRichTextParser::GetLog() {
