@@ -14,6 +14,7 @@
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/view/entities/fg_animation_event.h"
+#include "fight/view/stage/stage_bindings.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -59,6 +60,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
     BindBaseSingleton(lua);
     BindFightCore(lua);
+    BindFightStage(lua);
 }
 
 }  // namespace kavo
