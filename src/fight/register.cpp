@@ -1,5 +1,4 @@
 #include "fight/ui/controls/register.h"
-#include "fight/ui/rich_text/register.h"
 
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
@@ -14,6 +13,7 @@
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_static_res_handler.h"
+#include "fight/ui/rich_text/register.h"
 #include "fight/view/entities/fg_animation_event.h"
 #include "fight/view/stage/stage_bindings.h"
 #include "game.h"
