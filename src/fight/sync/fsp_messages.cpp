@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
@@ -16,6 +18,8 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -23,6 +27,7 @@ namespace {
 constexpr int32_t kResultDelayMs = 5000;
 constexpr int32_t kGameResultDelayMs = 3000;
 constexpr int32_t kTutorialMapId = 3;
+constexpr float kMaskFadeSeconds = 1;
 
 /// The low 32 bits of a thing id, as the wire carries it.
 int32_t WireId(int64_t id) {
@@ -188,14 +193,27 @@ bool FspPlayerLoadingProcess::OnRecv() {
     return true;
 }
 
+// A fight is handed over once: a second control start would set its combat up again.
 bool FspControlStart::OnRecv() {
-    if (const auto& context = GameServerManager::Instance()->m_context)
+    const std::shared_ptr<GameServerContext> context = GameServerManager::Instance()->m_context;
+    if (context) {
+        if (context->isBeignControl)
+            return true;
         context->isBeignControl = true;
+    }
     if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
         scene->InitCombat();
-    const auto& context = GameServerManager::Instance()->m_context;
-    if (context && context->param.mapId == kTutorialMapId)
+    if (LayoutMgr* layout = LayoutMgr::Instance())
+        layout->OnStartGame();
+    if (context && context->param.mapId == kTutorialMapId) {
         Stat::TrackFacebookEvent(StatEvent::LOADING_END);
+    } else if (MaskMgr* mask = MaskMgr::Instance()) {
+        mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
+    }
+    const Ref<Client> host = Client::Inst();
+    GameArchiveMgr* archive = GameArchiveMgr::Instance();
+    if (host && host->isTestMode && archive && archive->LoadCount == 0)
+        archive->AddLoadCount();
     if (const Ref<EditClient> editor = EditClient::Instance())
         editor->OnMapLoaded();
     return true;
