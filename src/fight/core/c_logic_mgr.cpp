@@ -45,6 +45,11 @@ void CLogicMgr::Init() {
     registerLogic(std::make_shared<CImpact030>());
     registerLogic(std::make_shared<CImpact031>());
     registerLogic(std::make_shared<CImpact032>());
+    const std::shared_ptr<CAiState> states[] = {std::make_shared<CIdleState>(), std::make_shared<CCombatState>(),
+                                                std::make_shared<CApproachState>(), std::make_shared<CPatrolState>(),
+                                                std::make_shared<CFollowState>()};
+    for (const std::shared_ptr<CAiState>& state : states)
+        registerState(state->GetStateId(), state);
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic) {
