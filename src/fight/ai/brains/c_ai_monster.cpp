@@ -28,7 +28,8 @@ constexpr int32_t kMoveFrom = 20;
 constexpr int32_t kHomeReachedUnits = 3;
 // Moved by at least this many raw fixed-point units, not whole ones.
 constexpr int64_t kRePlanMovedRaw = 10;
-constexpr int32_t kRunAnima = 3;
+// The battle entity's run animation.
+constexpr int32_t ANIMA_RUN = 3;
 constexpr int32_t kPoliceSiren = 400002;
 constexpr int32_t kMonsterTypeMonster = 1;
 // Skills that always aim at the user's hero; the second also makes it the enemy.
@@ -452,7 +453,7 @@ int32_t CAiMonster::ChangeSkillFromDistance(const CCreature& obj) const {
 bool CAiMonster::StartPatrol() {
     ChangeState(AiState_Patrol);
     if (const CMonster* owner = Owner()) {
-        BrainView::PlayAnima(*owner, kRunAnima);
+        BrainView::PlayAnima(*owner, ANIMA_RUN);
         if (owner->IsPoliceCar())
             BrainView::PlaySound(kPoliceSiren);
     }
