@@ -2,18 +2,13 @@
 
 #include "fight/core/c_object.h"
 #include "fight/view/entities/bone_entity.h"
-#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/view/stage/main_entity.h"
 
 namespace kavo::BrainView {
 
 std::shared_ptr<BattleEntity> MainBattleEntity(const CObject& thing) {
-    const std::shared_ptr<CViewObject>& view = thing.GetMtBase();
-    const EntityMgr* entities = EntityMgr::Instance();
-    if (!view || view->m_listEnt.empty() || !entities)
-        return nullptr;
-    return std::dynamic_pointer_cast<BattleEntity>(entities->GetEnity(view->m_listEnt.front()));
+    return std::dynamic_pointer_cast<BattleEntity>(MainEntityOf(thing));
 }
 
 void PlayAnima(const CObject& thing, int32_t animaId) {

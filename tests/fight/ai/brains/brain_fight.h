@@ -29,7 +29,7 @@
 namespace kavo::test {
 
 /// A fight on the test stage that the logic plays frame by frame, with its heroes entered and their brains made.
-/// Map 1001 is the stage's first; map 1002 is an open arena whose hero rows 33 and 34 walk at 6 units a second.
+/// Map 1001 is the stage's first; map 1005 is an open arena whose hero rows 33 and 34 walk at 6 units a second.
 class BrainFight : public GameTest {
 protected:
     struct Hero {

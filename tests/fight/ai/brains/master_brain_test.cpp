@@ -24,7 +24,8 @@ using KavoGame::AIOperation;
 using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
-constexpr int32_t kArena = 1002;
+constexpr int32_t kArena = 1005;
+constexpr int32_t kTrial = 1006;
 constexpr int32_t kRaider = 9002;
 constexpr int32_t kDummy = 9003;
 // The arena's start position, world (25, 10).
@@ -55,6 +56,8 @@ TEST_F(AutoPlay, WithTwoCompanionsWalksToTheStartShowsTheEnemyWarningAndWinsWith
     MsgManager::SetMsgToLuaCbk([&](std::string key, std::string) { notices.push_back(key); });
     const std::shared_ptr<CMap> scene = Start(kArena, {{0, 33, 0}, {101, 33, 1}, {102, 34, 2}});
     ASSERT_TRUE(scene);
+    // The tap on the tips: the stage's one shot sends three raiders 14 units beyond the start position.
+    scene->BeginShot();
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     const std::shared_ptr<CAiMasterPlayer> brain = Brain();
     ASSERT_TRUE(brain && brain->IsAiMode && brain->isFirstIdle);
@@ -66,36 +69,36 @@ TEST_F(AutoPlay, WithTwoCompanionsWalksToTheStartShowsTheEnemyWarningAndWinsWith
     EXPECT_TRUE(m_tip->m_ui->enemyWarningShown);
     EXPECT_EQ(CPlayerMgr::Get(101)->GetPos(), waiting[0]) << "companions wait for the first walk";
     EXPECT_EQ(CPlayerMgr::Get(102)->GetPos(), waiting[1]);
+    EXPECT_EQ(CMonsterMgr::GetMonsters().size(), 3u);
 
-    // The wave comes once the hero stands at the start.
-    for (const auto& [x, y] : {std::pair{64, 20}, {66, 24}, {66, 16}})
-        Monster(*scene, kRaider, Vector2d::FromInts(x, y));
-    ASSERT_TRUE(StepUntil([] { return !CMonsterMgr::IsExistMonster(); }, 4000));
+    ASSERT_TRUE(StepUntil([&] { return !notices.empty(); }, 4000));
+    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed"}));
+    EXPECT_FALSE(CMonsterMgr::IsExistMonster());
     EXPECT_FALSE(master->IsDie());
     for (const int64_t companion : {101, 102})
         EXPECT_NE(CPlayerMgr::Get(companion)->GetPos(), waiting[companion - 101]) << "it left to fight";
-
-    // What the shot sequence does after its last wave.
-    scene->OnAllShotOver(0);
-    Steps(100);
-    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed"}));
 }
 
 TEST_F(AutoPlay, AnEventsMoveWaitAndTriggerRowsReleaseTheWaitingShotThirtyOneFramesAfterArrival) {
-    ASSERT_TRUE(Start(kArena, {{0, 33, 0}}));
-    const std::shared_ptr<CAiMasterPlayer> brain = Brain();
-    ASSERT_TRUE(StepUntil([&] { return !brain->isFirstIdle; }, 400));
+    // A stage whose one shot waits for the scripts' trigger.
+    const std::shared_ptr<CMap> scene = Start(kTrial, {{0, 33, 0}});
+    ASSERT_TRUE(scene);
+    scene->BeginShot();
     GameShotMgr& shots = *GameShotMgr::Instance();
-    shots.SetWaitTrigger(true);
+    const std::shared_ptr<CAiMasterPlayer> brain = Brain();
+    const auto checking = [&] { return shots.CurShot() && shots.CurShot()->State == GameShotState::GameShotCheck; };
+    ASSERT_TRUE(StepUntil(checking, 100));
+    EXPECT_TRUE(shots.WaitTrigger);
 
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(7));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() != CAiMasterPlayer::_NullPos; }, 5));
     EXPECT_EQ(brain->GetForceMoveToPos(), Vector2d::FromInts(60, 20));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() == CAiMasterPlayer::_NullPos; }, 400));
     const int32_t arrival = Frame();
-    EXPECT_TRUE(shots.WaitTrigger);
-    ASSERT_TRUE(StepUntil([&] { return !shots.WaitTrigger; }, 100));
+    ASSERT_TRUE(StepUntil([&] { return !checking(); }, 100));
     EXPECT_EQ(Frame(), arrival + 31) << "a second is 31 frames";
+    EXPECT_FALSE(shots.WaitTrigger);
+    EXPECT_EQ(shots.CurShot()->State, GameShotState::EndEventCheck) << "released";
 }
 
 TEST_F(AutoPlay, ParallelRowsStartWithTheirEventOrWithTheSerialRowBeforeThemOnePerPass) {

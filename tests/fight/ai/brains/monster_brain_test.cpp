@@ -9,7 +9,7 @@ namespace {
 using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
-constexpr int32_t kArena = 1002;
+constexpr int32_t kArena = 1005;
 constexpr int32_t kRaider = 9002;
 constexpr int32_t kBoss = 9101;
 constexpr int64_t kBait = 5;
