@@ -25,7 +25,9 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
+#include "fight/view/stage/main_entity.h"
 #include "platform/tween/shortcuts.h"
 
 namespace kavo::KavoGame {
@@ -183,6 +185,14 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
         else if (map->GetSceneId() == kRageStatSceneLater)
             Stat::TrackFacebookEvent(StatEvent::RPG3_BOSS_SHAPESHIFTING);
     }
+}
+
+void CImpact018::onActive(CImpact& impact, CCreature& me) {
+    const NewEntityPtr model = MainEntityOf(me);
+    if (!model)
+        return;
+    const char* bone = SBindPont::GetBindPont(impact.GetImpactParam(1));
+    CEffectMgr::CreateInstance(true)->Create(impact.GetImpactParam(0), model, bone ? bone : "", nullptr, 1.0f);
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {
