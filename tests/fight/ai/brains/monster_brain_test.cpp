@@ -12,6 +12,7 @@ namespace FixedMath = KavoGame::FixedMath;
 constexpr int32_t kArena = 1005;
 constexpr int32_t kRaider = 9002;
 constexpr int32_t kBoss = 9101;
+constexpr int32_t kSentry = 9004;
 constexpr int64_t kBait = 5;
 
 float Units(KavoGame::Fixed distance) {
@@ -79,6 +80,33 @@ TEST_F(MonsterBrain, ATeamMateWithoutEnemyJoinsWhenAnotherScansOne) {
     EXPECT_EQ(mate->GetAiMonster()->GetStateId(), AiState_Approach);
     Steps(30);
     EXPECT_LT(Units(mate->GetPos().x), 138.0f) << "it runs at the shared enemy";
+}
+
+TEST_F(MonsterBrain, APatrolReportsEachPointIgnoresEnemiesOnTheWayAndThenHuntsThem) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    // Within its scan of twelve from the route's second point on, and six units from its end.
+    CPlayerMgr::Get(kBait)->SetPos(Vector2d::FromInts(74, 66));
+    const std::shared_ptr<CMonster> sentry = Monster(*scene, kSentry, Vector2d::FromInts(60, 60));
+    std::vector<std::pair<int32_t, int32_t>> reached;
+    int32_t ended = 0;
+    sentry->RegisterPatrolPosEvent([&](int32_t id, int32_t index) { reached.emplace_back(id, index); });
+    sentry->RegisterPatrolEndEvent([&](int32_t, int32_t index) { ended = index; });
+    const CAiMonster& brain = *sentry->GetAiMonster();
+
+    bool distracted = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            distracted |= brain.GetCurEnemyId() != -1;
+            return ended != 0;
+        },
+        900));
+    EXPECT_EQ(reached, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(distracted) << "the route comes first";
+    EXPECT_LE(Units(sentry->GetPos().Distance(Vector2d::FromInts(70, 70))), 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return brain.GetCurEnemyId() == kBait; }, 5));
+    EXPECT_EQ(brain.GetStateId(), AiState_Approach);
 }
 
 TEST_F(MonsterBrain, ARagingBossRepeatsItsRageSkillAndAboveTheThresholdCastsItsSequenceInOrder) {
