@@ -13,7 +13,9 @@
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/rotate_tip_module.h"
+#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
+#include "fight/view/views/c_view_object.h"
 #include "support/log_capture.h"
 #include "ui/framework/bus/msg_manager.h"
 
@@ -138,6 +140,26 @@ TEST_F(AutoPlay, ParallelRowsStartWithTheirEventOrWithTheSerialRowBeforeThemOneP
     EXPECT_EQ(master->GetEnergy(), 110) << "F starts with E and runs in the same pass";
     EXPECT_EQ(runner.QueuedCount(master->GetHeroID()), 0);
     EXPECT_EQ(runner.GroupCount(master->GetHeroID()), 0);
+}
+
+TEST_F(AutoPlay, AnAnimationOfAKindNotBuiltIsLoggedAndEndsThePassAndTheQueueGoesOn) {
+    ASSERT_TRUE(Start(kArena, {{0, 33, 0}}));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    const std::shared_ptr<CAiMasterPlayer> brain = Brain();
+    brain->IsAiMode = false;
+    ASSERT_TRUE(brain->ParseAICfg(1007));
+    master->GetMtBase()->AddEnt(
+        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eBattleEntity, nullptr, nullptr));
+    master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
+    master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
+    const LogCapture log;
+    brain->ListenEvent(Value(5));
+    MasterAIOperation& runner = brain->GetOperations();
+    runner.Update(100);
+    EXPECT_TRUE(log.Contains("未实现"));
+    EXPECT_EQ(master->GetEnergy(), 0) << "the parallel energy of the event waits for the next pass";
+    runner.Update(101);
+    EXPECT_EQ(master->GetEnergy(), 110) << "the fight goes on";
 }
 
 TEST_F(AutoPlay, ARowWithoutAnOperationStopsTheSetUpWithItsName) {
