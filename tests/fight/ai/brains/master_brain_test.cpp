@@ -43,6 +43,8 @@ protected:
         controls->m_ui->isAutoPlay = true;
         m_tip = layout.GetLogicModule<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip);
         m_tip->m_ui = Node::Create("tips")->AddComponent<UIPanelRotateTip>();
+        m_tip->m_ui->m_EnemyWarning = Node::Create("EnemyWarning");
+        m_tip->m_ui->m_EnemyWarning->SetActive(false);
     }
 
     std::shared_ptr<CAiMasterPlayer> Brain() const {
@@ -68,7 +70,7 @@ TEST_F(AutoPlay, WithTwoCompanionsWalksToTheStartShowsTheEnemyWarningAndWinsWith
 
     ASSERT_TRUE(StepUntil([&] { return !brain->isFirstIdle; }, 400));
     EXPECT_LE(FixedMath::ToFloat(master->GetPos().Distance(kStartPoint)), 1.0f);
-    EXPECT_TRUE(m_tip->m_ui->enemyWarningShown);
+    EXPECT_TRUE(m_tip->m_ui->EnemyWarning()->ActiveSelf());
     EXPECT_EQ(CPlayerMgr::Get(101)->GetPos(), waiting[0]) << "companions wait for the first walk";
     EXPECT_EQ(CPlayerMgr::Get(102)->GetPos(), waiting[1]);
     EXPECT_EQ(CMonsterMgr::GetMonsters().size(), 3u);
