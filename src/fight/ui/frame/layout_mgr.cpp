@@ -1,5 +1,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 
+#include "fight/client.h"
+#include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
@@ -9,6 +11,7 @@
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/ui/panels/get_hero_module.h"
 #include "fight/ui/panels/mask_module.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/ui/slg/slg_module.h"
 #include "fight/view/camera_mgr.h"
 #include "platform/canvas/text.h"
@@ -92,6 +95,10 @@ void LayoutMgr::OnLoadFristUI(std::function<void(int32_t, int32_t)> loaded) {
         widget->m_OnOpenCallBack = report;
         widget->m_OnLoadFailCallBack = report;
         widget->SetVisible(true);
+        // A panel that failed at an earlier start-up reports nothing more when it is opened.
+        if (widget->Status() == WidgetStatus::LoadFinish && !widget->m_View)
+            if (const std::function<void()> failed = std::exchange(widget->m_OnLoadFailCallBack, nullptr))
+                failed();
     }
 }
 
@@ -103,6 +110,12 @@ void LayoutMgr::OnReload() {
 
 void LayoutMgr::OnStartGame() {
     CameraMgr::CreateInstance(true)->SwitchCamera(false);
+    if (const Ref<Client> host = Client::Inst()) {
+        if (ClientInit* loading = host->GameInit())
+            loading->OnPreloadEnd();
+        if (host->m_uiResInit)
+            host->m_uiResInit->ShowPanel(false);
+    }
     // The single-player fight waits for the player's tap on the tips to begin.
     OpenPanel(LogicModuleIndex::eLM_PanelRotateTip);
     ClosePanel(LogicModuleIndex::eLM_PanelJoyStick);
