@@ -25,6 +25,8 @@ public:
     /// True for the world map, false for the fight.
     void SwitchCamera(bool isslg);
     void SetAudioListenerEnable(bool enable);
+    /// Empty when the scene has none.
+    const Ref<engine::Camera>& GetFightCamera() const { return m_cam; }
 
 private:
     void OnOverlayCameraChanged();

@@ -1,10 +1,14 @@
 #include "fight/ui/frame/layout_mgr.h"
 
 #include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
+#include "fight/core/c_global_common_mgr.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/sync/stat.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/widget.h"
 #include "fight/ui/hud/head_module.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int32_t kEventKindModulo = 100000;
 constexpr int32_t kCloseAllEventKind = 10;
+constexpr int32_t kMap5EndChatId = 125;
 
 }  // namespace
 
@@ -144,20 +149,41 @@ void LayoutMgr::OnCommonEvent(const Value& obj) {
     CloseAllWidget(LogicModuleIndex::eLM_None);
 }
 
+int32_t LayoutMgr::MapId() {
+    const std::shared_ptr<GameServerContext>& context = GameServerManager::Instance()->Context();
+    return context ? context->param.mapId : 0;
+}
+
 void LayoutMgr::OnFightGameEnd() {
-    if (s_mapId == 5) {
+    const int32_t map = MapId();
+    if (map == 5) {
         OnMap5FightOver();
         return;
     }
-    if (s_mapId == 6)
+    CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
+    if (map == 6)
         OnMap6FightOver();
 }
 
-void LayoutMgr::OnMap5FightOver() {}
+void LayoutMgr::OnMap5FightOver() {
+    GameArchiveMgr::CreateInstance(false)->SetArchiveNode(GameArchiveNode::EnterSLG2);
+    ChatMgr::CreateInstance(true)->ShowChat(kMap5EndChatId, [] {
+        KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::RPG2_BOSS_TALKING_1);
+        LayoutMgr::CreateInstance(true)->OpenPanel(LogicModuleIndex::eLM_PanelGetHero);
+    });
+}
 
-void LayoutMgr::OnMap6FightOver() {}
+void LayoutMgr::OnMap6FightOver() {
+    if (const Ref<Client> host = Client::Inst())
+        host->StatMotorPassEvent();
+}
 
-void LayoutMgr::OnMap5GetHero() {}
+void LayoutMgr::OnMap5GetHero() {
+    if (MapId() == 5)
+        CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
+    if (UtilFGNotifyLua::FgCheckPointId == 5)
+        UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, "171");
+}
 
 void LayoutMgr::OnGameFinish() {
     ClosePanel(LogicModuleIndex::eLM_PanelHead);
