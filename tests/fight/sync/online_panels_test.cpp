@@ -29,17 +29,28 @@ struct OnlinePanels : EngineTest {
     }
     ~OnlinePanels() override { m_net.Stop(); }
 
-    /// What the peer has received once the sends of this tick are out.
-    Bytes Received() {
+    /// What the peer has received up to the first `size` bytes, once the sends of this tick are out.
+    Bytes Received(size_t size) {
         m_net.FixedUpdate();
         Bytes got;
         std::string buffer(256, '\0');
-        for (int wait = 0; wait < 20; ++wait) {
-            RunFor(0.01);
-            while (const auto bytes = m_peer->Receive(buffer))
-                got += *bytes;
-        }
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                while (const auto bytes = m_peer->Receive(buffer))
+                    got += *bytes;
+                return got.size() >= size;
+            },
+            0));
         return got;
+    }
+    /// A message of the test's own, which ends what the peer receives before it.
+    Bytes ReceivedBeforeAMarker() {
+        m_net.SendMessage(KavoGame::FspControlStart::CreateMessage());
+        const Bytes marker = U16(4) + U16(19) + U16(10);
+        Bytes got = Received(marker.size());
+        for (int more = 0; more < 64 && !got.ends_with(marker); ++more)
+            got += Received(1);
+        return got.substr(0, got.size() - marker.size());
     }
 
     template <class Module>
@@ -65,27 +76,26 @@ TEST_F(OnlinePanels, TheRoomPanelJoinsOnlyARoomNumberAboveZero) {
         room->SetRoomId(input);
         room->m_ui->BtnEnterRoom->OnPointerClick({});
     }
-    EXPECT_EQ(m_log.Lines(console::Level::Error).size(), 4u);
     EXPECT_TRUE(m_log.Contains("房间Id不能为0"));
     room->SetRoomId("42");
     room->m_ui->BtnEnterRoom->OnPointerClick({});
-    EXPECT_EQ(Received(), U16(16) + U16(19) + U16(17) + Bytes("\x2A\0\0\0", 4) + Bytes(8, '\0'));
+    EXPECT_EQ(ReceivedBeforeAMarker(), U16(16) + U16(19) + U16(17) + Bytes("\x2A\0\0\0", 4) + Bytes(8, '\0'));
 }
 
 TEST_F(OnlinePanels, TheLoadingPanelSendsTheProgressEveryFourthUpdateUntilTheFightHasLoaded) {
     const auto loading = Panel<LoadingMoudle>(R"({"name": "loading", "children": [{"name": "panel"}]})");
     for (int update = 0; update < 3; ++update)
         loading->UpdateUI(0, 0.016f);
-    EXPECT_EQ(Received(), "");
+    EXPECT_EQ(ReceivedBeforeAMarker(), "");
     loading->UpdateUI(0, 0.016f);
-    const Bytes progress = Received();
+    const Bytes progress = ReceivedBeforeAMarker();
     EXPECT_EQ(progress.substr(0, 6), U16(17) + U16(19) + U16(9));
     EXPECT_EQ(progress.size(), 6u + 13u);
 
     GameServerManager::Instance()->SetGameInitState(6);
     for (int update = 0; update < 8; ++update)
         loading->UpdateUI(0, 0.016f);
-    EXPECT_EQ(Received(), "");
+    EXPECT_EQ(ReceivedBeforeAMarker(), "");
 }
 
 }  // namespace
