@@ -15,6 +15,15 @@ enum class eDownLoadType : int32_t { None = 0, WWW = 1, StreamingAssetsPath = 2,
 /// Linux takes Android's paths, which is what the platform reports itself as.
 namespace GlobleConfig {
 
+/// The phones' asset locations, made from the engine's folders at their first use and then kept.
+struct PlatformPaths {
+    std::string s_androidStreamingAssetsPath;
+    std::string s_androidPersistentDataPath;
+    std::string s_iosStreamingAssetsPath;
+    std::string s_iosPersistentDataPath;
+};
+const PlatformPaths& Paths();
+
 inline std::string s_frameServerIP;
 inline int32_t s_frameServerPort = 6001;
 inline eLogicState m_logicState = eLogicState::Login;
