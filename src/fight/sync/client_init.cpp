@@ -111,7 +111,7 @@ void ClientInit::InitBaseConfig() {
     isFirstLoading = true;
     KavoGame::Debuger::LogInfo("ClientInit", "开始初始化配置");
     // From here on a fetched bundle is opened and its loaded step runs, which is what fills the resource table.
-    KavoGame::GlobleConfig::m_gameState = KavoGame::eGameState::eGameState_Game;
+    KavoGame::GlobleConfig::m_gameState = KavoGame::eGameState::Game;
     KavoGame::GlobleConfig::m_downLoadType = KavoGame::eDownLoadType::None;
     m_manifestInfo = std::make_shared<KavoGame::ResInfo>();
     m_manifestInfo->strName = m_manifestInfo->strUrl = KavoGame::ExportDefine::m_prefix;

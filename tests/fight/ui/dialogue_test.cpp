@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "fight/config/tables/csv_list_resource.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/fight_test_support.h"
@@ -7,6 +9,7 @@
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/fight_ui_fixture.h"
+#include "fight/view/entities/sound_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_skeleton.h"
 #include "platform/canvas/text.h"
@@ -215,6 +218,49 @@ TEST_F(Dialogue, KeepsTheEmptyPanelOnScreenWhenToldTo) {
     EXPECT_TRUE(Visible(m_chat->GetPanel()));
     EXPECT_EQ(Shown(), "");
     EXPECT_FALSE(Visible(m_chat->GetPanel()->Find("panel/dynamic/NameBG")));
+}
+
+/// The sample's fight package, tables and texts.
+class SampleDialogue : public FightAssetsTest {
+protected:
+    static constexpr const char* kPackage = KAVO_SOURCE_DIR "/content/packages/fightgame";
+
+    SampleDialogue() {
+        AddResource("Lua/Main.lua",
+                    "function Main() end\n" + files::Read(KAVO_SOURCE_DIR "/content/packages/lua/core/docs.lua"));
+        Node::Create("Game")->AddComponent<LuaManager>();
+        FGDocmData::Init();
+        Build(R"({"name": "ui_root", "components": [{"type": "RectTransform", "size_delta": [1280, 720]},
+            {"type": "Canvas"}], "children": [{"name": "panel_root", "components": [{"type": "RectTransform"}]}]})");
+        std::filesystem::copy(kPackage, m_source.Path() / "fightgame", std::filesystem::copy_options::recursive);
+        Install();
+        StartFight();
+        const std::string config = std::string(kPackage) + "/fightgame/config";
+        EXPECT_TRUE(KavoGame::ResInfosResource(std::make_shared<KavoGame::ResInfo>())
+                        .Read(files::Read(config + "/allresinfo.assetbundle/allresinfo.bytes")));
+        KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
+        registry.Destroy();
+        registry.Init();
+        KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
+        EXPECT_TRUE(KavoGame::CsvListResource().OnLoadedLogic(
+            files::Read(config + "/allcsvinfo.assetbundle/allcsvinfo.bytes")));
+        GUIMgr::CreateInstance(true)->Init();
+    }
+};
+
+TEST_F(SampleDialogue, TheLineAfterTheMap5FightShowsItsSpeakerFigureAndText) {
+    ChatMgr& chat = *ChatMgr::CreateInstance(true);
+    chat.ShowChat(125, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return chat.GetChatStatus() == Growing; }));
+    EXPECT_TRUE(chat.GetCharacter());
+    EXPECT_EQ(chat.GetNameText()->GetText(), "Nova");
+    chat.Update(0, 100);
+    EXPECT_EQ(chat.GetChatText()->GetText(),
+              "That was the last of them. Someone outside has been waiting to meet you.");
+    chat.OnClickChatPanel();
+    Tick(3);
+    EXPECT_EQ(SoundMgr::CreateInstance(true)->Count(), 1u) << "the tap's sound";
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

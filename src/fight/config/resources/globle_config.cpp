@@ -80,10 +80,11 @@ std::string GetPersistentPath_File() {
 }
 
 std::string GetFileServerPath() {
-    static Immortal<std::optional<std::string>> path;
-    if (!*path)
-        *path = "http://" + s_fileServerIP + ":" + s_fileServerPort + "/" + ExportDefine::m_prefix + "/";
-    return **path;
+    static Immortal<std::optional<std::string>> s_fileServerBasePath;
+    if (!*s_fileServerBasePath)
+        *s_fileServerBasePath =
+            "http://" + s_fileServerIP + ":" + s_fileServerPort + "/" + ExportDefine::m_prefix + "/";
+    return **s_fileServerBasePath;
 }
 
 std::string LocalFile(std::string_view location) {
