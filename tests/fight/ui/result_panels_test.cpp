@@ -110,6 +110,9 @@ TEST_F(ResultPanels, TheHeroPanelSkipsItsPreloadAndTakesNoClickBeforeItsTimer) {
     EXPECT_TRUE(ActiveSelfNew(view->_tipsRoot));
     EXPECT_TRUE(ActiveSelfNew(view->effctRoot));
     Click(view->_clickBtn->GetNode());
+    RunFor(0.9);
+    EXPECT_TRUE(module->IsShow()) << "the screen fades to black first";
+    RunFor(0.2);
     EXPECT_FALSE(module->IsShow());
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_EQ(HeroPhotoMgr::Instance()->CurrentPhoto(), nullptr);

@@ -3,7 +3,9 @@
 #include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
+#include "fight/core/c_map.h"
 #include "fight/sync/client_init.h"
+#include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
@@ -129,6 +131,9 @@ void LayoutMgr::OnStartGame() {
 
 void LayoutMgr::EnterFightGame() {
     GameServerManager::Instance()->PauseOrResume(false, false);
+    if (!EditClient::Instance())
+        if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
+            scene->BeginShot();
     OpenPanel(LogicModuleIndex::eLM_PanelJoyStick);
     OpenPanel(LogicModuleIndex::eLM_PanelHead);
 }
