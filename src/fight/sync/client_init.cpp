@@ -24,6 +24,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/text_utility.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/stage/timeline_manager.h"
 
 namespace kavo {
 namespace {
@@ -155,6 +156,7 @@ void ClientInit::OnCsvInfoLoaded(const KavoGame::ResourcePtr& res) {
         if (const auto alive = self.lock())
             (*alive)->OnInitFristUIEnd(cur, max);
     });
+    TimelineManager::CreateInstance(true)->PreloadSubtitlePanel();
 }
 
 void ClientInit::OnInitFristUIEnd(int32_t cur, int32_t max) {
