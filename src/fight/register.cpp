@@ -1,3 +1,5 @@
+#include "fight/ui/controls/register.h"
+
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
@@ -50,6 +52,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
     BindFightStage(lua);
