@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -11,8 +14,13 @@
 #include "fight/ui/fight_ui_fixture.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "platform/canvas/button.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_skeleton.h"
 #include "platform/canvas/text.h"
+#include "platform/desktop/presenter.h"
+#include "platform/engine/device.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/texture.h"
 
 namespace kavo::test {
 namespace {
@@ -261,6 +269,45 @@ TEST_F(SampleDialogue, TheLineAfterTheMap5FightShowsItsSpeakerFigureAndText) {
     Tick(3);
     EXPECT_EQ(SoundMgr::CreateInstance(true)->Count(), 1u) << "the tap's sound";
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
+/// The sample's line drawn offscreen on a screen of 1280 by 720. Set KAVO_PICTURES to a folder to keep the pictures.
+class DialoguePictures : public SampleDialogue {
+protected:
+    DialoguePictures() {
+        engine::Screen::SetResolution(1280, 720);
+        m_presenter.emplace(desktop::Presenter::Mode::Offscreen);
+        const Ref<Node> eye = Build(R"({"name": "eye", "components": [{"type": "Camera", "background": "#406080"}]})");
+        Node::FindInScene("ui_root")->GetComponent<canvas::Canvas>()->m_camera = eye->GetComponent<engine::Camera>();
+    }
+    ~DialoguePictures() override { m_presenter.reset(); }
+
+    void Draw(const std::string& name) {
+        Step();
+        const Bytes file = m_presenter->Screenshot();
+        m_picture = engine::Texture::FromImage(file);
+        if (const char* folder = std::getenv("KAVO_PICTURES"))
+            files::Replace(fmt::format("{}/{}.png", folder, name), file);
+    }
+    /// From the top left.
+    Color At(int32_t x, int32_t y) const { return m_picture->GetPixel(x, 719 - y); }
+
+    std::optional<desktop::Presenter> m_presenter;
+    Ref<engine::Texture> m_picture;
+};
+
+TEST_F(DialoguePictures, TheLineSitsInItsBoxUnderTheSpeakersNameBesideTheFigure) {
+    ChatMgr& chat = *ChatMgr::CreateInstance(true);
+    chat.ShowChat(125, nullptr);
+    ASSERT_TRUE(TickUntil([&] { return chat.GetChatStatus() == Growing; }));
+    chat.Update(0, 100);
+    Draw("dialogue");
+    const Color plate = At(170, 515);
+    EXPECT_NEAR(plate.r, 0.784f, 0.05f) << "the name plate";
+    EXPECT_NEAR(plate.b, 0.18f, 0.05f);
+    EXPECT_LT(At(1000, 690).b, 0.25f) << "the dark box";
+    EXPECT_NEAR(At(640, 100).b, 0.5f, 0.05f) << "the screen above stays open";
+    EXPECT_NEAR(At(240, 300).b, 0.66f, 0.05f) << "the figure on the left";
 }
 
 }  // namespace
