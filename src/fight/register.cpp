@@ -1,3 +1,4 @@
+#include "fight/ai/slg/slg_bindings.h"
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
@@ -51,6 +52,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
     BindBaseSingleton(lua);
     BindFightCore(lua);
+    BindTroopBattle(lua);
 }
 
 }  // namespace kavo

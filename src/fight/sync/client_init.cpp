@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/res_info.h"
@@ -62,6 +63,7 @@ KavoGame::GameParam SinglePlayerParam(int32_t mapId, uint8_t difficulty) {
 
 void ClientInit::InitListener() {
     UtilFGNotifyLua::InitListener();
+    CTeamMgr::InitListener();
     FGDocmData::Init();
 }
 
