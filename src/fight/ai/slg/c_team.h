@@ -82,6 +82,10 @@ public:
     std::shared_ptr<CTeam> GetAttackTarget() const { return mAttackTargetTeam.lock(); }
     /// The teams that attack this one, in the order they chose it.
     std::vector<std::shared_ptr<CTeam>> GetAttackMeTeams() const;
+    /// The enemy creature that a creature of this team shoots at, once the pairing is built.
+    std::shared_ptr<CSlgCreature> GetAtkTarget(int64_t creatureId) const {
+        return mCreatureAtkTarget.Get(creatureId).lock();
+    }
     bool CheckIsInAttack() const { return mIsInAttack; }
     bool IsDie() const { return mTeamCurHP < 1; }
     float AttackRange() const { return mAttackRange; }

@@ -30,7 +30,10 @@ Ref<Node> Copy(const Ref<Node>& original, const Ref<Node>& parent) {
 
 void UIPanelSlg::Init() {
     UIBase::Init();
-    if (const Ref<engine::Camera> camera = m_root->GetComponentInChildren<engine::Camera>()) {
+    Ref<engine::Camera> camera = m_root->GetComponent<engine::Camera>();
+    if (!camera)
+        camera = m_root->GetComponentInChildren<engine::Camera>();
+    if (camera) {
         camera->m_depth = kUICameraDepth;
         URPBaseCamera::AddOverlayCamera(camera);
         mUICamera = camera;

@@ -7,6 +7,7 @@
 #include "app/camera/urp_base_camera.h"
 #include "base/logic/game_stream.h"
 #include "base/logic/stream.h"
+#include "fight/ai/slg/c_slg_map.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/new_resource_mgr.h"
@@ -74,6 +75,13 @@ public:
                std::to_string(direction) + R"(,
                   "self_info": [{"m_troop_list": [{"m_id": 5, "m_num": 400}, {"m_id": 150, "m_num": 0}]}],
                   "enemy_info": [{"m_hero_id": 13, "m_troop_list": [{"m_id": 150, "m_num": 200}]}]})";
+    }
+
+    /// A new troop map on the stage's nodes, with its logic run.
+    std::shared_ptr<CSLGMap> OpenMap() const {
+        const std::shared_ptr<CSLGMap> map = CSLGMap::CreateInstance();
+        map->InitByLua(m_city, m_sceneRoot, m_battleAxis);
+        return map;
     }
 
     static void LogicFrame() { GameServerManager::Instance()->FixedUpdate(); }
