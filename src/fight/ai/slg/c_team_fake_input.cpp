@@ -190,8 +190,8 @@ SlgTeamInput TeamInput(const Side& side, bool isSelf, Vector3 entry) {
     return input;
 }
 
-void SetUpTeams(const BattleInput& battle, Vector3 selfOrigin, Vector3 selfTeam, Vector3 enemyOrigin,
-                Vector3 enemyTeam) {
+void SetUpTeams(const BattleInput& battle, Vector3 selfOriginPos, Vector3 selfTeamPos, Vector3 enemyOriginPos,
+                Vector3 enemyTeamPos) {
     if (!CSLGMap::Current()) {
         KavoGame::Debuger::LogError(kTag, "the troop map went before the teams came");
         CTeamBattleMgr::BattleStart();
@@ -200,18 +200,18 @@ void SetUpTeams(const BattleInput& battle, Vector3 selfOrigin, Vector3 selfTeam,
     std::shared_ptr<CTeam> self;
     std::shared_ptr<CTeam> enemy;
     if (battle.self_info) {
-        self = CTeamMgr::Create(TeamCamp::Player, TeamInput(*battle.self_info, true, selfOrigin), selfTeam,
-                                LookRotation(selfTeam - selfOrigin), true);
-        CTeamFakeInput::NotifyTeamGather(self, {selfOrigin});
+        self = CTeamMgr::Create(TeamCamp::Player, TeamInput(*battle.self_info, true, selfOriginPos), selfTeamPos,
+                                LookRotation(selfTeamPos - selfOriginPos), true);
+        CTeamFakeInput::NotifyTeamGather(self, {selfOriginPos});
     }
     if (battle.enemy_info) {
-        enemy = CTeamMgr::Create(TeamCamp::Monster, TeamInput(*battle.enemy_info, false, enemyOrigin), enemyTeam,
-                                 LookRotation(enemyTeam - enemyOrigin), true);
-        CTeamFakeInput::NotifyTeamGather(enemy, {enemyOrigin});
+        enemy = CTeamMgr::Create(TeamCamp::Monster, TeamInput(*battle.enemy_info, false, enemyOriginPos), enemyTeamPos,
+                                 LookRotation(enemyTeamPos - enemyOriginPos), true);
+        CTeamFakeInput::NotifyTeamGather(enemy, {enemyOriginPos});
     }
     if (self && enemy) {
-        self->CheckShouldRot(enemyTeam - selfTeam);
-        enemy->CheckShouldRot(selfTeam - enemyTeam);
+        self->CheckShouldRot(enemyTeamPos - selfTeamPos);
+        enemy->CheckShouldRot(selfTeamPos - enemyTeamPos);
         CTeamFakeInput::NotifyTeamToAttack(self, enemy);
     }
     CTeamBattleMgr::BattleStart();
@@ -246,17 +246,17 @@ void CTeamFakeInput::InputTeamFromLua(const Params& param) {
         KavoGame::Debuger::LogError(kTag, "a troop battle needs the troop map and its home-city nodes");
         return;
     }
-    const auto [selfOrigin, selfTeam, enemyOrigin, enemyTeam] =
+    const auto [selfOriginPos, selfTeamPos, enemyOriginPos, enemyTeamPos] =
         GetTeamPos(0, battle.m_world_pos, battle.enemy_direction);
-    const Vector3 fightPos = (enemyTeam + selfTeam) / 2.0f;
+    const Vector3 fightPos = (enemyTeamPos + selfTeamPos) / 2.0f;
     CTeamBattleMgr::PrepareBattleStart(battle.m_id, battle.m_building_id, battle.m_pos, fightPos, timeline);
     TimelineManager::CreateInstance(true)->PlayTimeLineByLua(timeline, map->WorldPosToLocalPos(battle.m_world_pos),
                                                              Vector3(0), nullptr);
-    NotifyLuaCamera(selfTeam, enemyTeam);
+    NotifyLuaCamera(selfTeamPos, enemyTeamPos);
     OpenOverlay(*map);
     s_driver->mFrameActionList.emplace_back(
-        [battle, selfOrigin, selfTeam, enemyOrigin, enemyTeam] {
-            SetUpTeams(battle, selfOrigin, selfTeam, enemyOrigin, enemyTeam);
+        [battle, selfOriginPos, selfTeamPos, enemyOriginPos, enemyTeamPos] {
+            SetUpTeams(battle, selfOriginPos, selfTeamPos, enemyOriginPos, enemyTeamPos);
         },
         kSetupFrames);
 }
