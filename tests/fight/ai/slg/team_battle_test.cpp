@@ -114,7 +114,7 @@ TEST_F(TeamBattle, TheLastTeamOfACampDecidesTheBattleAndTheRestLeaveWithoutTheir
     EXPECT_FALSE(CTeamMgr::Get(a->GetTeamID()));
     EXPECT_EQ(a->GetCurHP(), a->GetMaxHP()) << "no death sequence";
     EXPECT_TRUE(CTeamMgr::Get(late->GetTeamID())) << "outside the battle";
-    EXPECT_FALSE(TimelineManager::CreateInstance(true)->IsLuaTimelinePlaying(1036));
+    EXPECT_FALSE(TimelineManager::CreateInstance(true)->ScriptTimelines().Contains(1036));
 }
 
 TEST_F(TeamBattle, TwoTeamsOfTwoCampsLeavingInOneFrameLetTheFirstDecide) {

@@ -5,6 +5,7 @@
 #include "fight/ai/slg/c_slg_map.h"
 #include "fight/ai/slg/c_team.h"
 #include "fight/ai/slg/c_team_battle_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_object.h"
 #include "game_support/game_test.h"
 #include "tests/fight/ai/slg/troop_stage.h"
@@ -64,7 +65,14 @@ protected:
 TEST_F(TroopBattles, ABattleSentFromLuaAnnouncesItselfMovesTheCameraAndEndsInVictory) {
     Send(TroopStage::Battle());
     EXPECT_EQ(NoticeCount(), 4) << "begin and camera, before any frame";
-    ASSERT_GT(RunBattle(), 0);
+    Frame();
+    TimelineManager& timelines = *TimelineManager::CreateInstance(true);
+    const Ref<Node> timeline = timelines.ShowSLGTimeline(1036);
+    ASSERT_TRUE(timeline) << "the timeline of direction 1";
+    EXPECT_LT(glm::distance(timeline->Position(), Vector3(50, 0, 50)), 1e-4) << "at the building";
+    const int32_t frames = RunBattle();
+    EXPECT_GT(frames, 300);
+    EXPECT_TRUE(timelines.ScriptTimelines().empty());
     RunLua(R"lua(
         local expected = { "BattleScene:action_open", "MainCity:action_temp_unlock_area",
             "MainCity:action_set_build_show_from_slg", "WorldMap:action_camera_move_to_slg_battle",

@@ -37,6 +37,8 @@ class TroopStage {
 public:
     static constexpr int32_t kFigure = 160201;
     static constexpr int32_t kPanel = 115;
+    /// The battle's timelines from all four directions.
+    static constexpr int32_t kTimeline = 340001035;
 
     TroopStage() {
         KavoGame::CsvMgr& tables = *KavoGame::CsvMgr::CreateInstance(false);
@@ -51,7 +53,11 @@ public:
         m_resources->Init();
         ResourceFactory::CreateInstance(false);
         m_entities = EntityMgr::CreateInstance(true);
-        Preload({{kFigure, "sp_troop", Figure()}, {kPanel, "panel_slg", Panel()}});
+        const Ref<Node> timeline = Node::Create("tl_troop_battle");
+        timeline->SetActive(false);
+        Preload({{kFigure, "sp_troop", Figure()},
+                 {kPanel, "panel_slg", Panel()},
+                 {kTimeline, "tl_troop_battle", timeline}});
 
         const Ref<Node> base = Node::Create("BaseCamera");
         base->AddComponent<engine::Camera>();
