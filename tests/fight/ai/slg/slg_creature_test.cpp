@@ -3,6 +3,7 @@
 #include "fight/ai/slg/c_slg_creature.h"
 #include "fight/ai/slg/c_slg_map.h"
 #include "fight/ai/slg/c_team.h"
+#include "fight/ai/slg/fight_slg_inspector.h"
 #include "fight/config/tables/monster_tables.h"
 #include "fight/view/entities/effect_entity.h"
 #include "game_support/game_test.h"
@@ -186,6 +187,20 @@ TEST_F(TroopCreatures, TheMapConvertsHomeCityWorldAndLogicPositionsForTheScripts
     CSLGMap::DestroyInstance();
     EXPECT_EQ(CSLGMap::Current(), m_map) << "the troop map stays filed";
     EXPECT_NE(m_stage.OpenMap(), m_map);
+}
+
+TEST_F(TroopCreatures, TheInspectorRunsTheFirstCreatureAlongTheHomeCitysAxis) {
+    const auto first = Lone(1, 600001, 1);
+    Lone(2, 600001, 2);
+    Frames(2);
+    const Ref<FightSlgInspector> inspector = Node::Create("inspector")->AddComponent<FightSlgInspector>();
+    inspector->PlayRunAnimation();
+    EXPECT_EQ(std::static_pointer_cast<SpriteEntity>(first->FirstEntity())->AnimationId(), 3);
+    inspector->MoveTo();
+    Frames(60);
+    EXPECT_LT(first->GetPos().x, m_map->localPosToVector2d(Vector3(4, 0, 0)).x);
+    Frames(65);
+    EXPECT_EQ(first->GetPos(), m_map->localPosToVector2d(Vector3(119 * 4.0f / 120, 0, 0)));
 }
 
 }  // namespace
