@@ -1,3 +1,5 @@
+#include "fight/ui/controls/register.h"
+
 #include "fight/ai/slg/slg_bindings.h"
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
@@ -51,6 +53,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
     BindFightStage(lua);
