@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/log/log_manager.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/globle_config.h"
@@ -86,6 +87,7 @@ KavoGame::GameParam SinglePlayerParam(int32_t mapId, uint8_t difficulty) {
 
 void ClientInit::InitListener() {
     UtilFGNotifyLua::InitListener();
+    CTeamMgr::InitListener();
     FGDocmData::Init();
 }
 
