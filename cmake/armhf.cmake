@@ -7,6 +7,10 @@ cmake_path(NORMAL_PATH KAVO_ARM_SYSROOT)
 set(CMAKE_SYSROOT ${KAVO_ARM_SYSROOT})
 set(CMAKE_CXX_COMPILER_TARGET arm-linux-gnueabihf)
 set(CMAKE_CXX_FLAGS_INIT "-march=armv7-a -mfpu=neon-vfpv4 -mfloat-abi=hard")
+# lld from the first check on: this machine need not have ARM's binutils.
+foreach(kind EXE SHARED MODULE)
+  set(CMAKE_${kind}_LINKER_FLAGS_INIT "-fuse-ld=lld-19")
+endforeach()
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L ${KAVO_ARM_SYSROOT})
 
 # Libraries and headers from the sysroot alone; programs such as protoc from this machine.
