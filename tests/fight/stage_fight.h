@@ -34,13 +34,14 @@ inline std::filesystem::path StageTableFolder() {
     return std::filesystem::path(KAVO_SOURCE_DIR) / "tests/fight/config/tables/stage";
 }
 
-/// Registers every table afresh and loads the stage's packed file into them.
+/// Registers every table afresh and loads the stage's packed file into them; the folder is packed once a process.
 inline void LoadStageTables() {
+    static const Bytes packed = packer::PackTableFolder(StageTableFolder());
     KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
     registry.Destroy();
     registry.Init();
     KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
-    KavoGame::CsvListResource().OnLoadedLogic(packer::PackTableFolder(StageTableFolder()));
+    KavoGame::CsvListResource().OnLoadedLogic(packed);
 }
 
 /// Starts the logic services and the fight, single-player for a game id below 1, else fed by server frames, loads its
