@@ -1,6 +1,7 @@
 -- The client runs this file, calls Main, and calls MainInit once the assets are current.
 
 require "core.docs"
+local Fight = require "screens.fight"
 local Home = require "screens.home"
 local Server = require "core.server"
 local Window = require "core.window"
@@ -14,6 +15,7 @@ function MainInit()
     Home.open(function(home)
         QZUtil.SetBroadcastMsgToLuaCbk(function(key, text)
             if key == "net:action_net_status_update" then home:show_connection(text == Server.CONNECTED) end
+            Fight.on_notice(key, text)
         end)
 
         -- The loading window stays up until the login is reported, so the first screen appears filled.
@@ -21,6 +23,11 @@ function MainInit()
             home:show_ranking(ranking or {})
             RIVO.LoadMainSceneFinish()
             QZUtil.UpdateIsFinishedLogin()
+            -- The setting sample.auto_fight plays the arena's fight by itself, from the home city to its result.
+            if SampleSettings.Flag("auto_fight") then
+                home:open_tab("city")
+                Fight.attack(home, true)
+            end
         end)
     end)
 end

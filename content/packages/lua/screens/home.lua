@@ -3,6 +3,7 @@
 
 local About = require "screens.about"
 local City = require "screens.city"
+local Fight = require "screens.fight"
 local Server = require "core.server"
 local Window = require "core.window"
 local World = require "screens.world"
@@ -75,6 +76,10 @@ function Home:action_world_group_btn() self:show_world(true) end
 function Home:action_city_group_btn()
     self:show_world(false)
     self.city = self.city or City.open(self)
+end
+
+function Home:action_attack_btn()
+    Fight.attack(self, false)
 end
 
 function Home:action_about_btn()
