@@ -49,11 +49,6 @@ Vector3 WorldOf(Vector2d pos) {
     return CMap::LogicToWorld(pos);
 }
 
-int32_t MapId() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server->m_context ? server->m_context->param.mapId : 0;
-}
-
 bool NoneOfShotLeft(int32_t shotId) {
     return !CMonsterMgr::IsExistMonsterByShotId(shotId);
 }
@@ -246,7 +241,7 @@ void CMonster::ReportDeath() {
     using KavoGame::Stat::TrackFacebookEvent;
     if (std::exchange(_isFirstDieMonster, false))
         TrackFacebookEvent(StatEvent::RPG_KILL_MONSTER_1);
-    const int32_t map = MapId();
+    const int32_t map = GameServerManager::Instance()->MapId();
     if (map == 3) {
         if (ShotId == 0)
             TrackFacebookEvent(StatEvent::RPG_KILL_LAST_POLICECAR);
