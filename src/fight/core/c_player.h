@@ -125,6 +125,8 @@ public:
     void PlayReloadBullet() { PlayerUseSkillByIndex(3, nullptr); }
     void OnReloadFinish() { SetPropNum(CREATURE_PROPID_BULLETNUM, GetPropNum(CREATURE_PROPID_BULLETMAX)); }
     void OnMapAreaGuardEvent(const Value& para);
+    /// Shows a cooldown of `cd` seconds on the battle controls, unless the id is one the panel keeps out.
+    void SetUiCd(int32_t skillId, float cd);
     int32_t GetGuardEffect() const { return guardEffect; }
     std::shared_ptr<CMapAreaObj> GetTargetMapArea() const { return curTargetMapArea.lock(); }
 

@@ -9,6 +9,8 @@ class CAiMasterPlayer : public CAiCreature {
 public:
     /// Whether the brain lets its hero leave shooting combat.
     bool CanExitShoot = true;
+    /// The brain plays the hero; off, the player steers it.
+    bool IsAiMode = false;
 };
 
 }  // namespace kavo
