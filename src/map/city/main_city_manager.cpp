@@ -32,9 +32,9 @@ constexpr float kFadeSeconds = 1;
 constexpr float kGuideLift = 150;
 
 struct CityState {
-    Ref<MainCityManager> m_instance;
-    bool m_inited = false;
-    MainSceneAnimationEvent::AnimCallback m_anim_action;
+    Ref<MainCityManager> _instance;
+    bool _inited = false;
+    MainSceneAnimationEvent::AnimCallback AnimAction;
 };
 RestartState<CityState> s_city;
 
@@ -52,9 +52,9 @@ Routine AfterSeconds(float seconds, std::function<void()> action) {
 // The scene and its entry points.
 
 void MainCityManager::Init() {
-    if (s_city->m_inited)
+    if (s_city->_inited)
         return;
-    s_city->m_inited = true;
+    s_city->_inited = true;
     LoadMainCity();
 }
 
@@ -70,14 +70,14 @@ void MainCityManager::LoadMainCity() {
         const Ref<MainCityManager> manager = scene ? scene->GetComponent<MainCityManager>() : Ref<MainCityManager>();
         if (!manager)
             return;
-        s_city->m_instance = manager;
+        s_city->_instance = manager;
         manager->_clickCount = 0;
         Hide(false);
     });
 }
 
 Ref<MainCityManager> MainCityManager::Instance() {
-    return s_city->m_instance;
+    return s_city->_instance;
 }
 
 void MainCityManager::UnInitStatics() {
@@ -430,7 +430,7 @@ void MainSceneAnimationEvent::TriggerEvent(const std::string& event_id) {
 }
 
 void MainSceneAnimationEvent::SetAnimCallback(const AnimCallback& callback) {
-    s_city->m_anim_action = callback;
+    s_city->AnimAction = callback;
 }
 
 }  // namespace kavo
