@@ -1,9 +1,11 @@
 #include "base/logic/c_algo.h"
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
@@ -275,6 +277,11 @@ bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
         if (filledTarget)
             cmd->m_targetPos = Vector2d::zero;
     }
+    if (result == SystemMessageKey::SYSMSG_OK)
+        if (auto* monster = dynamic_cast<CMonster*>(this);
+            monster && monster->GetRageSkillId() != 0 && monster->GetRageSkillId() == cmd->skillId)
+            if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster())
+                brain->_triggerRage = true;
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     explicit CPlayer(int64_t uid);
 
     bool IsPlayer() const override { return true; }
+    /// A companion's brain stops listening with it.
+    void Destory() override;
     bool EnterFrame(int32_t frameIndex) override;
     /// False, logged, without a hero row; the scene then refuses the player.
     bool CreateRenderInterface() override;

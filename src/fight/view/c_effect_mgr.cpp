@@ -1,11 +1,23 @@
 #include "fight/view/c_effect_mgr.h"
 
+#include "platform/engine/node.h"
+
 namespace kavo {
 
 int32_t CEffectMgr::CreateEffect(int32_t effectId, Vector3 pos, Vector3 rotation, Loaded loaded) {
     const int32_t handle = ++m_lastHandle;
     m_effects.Set(handle, Effect{.id = effectId, .pos = pos, .rotation = rotation});
     m_loading.emplace_back(handle, std::move(loaded));
+    return handle;
+}
+
+int32_t CEffectMgr::Create(int32_t effectId, const NewEntityPtr& newEnt, const std::string& /*bingPoint*/,
+                           EntityNotify /*loaded*/, float scale) {
+    if (!newEnt || effectId == 0)
+        return 0;
+    const Ref<Node>& object = newEnt->GetObject();
+    const int32_t handle = CreateEffect(effectId, object ? object->Position() : Vector3(0), Vector3(0));
+    m_effects.At(handle).scale = Vector3(scale);
     return handle;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/ordered_map.h"
 #include "fight/sync/singleton.h"
+#include "fight/view/entities/new_entity.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {
@@ -29,6 +30,9 @@ public:
 
     /// Gives the new effect's handle.
     int32_t CreateEffect(int32_t effectId, Vector3 pos, Vector3 rotation, Loaded loaded = nullptr);
+    /// On the entity, at its position; a null entity or id 0 makes nothing and gives 0. The bone is not kept yet.
+    int32_t Create(int32_t effectId, const NewEntityPtr& newEnt, const std::string& bingPoint, EntityNotify loaded,
+                   float scale);
     /// False for a handle it does not know.
     bool DestroyEffect(int32_t handle);
     bool HasEffect(int32_t handle) const { return m_effects.Contains(handle); }

@@ -1,5 +1,6 @@
 #include "fight/view/camera_mgr.h"
 
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/render/camera.h"
 
@@ -54,6 +55,13 @@ void CameraMgr::OnOverlayCameraChanged() {
     m_cam->m_stack.clear();
     for (const auto& [type, cameras] : OverlayCameras)
         std::ranges::copy_if(cameras, std::back_inserter(m_cam->m_stack), [](auto camera) { return !!camera; });
+}
+
+void CameraMgr::SetPerspective(bool active) {
+    if (!m_cam)
+        return;
+    if (const Ref<engine::Animator> animator = m_cam->GetNode()->GetComponent<engine::Animator>())
+        animator->SetBool("isgo", active);
 }
 
 }  // namespace kavo

@@ -25,6 +25,10 @@ public:
     /// True for the world map, false for the fight.
     void SwitchCamera(bool isslg);
     void SetAudioListenerEnable(bool enable);
+    /// Tells the fight camera's animator, when it has one, to take the scripted perspective.
+    void SetPerspective(bool active);
+    /// Empty when the scene has none.
+    const Ref<engine::Camera>& GetFightCamera() const { return m_cam; }
 
 private:
     void OnOverlayCameraChanged();
