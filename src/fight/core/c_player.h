@@ -125,6 +125,10 @@ public:
     void PlayReloadBullet() { PlayerUseSkillByIndex(3, nullptr); }
     void OnReloadFinish() { SetPropNum(CREATURE_PROPID_BULLETNUM, GetPropNum(CREATURE_PROPID_BULLETMAX)); }
     void OnMapAreaGuardEvent(const Value& para);
+    /// The animator flag "walk" of the hero's model.
+    void PlayWalk(bool active);
+    /// The animator integer "gunpos" of the hero's model.
+    void ChangeWeapon(int32_t index);
     int32_t GetGuardEffect() const { return guardEffect; }
     std::shared_ptr<CMapAreaObj> GetTargetMapArea() const { return curTargetMapArea.lock(); }
 

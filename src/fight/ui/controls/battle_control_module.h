@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "base/ordered_map.h"
 #include "fight/ui/frame/widget.h"
 
 namespace kavo {
@@ -15,8 +17,14 @@ public:
     BattleControlModule() : ViewModule(LogicModuleIndex::eLM_PanelJoyStick) {}
     static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<BattleControlModule>(); }
 
+    /// The panel shows the cross-hair as the host's free-aim mode decides.
+    void ShowCrossHair(bool isShow) { m_crossHair = isShow; }
+    void SetSlience(int32_t slot, bool silent) { m_silentSlots.Set(slot, silent); }
+
     static inline bool isPressShooting = false;
     static inline bool isPressShootAndCollet = false;
+    bool m_crossHair = false;
+    OrderedMap<int32_t, bool> m_silentSlots;
 };
 
 }  // namespace kavo

@@ -45,8 +45,10 @@ void NewEntity::ReleaseResource() {
 void NewEntity::ResourceLoaded(const KavoGame::ResourcePtr& res) {
     const NewEntityPtr keepAlive = std::move(m_keepAlive);
     if (!res) {
-        // A load that failed never makes the entity ready; one already asked to go gives its reference back.
-        if (m_LoadingDestory)
+        // A load that failed never makes the entity ready, but it is over: a later destruction need not wait for
+        // it. One already asked to go gives its reference back.
+        m_bNeedLoadResource = false;
+        if (std::exchange(m_LoadingDestory, false))
             ReleaseResource();
         return;
     }
