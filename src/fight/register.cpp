@@ -12,6 +12,7 @@
 #include "fight/ui/frame/ui_static_res_handler.h"
 #include "fight/ui/ui_rich_text.h"
 #include "fight/view/entities/fg_animation_event.h"
+#include "fight/view/stage/stage_bindings.h"
 #include "fight/view/view_bindings.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
@@ -53,6 +54,7 @@ void RegisterFight(script::Module& lua) {
     BindBaseSingleton(lua);
     BindFightCore(lua);
     BindFightView(lua);
+    BindFightStage(lua);
 }
 
 }  // namespace kavo

@@ -1,5 +1,14 @@
+#include <fstream>
+
 #include "game_support/boot_test.h"
+#include "map/city/main_city_people_ctl.h"
+#include "map/city/npc_ctl.h"
+#include "map/world/map_overlays.h"
+#include "map/world/qz_map_util.h"
+#include "map/world/world_map_fog.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
 #include "tools/packer/packer.h"
 #include "ui/facade/wrappers/ui_util.h"
@@ -76,6 +85,80 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_FALSE(Window("About"));
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_FALSE(m_log.Contains("[RIVO Error]"));
+}
+
+/// Error lines beyond the client's routine ones.
+std::vector<std::string> StrayErrors(const std::vector<std::string>& errors) {
+    std::vector<std::string> routine;
+    std::ifstream file(KAVO_SOURCE_DIR "/tests/e2e/routine_errors.txt");
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with("[error] "))
+            routine.push_back(line.substr(8));
+    std::vector<std::string> stray;
+    for (const std::string& error : errors)
+        if (std::ranges::none_of(routine,
+                                 [&](const std::string& known) { return error.find(known) != std::string::npos; }))
+            stray.push_back(error);
+    return stray;
+}
+
+TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    Tap(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(RunUntil([] {
+        const Ref<Node> root = Node::FindInScene("world_map");
+        const Ref<Node> items = root ? root->Find("territory_border/item_root") : nullptr;
+        return items && items->ChildCount() >= 4;
+    }));
+    const Ref<Node> world = Node::FindInScene("world_map");
+    // What the generator and the templates draw lies on the map, under its camera, wherever the map is placed.
+    const Ref<Node> eye = world->Find("sample_world/view_camera");
+    const auto under_the_camera = [&](const Ref<Node>& item) {
+        const Bounds bounds = item->GetComponent<engine::LineRenderer>()->WorldBounds();
+        return std::abs(bounds.center.x - eye->Position().x) < 12 && std::abs(bounds.center.z - eye->Position().z) < 12;
+    };
+    EXPECT_TRUE(under_the_camera(world->Find("territory_border/item_root")->Child(0)));
+    EXPECT_TRUE(under_the_camera(world->Find("sample_world/fog_root")->Child(0)));
+    EXPECT_TRUE(under_the_camera(world->Find("sample_world/road_1")));
+    const Ref<WorldMapFog> fog = world->GetComponentInChildren<WorldMapFog>();
+    ASSERT_TRUE(fog);
+    EXPECT_GT(fog->m_mask_tex->Version(), 0u) << "the mask was uploaded";
+    EXPECT_TRUE(QZMapUtil::IsFogClear(5, 5)) << "the home province is cleared";
+    EXPECT_FALSE(QZMapUtil::IsFogClear(30, 5));
+    EXPECT_GT(world->Find("sample_world/fog_root")->ChildCount(), 0);
+    EXPECT_TRUE(world->Find("sample_world/road_2"));
+    const Ref<MiniMapViewZoneRenderer> zone = Part("Home", "zone")->GetComponent<MiniMapViewZoneRenderer>();
+    EXPECT_EQ(zone->Quads()._vertices.size(), 16u);
+
+    const Vector3 before = eye->LocalPosition();
+    Drag({270, 400}, {170, 400});
+    EXPECT_GT(eye->LocalPosition().x, before.x + 0.5f) << "dragging left shows what lies to the right";
+    const float size = eye->GetComponent<engine::Camera>()->m_orthographic_size;
+    engine::Inject::TouchDown({200, 450}, 0);
+    engine::Inject::TouchDown({340, 450}, 1);
+    Step();
+    engine::Inject::TouchMove({440, 450}, 1);
+    Step();
+    engine::Inject::TouchUp({440, 450}, 1);
+    engine::Inject::TouchUp({200, 450}, 0);
+    Step(2);
+    EXPECT_LT(eye->GetComponent<engine::Camera>()->m_orthographic_size, size) << "spreading the fingers zooms in";
+
+    Tap(Part("Home", "city_group_btn"));
+    Step(2);
+    EXPECT_FALSE(eye->ActiveInHierarchy()) << "the map is not drawn behind the city";
+    const Ref<Node> people = Part("Home", "people");
+    ASSERT_TRUE(RunUntil([&] {
+        return std::ranges::count_if(people->GetComponentsInChildren<MainCityPeopleCtl>(),
+                                     [](const Ref<MainCityPeopleCtl>& ctl) { return ctl->IsEnabled(); }) >= 1;
+    }));
+    const Ref<Node> soldiers = Part("Home", "soldiers");
+    EXPECT_EQ(soldiers->GetComponentsInChildren<NpcCtl>().size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return soldiers->GetComponentsInChildren<NpcCtl>().size() == 2; }))
+        << "the trained soldier is dismissed at the drill ground, the wanderers stay";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }
 
 }  // namespace

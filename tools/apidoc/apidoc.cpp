@@ -1,8 +1,12 @@
 #include "tools/apidoc/apidoc.h"
 
+#include <map>
+#include <tuple>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "base/text.h"
 #include "platform/script/module.h"
 
 namespace kavo::apidoc {
@@ -20,8 +24,8 @@ hand. [architecture.md](architecture.md) says how values cross between C++ and L
 
 | Line | Meaning |
 |---|---|
-| `.Name(string, integer = 1) -> Node` | Called on the class. `Class(...)` is `Class.New(...)` |
-| `:Name(boolean?, inout number)` | Called on an object. `?` and a default may be left out; an `inout` is also a further result |
+| `.Name(path: string, count: integer = 1) -> Node` | Called on the class. `Class(...)` is `Class.New(...)` |
+| `:Name(show: boolean?, inout value: number)` | Called on an object. `?` and a default may be left out; an `inout` is also a further result |
 | `.name: number` | A property of the class |
 | `name: number (read-only)` | A property of an object |
 | `.NAME = 1` | A constant, or a member of an enum. A parameter of an enum's type is an `integer` |
@@ -44,13 +48,52 @@ std::string Literal(const Value& value) {
     }
 }
 
-/// `skipped` leaves out the object of a method.
-std::string Signature(const Overload& overload, size_t skipped) {
+/// The names read from the declarations, by class, "." or ":" and member, each binding's in the order of binding.
+class ParameterNames {
+public:
+    explicit ParameterNames(std::string_view text) {
+        for (const std::string& line : Split(text, '\n')) {
+            if (line.empty() || line.starts_with('#'))
+                continue;
+            const std::vector<std::string> fields = Split(line, '\t');
+            if (fields.size() == 4)
+                m_names[{fields[0], fields[1], fields[2]}].push_back({Split(fields[3], ','), false});
+        }
+    }
+
+    /// The names of the first binding of the member not yet taken whose count fits: the same as the overload's
+    /// parameters, or one fewer for a member function, whose object is no parameter of its declaration.
+    std::vector<std::string> Take(const std::string& owner, std::string_view prefix, const std::string& member,
+                                  const Overload& overload, size_t skipped) {
+        const auto found = m_names.find({owner, std::string(prefix), member});
+        if (found == m_names.end())
+            return {};
+        const size_t count = overload.m_parameters.size();
+        for (auto& [names, taken] : found->second) {
+            if (taken || (names.size() != count && names.size() + skipped != count))
+                continue;
+            taken = true;
+            std::vector<std::string> aligned(count - names.size());
+            aligned.insert(aligned.end(), names.begin(), names.end());
+            return aligned;
+        }
+        return {};
+    }
+
+private:
+    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::pair<std::vector<std::string>, bool>>>
+        m_names;
+};
+
+/// `skipped` leaves out the object of a method; `names` has one entry for each parameter, or none.
+std::string Signature(const Overload& overload, size_t skipped, const std::vector<std::string>& names) {
     const size_t first_default = overload.m_parameters.size() - overload.m_defaults.size();
     std::vector<std::string> parameters;
     for (size_t i = skipped; i < overload.m_parameters.size(); ++i) {
         const script::Parameter& parameter = overload.m_parameters[i];
-        parameters.push_back((parameter.m_is_out ? "inout " : "") + parameter.m_name());
+        const bool named = i < names.size() && !names[i].empty();
+        parameters.push_back((parameter.m_is_out ? "inout " : "") + (named ? names[i] + ": " : "") +
+                             parameter.m_name());
         if (i >= first_default)
             parameters.back() += " = " + Literal(overload.m_defaults[i - first_default]);
     }
@@ -58,11 +101,13 @@ std::string Signature(const Overload& overload, size_t skipped) {
     return fmt::format("({}){}{}", fmt::join(parameters, ", "), result.empty() ? "" : " -> ", result);
 }
 
-std::string Functions(const Members& members, std::string_view prefix, size_t skipped) {
+std::string Functions(const std::string& owner, const Members& members, std::string_view prefix, size_t skipped,
+                      ParameterNames& names) {
     std::string lines;
     for (const auto& [name, member] : members)
         for (const Overload& overload : member.m_overloads)
-            lines += fmt::format("{}{}{}\n", prefix, name, Signature(overload, skipped));
+            lines += fmt::format("{}{}{}\n", prefix, name,
+                                 Signature(overload, skipped, names.Take(owner, prefix, name, overload, skipped)));
     return lines;
 }
 
@@ -74,24 +119,25 @@ std::string Properties(const Members& getters, const Members& setters, std::stri
     return lines;
 }
 
-std::string Section(const Binding& binding, const Binding* base) {
+std::string Section(const Binding& binding, const Binding* base, ParameterNames& names) {
     std::string lines;
     for (const auto& [name, value] : binding.m_constants)
         lines += fmt::format(".{} = {}\n", name, Literal(value));
     lines += Properties(binding.m_static_getters, binding.m_static_setters, ".");
-    lines += Functions(binding.m_statics, ".", 0);
+    lines += Functions(binding.m_name, binding.m_statics, ".", 0, names);
     lines += Properties(binding.m_getters, binding.m_setters, "");
-    lines += Functions(binding.m_methods, ":", 1);
+    lines += Functions(binding.m_name, binding.m_methods, ":", 1, names);
     return fmt::format("\n## {}{}\n{}", binding.m_name, base ? " : " + base->m_name : "",
                        lines.empty() ? "" : "```\n" + lines + "```\n");
 }
 
 }  // namespace
 
-std::string Describe(const script::Module& module) {
+std::string Describe(const script::Module& module, std::string_view parameter_names) {
+    ParameterNames names(parameter_names);
     std::string text(kIntroduction);
     for (const auto& [name, binding] : module.All())
-        text += Section(binding, module.BaseOf(binding));
+        text += Section(binding, module.BaseOf(binding), names);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/files.h"
 #include "base/settings.h"
 #include "game.h"
 #include "platform/register.h"
@@ -11,5 +12,7 @@ int main() {
     settings::Load(KAVO_DEFAULT_CONTENT "/settings.json");
     RegisterPlatform(script::Bindings());
     RegisterGame(script::Bindings());
-    fmt::print("{}", apidoc::Describe(script::Bindings()));
+    const std::string names =
+        files::TryRead(std::string(KAVO_SOURCE) + "/" + std::string(apidoc::kParameterNamesFile)).value_or("");
+    fmt::print("{}", apidoc::Describe(script::Bindings(), names));
 }

@@ -15,6 +15,8 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/camera_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 
 namespace kavo::CGlobalCommonMgr {
 namespace {
@@ -100,8 +102,15 @@ std::string GetTimeStringFromSeconds(int32_t s) {
 }
 
 void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
+    GameShotMgr* shots = GameShotMgr::Instance();
+    if (shots)
+        shots->SetAllShotOverHandler(nullptr);
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->ClearData();
+    if (shots) {
+        shots->ClearAllShot();
+        shots->Destroy();
+    }
     // A strong local: the scene's destruction may run callbacks that end it again.
     const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
     const int32_t sceneId = scene ? scene->GetSceneId() : 0;
@@ -123,8 +132,11 @@ void SwitchGameScene(bool isSLG, int32_t /*lastMapId*/) {
         cameras->SetAudioListenerEnable(!isSLG);
     }
     SoundManager::SetAudioListenerEnable(isSLG);
-    if (!isSLG)
+    if (!isSLG) {
+        if (TimelineManager* timelines = TimelineManager::Instance())
+            timelines->CloseAllLuaTimeline();
         return;
+    }
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ExitFightGame);
     ForceLeaveMapDestroy(false, false);
 }

@@ -17,9 +17,12 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/stage/game_event_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_scene.h"
 
@@ -200,7 +203,20 @@ bool CMap::InitCombat() {
 }
 
 void CMap::InitSpawn() {
+    GameEventMgr::CreateInstance(false)->Init();
     SpawnMgr::CreateInstance(false)->Init();
+    GameShotMgr& shots = *GameShotMgr::CreateInstance(false);
+    shots.Init(m_sceneId);
+    shots.SetDefaultShots();
+    shots.SetAllShotOverHandler([weak = weak_from_this()](int32_t shotId) {
+        if (const std::shared_ptr<CMap> scene = weak.lock())
+            scene->OnAllShotOver(shotId);
+    });
+    // The level editor plays the shots by hand.
+    if (EditClient::Instance()) {
+        shots.SetIsCheckCondition(false);
+        shots.SetAllShotOverHandler(nullptr);
+    }
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
     bus.AddListener(FG_GameEvent::BossDead, Listener(weak_from_this(), &CMap::OnBossDead));
     bus.AddListener(FG_GameEvent::PlayerDead, Listener(weak_from_this(), &CMap::OnPlayerDead));
@@ -261,8 +277,14 @@ void CMap::EnterFrame(int32_t frameIndex) {
         Leave(object);
     if (IsSlgMap())
         return;
+    if (GameShotMgr* shots = GameShotMgr::Instance())
+        shots->Tick(frameIndex);
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->Tick(frameIndex);
+}
+
+void CMap::BeginShot() {
+    GameShotMgr::CreateInstance(false)->BeginShot();
 }
 
 void CMap::SetPropBarrier(const std::shared_ptr<CObject>& object, bool isAdd) {
@@ -335,11 +357,22 @@ bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std
 void CMap::OnPlayerDead(const Value& /*param*/) {
     if (const std::shared_ptr<CMap> current = CMapMgr::Get())
         current->IsWinGame = false;
+    EndShotsAfterTheRaise();
 }
 
 void CMap::OnBossDead(const Value& /*param*/) {
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->ClearData();
+    EndShotsAfterTheRaise();
+}
+
+void CMap::EndShotsAfterTheRaise() {
+    // The end of the shots unsubscribes the scene, which inside this raise would make a later listener miss it.
+    if (CFrameTimeMgr* timers = CFrameTimeMgr::Instance())
+        timers->RegisterEvent(0, [] {
+            if (GameShotMgr* shots = GameShotMgr::Instance())
+                shots->JumpToEnd();
+        });
 }
 
 void CMap::OnAllShotOver(int32_t /*shotId*/) {

@@ -65,6 +65,8 @@ public:
     bool InitCombat();
     bool InitCampInfo();
     void InitSpawn();
+    /// Starts the stage's shot sequence.
+    void BeginShot();
     /// One area for each map-area row of the scene, in order.
     void InitMapArea();
     std::shared_ptr<CMapAreaObj> CreateCMapAreaObj(int32_t typeId);
@@ -98,6 +100,8 @@ public:
     void OnPlayerDead(const Value& param);
     void OnBossDead(const Value& param);
     void OnAllShotOver(int32_t shotId);
+    /// Jumps the shots to their end at the next logic step.
+    static void EndShotsAfterTheRaise();
 
     // Zones.
     int32_t CalcZoneId(KavoGame::Vector2d pos) const { return CalcZoneId(pos.x.Raw(), pos.y.Raw()); }

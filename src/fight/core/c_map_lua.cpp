@@ -54,6 +54,7 @@ void BindFightCore(script::Module& lua) {
         .Method("InitCombat", &CMap::InitCombat)
         .Method("InitCampInfo", &CMap::InitCampInfo)
         .Method("InitMapArea", &CMap::InitMapArea)
+        .Method("BeginShot", &CMap::BeginShot)
         .Method("CreateCMapAreaObj", &CMap::CreateCMapAreaObj)
         // The script's function hears the monster once its view is there.
         .Method("CreateMonster",

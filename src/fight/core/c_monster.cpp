@@ -16,6 +16,7 @@
 #include "fight/sync/stat.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
+#include "fight/view/stage/time_scale_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 
@@ -34,6 +35,11 @@ constexpr int32_t kMarkedMonster = 150008;
 constexpr int32_t kMarkImpact = 1000000001;
 constexpr int32_t kDeathSkillDelayMs = 100;
 constexpr int32_t kLockButtonHead = 6;
+/// Monsters whose death is shown in slow motion, and how.
+constexpr int32_t kSlowMotionMonsters[] = {120001, 120002};
+constexpr float kSlowMotionScale = 0.2f;
+constexpr float kSlowMotionDelaySeconds = 0.7f;
+constexpr float kSlowMotionReturnSeconds = 0.5f;
 
 const KavoGame::BossInfoCsvData* BossRow(int32_t monsterId) {
     const auto* table = Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
@@ -222,6 +228,12 @@ void CMonster::OnDie(CCreature* killer) {
     EnterDie();
     if (!m_monsterCsv)
         return;
+    if (m_MonsterID == kSlowMotionMonsters[0] || m_MonsterID == kSlowMotionMonsters[1]) {
+        // The engine's clock only: the logic keeps its pace, since the fixed step follows the scale.
+        TimeScaleMgr& scale = *TimeScaleMgr::CreateInstance(false);
+        scale.SetTimeScale(kSlowMotionScale);
+        scale.TweenTimeScale(1, kSlowMotionReturnSeconds, kSlowMotionDelaySeconds, tween::Ease::Linear);
+    }
     if (m_monsterCsv->DieSkill > 0) {
         mDelayDieFrameMs = kDeathSkillDelayMs;
         SetHp(1);

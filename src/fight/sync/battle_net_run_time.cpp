@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include "base/console.h"
 #include "base/socket.h"
@@ -278,6 +279,86 @@ BytesView SocketOutputStream::Written() const {
 
 // ---- Workers ----
 
+std::shared_ptr<BattleLink> NewBattleLink() {
+    return std::make_shared<BattleLink>();
+}
+
+NetBase::NetBase(std::shared_ptr<BattleLink> socket, std::string name)
+    : m_socket(std::move(socket)), m_name(std::move(name)) {}
+
+NetBase::~NetBase() {
+    Stop();
+}
+
+void NetBase::Start() {
+    if (m_thread.joinable())
+        return;
+    m_shut_down = false;
+    m_thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), m_name.substr(0, 15).c_str());
+        console::Guarded([this] { Work(); });
+    });
+}
+
+void NetBase::Work() {
+    while (!m_shut_down) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_event.wait(lock, [this] { return m_event_set || m_shut_down; });
+            if (m_shut_down || !m_socket)
+                return;
+        }
+        m_working = true;
+        SubWork();
+        m_working = false;
+    }
+}
+
+void NetBase::Suspend(bool force) {
+    const std::lock_guard lock(m_mutex);
+    if (!m_suspended || force) {
+        m_suspended = true;
+        m_event_set = false;
+    }
+}
+
+void NetBase::Resume(bool force) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_suspended && !force)
+            return;
+        m_suspended = false;
+        m_event_set = true;
+    }
+    m_event.notify_all();
+}
+
+void NetBase::Stop() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_shut_down = true;
+        m_event_set = true;
+    }
+    m_event.notify_all();
+    // Joining waits for the piece of work under way.
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
+    else if (m_thread.joinable())
+        m_thread.detach();
+    m_socket = nullptr;
+    m_listMsg.clear();
+    m_tempMsgList.clear();
+}
+
+bool NetBase::IsSupend() const {
+    const std::lock_guard lock(m_mutex);
+    return m_suspended;
+}
+
+void NetBase::SetShutDown(bool shut_down) {
+    m_shut_down = shut_down;
+}
+
 void NetAsynBase::Stop() {
     WaitSocket();
     m_socket = nullptr;
@@ -364,7 +445,7 @@ void BattleNetRunTime::Conn(const std::string& ip, int32_t port, std::function<v
     m_connectedCb = std::move(connectedCb);
     m_netState = NetState::Connecting;
 
-    m_socketClient = std::make_shared<BattleLink>();
+    m_socketClient = NewBattleLink();
     m_nSend = std::make_unique<NetAsynSend>(m_socketClient);
     m_nSend->SetIsFsp(true);
     m_nSend->Start();

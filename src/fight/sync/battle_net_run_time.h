@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/bytes.h"
@@ -69,6 +71,8 @@ private:
 };
 
 struct BattleLink;
+/// A socket of the battle stream, not yet connected.
+std::shared_ptr<BattleLink> NewBattleLink();
 
 /// The common part of the two workers of a connection.
 class NetAsynBase {
@@ -122,6 +126,52 @@ private:
     bool m_bFsp = false;
     std::unique_ptr<SocketOutputStream> m_outPutStream;
     std::deque<KavoGame::NetMessagePtr> m_listMsg;
+};
+
+/// A worker base with its own named thread: while it runs, the thread waits until the worker is resumed and then does
+/// one piece of `SubWork`. No worker of the battle stream derives from it; the two above run on the socket's thread.
+class NetBase {
+public:
+    static constexpr int32_t kDefaultBufferSize = 8192;
+
+    explicit NetBase(std::shared_ptr<BattleLink> socket, std::string name = "NetBase");
+    virtual ~NetBase();
+    NetBase(const NetBase&) = delete;
+    NetBase& operator=(const NetBase&) = delete;
+
+    /// Starts the thread, suspended.
+    virtual void Start();
+    /// Ends the thread after the piece of work under way, then drops the socket and both lists.
+    virtual void Stop();
+    /// Holds the thread before its next piece of work; `force` holds it even when it is held already.
+    virtual void Suspend(bool force = false);
+    /// Lets the thread go on; `force` releases it even when it is not held.
+    virtual void Resume(bool force = false);
+    virtual void WaitSocket() {}
+
+    bool IsSupend() const;
+    void SetShutDown(bool shut_down);
+    bool IsWorking() const { return m_working; }
+    int32_t BufferSize() const { return m_buffer_size; }
+
+protected:
+    virtual void Work();
+    virtual void SubWork() {}
+
+    std::shared_ptr<BattleLink> m_socket;
+    std::vector<KavoGame::NetMessagePtr> m_listMsg;
+    std::vector<KavoGame::NetMessagePtr> m_tempMsgList;
+
+private:
+    std::string m_name;
+    int32_t m_buffer_size = kDefaultBufferSize;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_event;
+    bool m_event_set = false;
+    bool m_suspended = true;
+    std::atomic<bool> m_shut_down = false;
+    std::atomic<bool> m_working = false;
+    std::thread m_thread;
 };
 
 /// The fight's TCP client for online frame-synchronous play, and the one entry through which every frame-sync message

@@ -1,5 +1,7 @@
 #include "fight/sync/battle_net_run_time.h"
 
+#include <future>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -227,6 +229,45 @@ TEST(Cipher, MatchesThePublishedAlgorithmAndLeavesShortPayloadsAlone) {
     EXPECT_EQ(ten[8], 9) << "bytes after the last whole word stay";
     KavoGame::MEncrypter::Encrypt(ten, 0, 10, {5, 6, 7, 8}, false);
     EXPECT_EQ(ten, original);
+}
+
+/// Counts its pieces of work and holds itself after the third.
+class CountingWorker final : public NetBase {
+public:
+    using NetBase::NetBase;
+    std::atomic<int32_t> m_pieces = 0;
+    std::promise<void> m_third;
+
+private:
+    void SubWork() override {
+        if (++m_pieces == 3) {
+            Suspend();
+            m_third.set_value();
+        }
+    }
+};
+
+TEST(NetBase, WorksOnlyWhileResumedAndStopsAfterThePieceUnderWay) {
+    CountingWorker worker(NewBattleLink());
+    worker.Start();
+    EXPECT_TRUE(worker.IsSupend()) << "a worker starts held";
+    std::future<void> third = worker.m_third.get_future();
+    worker.Resume();
+    third.wait();
+    EXPECT_TRUE(worker.IsSupend());
+    worker.Resume(false);
+    worker.Suspend();
+    worker.Stop();
+    EXPECT_FALSE(worker.IsWorking());
+    EXPECT_GE(worker.m_pieces, 3);
+
+    // Without a socket the thread ends at its first release.
+    CountingWorker idle(nullptr);
+    idle.Start();
+    idle.Resume();
+    idle.Stop();
+    EXPECT_EQ(idle.m_pieces, 0);
+    EXPECT_EQ(idle.BufferSize(), 8192);
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
     EXPECT_EQ(boss->GetId(), 1);
     Steps(2);
+    // The boss's death ends the shots.
     boss->KillSelf();
-    scene->OnAllShotOver(0);
     Steps(60);
     EXPECT_EQ(gameOvers, 1);
 }

@@ -9,6 +9,8 @@
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+#include "fight/view/stage/video_mgr.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::UtilFGNotifyLua {
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int32_t kAreaFightDelayMs = 3000;
 constexpr int32_t kRecruitDelayMs = 6000;
+constexpr float kTimelineFadeSeconds = 1;
 
 std::string Text(const Params& param) {
     return param ? param.Get("str").To<std::string>() : std::string();
@@ -68,7 +71,15 @@ void InitListener() {
     Listen("SLGMainCity", "action_receive_autofight_castlelev", &OnReceiveCastleLev);
 }
 
-void ContinueTimeline(const Params& /*param*/) {}
+void ContinueTimeline(const Params& /*param*/) {
+    VideoMgr::Get().ShowFadeInEffect(
+        [] {
+            if (TimelineManager* timelines = TimelineManager::Instance())
+                timelines->ContinueTimeline();
+            VideoMgr::Get().ShowFadeOutEffect(nullptr, kTimelineFadeSeconds);
+        },
+        kTimelineFadeSeconds);
+}
 
 void AttackBuilding(const Params& param) {
     const JSONObject json = Json(param);
@@ -102,7 +113,14 @@ void ClickChatBuilding(const Params& /*param*/) {}
 
 void ClearBuildingCache(const Params& /*param*/) {}
 
-void GuideToCSharp(const Params& /*param*/) {}
+void GuideToCSharp(const Params& param) {
+    const JSONObject json = Json(param);
+    if (!json.HasField("m_param"))
+        return;
+    const int32_t guideId = json.GetField("m_param").GetField("param").AsInt();
+    if (TimelineManager* timelines = TimelineManager::Instance())
+        timelines->OnGuideInfo(guideId);
+}
 
 void LoadEnemy(const Params& /*param*/) {}
 

@@ -4,11 +4,13 @@
 
 #include "base/utf16.h"
 #include "fight/config/resource_factory.h"
+#include "fight/config/resources/res_infos_resource.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_base.h"
 #include "fight/ui/ui_rich_text.h"
+#include "fight/view/stage/ui_mat_animation.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
@@ -193,6 +195,15 @@ Ref<Node> UIItem::SetCD(const Ref<Node>& item, std::string_view cdTitle, float c
     // A maximum of 0 gives the fraction 0.
     image->SetFillAmount(max == 0 ? 0 : cur / max);
     return image->GetNode();
+}
+
+void UIItem::SetUIMatAnimation(const Ref<Node>& item, int32_t resId, bool enable) {
+    const Ref<UIMatAnimation> animation = UIMatAnimation::Get(item);
+    if (!animation)
+        return;
+    if (const ResInfoPtr entry = ResInfosResource::GetResInfo(resId))
+        animation->SetAnimTexture(entry->strName);
+    animation->EnableAnim(enable);
 }
 
 void UIItem::SetSliderValue(const Ref<Node>& parent, std::string_view name, float slider_value) {

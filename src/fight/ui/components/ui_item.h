@@ -111,6 +111,9 @@ public:
                             const Ref<UIBase>& refUI);
     /// Id -1 switches the raw image off; another id shows the texture of that fight resource once it has arrived.
     static void SetRawImage(const Ref<Node>& item, int32_t resId, const Ref<UIBase>& refUI);
+    /// Puts the sprite sheet of fight resource `resId` on the item's raw image, when the resource table has it, and
+    /// switches it on or off.
+    static void SetUIMatAnimation(const Ref<Node>& item, int32_t resId, bool enable);
     static void SetImageEffect(const Ref<Node>& obj, eImageEffect effect);
     /// Not active, the node takes no touches, grayed or not.
     static void SetGray(const Ref<Node>& obj, bool isGray, bool isActive);

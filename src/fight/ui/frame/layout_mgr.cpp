@@ -1,5 +1,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 
+#include "fight/core/c_map.h"
+#include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
@@ -111,6 +113,9 @@ void LayoutMgr::OnStartGame() {
 
 void LayoutMgr::EnterFightGame() {
     GameServerManager::Instance()->PauseOrResume(false, false);
+    if (!EditClient::Instance())
+        if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
+            scene->BeginShot();
     OpenPanel(LogicModuleIndex::eLM_PanelJoyStick);
     OpenPanel(LogicModuleIndex::eLM_PanelHead);
 }

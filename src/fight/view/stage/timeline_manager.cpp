@@ -1,0 +1,386 @@
+#include "fight/view/stage/timeline_manager.h"
+
+#include <cmath>
+
+#include "app/camera/urp_base_camera.h"
+#include "base/arithmetic.h"
+#include "base/logic/custom_math.h"
+#include "fight/ai/brains/c_ai_monster.h"
+#include "fight/client.h"
+#include "fight/config/level/spawn_mgr.h"
+#include "fight/config/tables/map_tables.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/creature_tables.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/camera_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
+#include "fight/view/stage/main_entity.h"
+#include "fight/view/stage/mask_mgr.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/timeline.h"
+#include "platform/engine/render/camera.h"
+#include "platform/engine/render/material.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/render/shader.h"
+
+namespace kavo {
+namespace {
+
+/// Plays while the logic runs on.
+constexpr int32_t kUnpausedTimeline = 1101;
+/// Ends the prologue: the game goes on in the city.
+constexpr int32_t kCityTimeline = 1017;
+constexpr std::string_view kCityNotice = "170";
+/// Where the models of acting monsters are hidden outside the cut-scene.
+constexpr int32_t kHiddenActorsScene = 3;
+constexpr int32_t kSlgCameraDepth = 4998;
+constexpr float kFadeSeconds = 1;
+constexpr float kBornSize = 2.0f;
+
+int32_t SceneId() {
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    return map ? map->GetSceneId() : 0;
+}
+
+void SetAiPaused(CMonster& monster, bool paused) {
+    if (const std::shared_ptr<CAiMonster>& brain = monster.GetAiMonster())
+        brain->m_isPause = paused;
+}
+
+Ref<Node> ModelOf(const CMonster& monster) {
+    const NewEntityPtr entity = MainEntityOf(monster);
+    return entity ? entity->GetObject() : nullptr;
+}
+
+MaskMgr& Mask() {
+    return *MaskMgr::CreateInstance(false);
+}
+
+}  // namespace
+
+TimelineManager::TimelineManager() = default;
+
+void TimelineManager::Init() {
+    BaseSingleton::Init();
+    SLGTLList.Clear();
+    SLGTLPosition.Clear();
+    LoadBindEntities.clear();
+    bindMonsters.clear();
+    LoadBindGos.clear();
+    BGMDic.Clear();
+    tlEndEventTimer = {};
+    tlLoadErrTimer = {};
+    FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
+    bus.AddListener(FG_GameEvent::PlayTimeline,
+                    {this, static_cast<void (TimelineManager::*)(const Value&)>(&TimelineManager::PlayTimeLine)});
+    bus.AddListener(FG_GameEvent::TimelineEnd, {this, &TimelineManager::ReleaseTimeline});
+    bus.AddListener(FG_GameEvent::TimelineEvent, {this, &TimelineManager::OnTimelineEvent});
+}
+
+int32_t TimelineManager::Frame2MilliSecond(int32_t frameDuration) {
+    return FloorToInt(static_cast<float>(frameDuration) / TimelineFrameRate * 1000.0f);
+}
+
+void TimelineManager::PlayTimeLine(const Value& obj) {
+    PlayTimeLine(Truncate<int32_t>(obj.To<double>()), {}, false);
+}
+
+void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) {
+    if (isPlaying)
+        return;
+    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const KavoGame::TimelineCsvData* row = table ? table->GetData(obj) : nullptr;
+    if (!row) {
+        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {obj});
+        return;
+    }
+    _endCallback = std::move(endCallback);
+    isPlaying = true;
+    isSLGTimeline = isSLG;
+    curTimelineID = obj;
+    const int32_t serial = ++m_playSerial;
+    if (obj != kUnpausedTimeline)
+        GameServerManager::Instance()->PauseOrResume(true, false);
+    curCsvData = *row;
+    const KavoGame::TimelineCsvData data = *row;
+    if (data.EnterBlackMask)
+        Mask().ShowBlackMask();
+
+    const auto binds = static_cast<int32_t>(data.BindList.size());
+    NeedLoadResCount = binds + 1;
+    LoadedResCount = 0;
+    LoadBindEntities.assign(static_cast<size_t>(binds), nullptr);
+    LoadBindGos.assign(static_cast<size_t>(binds), nullptr);
+    bindMonsters.clear();
+
+    auto info = std::make_shared<EntityBaseInfo>();
+    info->m_resID = data.TimelineResId;
+    info->m_ilayer = data.Layer;
+    myTLEntityId =
+        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eNone, info, [serial](const NewEntityPtr& entity) {
+            TimelineManager* self = Instance();
+            if (self && self->isPlaying && self->m_playSerial == serial)
+                self->OnEntityTimelineLoad(entity);
+        });
+
+    const auto viewLoaded = [serial](CMonster& monster) {
+        TimelineManager* self = Instance();
+        if (self && self->isPlaying && self->m_playSerial == serial)
+            self->OnMonsterViewLoad(monster);
+    };
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    for (const KavoGame::TLBindData& bind : data.BindList) {
+        std::shared_ptr<CMonster> monster;
+        if (data.FreshMonster == 0) {
+            if (map)
+                monster = map->CreateMonster(bind.BindResId, data.BornPos, 0, kBornSize, kBornSize, 0, viewLoaded, {});
+        } else {
+            monster = CMonsterMgr::GetMonster(bind.BindResId);
+        }
+        if (!monster)
+            continue;
+        SetAiPaused(*monster, true);
+        bindMonsters.push_back(monster);
+        if (data.FreshMonster != 0)
+            OnMonsterViewLoad(*monster);
+    }
+    // Not before the loads above: a cut-scene that is ready at once must not wait for the timer it would remove.
+    if (isPlaying && m_playSerial == serial && !director)
+        SetLoadErrTimer();
+}
+
+void TimelineManager::OnEntityTimelineLoad(const NewEntityPtr& entity) {
+    if (!entity || entity->GetHandle() != myTLEntityId)
+        return;
+    entity->SetPos(Vector3(0));
+    entity->SetScale(Vector3(1));
+    timeLineGo = entity->GetObject();
+    if (timeLineGo)
+        timeLineGo->SetActive(false);
+    CountLoad();
+}
+
+void TimelineManager::OnMonsterViewLoad(CMonster& monster) {
+    if (!isPlaying || !curCsvData)
+        return;
+    const Ref<Node> model = ModelOf(monster);
+    if (model && SceneId() == kHiddenActorsScene)
+        model->SetActive(false);
+    const std::vector<KavoGame::TLBindData>& binds = curCsvData->BindList;
+    for (size_t i = 0; model && i < binds.size() && i < LoadBindGos.size(); ++i) {
+        if (!LoadBindGos[i] && binds[i].BindResId == monster.GetMonsterID()) {
+            LoadBindGos[i] = model;
+            break;
+        }
+    }
+    CountLoad();
+}
+
+void TimelineManager::OnEntityBindLoad(const NewEntityPtr& entity) {
+    if (!isPlaying || !curCsvData || !entity)
+        return;
+    const std::vector<KavoGame::TLBindData>& binds = curCsvData->BindList;
+    for (size_t i = 0; i < binds.size() && i < LoadBindEntities.size(); ++i)
+        if (!LoadBindEntities[i] && binds[i].BindResId == entity->GetEntityBaseInfo()->m_resID)
+            LoadBindEntities[i] = entity;
+    CountLoad();
+}
+
+void TimelineManager::OnResLoad() {
+    CountLoad();
+}
+
+void TimelineManager::CountLoad() {
+    if (!isPlaying)
+        return;
+    if (++LoadedResCount == NeedLoadResCount)
+        OnResAllLoadFinish();
+}
+
+void TimelineManager::SetLoadErrTimer() {
+    ResetLoadErrTimer();
+    const int32_t serial = m_playSerial;
+    tlLoadErrTimer = CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kLoadErrMs, [serial] {
+        TimelineManager* self = Instance();
+        if (self && self->m_playSerial == serial)
+            self->ReleaseTimeline({});
+    });
+}
+
+void TimelineManager::ResetLoadErrTimer() {
+    if (tlLoadErrTimer.IsValid())
+        CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(tlLoadErrTimer);
+    tlLoadErrTimer = {};
+}
+
+void TimelineManager::OnResAllLoadFinish() {
+    director =
+        timeLineGo ? timeLineGo->GetComponentInChildren<engine::PlayableDirector>(Search::WithInactive) : nullptr;
+    if (!director || !curCsvData) {
+        ReleaseTimeline({});
+        return;
+    }
+    ResetLoadErrTimer();
+    tlEndEventTimer = CFrameTimeMgr::CreateInstance(true)->RegisterEvent(Frame2MilliSecond(curCsvData->Duration), [] {
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEnd);
+    });
+    AddTLCameras(true);
+    timelineAsset = director->Asset();
+    BindTracks();
+    timeLineGo->SetActive(true);
+    director->SetTime(curCsvData->StartTime / static_cast<double>(TimelineFrameRate));
+    director->Play();
+    if (curCsvData->EnterBlackMask)
+        Mask().ShowFadeOutEffect(nullptr, kFadeSeconds);
+    ResetTimelineEvent();
+    StartHandleEvent = true;
+    HandleTimelineEvent();
+    StartShowSubTitle(curTimelineID);
+    HandleTimelineBGM(curCsvData->BGMParam, true);
+}
+
+void TimelineManager::BindTracks() {
+    const std::vector<KavoGame::TLBindData>& binds = curCsvData->BindList;
+    for (const engine::TimelineOutput& output : director->Outputs()) {
+        for (size_t i = 0; i < binds.size(); ++i) {
+            if (binds[i].BindingTrack != output.m_stream_name)
+                continue;
+            const Ref<Node> model = i < LoadBindGos.size() ? LoadBindGos[i] : nullptr;
+            if (model) {
+                const Ref<Node> parent = timeLineGo->Find(binds[i].ParentPath);
+                model->SetParent(parent ? parent : timeLineGo, Keep::Local);
+                model->SetLocalPosition(Vector3(0));
+                model->SetLocalRotation(Quaternion(1, 0, 0, 0));
+                if (const Ref<engine::Animator> animator =
+                        model->GetComponentInChildren<engine::Animator>(Search::WithInactive))
+                    director->SetGenericBinding(output.m_source, animator->GetNode());
+            }
+            break;
+        }
+    }
+}
+
+std::vector<Ref<engine::Camera>> TimelineManager::TimelineCameras() const {
+    return timeLineGo ? timeLineGo->GetComponentsInChildren<engine::Camera>(Search::WithInactive)
+                      : std::vector<Ref<engine::Camera>>{};
+}
+
+void TimelineManager::AddTLCameras(bool isAdd) {
+    if (!timeLineGo)
+        return;
+    const std::vector<Ref<engine::Camera>> cameras = TimelineCameras();
+    if (isAdd && curCsvData)
+        for (const Ref<engine::Camera>& camera : cameras)
+            camera->m_culling_mask = engine::LayerMask(curCsvData->Layer % 32);
+    if (!isSLGTimeline) {
+        if (isAdd)
+            CameraMgr::AddOverlayCamera(OverlayCameraType::Timeline, cameras);
+        else
+            CameraMgr::RemoveOverlayCamera(OverlayCameraType::Timeline, cameras);
+        return;
+    }
+    if (!URPBaseCamera::GetInstance())
+        return;
+    for (const Ref<engine::Camera>& camera : cameras) {
+        if (isAdd) {
+            camera->m_depth = kSlgCameraDepth;
+            URPBaseCamera::AddOverlayCamera(camera);
+        } else {
+            URPBaseCamera::RemoveOverlayCamera(camera);
+        }
+    }
+}
+
+void TimelineManager::ReleaseTimeline(const Value& /*obj*/) {
+    if (!isPlaying)
+        return;
+    GameServerManager::Instance()->PauseOrResume(false, false);
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    if (tlEndEventTimer.IsValid())
+        timers.UnRegisterEvent(tlEndEventTimer);
+    tlEndEventTimer = {};
+    ResetLoadErrTimer();
+    AddTLCameras(false);
+
+    EntityMgr& entities = *EntityMgr::CreateInstance(true);
+    if (myTLEntityId != 0)
+        entities.RemoveEntity(myTLEntityId, false);
+    for (const NewEntityPtr& entity : std::exchange(LoadBindEntities, {}))
+        if (entity)
+            entities.RemoveEntity(entity->GetHandle(), false);
+    // The timeline object dies at the end of the frame; the actors leave it first, where the scene left them.
+    const Ref<Client> host = Client::m_client;
+    const Ref<Node> home = host ? host->GetNode()->Parent() : nullptr;
+    for (const Ref<Node>& model : std::exchange(LoadBindGos, {}))
+        if (model)
+            model->SetParent(home, Keep::World);
+    GiveBackMonsters();
+    OnTimelineEnd();
+    if (const std::optional<KavoGame::TimelineCsvData> row = std::exchange(curCsvData, std::nullopt))
+        HandleTimelineBGM(row->BGMParam, false);
+
+    isPlaying = false;
+    director = nullptr;
+    timeLineGo = nullptr;
+    timelineAsset = nullptr;
+    curTLEventData.reset();
+    NeedLoadResCount = 0;
+    LoadedResCount = 0;
+    myTLEntityId = 0;
+    curTimelineID = 0;
+    StopShowSubTitle();
+    ResetTimelineEvent();
+    Mask().HideMask();
+    if (const Action callback = std::exchange(_endCallback, {}))
+        callback();
+}
+
+void TimelineManager::GiveBackMonsters() {
+    const int32_t sceneId = SceneId();
+    for (const std::shared_ptr<CMonster>& monster : std::exchange(bindMonsters, {})) {
+        if (!monster)
+            continue;
+        SetAiPaused(*monster, false);
+        const Ref<Node> model = ModelOf(*monster);
+        if (!model)
+            continue;
+        const Vector3 world = model->Position();
+        const KavoGame::Vector2d pos = KavoGame::Vector2d::FromDoubles(world.x * 2.0, world.z * 2.0);
+        monster->SetPos(pos);
+        monster->SetDefaultPos(pos);
+        const int32_t yaw = Truncate<int32_t>(model->LocalEulerAngles().y);
+        monster->SetFacing(KavoGame::Vector2d(KavoGame::CustomMath::GetSin(yaw), KavoGame::CustomMath::GetCos(yaw)));
+        if (sceneId == kHiddenActorsScene)
+            model->SetActive(true);
+    }
+}
+
+void TimelineManager::OnTimelineEnd() {
+    if (!timeLineGo || curTimelineID != kCityTimeline)
+        return;
+    CGlobalCommonMgr::SwitchGameScene(true, -1);
+    UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, kCityNotice);
+}
+
+void TimelineManager::CleanUp() {
+    ReleaseTimeline({});
+    CloseAllLuaTimeline();
+}
+
+void TimelineManager::ReplaceShader(const Ref<Node>& go) {
+    if (!go)
+        return;
+    for (const Ref<engine::Renderer>& renderer : go->GetComponentsInChildren<engine::Renderer>(Search::WithInactive))
+        for (const Ref<engine::Material>& material : renderer->GetMaterials())
+            if (material && material->GetShader())
+                if (const Ref<engine::Shader> shader = engine::Shader::Find(material->GetShader()->Name()))
+                    material->SetShader(shader);
+}
+
+}  // namespace kavo

@@ -1,0 +1,333 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/audio/sound_manager.h"
+#include "fight/config/level/spawn_mgr.h"
+#include "fight/config/resources/fight_assets_fixture.h"
+#include "fight/config/tables/csv_list_resource.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/client_init.h"
+#include "fight/sync/fsp_messages.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
+#include "fight/view/entities/sound_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+#include "fight/view/views/c_view_object.h"
+#include "platform/canvas/image.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/animation/timeline.h"
+#include "platform/engine/render/camera.h"
+#include "support/sounds.h"
+#include "tools/packer/table_pack.h"
+
+namespace kavo::test {
+namespace {
+
+using KavoGame::Vector2d;
+
+const std::filesystem::path kStage = std::filesystem::path(KAVO_SOURCE_DIR) / "tests/fight/config/tables/stage";
+
+constexpr int32_t kStageMap = 1002;
+constexpr int32_t kBoss = 9101;
+constexpr int32_t kShotCutScene = 3;
+constexpr int32_t kActingCutScene = 4;
+constexpr int32_t kLateCutScene = 5;
+constexpr int32_t kStageMusic = 6101;
+
+/// The sample stage's fight on map 1002 with its cut-scene assets: a timeline whose track walks the acting boss to
+/// world (10.25, 0, -3.5) turned by 90.5 degrees within a second, a second timeline asset, the boss's model, the stage
+/// music and the subtitle panel.
+class StageFlow : public FightAssetsTest {
+protected:
+    StageFlow() {
+        const auto add = [this](int32_t id, std::string url, std::string type,
+                                std::vector<std::pair<std::string, Bytes>> files) {
+            const ResInfo entry{
+                .nResID = id, .strUrl = url, .strName = std::string(AfterLast(url, "/")), .iType = type, .m_size = 100};
+            for (const auto& [file, bytes] : files)
+                AddFightBundle(entry, file, bytes);
+            m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
+                                        [](const ResInfo& a, const ResInfo& b) { return a.nResID == b.nResID; }),
+                            m_entries.end());
+        };
+        const auto timeline = [](std::string name) {
+            return R"({"name": ")" + name + R"(", "components": [
+                {"type": "PlayableDirector", "asset": "tl_walk", "play_on_awake": false}],
+                "children": [{"name": "Root"}, {"name": "cam", "components": [{"type": "Camera"}]}]})";
+        };
+        const std::string walk = R"({"duration": 6, "tracks": [
+            {"name": "Boss", "clips": [{"start": 0, "duration": 6, "clip": "walk"}]}]})";
+        const std::string clip = R"({"length": 1, "tracks": [
+            {"property": "Position", "x": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 10.25}]},
+                                     "z": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": -3.5}]}},
+            {"property": "Rotation", "y": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90.5}]}}]})";
+        add(340000021, "tl/tl_stage", "timelineInfo",
+            {{"tl_stage.node.json", timeline("tl_stage")}, {"tl_walk.timeline.json", walk}, {"walk.clip.json", clip}});
+        add(340000022, "tl/tl_late", "timelineInfo",
+            {{"tl_late.node.json", timeline("tl_late")}, {"tl_walk.timeline.json", walk}, {"walk.clip.json", clip}});
+        add(160101, "model/mo_boss", "ModelInfo",
+            {{"mo_boss.node.json", R"({"name": "mo_boss", "components": [{"type": "Animator", "controller": "ctl"}],
+                                       "children": [{"name": "body"}]})"},
+             {"ctl.controller.json", R"({"states": [{"name": "idle", "clip": "idle"}]})"},
+             {"idle.clip.json", R"({"length": 1, "loop": true})"}});
+        add(997, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
+        add(116, "ui/ui_panel_subtitle", "panelInfo", {{"ui_panel_subtitle.node.json", R"({"name": "ui_panel_subtitle",
+                "children": [{"name": "SubTitle", "components": [{"type": "Text"}]}]})"}});
+        Ready();
+
+        KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
+        registry.Init();
+        KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
+        EXPECT_TRUE(KavoGame::CsvListResource().OnLoadedLogic(packer::PackTableFolder(kStage)));
+
+        const Ref<Node> uiRoot = Node::Create("ui_root");
+        const Ref<Node> mask = Node::Create("VideoMask");
+        mask->SetParent(uiRoot);
+        mask->AddComponent<canvas::Image>();
+        mask->SetActive(false);
+
+        m_logic.InitServerLogic();
+        m_entities = EntityMgr::CreateInstance(true);
+        m_sounds = SoundMgr::CreateInstance(true);
+        MaskMgr::CreateInstance(false)->Init();
+        m_timelines = TimelineManager::CreateInstance(true);
+        m_timelines->Init();
+    }
+    ~StageFlow() override {
+        m_timelines->CleanUp();
+        CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+        CThingMgr::CleanUp();
+        m_sounds->Destroy();
+        m_entities->ClearCache();
+        m_entities->Destroy();
+        SoundManager::SetSoundSwitch(true, true);
+    }
+
+    std::shared_ptr<CMap> Start() {
+        KavoGame::PVPStartParam param;
+        param.gameParam = {0, kStageMap, 7, 1, 1};
+        KavoGame::PlayerData hero;
+        hero.userId = 0;
+        hero.occ = 31;
+        param.players = {hero};
+        param.playerCount = 1;
+        m_logic.Start(param);
+        KavoGame::FspControlStart().OnRecv();
+        return CMapMgr::GetMainScene();
+    }
+
+    /// One presentation frame with one logic step in it.
+    void Frame(float seconds = 0.032f) {
+        Step(1, seconds);
+        m_manager->Update(0, seconds);
+        m_logic.FixedUpdate();
+        m_sounds->Update(0, seconds);
+        m_entities->Update(0, seconds);
+        m_timelines->LateUpdate(0, seconds);
+    }
+    bool FrameUntil(const std::function<bool()>& done, int32_t frames = 600) {
+        for (int32_t frame = 0; frame < frames && !done(); ++frame)
+            Frame();
+        return done();
+    }
+
+    /// The boss, standing at logic (4, 4), with its model loaded as the first entity of its view.
+    std::shared_ptr<CMonster> Actor(CMap& scene) {
+        const std::shared_ptr<CMonster> boss =
+            scene.CreateMonster(kBoss, Vector2d::FromInts(4, 4), 0, 2.0f, 2.0f, 0, nullptr, {});
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_resID = 160101;
+        const int32_t handle = m_entities->CreateEntity(eEntityType::eBattleEntity, info, nullptr);
+        boss->GetMtBase()->AddEnt(handle);
+        EXPECT_TRUE(FrameUntil([&] { return m_entities->GetEnity(handle)->IsInited(); }));
+        return boss;
+    }
+
+    static size_t Instances(std::string_view name) {
+        const std::vector<Ref<Node>> roots = Node::Roots();
+        return std::count_if(roots.begin(), roots.end(),
+                             [&](const Ref<Node>& root) { return root->Name().starts_with(name); });
+    }
+
+    GameServerManager& m_logic = *GameServerManager::Instance();
+    EntityMgr* m_entities = nullptr;
+    SoundMgr* m_sounds = nullptr;
+    TimelineManager* m_timelines = nullptr;
+};
+
+TEST_F(StageFlow, ShotsOfASpawnGroupATimeAndACutSceneRunInWaveOrderAndEndInTheWin) {
+    std::vector<Value> gameOvers;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver,
+                                               [&](const Value& won) { gameOvers.push_back(won); });
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    GameShotMgr& shots = *GameShotMgr::Instance();
+    scene->BeginShot();
+
+    std::vector<int32_t> seen;
+    bool pausedForTheCutScene = false;
+    int32_t killed = 0;
+    ASSERT_TRUE(FrameUntil(
+        [&] {
+            if (const int32_t shot = shots.GetCurShotID(); seen.empty() || seen.back() != shot)
+                seen.push_back(shot);
+            pausedForTheCutScene |= m_timelines->GetCurTimelineId() == kShotCutScene && m_logic.IsPause();
+            for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::GetMonsters())
+                if (monster && !monster->IsDie()) {
+                    monster->KillSelf();
+                    ++killed;
+                }
+            return !gameOvers.empty();
+        },
+        2000));
+    EXPECT_EQ(seen, (std::vector<int32_t>{10, 20, 30, -1}));
+    EXPECT_EQ(killed, 2) << "the group's two monsters";
+    EXPECT_TRUE(pausedForTheCutScene);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    ASSERT_EQ(gameOvers.size(), 1u);
+    EXPECT_TRUE(gameOvers[0].To<bool>());
+}
+
+TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScriptsAndGivesTheActorBack) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMonster> boss = Actor(*scene);
+    ClientInit::InitListener();
+    m_timelines->PreloadSubtitlePanel();
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->GetSubtitlePanel()); }));
+
+    RunLua(R"lua(
+        calls = 0
+        assert(KavoGame.TimelineManager.Instance:GetCurTimelineId() == 0)
+        KavoGame.TimelineManager.Instance:PlayTimeLine(4, function() calls = calls + 1 end, false)
+    )lua");
+    EXPECT_TRUE(m_logic.IsPause());
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    const int32_t timelineEntity = m_timelines->TimelineEntityId();
+    const Ref<Node> model = m_entities->GetEnity(boss->GetMtBase()->m_listEnt[0])->GetObject();
+    EXPECT_EQ(model->Parent(), m_timelines->TimelineObject()->Find("Root"));
+    EXPECT_TRUE(boss->IsAiPaused());
+    const Ref<engine::Camera> camera = m_timelines->TimelineObject()->Find("cam")->GetComponent<engine::Camera>();
+    EXPECT_EQ(camera->m_culling_mask, engine::LayerMask(16));
+
+    // A dialogue closing while the first event is pending neither loses it nor starts a second chain.
+    const int32_t timers = CFrameTimeMgr::Instance()->Count();
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, Value(1003));
+    EXPECT_EQ(CFrameTimeMgr::Instance()->Count(), timers);
+
+    const Ref<canvas::Text> subtitle = m_timelines->GetSubtitleText();
+    Frame();
+    EXPECT_TRUE(m_timelines->GetSubtitlePanel()->ActiveSelf());
+    EXPECT_EQ(subtitle->GetText(), "来了");
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->IsPauseTimeline(); }));
+    EXPECT_EQ(subtitle->GetText(), "走") << "the second subtitle from frame 30 on";
+    const double heldAt = m_timelines->Director()->Time();
+    for (int32_t i = 0; i < 200; ++i)
+        Frame();
+    EXPECT_EQ(m_timelines->Director()->Time(), heldAt);
+    EXPECT_TRUE(m_timelines->IsPlaying()) << "the end timer waits with the pause";
+
+    RunLua(R"lua(QZUtil.BroadcastMsgToNative("user:action_continue_timeline", ""))lua");
+    ASSERT_TRUE(FrameUntil([&] { return !m_timelines->IsPauseTimeline(); }, 100));
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->Director() && m_timelines->Director()->Time() >= 4; }, 100))
+        << "the next event jumps to frame 240";
+    EXPECT_FALSE(m_timelines->GetSubtitlePanel()->ActiveSelf());
+
+    ASSERT_TRUE(FrameUntil([&] { return !m_timelines->IsPlaying(); }));
+    EXPECT_EQ(RunLua("return calls").To<int32_t>(), 1);
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_FALSE(boss->IsAiPaused());
+    EXPECT_EQ(boss->GetPos(), Vector2d::FromDoubles(20.5, -7.0));
+    EXPECT_EQ(boss->GetDefaultPos(), boss->GetPos());
+    EXPECT_EQ(boss->GetDir(), Vector2d(KavoGame::Fixed::FromRaw(65536), KavoGame::Fixed::FromRaw(0)));
+    Frame();
+    EXPECT_TRUE(model) << "the actor outlives the timeline object";
+    EXPECT_EQ(Instances("tl_stage"), 0u);
+    EXPECT_FALSE(m_entities->GetEnity(timelineEntity));
+}
+
+TEST_F(StageFlow, ACutSceneWhoseAssetArrivesAfterTheTimeOutLeavesNothingAndTheNextOnePlays) {
+    Start();
+    int32_t ended = 0;
+    m_timelines->PlayTimeLine(kLateCutScene, [&] { ++ended; }, false);
+    EXPECT_TRUE(m_logic.IsPause());
+    // Logic steps alone: the frame time passes while the asset has not come yet.
+    for (int32_t step = 0; step < 160; ++step)
+        m_logic.FixedUpdate();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_EQ(m_entities->GetEntitysNum(), 0u);
+
+    for (int32_t frame = 0; frame < 60; ++frame)
+        Frame();
+    EXPECT_EQ(Instances("tl_late"), 0u);
+    EXPECT_EQ(m_timelines->TimelineEntityId(), 0);
+
+    m_timelines->PlayTimeLine(kShotCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    EXPECT_TRUE(m_timelines->Director()->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), kShotCutScene);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(StageFlow, CutSceneMusicFadesOutAfterTheReleaseAlsoWhenAScriptTimelineStartedMeanwhile) {
+    const std::shared_ptr<CMap> scene = Start();
+    Actor(*scene);
+    m_timelines->PlayTimeLine(kActingCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->PlayingBGM().Find(kStageMusic) != nullptr; }));
+    const int32_t handle = *m_timelines->PlayingBGM().Find(kStageMusic);
+    ASSERT_TRUE(FrameUntil([&] { return m_sounds->GetSound(handle)->IsInited(); }));
+    const SoundEntityPtr music = m_sounds->GetSound(handle);
+    EXPECT_TRUE(music->IsPlaying());
+
+    // The script's timeline reads its own row; the cut-scene's music command stays the cut-scene's.
+    m_timelines->PlayTimeLineByLua(kShotCutScene, Vector3(1, 0, 1), Vector3(0), {});
+    m_timelines->ReleaseTimeline({});
+    EXPECT_FALSE(m_timelines->PlayingBGM().Find(kStageMusic));
+    for (int32_t i = 0; i < 10; ++i)
+        Frame(0.1f);
+    EXPECT_NEAR(music->GetVolumn(), 0.3f, 1e-4);
+    EXPECT_TRUE(m_sounds->GetSound(handle));
+    for (int32_t i = 0; i < 10; ++i)
+        Frame(0.1f);
+    EXPECT_FALSE(m_sounds->GetSound(handle));
+    EXPECT_EQ(m_timelines->ScriptTimelines().size(), 1u);
+}
+
+TEST_F(StageFlow, CutSceneMusicNeverPlaysWhileTheMusicSwitchIsOff) {
+    SoundManager::SetSoundSwitch(false, true);
+    const std::shared_ptr<CMap> scene = Start();
+    Actor(*scene);
+    m_timelines->PlayTimeLine(kActingCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] {
+        const int32_t* handle = m_timelines->PlayingBGM().Find(kStageMusic);
+        return handle && m_sounds->GetSound(*handle) && m_sounds->GetSound(*handle)->IsInited();
+    }));
+    const SoundEntityPtr music = m_sounds->GetSound(*m_timelines->PlayingBGM().Find(kStageMusic));
+    for (int32_t i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_EQ(music->GetAudioSource()->StartCount(), 0u);
+}
+
+TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
+    Start();
+    m_timelines->PlayTimeLine(999, nullptr, false);
+    EXPECT_TRUE(m_log.Contains("Timeline表中不存在:999"));
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_EQ(m_entities->GetEntitysNum(), 0u);
+}
+
+}  // namespace
+}  // namespace kavo::test
