@@ -1,3 +1,5 @@
+#include "fight/ui/controls/register.h"
+
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
@@ -6,11 +8,12 @@
 #include "fight/sync/edit_client.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/components/ui_animation_help.h"
+#include "fight/ui/components/ui_button.h"
 #include "fight/ui/components/ui_circle_item.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_static_res_handler.h"
-#include "fight/ui/ui_rich_text.h"
+#include "fight/ui/rich_text/register.h"
 #include "fight/view/entities/fg_animation_event.h"
 #include "fight/view/stage/stage_bindings.h"
 #include "fight/view/view_bindings.h"
@@ -35,7 +38,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
     engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
     engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
-    engine::RegisterClass<KavoGame::UIRichText, canvas::Text>("UIRichText");
+    KavoGame::RegisterRichText();
     engine::RegisterClass<FG_AnimationEvent>("FG_AnimationEvent")
         .Property(
             "eventType", [](const FG_AnimationEvent& event) { return static_cast<int32_t>(event.eventType); },
@@ -44,6 +47,12 @@ void RegisterFight(script::Module& lua) {
         .Method("SelectStageId", &FG_AnimationEvent::SelectStageId);
     engine::RegisterClass<KavoGame::UIEventListener>("UIEventListener");
     engine::RegisterClass<KavoGame::UIGray>("UIGray");
+    engine::RegisterClass<KavoGame::UIButton>("UIButton")
+        .Field("m_image", &KavoGame::UIButton::m_image)
+        .Field("m_text", &KavoGame::UIButton::m_text)
+        .Field("m_isIncChild", &KavoGame::UIButton::m_isIncChild)
+        .Field("m_canClickScale", &KavoGame::UIButton::m_canClickScale)
+        .Field("m_canClickBig", &KavoGame::UIButton::m_canClickBig);
     engine::RegisterClass<KavoGame::UICircleItem>("UICircleItem")
         .Field("rad", &KavoGame::UICircleItem::m_rad)
         .Field("max_layout_index", &KavoGame::UICircleItem::m_maxLayoutIndex)
@@ -51,6 +60,7 @@ void RegisterFight(script::Module& lua) {
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
     engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
     BindFightView(lua);

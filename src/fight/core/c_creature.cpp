@@ -250,20 +250,21 @@ void CCreature::CombatEnterFrame() {
         LeaveShootCombat(true);
 }
 
-void CCreature::SetCooldown(int32_t cdId, int32_t cdTm, int32_t /*skillId*/, bool /*isRefresh*/) {
+void CCreature::SetCooldown(int32_t cdId, int32_t cdTm, int32_t /*skillId*/, bool isRefresh) {
     const Ref<Client> host = Client::Inst();
     if (!host || !host->m_cd)
         return;
     const int64_t duration = int64_t{std::max(cdTm, 0)} * kThousand / Accelerate();
     const int32_t frame = CurrentFrame();
-    for (CdInfo& entry : mCooldownTimes) {
-        if (entry.id == cdId) {
-            entry.tm = duration;
-            entry.sframeIndex = frame;
-            return;
-        }
+    const auto found = std::ranges::find(mCooldownTimes, cdId, &CdInfo::id);
+    if (found != mCooldownTimes.end()) {
+        found->tm = duration;
+        found->sframeIndex = frame;
+    } else {
+        mCooldownTimes.push_back({cdId, duration, frame});
     }
-    mCooldownTimes.push_back({cdId, duration, frame});
+    if (isRefresh && IsMaster())
+        static_cast<CMasterPlayer&>(*this).SetUiCd(cdId, static_cast<float>(duration) * 0.001f);
 }
 
 bool CCreature::IsCooldowned(int32_t cdId) const {

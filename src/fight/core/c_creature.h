@@ -27,6 +27,7 @@ class IFspCmdType;
 struct CmdFspLogicMove;
 struct CmdFspLogicRotation;
 struct CmdFspLogicSendSkill;
+struct CmdFspStopMove;
 enum class CmdFspEnum : int32_t;
 }  // namespace kavo
 
@@ -269,6 +270,12 @@ public:
     void SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target);
     /// Sends the turn as an input of the next frame.
     void SendRotationMessage(const CmdFspLogicRotation& cmd);
+    /// Sends the move as an input of the next frame, while the creature's move logic is on.
+    void SendMoveMessage(const CmdFspLogicMove& cmd);
+    /// Sends the stop as an input of the next frame, unless an action runs or the creature may not move.
+    void SendStopMoveMessage(const CmdFspStopMove& cmd);
+    /// Sends the cast as an input of the next frame; the start position stays behind.
+    void SendUseSkillMessage(const CmdFspLogicSendSkill& cmd);
     SystemMessageKey DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, KavoGame::Vector2d startPos,
                                 KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
     SystemMessageKey skillCanUseThisSkillInThisStatus(int32_t skillId) const;

@@ -1,15 +1,18 @@
 #include "base/logic/c_algo.h"
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
@@ -249,6 +252,14 @@ bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
     if (cmd->skillId == kStartsAtTargetSkill)
         cmd->m_startPos = cmd->m_targetPos;
     const std::shared_ptr<CCreature> target = CThingMgr::GetCreature(cmd->targetType, cmd->targetId);
+    if (IsMaster()) {
+        // The skill takes over the hero, so the held stick is sent again when it ends.
+        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get()) {
+            controls->m_isFirstJoyStick = true;
+            if (controls->m_ui)
+                controls->m_ui->SetCrossHairPos(target.get());
+        }
+    }
 
     int32_t level = 1;
     if (IsPlayer()) {
@@ -266,6 +277,11 @@ bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
         if (filledTarget)
             cmd->m_targetPos = Vector2d::zero;
     }
+    if (result == SystemMessageKey::SYSMSG_OK)
+        if (auto* monster = dynamic_cast<CMonster*>(this);
+            monster && monster->GetRageSkillId() != 0 && monster->GetRageSkillId() == cmd->skillId)
+            if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster())
+                brain->_triggerRage = true;
     return true;
 }
 
@@ -330,16 +346,38 @@ bool CCreature::checkTargetValid(int32_t skillId, EThingType type, int64_t id) c
 }
 
 void CCreature::SendSkill(int32_t skillId, KavoGame::Vector2d pos, KavoGame::Vector2d dir, const CCreature* target) {
+    SendUseSkillMessage(CmdFspLogicSendSkill(skillId, target, pos, dir));
+}
+
+void CCreature::SendUseSkillMessage(const CmdFspLogicSendSkill& cmd) {
     auto message = std::make_shared<KavoGame::FspPlayerSkill>();
     message->m_senderType = static_cast<uint8_t>(GetClassId());
     message->m_senderId = GetId();
-    message->m_skillId = skillId;
-    if (target) {
-        message->m_targetType = static_cast<uint8_t>(target->GetClassId());
-        message->m_targetId = target->GetId();
-    }
-    message->m_targetPos = pos;
-    message->m_dirPos = dir;
+    message->m_skillId = cmd.skillId;
+    message->m_targetType = static_cast<uint8_t>(cmd.targetType);
+    message->m_targetId = cmd.targetId;
+    message->m_targetPos = cmd.m_targetPos;
+    message->m_dirPos = cmd.m_dirPos;
+    BattleNetRunTime::CreateInstance(true)->SendMessage(message);
+}
+
+void CCreature::SendMoveMessage(const CmdFspLogicMove& cmd) {
+    if (!m_enableMoveLogic)
+        return;
+    auto message = std::make_shared<KavoGame::FspPlayerMove>();
+    message->m_thingType = static_cast<uint8_t>(GetClassId());
+    message->m_thingId = GetId();
+    message->m_dir = cmd.m_dir;
+    message->m_moveEnum = cmd.m_moveDir;
+    BattleNetRunTime::CreateInstance(true)->SendMessage(message);
+}
+
+void CCreature::SendStopMoveMessage(const CmdFspStopMove& /*cmd*/) {
+    if (GetActionTime() > 0 || IsLimitMove())
+        return;
+    auto message = std::make_shared<KavoGame::FspPlayerMoveStop>();
+    message->m_thingType = static_cast<uint8_t>(GetClassId());
+    message->m_thingId = GetId();
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }
 

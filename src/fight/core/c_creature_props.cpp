@@ -1,6 +1,7 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 
 namespace kavo {
@@ -14,20 +15,36 @@ void CPlayerProp::Init() {
     routines.Set(CREATURE_PROPID_BULLETNUM, OnChangeBullet);
 }
 
-// The joystick panel reads the hero's health, energy and bullets itself; the head bar is told here.
-void CPlayerProp::OnChangeHPCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
-    creature.UpdateHeadHP();
+namespace {
+
+/// The battle controls, while the panel manager has them.
+std::shared_ptr<BattleControlModule> Controls(const CCreature& creature) {
+    return creature.IsPlayer() ? BattleControlModule::Get() : nullptr;
 }
 
-void CPlayerProp::OnChangeHPMaxCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
+}  // namespace
+
+void CPlayerProp::OnChangeHPCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
     creature.UpdateHeadHP();
+    if (const auto controls = Controls(creature))
+        controls->RefreshPlayerHP(&creature);
+}
+
+void CPlayerProp::OnChangeHPMaxCur(CCreature& creature, int32_t nNew, int32_t nOld) {
+    OnChangeHPCur(creature, nNew, nOld);
 }
 
 void CPlayerProp::OnChangeMoveSpeed(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
 
-void CPlayerProp::OnChangeEnergy(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+void CPlayerProp::OnChangeEnergy(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
+    if (const auto controls = Controls(creature))
+        controls->RefreshPlayerEnergy(&creature);
+}
 
-void CPlayerProp::OnChangeBullet(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
+void CPlayerProp::OnChangeBullet(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
+    if (const auto controls = Controls(creature))
+        controls->RefreshBulletNum(&creature);
+}
 
 void CPlayerProp::OnChangeState(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
 

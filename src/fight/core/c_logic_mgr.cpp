@@ -36,6 +36,7 @@ void CLogicMgr::Init() {
     registerLogic(std::make_shared<CImpact014>());
     registerLogic(std::make_shared<CImpact016>());
     registerLogic(std::make_shared<CImpact017>());
+    registerLogic(std::make_shared<CImpact018>());
     registerLogic(std::make_shared<CImpact015>());
     registerLogic(std::make_shared<CImpact019>());
     registerLogic(std::make_shared<CImpact020>());
@@ -45,6 +46,11 @@ void CLogicMgr::Init() {
     registerLogic(std::make_shared<CImpact030>());
     registerLogic(std::make_shared<CImpact031>());
     registerLogic(std::make_shared<CImpact032>());
+    const std::shared_ptr<CAiState> states[] = {std::make_shared<CIdleState>(), std::make_shared<CCombatState>(),
+                                                std::make_shared<CApproachState>(), std::make_shared<CPatrolState>(),
+                                                std::make_shared<CFollowState>()};
+    for (const std::shared_ptr<CAiState>& state : states)
+        registerState(state->GetStateId(), state);
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic) {

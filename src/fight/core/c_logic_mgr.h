@@ -22,8 +22,8 @@ namespace kavo {
 /// tables name. One registry serves the whole process. An id without a registered logic gives null.
 class CLogicMgr final : public ServerSingleton<CLogicMgr> {
 public:
-    /// Registers one logic of every movement, skill-data and impact kind that the fight has, replacing what was
-    /// registered under their ids before; other entries stay.
+    /// Registers one logic of every movement, skill-data and impact kind that the fight has, and the five AI states,
+    /// replacing what was registered under their ids before; other entries stay.
     void Init() override;
 
     /// Each replaces an entry of the same id; null is ignored.

@@ -97,13 +97,14 @@ bool CMap::Scan(ScanMgrEnum kind, int32_t zoneId, int32_t zoneRadius, bool scanP
             const int32_t id = column + row * m_ZoneInfo.m_Width;
             if (!operation.onIsNeedScan(id))
                 continue;
-            CZone* zone = GetZone(id, true);
+            // A zone that was never made holds nothing.
+            CZone* zone = FindZone(id);
             if (!zone)
                 continue;
-            // Copies: a find may move objects between zones.
-            for (const CZone::ObjectList& list : zone->mLstObjects.Values()) {
-                for (size_t i = 0; i < list.size(); ++i) {
-                    const std::shared_ptr<CObject> object = list[i];
+            // By index and read afresh at each step: a find may move objects between zones or add a kind here.
+            for (auto things = zone->mLstObjects.begin(); things != zone->mLstObjects.end(); ++things) {
+                for (size_t i = 0; i < things->second.size(); ++i) {
+                    const std::shared_ptr<CObject> object = things->second[i];
                     const int32_t answer = operation.onFindObj(object);
                     if (answer == 1)
                         break;

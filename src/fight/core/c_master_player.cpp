@@ -5,6 +5,7 @@
 #include "fight/core/c_player.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
@@ -150,6 +151,13 @@ void CMasterPlayer::PlaceGuardArrow() {
     const Vector3 forward = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vector3(0);
     entity->SetRot(LookRotation(forward));
     entity->SetPos(from + forward * kArrowReach);
+}
+
+void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
+    if (m_dicCdId.Contains(skillId))
+        return;
+    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
+        controls->UpdateSkillCd(GetHeroID(), skillId, cd);
 }
 
 void CMasterPlayer::OnMapAreaGuardEvent(const Value& para) {

@@ -84,7 +84,7 @@ bool CMonster::IsCanKill() const {
 }
 
 bool CMonster::IsAiPaused() const {
-    return m_AiMonster && m_AiMonster->m_isPause;
+    return m_AiMonster && m_AiMonster->IsPause;
 }
 
 void CMonster::SetPublicPropList() {
@@ -164,7 +164,7 @@ bool CMonster::CreateRenderInterface() {
     if (m_monsterCsv->lai > 0) {
         m_AiMonster = std::make_shared<CAiMonster>();
         m_AiMonster->SetCreature(*this);
-        m_AiMonster->m_isPause = PauseAi;
+        m_AiMonster->IsPause = PauseAi;
         m_AiMonster->Init();
     }
     SetCanFocus(m_monsterCsv->CanBeLock);
@@ -199,7 +199,7 @@ bool CMonster::EnterFrame(int32_t frameIndex) {
                 SetHp(0);
         }
     }
-    if (const std::shared_ptr<CAiMonster> brain = m_AiMonster; brain && !brain->m_isPause)
+    if (const std::shared_ptr<CAiMonster> brain = m_AiMonster; brain && !brain->IsPause)
         brain->AiLogic(frameIndex);
     if (_canAddAtkAfterSeconds && m_monsterCsv) {
         // A boss without a brain has nothing that pauses it, so its count runs.

@@ -1,5 +1,6 @@
 #include "fight/core/c_monster_mgr.h"
 
+#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ui/fg_event_system_mgr.h"
 
@@ -7,6 +8,7 @@ namespace kavo {
 namespace {
 
 constexpr int64_t kNone = -1;
+constexpr int32_t kDoorOpenAnima = 18;
 
 bool KillableAlive(const CMonster& monster) {
     return !monster.IsDie() && monster.IsCanKill();
@@ -24,7 +26,7 @@ template <class Test>
 void PauseWhere(bool isPause, const Test& test) {
     for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::GetMonsters())
         if (monster && !monster->IsDie() && monster->GetAiMonster() && test(*monster))
-            monster->GetAiMonster()->m_isPause = isPause;
+            monster->GetAiMonster()->IsPause = isPause;
 }
 
 }  // namespace
@@ -105,6 +107,12 @@ void CMonsterMgr::PauseMonsterAiByType(bool isPause, int32_t type) {
 
 void CMonsterMgr::PauseMonsterAiByShot(bool isPause, int32_t shotId) {
     PauseWhere(isPause, [shotId](const CMonster& m) { return m.ShotId == shotId; });
+}
+
+void CMonsterMgr::SetDoorOpen(int32_t typeId, bool /*active*/) {
+    for (const std::shared_ptr<CMonster>& monster : GetMonsters())
+        if (monster && !monster->IsDie() && monster->GetMonsterID() == typeId)
+            BrainView::PlayAnima(*monster, kDoorOpenAnima);
 }
 
 void CMonsterMgr::SetSelectMonster(int64_t uid) {

@@ -67,11 +67,17 @@ CPlayer::CPlayer(int64_t uid) : CCreature(EThingType::THINGCLASS_ACTOR, uid), m_
     m_creatureLogicEnabled = false;
 }
 
+void CPlayer::Destory() {
+    CCreature::Destory();
+    if (m_AiPlayer)
+        m_AiPlayer->UnInit();
+}
+
 bool CPlayer::EnterFrame(int32_t frameIndex) {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (map && map->GetBeginFrame() < 1)
         return true;
-    if (const std::shared_ptr<CAiPlayer> brain = m_AiPlayer; brain && !brain->m_isPause)
+    if (const std::shared_ptr<CAiPlayer> brain = m_AiPlayer; brain && !brain->IsPause)
         brain->AiLogic(frameIndex);
     if (const std::shared_ptr<CAiMasterPlayer> brain = m_AiMaster)
         brain->AiLogic(frameIndex);

@@ -20,6 +20,8 @@ public:
     explicit CPlayer(int64_t uid);
 
     bool IsPlayer() const override { return true; }
+    /// A companion's brain stops listening with it.
+    void Destory() override;
     bool EnterFrame(int32_t frameIndex) override;
     /// False, logged, without a hero row; the scene then refuses the player.
     bool CreateRenderInterface() override;
@@ -129,6 +131,8 @@ public:
     void PlayWalk(bool active);
     /// The animator integer "gunpos" of the hero's model.
     void ChangeWeapon(int32_t index);
+    /// Shows a cooldown of `cd` seconds on the battle controls, unless the id is one the panel keeps out.
+    void SetUiCd(int32_t skillId, float cd);
     int32_t GetGuardEffect() const { return guardEffect; }
     std::shared_ptr<CMapAreaObj> GetTargetMapArea() const { return curTargetMapArea.lock(); }
 

@@ -88,7 +88,7 @@ std::shared_ptr<CPlayer> CPlayerMgr::GetMaxTauntPlayer() {
 void CPlayerMgr::PausePlayerAi(bool isPause) {
     for (const std::shared_ptr<CPlayer>& player : Table().All())
         if (player && !player->IsDie() && player->GetAiPlayer())
-            player->GetAiPlayer()->m_isPause = isPause;
+            player->GetAiPlayer()->IsPause = isPause;
 }
 
 Vector3 CPlayerMgr::GetFollowVecBySkinId(int32_t skinId) {

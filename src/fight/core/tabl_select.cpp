@@ -8,6 +8,7 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/ui/controls/battle_control_module.h"
 
 namespace kavo {
 
@@ -131,6 +132,12 @@ void TablSelect::AddInteractMapMon(const std::shared_ptr<CMonster>& mon) {
 void TablSelect::RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon) {
     std::erase_if(s_ListInteractMapMon, [&](const std::weak_ptr<CCreature>& entry) { return entry.lock() == mon; });
     UpdateBattleUi();
+}
+
+void TablSelect::UpdateBattleUi() {
+    const std::shared_ptr<BattleControlModule> module = BattleControlModule::Get();
+    if (module && module->m_ui)
+        module->m_ui->SetShootCollectBtnActive(!s_ListInteractMapMon.empty());
 }
 
 std::vector<std::shared_ptr<CCreature>> TablSelect::GetCandidates() {

@@ -36,7 +36,8 @@ public:
     static void OnTableInteractBuild(float distance);
     static void AddInteractMapMon(const std::shared_ptr<CMonster>& mon);
     static void RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon);
-    static void UpdateBattleUi() {}
+    /// Shows the shoot-and-collect button exactly while there are monsters to interact with.
+    static void UpdateBattleUi();
     static void ClearCandidates() { s_ListCreature.clear(); }
     static std::vector<std::shared_ptr<CCreature>> GetCandidates();
     static int32_t InteractCount() { return static_cast<int32_t>(s_ListInteractMapMon.size()); }

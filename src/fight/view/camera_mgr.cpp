@@ -245,8 +245,8 @@ void CameraMgr::OnTweenValue(float value) {
 }
 
 void CameraMgr::ShowCrossHair(bool isShow) {
-    if (const std::shared_ptr<BattleControlModule> controls = CViewCreature::GetBattleControlModule())
-        controls->ShowCrossHair(isShow);
+    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get(); controls && controls->m_ui)
+        controls->m_ui->ShowCrossHair(isShow);
 }
 
 void CameraMgr::ShakeCamera(float duration, Vector3 strength, int32_t vibrato) {

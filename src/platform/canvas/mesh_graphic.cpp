@@ -44,9 +44,9 @@ void MeshGraphic::OnPopulateMesh(VertexHelper& helper, const Rect& rect) {
 }
 
 void MeshGraphic::Fill(widgets::Geometry& geometry, const Rect& rect) {
-    VertexHelper helper;
-    OnPopulateMesh(helper, rect);
-    helper.FillGeometry(geometry, MainTexture());
+    m_helper.Clear();
+    OnPopulateMesh(m_helper, rect);
+    m_helper.FillGeometry(geometry, MainTexture());
 }
 
 void RebuildGraphics() {

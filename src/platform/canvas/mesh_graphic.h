@@ -54,6 +54,9 @@ protected:
 
 private:
     void Fill(widgets::Geometry& geometry, const Rect& rect) final;
+
+    /// Kept, so that a mesh built again reuses the room of the last one.
+    VertexHelper m_helper;
 };
 
 /// Builds the meshes of the graphics that have changed. It runs in every frame after the late updates, with or

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/client.h"
+#include "fight/core/c_global_common_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/client_init.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
@@ -49,9 +50,9 @@ TEST_F(ScriptBridge, ARecruitOutsideTheKnownIdsIsLoggedAndStillAnsweredWithItsNu
 TEST_F(ScriptBridge, ACastleLevelThatIsNoNumberIsStoredAsMinusOne) {
     ClientInit::InitListener();
     MsgManager::Broadcast("SLGMainCity:action_receive_autofight_castlelev", {{"str", Value("12")}});
-    EXPECT_EQ(UtilFGNotifyLua::AutoFightCastleLev, 12);
+    EXPECT_EQ(CGlobalCommonMgr::AutoFightCastleLev, 12);
     MsgManager::Broadcast("SLGMainCity:action_receive_autofight_castlelev", {{"str", Value("")}});
-    EXPECT_EQ(UtilFGNotifyLua::AutoFightCastleLev, -1);
+    EXPECT_EQ(CGlobalCommonMgr::AutoFightCastleLev, -1);
 }
 
 }  // namespace

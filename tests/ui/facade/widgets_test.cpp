@@ -100,7 +100,7 @@ TEST_F(Widgets, AGradientReplacesTheColoursOfAGraphic) {
 
 TEST_F(Widgets, ABackgroundFollowsTheSizeOfItsText) {
     Open(R"({"name": "bubble", "components": [{"type": "RectTransform"}], "children": [{"name": "text", "components": [
-        {"type": "RectTransform"}, {"type": "UIRichText", "text": "hello", "font_size": 20},
+        {"type": "RectTransform"}, {"type": "UIRichText", "text": "hello", "fontSize": 20, "offCharX": 0, "lineHeght": 20},
         {"type": "UIContentSizeFitter", "fit_height": true, "m_synHeightRect": "..", "m_synWidthRect": "..",
          "m_extraHight": [8, 6]}]}]})");
     Step();

@@ -1,22 +1,93 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/logic/vector2d.h"
 #include "fight/ai/brains/c_ai_creature.h"
+#include "fight/core/c_thing.h"
+#include "platform/engine/maths.h"
+#include "platform/engine/value.h"
 
 namespace kavo {
 
-/// The brain of a companion hero. The hero runs it each frame unless it is paused.
+class CMasterPlayer;
+class CPlayer;
+
+/// The brain of a companion hero: it keeps a follow slot beside the user's hero and turns as that hero faces, leaves
+/// the slot for enemies within its scan distance, runs at them until a skill reaches, casts by distance and
+/// cooldown, and goes back whenever it has drifted too far. It waits while the user's hero makes its first walk.
 class CAiPlayer : public CAiCreature {
 public:
-    /// The enemy the companion fights; null when none.
-    virtual std::shared_ptr<CCreature> GetCurEnemy() const { return m_curEnemy.lock(); }
-    virtual void ChangeFollowPos(KavoGame::Vector2d dir) { m_followDir = dir; }
+    /// Milliseconds between two approach plans while running, and between two follow moves.
+    static constexpr int32_t s_RePlanInterval = 1000;
 
-protected:
-    std::weak_ptr<CCreature> m_curEnemy;
-    KavoGame::Vector2d m_followDir;
+    CAiPlayer();
+
+    void Init() override;
+    void UnInit() override;
+    void AiLogicIdle(int32_t frameId) override;
+    void AiLogicCombat(int32_t frameId) override;
+    void AiLogicApproach(int32_t frameId) override;
+    void AiLogicFollow(int32_t frameId) override;
+
+    bool ToIdle();
+    bool ToFollow(int32_t frameId);
+    bool ToAttack();
+    bool ToApproachtar();
+    SystemMessageKey ToSkill(CCreature& target, int32_t skillId, bool isPassiveSkill);
+    /// -1 when the companion may not act or no skill reaches; also sets the approach distance.
+    int32_t ChangeSkillFromDistance(const CCreature& obj, bool& isPassiveSkill);
+    bool GetBestPos(KavoGame::Vector2d& tar);
+    bool CheckNeedFollow(int32_t frameId);
+    bool ScanEnemy(int32_t frameId);
+    /// Where the follow slot lies now; zero without a living hero to follow.
+    KavoGame::Vector2d GetFollowPos() const;
+    /// Null while the owner is dead; may be dead itself.
+    std::shared_ptr<CCreature> GetCurEnemy() const;
+    void DelEnemy();
+    void FindFollowTarget();
+    void InitFollowPosAndSkillIdList();
+    /// Takes the slot of the other follow row; the direction is not used.
+    void ChangeFollowPos(KavoGame::Vector2d dir);
+    /// The monster the user has locked, as a boxed uid, becomes the enemy.
+    void ForceChangeEnemy(const Value& obj);
+    SystemMessageKey ToUltimateSkill();
+
+    EThingType GetCurEnemyType() const { return mCurEnemyType; }
+    int64_t GetCurEnemyId() const { return mCurEnemyId; }
+    const std::vector<int32_t>& GetSkillIdList() const { return mSkillIdList; }
+    int32_t GetUltimateSkillId() const { return mUltimateSkillId; }
+    KavoGame::Fixed GetSkillMaxRange() const { return mSkillMaxRange; }
+    float GetMaxToFollowDis() const { return maxToFollowDis; }
+    std::shared_ptr<CMasterPlayer> GetFollowTarget() const { return mFollowTarget.lock(); }
+    bool IsFollowMode() const { return mIsFollowMode; }
+
+private:
+    CPlayer* Owner() const;
+    /// Whether the user's hero is still on the walk that opens the stage.
+    bool MasterOnFirstWalk() const;
+    void SetCurEnemy(const CCreature& enemy);
+    static int32_t SceneId();
+
+    std::weak_ptr<CMasterPlayer> mFollowTarget;
+    bool mIsFollowMode = false;
+    int32_t mLastCheckToFollowFrame = 0;
+    int32_t s_CheckToFollowInterval = 300;
+    EThingType mCurEnemyType = EThingType::THINGCLASS_NONE;
+    int64_t mCurEnemyId = -1;
+    float maxScanDis = -1;
+    float maxToFollowDis = -1;
+    std::vector<int32_t> mSkillIdList;
+    KavoGame::Fixed mSkillMaxRange;
+    int32_t mUltimateSkillId = 0;
+    KavoGame::Fixed mUltiMateSkillRange;
+    KavoGame::Vector2d mCurApproachPos;
+    int32_t mLastApproachPlanTime = -1;
+    Vector3 mFollowPos{0};
+    float mFollowDis = 0;
+    bool m_listening = false;
 };
 
 }  // namespace kavo

@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/logic/c_algo.h"
+#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_action.h"
 #include "fight/ai/skills/c_scan_mgr.h"
@@ -18,11 +19,16 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player.h"
+#include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
+#include "fight/view/c_effect_mgr.h"
+#include "fight/view/entities/bone_entity.h"
+#include "fight/view/stage/main_entity.h"
+#include "platform/tween/shortcuts.h"
 
 namespace kavo::KavoGame {
 
@@ -47,6 +53,9 @@ constexpr float kHighCastHeight = 1.8f;
 constexpr int32_t kHighFromCast = 3;
 constexpr int32_t kRageStatScene = 5;
 constexpr int32_t kRageStatSceneLater = 6;
+// A raging boss flinches with this hit animation only, and grows over this long.
+constexpr int32_t kRageHitAnima = 27;
+constexpr float kRageGrowSeconds = 1.2f;
 constexpr int32_t kEscortMonster = 150010;
 constexpr int32_t kEscortImpact = 1500101012;
 constexpr float kEscortSize = 2.0f;
@@ -147,7 +156,7 @@ void CImpact016::onActive(CImpact& impact, CCreature& /*me*/) {
     map->CreateMonster(monsterId, pos, 0, row->Length, row->Width, 0, nullptr, SpawnMonsterInfo{});
 }
 
-void CImpact017::onActive(CImpact& /*impact*/, CCreature& me) {
+void CImpact017::onActive(CImpact& impact, CCreature& me) {
     auto* monster = dynamic_cast<CMonster*>(&me);
     if (!monster)
         return;
@@ -156,16 +165,34 @@ void CImpact017::onActive(CImpact& /*impact*/, CCreature& me) {
         const auto* sequences = registry ? registry->GetCsv<CsvBossSkillSequence>(eAC_CsvBossSkillSequence) : nullptr;
         const std::vector<int32_t>* sequence =
             sequences ? sequences->GetSkillSequence(monster->GetMonsterID(), CsvBossSkillSequence::AfterRage) : nullptr;
-        brain->_fixedSkillSeq = sequence ? std::optional(*sequence) : std::nullopt;
+        // An empty sequence counts as none.
+        brain->_fixedSkillSeq = sequence && !sequence->empty() ? std::optional(*sequence) : std::nullopt;
         brain->_skillSeqIndex = 0;
     }
     me.SetState(DState::Rage, true, 0);
+    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(me)) {
+        entity->SetSupportedHitAnims({kRageHitAnima});
+        if (const Ref<Node>& node = entity->GetObject()) {
+            const float scale = static_cast<float>(impact.GetImpactParam(0)) / 1000.0f;
+            tween::Scale(node, Vector3(scale), kRageGrowSeconds).SetEase(tween::Ease::Linear);
+        }
+    }
+    if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster())
+        brain->SetCurEnemy(CPlayerMgr::GetPlayerByIndex(monster->GetRageAttackID()).get());
     if (const std::shared_ptr<CMap> map = CMapMgr::Get()) {
         if (map->GetSceneId() == kRageStatScene)
             Stat::TrackFacebookEvent(StatEvent::RPG2_BOSS_SHAPESHIFTING);
         else if (map->GetSceneId() == kRageStatSceneLater)
             Stat::TrackFacebookEvent(StatEvent::RPG3_BOSS_SHAPESHIFTING);
     }
+}
+
+void CImpact018::onActive(CImpact& impact, CCreature& me) {
+    const NewEntityPtr model = MainEntityOf(me);
+    if (!model)
+        return;
+    const char* bone = SBindPont::GetBindPont(impact.GetImpactParam(1));
+    CEffectMgr::CreateInstance(true)->Create(impact.GetImpactParam(0), model, bone ? bone : "", nullptr, 1.0f);
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {

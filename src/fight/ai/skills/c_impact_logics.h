@@ -60,6 +60,13 @@ public:
     void onActive(CImpact& impact, CCreature& me) override;
 };
 
+/// An effect on the holder's model, at the bind point its second parameter names.
+class CImpact018 final : public CImpactLogic {
+public:
+    int32_t getLogicId() const override { return 18; }
+    void onActive(CImpact& impact, CCreature& me) override;
+};
+
 /// Control states while the impact lasts: each non-zero parameter sets its state.
 class CImpact014 : public CImpactLogic {
 public:

@@ -1,6 +1,7 @@
 #include "fight/ai/skills/c_skill_data_logic.h"
 
 #include "base/arithmetic.h"
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_action.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
@@ -39,9 +40,10 @@ const SkillCsvInfo* RowOf(CCreature& me, int32_t skillId) {
 bool BossRefusesFaint(const CImpactBuffCsvInfo& row, CCreature& obj) {
     if (row.LogicId != kFaintLogic || row.ParamValue1 != 1 || !obj.IsRealBoss())
         return false;
-    if (obj.CheckState(DState::Rage))
+    const auto* monster = dynamic_cast<const CMonster*>(&obj);
+    if (monster && monster->GetAiMonster() && monster->GetAiMonster()->_triggerRage)
         return true;
-    const int32_t percent = obj.IsMonster() ? static_cast<const CMonster&>(obj).GetFaintPercent() : 0;
+    const int32_t percent = monster ? monster->GetFaintPercent() : 0;
     if (percent < 1)
         return false;
     const int32_t product = WrappingMultiply(obj.GetMaxHP(), percent);

@@ -8,6 +8,7 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/stage/video_mgr.h"
@@ -161,8 +162,11 @@ void action_give_up(const Params& param) {
     action_temp_leave(param);
 }
 
+// An answer that is no number stores -1; the battle controls then show the level they have.
 void OnReceiveCastleLev(const Params& param) {
-    AutoFightCastleLev = Number(param).value_or(-1);
+    CGlobalCommonMgr::AutoFightCastleLev = Number(param).value_or(-1);
+    if (const auto controls = BattleControlModule::Get(); controls && controls->m_ui)
+        controls->m_ui->ShowCastleLevTips();
 }
 
 }  // namespace kavo::UtilFGNotifyLua

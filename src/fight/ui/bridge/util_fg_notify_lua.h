@@ -30,8 +30,6 @@ namespace UtilFGNotifyLua {
 /// The building or checkpoint of the last attack request; 0 after a won fight.
 inline int32_t FgCheckPointId = 0;
 inline EnumTPSBattleType tpsBattleType = EnumTPSBattleType::MainCity;
-/// The castle level that auto-fight needs, as the scripts last answered; -1 for an answer that is no number.
-inline int32_t AutoFightCastleLev = 0;
 
 /// Dropped while the scripts have no callback installed.
 void NotifyLua(EnumFGNotifyLuaKey key, EnumFGNotifyLuaAction action, std::string_view param = {});

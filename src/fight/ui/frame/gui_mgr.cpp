@@ -1,6 +1,7 @@
 #include "fight/ui/frame/gui_mgr.h"
 
 #include "fight/ui/components/ui_event_listener.h"
+#include "fight/ui/rich_text/ui_rich_text_mgr.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/canvas/rect_transform.h"
@@ -24,6 +25,17 @@ void GUIMgr::Init() {
     }
     InitParam();
     InitEvent();
+    KavoGame::UIRichTextMgr::Init();
+}
+
+void GUIMgr::Update(float /*fTime*/, float /*fDTime*/) {
+    KavoGame::UIRichTextMgr::Update();
+}
+
+void GUIMgr::Destroy() {
+    KavoGame::UIRichTextMgr::Destroy();
+    engine::Destroy(ms_UIRoot);
+    ms_UIRoot = {};
 }
 
 void GUIMgr::InitParam() {

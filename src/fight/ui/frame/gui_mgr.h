@@ -36,6 +36,9 @@ public:
     static inline Vector2 m_UISize{0};
 
     void Init() override;
+    void Update(float fTime, float fDTime) override;
+    /// Stops the rich text's emoji cache and removes the UI root.
+    void Destroy() override;
 
     static void InitParam();
     static void InitEvent();

@@ -50,7 +50,7 @@ int32_t SceneId() {
 
 void SetAiPaused(CMonster& monster, bool paused) {
     if (const std::shared_ptr<CAiMonster>& brain = monster.GetAiMonster())
-        brain->m_isPause = paused;
+        brain->IsPause = paused;
 }
 
 Ref<Node> ModelOf(const CMonster& monster) {

@@ -3,8 +3,7 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/frame/layout_mgr.h"
-#include "fight/ui/hud/c_thing_head.h"
+#include "fight/view/views/c_thing_head.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
@@ -236,8 +235,7 @@ void CViewCreature::SetBarrierCollider() {
 }
 
 std::shared_ptr<BattleControlModule> CViewCreature::GetBattleControlModule() {
-    const LayoutMgr* layout = LayoutMgr::Instance();
-    return layout ? layout->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick) : nullptr;
+    return BattleControlModule::Get();
 }
 
 void CViewCreature::ShowEffect(int32_t hid, bool show) const {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "fight/ui/ui_rich_text.h"
+#include "fight/ui/rich_text/ui_rich_text.h"
 #include "platform/engine/render/texture.h"
 
 namespace kavo {

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,11 +21,14 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/game_test.h"
 #include "tools/packer/table_pack.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {
@@ -36,6 +41,7 @@ constexpr int32_t kNova = 3301;
 constexpr int32_t kQuake = 3401;
 constexpr int32_t kWall = 3501;
 constexpr int32_t kBolt = 3601;
+constexpr int32_t kDaze = 3701;
 constexpr int32_t kStun = 34001;
 constexpr int32_t kGrunt = 9001;
 constexpr int32_t kBoss = 9101;
@@ -109,7 +115,7 @@ protected:
     int64_t m_uid = 0;
 };
 
-TEST_F(Casts, AnAreaSkillKillsAWaveAndTwoRunsGiveTheSameHealthTrace) {
+TEST_F(Casts, AnAreaSkillKillsAWaveTheScriptsHearTheWinAndTwoRunsGiveTheSameHealthTrace) {
     const auto run = [this] {
         std::vector<int32_t> trace;
         const auto caster = Creature(1, 1000, Vector2d::FromInts(40, 40));
@@ -133,7 +139,18 @@ TEST_F(Casts, AnAreaSkillKillsAWaveAndTwoRunsGiveTheSameHealthTrace) {
         EXPECT_LE(casts, 14);
         return trace;
     };
+    std::vector<std::string> notices;
+    MsgManager::SetMsgToLuaCbk([&](std::string key, std::string) { notices.push_back(key); });
+    LayoutMgr::CreateInstance(false);
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    // As a fight's start leaves it: won until the user's hero falls.
+    m_scene->IsWinGame = true;
     const std::vector<int32_t> first = run();
+    // What the shot sequence does once its last wave is down: the win follows on a frame timer.
+    m_scene->OnAllShotOver(0);
+    for (int32_t i = 0; i < 100; ++i)
+        timers.Advance();
+    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed"}));
     End();
     m_uid = 0;
     Start();
@@ -352,6 +369,19 @@ TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
     const auto escort = CMonsterMgr::Table().All()[2];
     EXPECT_EQ(escort->GetConfigId(), 150010);
     EXPECT_NE(escort->ImpactGetFirstImpactOfSpecificTypeId(1500101012), nullptr);
+}
+
+TEST_F(ImpactLogics, ABossThatHasCastItsRageSkillShrugsOffASkillsStun) {
+    const auto calm = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
+    const auto raging = Creature(2, 5000, Vector2d::FromInts(40, 42), kBoss);
+    for (const auto& boss : {calm, raging})
+        boss->SetAiMonster(std::make_shared<CAiMonster>());
+    raging->GetAiMonster()->_triggerRage = true;
+    const auto hero = Creature(1, 1000, Vector2d::FromInts(42, 41));
+    Frame();
+    ASSERT_EQ(Cast(*hero, kDaze, nullptr, hero->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    EXPECT_TRUE(calm->CheckState(DState::State_Faint));
+    EXPECT_FALSE(raging->CheckState(DState::State_Faint));
 }
 
 TEST_F(ImpactLogics, ARagingBossTakesItsAfterRageSequenceFromTheStart) {

@@ -3,7 +3,7 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fight_test_support.h"
-#include "fight/ui/hud/c_thing_head.h"
+#include "fight/view/views/c_thing_head.h"
 #include "fight/view/views/c_view_drop_coins.h"
 #include "fight/view/views/views_fixture.h"
 #include "platform/engine/animation/animator.h"

@@ -10,9 +10,9 @@ namespace {
 
 using KavoGame::Vector2d;
 
-constexpr int32_t kRifle = 3701;
-constexpr int32_t kSpread = 3801;
-constexpr int32_t kMortar = 3901;
+constexpr int32_t kRifle = 3801;
+constexpr int32_t kSpread = 3802;
+constexpr int32_t kMortar = 3803;
 constexpr int32_t kSpark = 330000012;
 
 /// The hero shoots at a grunt six units ahead, inside the scene's zones; both models are in.

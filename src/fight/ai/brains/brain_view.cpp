@@ -1,0 +1,24 @@
+#include "fight/ai/brains/brain_view.h"
+
+#include "fight/core/c_object.h"
+#include "fight/view/entities/bone_entity.h"
+#include "fight/view/entities/sound_mgr.h"
+#include "fight/view/stage/main_entity.h"
+
+namespace kavo::BrainView {
+
+std::shared_ptr<BattleEntity> MainBattleEntity(const CObject& thing) {
+    return std::dynamic_pointer_cast<BattleEntity>(MainEntityOf(thing));
+}
+
+void PlayAnima(const CObject& thing, int32_t animaId) {
+    if (const std::shared_ptr<BattleEntity> entity = MainBattleEntity(thing))
+        entity->PlayAnima(animaId, nullptr);
+}
+
+void PlaySound(int32_t soundCsvId) {
+    if (SoundMgr* sounds = SoundMgr::Instance())
+        sounds->PlaySound(soundCsvId, nullptr);
+}
+
+}  // namespace kavo::BrainView

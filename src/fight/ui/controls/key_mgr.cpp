@@ -1,0 +1,132 @@
+#include "fight/ui/controls/key_mgr.h"
+
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/skill_tables.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/sync/edit_client.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/view/views/c_view_object.h"
+#include "platform/canvas/input_field.h"
+#include "platform/engine/device.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/render/camera.h"
+
+namespace kavo {
+namespace {
+
+using engine::Input::GetKeyDown;
+using engine::Input::GetKeyUp;
+
+bool IsPhone() {
+    const engine::PlatformKind platform = engine::Device::Platform();
+    return platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhone;
+}
+
+/// The player is typing into the level editor's field.
+bool IsTyping() {
+    if (!EditClient::Instance())
+        return false;
+    const Ref<Node> selected = canvas::SelectedObject();
+    return selected && selected->GetComponent<canvas::InputField>();
+}
+
+engine::Key DigitKey(int32_t index) {
+    return engine::KeyOf(static_cast<char>('1' + index));
+}
+
+}  // namespace
+
+void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
+    if (IsPhone() || IsTyping())
+        return;
+    const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
+    if (!controls || !controls->IsShow())
+        return;
+    if (GetKeyDown(engine::Key::Space)) {
+        GameServerManager::Instance()->PauseOrResume(m_pause, false);
+        m_pause = !m_pause;
+    }
+    if (!ReadSkillKeys())
+        return;
+    if (engine::Input::GetMouseButtonDown(1)) {
+        GetDir();
+        m_newDir = glm::length(m_newDir) > 0 ? glm::normalize(m_newDir) : m_newDir;
+    }
+    if (!isKeyEnabled)
+        return;
+    const Vector2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+    if (axes != Vector2(0)) {
+        controls->OnMove(false, axes);
+        isMove = true;
+    } else if (isMove) {
+        controls->OnMove(true, axes);
+        isMove = false;
+    }
+}
+
+bool KeyMgr::ReadSkillKeys() {
+    const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    for (int32_t index = 0; index < kSkillKeys; ++index) {
+        if (GetKeyDown(DigitKey(index))) {
+            m_curIndex = index;
+            if (!master || master->GetSkillIdByIndex(index) == 0)
+                return false;
+            GetDir();
+            if (!master->IsSkillCDByIndex(index))
+                return false;
+            m_bDown = true;
+            controls->OnSkillEvent(index, eJoyStickEvent::Down, Vector2(m_newDir.x, m_newDir.y), false);
+        }
+        if (GetKeyUp(DigitKey(index))) {
+            if (!master || master->GetSkillIdByIndex(m_curIndex) == 0)
+                return false;
+            GetDir();
+            m_bDown = false;
+            controls->OnSkillEvent(index, eJoyStickEvent::Up, Vector2(m_newDir.x, m_newDir.y), false);
+        }
+    }
+    return true;
+}
+
+void KeyMgr::GetDir() {
+    Vector3 target(1, 1, 1);
+    if (const Ref<engine::Camera> camera = engine::Camera::Main())
+        if (const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()),
+                                                      engine::Physics::kUnlimited, ~0))
+            target = hit->m_point;
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    if (!master)
+        return;
+    const std::shared_ptr<CViewObject>& view = master->GetMtBase();
+    // Without a view the logic position stands in, at two logic units to the world unit.
+    const Vector3 p = view && !view->m_listMoveInfo.empty() ? view->GetPos(0) : master->GetPos().ToVector3(0) * 0.5f;
+    Vector3 d = target - p;
+    const int32_t skill = master->GetSkillIdByIndex(m_curIndex);
+    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
+    const auto* skills = tables ? tables->GetCsv<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg) : nullptr;
+    const KavoGame::SkillCsvInfo* row = skills ? skills->GetSkillInfo(skill) : nullptr;
+    const float reach = row ? static_cast<float>(row->MaxRange) * 0.5f : 0.0f;
+    if (glm::length(d) > reach && glm::length(d) > 0) {
+        target = p + glm::normalize(d) * (reach - kReachMargin);
+        d = target - p;
+    }
+    const Vector2 v = Vector2(d.x, d.z) / (reach != 0 ? reach : 1.0f);
+    m_skillId = skill;
+    m_newDir = Vector3(v.x, v.y, 0);
+}
+
+void KeyMgr::EnableKey(bool enable) {
+    if (enable == isKeyEnabled)
+        return;
+    if (!enable && isMove) {
+        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
+            controls->OnMove(true, Vector2(0));
+        isMove = false;
+    }
+    isKeyEnabled = enable;
+}
+
+}  // namespace kavo

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "fight/ai/brains/brain_fight.h"
+#include "fight/core/c_logic_mgr.h"
+
+namespace kavo::test {
+namespace {
+
+using KavoGame::Vector2d;
+namespace FixedMath = KavoGame::FixedMath;
+
+constexpr int32_t kArena = 1005;
+constexpr int32_t kRaider = 9002;
+constexpr int32_t kBoss = 9101;
+constexpr int32_t kSentry = 9004;
+constexpr int64_t kBait = 5;
+
+float Units(KavoGame::Fixed distance) {
+    return FixedMath::ToFloat(distance);
+}
+
+using MonsterBrain = BrainFight;
+
+TEST(AiStates, AreSharedByIdAndAChangeToTheCurrentStateIsRefused) {
+    EXPECT_EQ(CAiCreature().GetStateId(), AiState_Invalid) << "no registry, no state";
+    CLogicMgr::CreateInstance(false)->Init();
+    for (const EAiState state : {AiState_Idle, AiState_Combat, AiState_Approach, AiState_Patrol, AiState_Follow})
+        EXPECT_EQ(CLogicMgr::getAiState(state)->GetStateId(), state);
+
+    CAiCreature brain;
+    EXPECT_EQ(brain.GetStateId(), AiState_Idle);
+    EXPECT_TRUE(brain.ChangeState(AiState_Combat));
+    EXPECT_FALSE(brain.ChangeState(AiState_Combat));
+    EXPECT_EQ(brain.GetAiState(), CLogicMgr::getAiState(AiState_Combat)) << "one object serves every brain";
+    EXPECT_EQ(CAiState().Logic(nullptr, 1), false);
+    EXPECT_EQ(CAiState::ObjUseSkill(nullptr, 1, {}, {}, nullptr), SystemMessageKey::SYSMSG_ERROR);
+}
+
+TEST_F(MonsterBrain, LuredPastItsLeashItWalksHomeIgnoringEnemiesUntilItIsNearItsSpawn) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const Vector2d home = Vector2d::FromInts(100, 100);
+    bait->SetPos(Vector2d::FromInts(110, 100));
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, home);
+    const std::shared_ptr<CAiMonster> brain = raider->GetAiMonster();
+    ASSERT_TRUE(brain);
+
+    // The bait stays six units ahead of it, out of its skill's reach of four.
+    const auto lured = [&] {
+        if (raider->CheckState(DState::State_Revert))
+            return true;
+        bait->SetPos(raider->GetPos() + Vector2d::FromInts(6, 0));
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(lured, 600));
+    EXPECT_GT(Units(raider->GetPos().Distance(home)), 20.0f) << "past the leash of 20 units";
+    EXPECT_EQ(brain->GetCurEnemyId(), -1) << "the walk home drops the enemy";
+
+    // Within its reach on the way home, the bait is left alone.
+    bait->SetPos(Vector2d::FromInts(110, 101));
+    const int32_t health = bait->GetHP();
+    ASSERT_TRUE(StepUntil([&] { return !raider->CheckState(DState::State_Revert); }, 600));
+    EXPECT_LT(Units(raider->GetPos().Distance(home)), 3.0f);
+    EXPECT_EQ(bait->GetHP(), health);
+}
+
+TEST_F(MonsterBrain, ATeamMateWithoutEnemyJoinsWhenAnotherScansOne) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    CPlayerMgr::Get(kBait)->SetPos(Vector2d::FromInts(100, 100));
+    const std::shared_ptr<CMonster> scout = Monster(*scene, kRaider, Vector2d::FromInts(110, 100));
+    // Forty units away: beyond its own scan of twelve.
+    const std::shared_ptr<CMonster> mate = Monster(*scene, kRaider, Vector2d::FromInts(140, 100));
+    Steps(3);
+    EXPECT_EQ(scout->GetAiMonster()->GetCurEnemyId(), kBait);
+    EXPECT_EQ(mate->TeamTauntTargetId, kBait) << "the scan is shared with the team";
+    EXPECT_EQ(mate->GetAiMonster()->GetCurEnemyId(), kBait);
+    EXPECT_EQ(mate->GetAiMonster()->GetCurEnemyType(), EThingType::THINGCLASS_ACTOR);
+    EXPECT_EQ(mate->GetAiMonster()->GetStateId(), AiState_Approach);
+    Steps(30);
+    EXPECT_LT(Units(mate->GetPos().x), 138.0f) << "it runs at the shared enemy";
+}
+
+TEST_F(MonsterBrain, APatrolReportsEachPointIgnoresEnemiesOnTheWayAndThenHuntsThem) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    // Within its scan of twelve from the route's second point on, and six units from its end.
+    CPlayerMgr::Get(kBait)->SetPos(Vector2d::FromInts(74, 66));
+    const std::shared_ptr<CMonster> sentry = Monster(*scene, kSentry, Vector2d::FromInts(60, 60));
+    std::vector<std::pair<int32_t, int32_t>> reached;
+    int32_t ended = 0;
+    sentry->RegisterPatrolPosEvent([&](int32_t id, int32_t index) { reached.emplace_back(id, index); });
+    sentry->RegisterPatrolEndEvent([&](int32_t, int32_t index) { ended = index; });
+    const CAiMonster& brain = *sentry->GetAiMonster();
+
+    bool distracted = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            distracted |= brain.GetCurEnemyId() != -1;
+            return ended != 0;
+        },
+        900));
+    EXPECT_EQ(reached, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {2, 2}, {2, 3}}));
+    EXPECT_EQ(ended, 3);
+    EXPECT_FALSE(distracted) << "the route comes first";
+    EXPECT_LE(Units(sentry->GetPos().Distance(Vector2d::FromInts(70, 70))), 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return brain.GetCurEnemyId() == kBait; }, 5));
+    EXPECT_EQ(brain.GetStateId(), AiState_Approach);
+}
+
+TEST_F(MonsterBrain, ARagingBossRepeatsItsRageSkillAndAboveTheThresholdCastsItsSequenceInOrder) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, bait->GetPos() + Vector2d::FromInts(2, 0));
+    CAiMonster& brain = *boss->GetAiMonster();
+    ASSERT_EQ(brain._fixedSkillSeq, (std::vector<int32_t>{91011, 91012}));
+
+    std::vector<int32_t> chosen;
+    for (int32_t i = 0; i < 3; ++i)
+        chosen.push_back(brain.SelectSkill(*bait));
+    EXPECT_EQ(chosen, (std::vector<int32_t>{91011, 91012, 91011})) << "wrapping round";
+    // Rage below 30 % of its health: the rage skill, each time it is chosen.
+    boss->SetHp(1000);
+    EXPECT_EQ(brain.SelectSkill(*bait), 91013);
+    EXPECT_EQ(brain.SelectSkill(*bait), 91013);
+    EXPECT_EQ(brain._skillSeqIndex, 1) << "the sequence waits";
+
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, bait->GetPos() + Vector2d::FromInts(30, 0));
+    EXPECT_EQ(raider->GetAiMonster()->ChangeSkillFromDistance(*bait), 3101) << "out of reach: the list's first";
+    EXPECT_EQ(brain.ChangeSkillFromDistance(*bait), -1) << "a skill without a row ends the walk";
+}
+
+}  // namespace
+}  // namespace kavo::test
