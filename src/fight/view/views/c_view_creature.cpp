@@ -3,11 +3,11 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/ui/controls/battle_control_module.h"
-#include "fight/view/views/c_thing_head.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/views/c_thing_head.h"
 #include "fight/view/views/c_view_drop_coins.h"
 #include "fight/view/views/c_view_object_mgr.h"
 
