@@ -4,6 +4,7 @@
 
 #include "app/qz_util/device.h"
 #include "base/files.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/fsp_manager.h"
@@ -97,7 +98,10 @@ void Client::OnUpdate() {
 }
 
 void Client::OnLateUpdate() {
-    GameClientMgr::Instance()->LateUpdate(engine::Time::GameTime(), engine::Time::DeltaTime());
+    const float time = engine::Time::GameTime();
+    const float delta = engine::Time::DeltaTime();
+    GameClientMgr::Instance()->LateUpdate(time, delta);
+    CTeamMgr::Update(time, delta);
 }
 
 void Client::OnFixedUpdate() {

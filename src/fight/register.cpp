@@ -1,5 +1,6 @@
 #include "fight/ui/controls/register.h"
 
+#include "fight/ai/slg/slg_bindings.h"
 #include "fight/client.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
@@ -65,6 +66,7 @@ void RegisterFight(script::Module& lua) {
     BindFightCore(lua);
     BindFightView(lua);
     BindFightStage(lua);
+    BindTroopBattle(lua);
 }
 
 }  // namespace kavo

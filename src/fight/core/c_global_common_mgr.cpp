@@ -4,6 +4,7 @@
 
 #include "app/audio/sound_manager.h"
 #include "base/number_format.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/text_tables.h"
@@ -143,6 +144,7 @@ void SwitchGameScene(bool isSLG, int32_t /*lastMapId*/) {
 
 void OnReload() {
     ForceLeaveMapDestroy(false, false);
+    CTeamMgr::UnInitStatics();
     if (CameraMgr* cameras = CameraMgr::Instance()) {
         cameras->SwitchCamera(true);
         cameras->SetAudioListenerEnable(false);

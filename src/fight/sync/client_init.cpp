@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/log/log_manager.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/resource_factory.h"
+#include "fight/config/resources/globle_config.h"
 #include "fight/config/resources/res_info.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -19,6 +22,10 @@
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/frame/text_utility.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/stage/timeline_manager.h"
 
 namespace kavo {
 namespace {
@@ -27,6 +34,7 @@ constexpr int32_t kFallbackOcc = 3;
 constexpr int32_t kSubLevelFrom = 10001;
 constexpr int32_t kTutorialMapId = 3;
 constexpr float kCsvTarget = 0.4f;
+constexpr int32_t kLoadingLabelId = 1043;
 
 KavoGame::HeroCsvData* HeroRow(int32_t id) {
     const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
@@ -37,6 +45,23 @@ KavoGame::HeroCsvData* HeroRow(int32_t id) {
 int32_t DefaultStage() {
     const Ref<Client> host = Client::Inst();
     return host ? host->m_DefaultStageId : 1;
+}
+
+/// The host's loading screen, when the scene has one.
+Ref<UIPanelResInit> LoadingPanel() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host->m_uiResInit : nullptr;
+}
+
+void ShowLoading(float progress, std::string text) {
+    if (const Ref<UIPanelResInit> panel = LoadingPanel()) {
+        panel->SetProgress(progress);
+        panel->SetText(std::move(text));
+    }
+}
+
+std::string Percent(float share) {
+    return std::to_string(static_cast<int32_t>(std::floor(share * 100)));
 }
 
 /// The account's actor id: nothing in this client sets it, so it is 0, a real uid.
@@ -62,6 +87,7 @@ KavoGame::GameParam SinglePlayerParam(int32_t mapId, uint8_t difficulty) {
 
 void ClientInit::InitListener() {
     UtilFGNotifyLua::InitListener();
+    CTeamMgr::InitListener();
     FGDocmData::Init();
 }
 
@@ -72,8 +98,11 @@ ClientInit::~ClientInit() {
 }
 
 bool ClientInit::Init() {
+    LogManager::Init();
     GameServerManager::Instance()->InitServerLogic();
     GameClientMgr::Instance()->InitClientLogic();
+    if (const Ref<UIPanelResInit> panel = LoadingPanel())
+        panel->SetText("更新资源");
     FG_EventSystemMgr* bus = FG_EventSystemMgr::Instance();
     bus->AddListener(FG_GameEvent::StartGame, {this, &ClientInit::StartGame});
     bus->AddListener(FG_GameEvent::StartArchive, {this, &ClientInit::OnStartGameArchive});
@@ -84,6 +113,13 @@ bool ClientInit::Init() {
 void ClientInit::InitBaseConfig() {
     isFirstLoading = true;
     KavoGame::Debuger::LogInfo("ClientInit", "开始初始化配置");
+    // From here on a fetched bundle is opened and its loaded step runs, which is what fills the resource table.
+    KavoGame::GlobleConfig::m_gameState = KavoGame::eGameState::Game;
+    KavoGame::GlobleConfig::m_downLoadType = KavoGame::eDownLoadType::None;
+    m_manifestInfo = std::make_shared<KavoGame::ResInfo>();
+    m_manifestInfo->strName = m_manifestInfo->strUrl = KavoGame::ExportDefine::m_prefix;
+    m_manifestInfo->iType = "mainInfo";
+    m_manifestInfo->m_bDepend = false;
     OnManifestLoaded();
     m_strCurInfo = "Loading data：";
     SetTargetPrecent(0.2f);
@@ -113,12 +149,16 @@ void ClientInit::OnResInfoLoaded(const KavoGame::ResourcePtr& res) {
     Request("config/allcsvinfo", "allcsvinfo", "csvInfo", &ClientInit::OnCsvInfoLoaded);
 }
 
-// The fight UI registers no first panels, so their loading is done at once.
 void ClientInit::OnCsvInfoLoaded(const KavoGame::ResourcePtr& res) {
     ResourceFactory::CreateInstance(false)->UnLoadResource(res, true);
     m_strCurInfo = "Loading data：";
     SetTargetPrecent(kCsvTarget);
-    OnInitFristUIEnd(0, 0);
+    const std::weak_ptr<ClientInit*> self = m_self;
+    LayoutMgr::CreateInstance(true)->OnLoadFristUI([self](int32_t cur, int32_t max) {
+        if (const auto alive = self.lock())
+            (*alive)->OnInitFristUIEnd(cur, max);
+    });
+    TimelineManager::CreateInstance(true)->PreloadSubtitlePanel();
 }
 
 void ClientInit::OnInitFristUIEnd(int32_t cur, int32_t max) {
@@ -144,10 +184,13 @@ bool ClientInit::Update(float /*fTime*/, float fElsp) {
         if (curPercent < loaded)
             curPercent += fElsp * (loaded - curPercent) * 3;
         curPercent = std::min(curPercent, 1.0f);
+        ShowLoading(curPercent, KavoGame::TextUtility::Format("{0}: {1}%", LoadingString(), Percent(curPercent)));
         return true;
     }
     passTime = std::min(passTime + fElsp, delayTime);
     curPercent = passTime * targetPercent + lastPercent * (delayTime - passTime);
+    if (!isFirstPreload)
+        ShowLoading(curPercent, m_strCurInfo + Percent(curPercent) + "%");
     if (curPercent >= 1)
         OnLoadingEnd();
     return true;
@@ -175,6 +218,12 @@ void ClientInit::StartGame(const Value& param) {
     const int32_t stage = has_sub_level ? request.m_sceneId / 100 : request.m_sceneId;
     const int32_t sub_level = has_sub_level ? request.m_sceneId % 100 : 1;
     curPercent = 0;
+    if (const Ref<UIPanelResInit> panel = stage != kTutorialMapId ? LoadingPanel() : nullptr) {
+        panel->SetMapId(stage);
+        panel->ShowPanel(true);
+        panel->SetProgress(0);
+        panel->SetText("Loading data: 0%");
+    }
 
     auto start = KavoGame::FspPlayerData::CreateMessage();
     KavoGame::PVPStartParam& param_out = start->startParam;
@@ -236,6 +285,17 @@ void ClientInit::StartLoadRes(int32_t mapId) {
     start->startParam.m_isTutorial = true;
     start->startParam.gameParam = SinglePlayerParam(mapId, 1);
     start->OnRecv();
+}
+
+void ClientInit::OnPreloadEnd() {
+    ShowLoading(1, KavoGame::TextUtility::Format("{0}: 100%", LoadingString()));
+}
+
+std::string ClientInit::LoadingString() {
+    const Ref<Client> host = Client::Inst();
+    if (host && host->isFightScene)
+        return {};
+    return FGDocmData::GetLabel("doc_fightgame", "content", kLoadingLabelId);
 }
 
 int32_t ClientInit::GetValidOcc(int32_t occ) {

@@ -14,7 +14,9 @@ namespace kavo {
 
 namespace KavoGame {
 class Resource;
-}
+struct ResInfo;
+using ResInfoPtr = std::shared_ptr<ResInfo>;
+}  // namespace KavoGame
 
 /// One hero of a start request.
 struct StartHeroPara {
@@ -75,8 +77,10 @@ public:
     /// A fight with a map and no players.
     void StartLoadRes(int32_t mapId);
     static int32_t GetValidOcc(int32_t occ);
-    void OnPreloadEnd() {}
-    std::string LoadingString() const { return {}; }
+    /// The fight UI's note that the game has started: the loading screen reads full.
+    void OnPreloadEnd();
+    /// The label before the percentage while a stage loads; empty in the fight's own scene and without scripts.
+    static std::string LoadingString();
 
     std::string m_strCurInfo;
     int32_t m_maxItemNum = 0;
@@ -94,6 +98,8 @@ private:
     void Request(const char* url, const char* name, const char* type, Step step);
 
     std::function<void()> m_next;
+    /// The platform's manifest, described but never asked for: nothing supplies dependency bundles yet.
+    KavoGame::ResInfoPtr m_manifestInfo;
     /// Completions of loads that outlive this sequence find it gone.
     std::shared_ptr<ClientInit*> m_self = std::make_shared<ClientInit*>(this);
 };

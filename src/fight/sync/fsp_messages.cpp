@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/config/resources/loading_moudle.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
@@ -15,7 +16,9 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/sync/room_module.h"
 #include "fight/sync/stat.h"
+#include "fight/ui/frame/layout_mgr.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -183,8 +186,11 @@ void FspPlayerLoadingProcess::InitMasterMsg() {
     m_Process = SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
 }
 
-// The fight UI has no loading module, so the progress reaches no panel.
 bool FspPlayerLoadingProcess::OnRecv() {
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto loading =
+                std::dynamic_pointer_cast<LoadingMoudle>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelLoading)))
+            loading->SetSilderProcess(0, m_Process);
     return true;
 }
 
@@ -335,6 +341,10 @@ bool FspGameCreateRoom::FromByte(JGameStream& stream) {
 
 // The fight UI has no room module to show the number in.
 bool FspGameCreateRoom::OnRecv() {
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto room =
+                std::dynamic_pointer_cast<RoomModule>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelRoom)))
+            room->SetRoomId(std::to_string(m_roomId));
     return true;
 }
 

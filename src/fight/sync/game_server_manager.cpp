@@ -2,6 +2,7 @@
 
 #include "base/logic/custom_math.h"
 #include "base/number_format.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
@@ -172,6 +173,7 @@ void GameServerManager::EnterFrame(int32_t frameIndex) {
         return;
     CFrameTimeMgr::CreateInstance(true)->Advance();
     CMapMgr::EnterFrame(frameIndex);
+    CTeamMgr::EnterFrame(frameIndex);
 }
 
 void GameServerManager::AddServerFrameMsg(const KavoGame::NetMessagePtr& msg) {

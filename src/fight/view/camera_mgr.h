@@ -72,6 +72,8 @@ public:
     /// True for the world map, false for the fight.
     void SwitchCamera(bool isslg);
     void OnOverlayCameraChanged();
+    /// Empty when the scene has none.
+    const Ref<engine::Camera>& GetFightCamera() const { return m_cam; }
     /// Puts the fight UI camera over `baseCamera`; the second camera is not used.
     void AddOverlyCameraToCamera(const Ref<engine::Camera>& baseCamera, const Ref<engine::Camera>& UICamera);
     void AddUIOverlyCameraToCamera(const Ref<engine::Camera>& baseCamera);

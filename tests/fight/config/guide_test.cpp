@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "app/util_user_data.h"
+#include "base/settings.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/guide/guide_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/fight_tables_support.h"
+#include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/preferences.h"
+#include "services/services_test.h"
 
 namespace kavo::test {
 namespace {
@@ -35,6 +41,7 @@ protected:
         GameServerManager::Instance()->Start(fight);
         m_guides = GuideMgr::CreateInstance(false);
         m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
+        settings::Set("sdk.record_file", (m_data / "calls.jsonl").string());
     }
 
     GuideMgr* m_guides = nullptr;
@@ -61,9 +68,13 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
     // No third guide, and a new fight starts the count over.
     m_guides->CheckShowSkillGuide(31);
     EXPECT_FALSE(logic.IsPause());
-    m_guides->OnStartGame(3);
+    m_guides->Init();
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(3, std::nullopt)));
     m_guides->CheckShowSkillGuide(31);
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
+    EXPECT_THAT(
+        RecordedCalls(m_data / "calls.jsonl", "attribution"),
+        testing::ElementsAre(testing::HasSubstr("[RPG_RELEASE_ENERGY]"), testing::HasSubstr("[RPG_ENERGY_FULL_2]")));
 }
 
 TEST_F(Guides, ShowTheLastForcedGuideRequestedBeforeTheViewArrivedWithItsTip) {
@@ -80,6 +91,35 @@ TEST_F(Guides, ShowTheLastForcedGuideRequestedBeforeTheViewArrivedWithItsTip) {
     EXPECT_EQ(second, 1);
     m_guides->ShowForceGuide(0, 0, 0, "", {});
     EXPECT_FALSE(view->Find("PosRoot/Tips")->ActiveSelf());
+}
+
+TEST_F(Guides, ATimelineGuideTappedBeforeItsTimeClosesOnceAndMarksItsTutorialStep) {
+    AddFightBundle({.nResID = 201, .strUrl = "ui/guide_tap", .strName = "guide_tap", .iType = "panelInfo"},
+                   "guide_tap.node.json", R"({"name": "guide_tap", "components": [{"type": "Animator"}], "children": [
+                       {"name": "PosRoot", "components": [{"type": "RectTransform"}]},
+                       {"name": "ClickEventNode", "components": [{"type": "RectTransform"}]},
+                       {"name": "TempFuncRoot"}]})");
+    Ready();
+    LoadTables({{eAC_CsvGuideCfg, "Index,DestroyTime\n0,1\nint,int\n201,1000\n"}});
+    std::vector<int32_t> events;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::TimelineEvent,
+                                               [&](const Value& id) { events.push_back(id.To<int32_t>()); });
+    m_guides->ShowGuideBtn(201, 50, 60, 1006, 3);
+    ASSERT_TRUE(TickUntil([&] { return static_cast<bool>(m_guides->GetGuideView()); }));
+    const Ref<Node> view = m_guides->GetGuideView();
+    EXPECT_EQ(view->Find("PosRoot")->GetComponent<canvas::RectTransform>()->AnchoredPosition(), Vector2(50, 60));
+    EXPECT_FALSE(view->Find("TempFuncRoot")->ActiveSelf()) << "shown in test mode only";
+
+    view->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
+    EXPECT_EQ(events, std::vector<int32_t>{1003});
+    EXPECT_FALSE(m_guides->GetGuideView());
+    for (int step = 0; step < 200; ++step)
+        CFrameTimeMgr::Instance()->Advance();
+    EXPECT_EQ(events, std::vector<int32_t>{1003}) << "the time-out was taken back";
+    Step();
+    EXPECT_FALSE(view) << "the view goes five seconds after the tap";
+    EXPECT_THAT(RecordedCalls(m_data / "calls.jsonl", "attribution"),
+                testing::ElementsAre(testing::HasSubstr("[NewHandTrack][DESTROY_BAR_CLICK_BAR]")));
 }
 
 class Archive : public GameTest {};

@@ -42,7 +42,7 @@ TEST(ThingManager, FindsThingsByKindAndUidWherePlayersComeFirst) {
 
 TEST(ThingManager, ACleanUpDestroysTheFightsThingsButKeepsTheTroops) {
     auto player = std::make_shared<Counted<CPlayer>>(1);
-    auto troop = std::make_shared<Counted<CSlgCreature>>(1);
+    auto troop = std::make_shared<Counted<CSlgCreature>>(std::weak_ptr<CTeam>(), 1, 1, SlgCreatureType::Fighter);
     CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, 1, player);
     CThingMgr::AddThing(EThingType::THINGCLASS_SLGCREATURE, 1, troop);
     CThingMgr::RemoveThing(EThingType::THINGCLASS_SLGCREATURE, 1);

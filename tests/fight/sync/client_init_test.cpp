@@ -5,6 +5,7 @@
 #include "fight/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
 
@@ -58,6 +59,35 @@ TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
         EXPECT_EQ(Started().randSeed, 1);
     }
     EXPECT_THROW(FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, 5), Error);
+}
+
+TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
+    Build(R"({"name": "panel_init", "children": [{"name": "panel", "children": [
+        {"name": "dynamic", "children": [{"name": "bottom", "children": [
+            {"name": "slider", "components": [{"type": "CanvasSlider"}]},
+            {"name": "text_pct", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]}]})");
+    Client& host = Host(false);
+    host.Init();
+    const Ref<UIPanelResInit> panel = host.m_uiResInit;
+    const auto text = [&] { return panel->m_text->GetText(); };
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    EXPECT_EQ(text(), "更新资源") << "the first loading shows no progress";
+
+    const auto start = [](int32_t sceneId) {
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                     Value::From(StartGamePara(sceneId, std::nullopt)));
+    };
+    start(3);
+    EXPECT_FALSE(panel->IsShow()) << "the tutorial stage loads without it";
+    start(5);
+    EXPECT_TRUE(panel->IsShow());
+    EXPECT_EQ(panel->curMapId, 5);
+    EXPECT_EQ(text(), "Loading data: 0%");
+    Step();
+    EXPECT_EQ(text(), ": 0%") << "the stage's own progress, after a label that needs the scripts";
+    host.GameInit()->OnPreloadEnd();
+    EXPECT_EQ(text(), ": 100%");
+    EXPECT_FLOAT_EQ(panel->m_slider->GetValue(), 1);
 }
 
 }  // namespace

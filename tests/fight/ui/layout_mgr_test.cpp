@@ -4,7 +4,10 @@
 
 #include "fight/client.h"
 #include "fight/config/resources/fight_assets_fixture.h"
+#include "fight/core/c_map.h"
+#include "fight/fight_tables_support.h"
 #include "fight/sync/client_init.h"
+#include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/widget.h"
 #include "platform/canvas/rect_transform.h"
@@ -149,6 +152,34 @@ TEST_F(FightPanels, AGameOverClosesThePanelsAndTellsTheScriptsTheResult) {
     layout.OnGameOverEvent({});
     layout.OnGameOverEvent(Value(false));
     EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed", "user:action_rpg_failed"}));
+}
+
+TEST_F(FightPanels, Map5EndsOnADialogueThatLeadsToTheNewHeroWhileOtherMapsAreLeftAtOnce) {
+    AddPanel(eLM_PanelGetHero);
+    LayoutMgr& layout = Start();
+    const auto start = [](int32_t map) {
+        std::string maps(kMaps);
+        maps.replace(maps.rfind("\n1,1,stage"), 11, "\n" + std::to_string(map) + ",1,stage");
+        LoadTables({{KavoGame::eAC_CsvMapCfg, maps},
+                    {KavoGame::eAC_CsvSceneCfg, kScenes},
+                    {KavoGame::eAC_CsvChatCfg,
+                     "Index,a,b,c,d,e,f,g,h,i,j,k,l,m,n\n0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
+                     "int,int,int,string,int,int,int,string,int,int,int,int,int,int,int\n"
+                     "125,0,0,,0,0,0,,0,-1,0,0,0,0,0\n"}});
+        KavoGame::PVPStartParam param;
+        param.gameParam.mapId = map;
+        GameServerManager::Instance()->InitServerLogic();
+        GameServerManager::Instance()->Start(param);
+    };
+    start(5);
+    layout.OnFightGameEnd();
+    EXPECT_TRUE(CMapMgr::GetMainScene()) << "map 5 is not left yet";
+    // Without its panel the line closes at once, and its close opens the new hero.
+    EXPECT_EQ(layout.GetLogicModule(eLM_PanelGetHero)->Status(), WidgetStatus::PrefabLoading);
+
+    start(1);
+    layout.OnFightGameEnd();
+    EXPECT_FALSE(CMapMgr::GetMainScene());
 }
 
 }  // namespace

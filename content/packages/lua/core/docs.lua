@@ -7,11 +7,14 @@ local Docs = {
         [1002] = { content = "The boss is coming" },
         [1006] = { content = "A new hero joins you" },
         [1007] = { content = "Tap to continue" },
+        [1043] = { content = "Loading" },
         [1044] = { content = "Auto" },
         [1045] = { content = "Manual" },
         [1046] = { content = "Auto fight opens at castle level STRING0" },
         [1047] = { content = "Auto fight on" },
         [1048] = { content = "Auto fight off" },
+        [1125] = { content = "Nova" },
+        [1126] = { content = "That was the last of them. Someone outside has been waiting to meet you." },
     },
 }
 

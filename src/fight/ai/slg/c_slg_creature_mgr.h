@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "fight/ai/slg/c_slg_creature.h"
@@ -7,17 +8,20 @@
 
 namespace kavo {
 
-/// The creatures of the troop battles; they outlive a fight's clean-up.
+/// The troop creatures by uid. They outlive a fight's clean-up; a team that goes drops its own.
 class CSlgCreatureMgr {
 public:
-    static ThingTable<CSlgCreature>& Table() {
-        static ThingTable<CSlgCreature> table;
-        return table;
+    static ThingTable<CSlgCreature>& Table();
+    /// The first creature filed under a uid stays.
+    static void Add(int64_t uId, std::shared_ptr<CSlgCreature> monster) {
+        if (!Get(uId))
+            Table().Add(uId, std::move(monster));
     }
-    static void Add(int64_t uid, std::shared_ptr<CSlgCreature> thing) { Table().Add(uid, std::move(thing)); }
-    static bool Remove(int64_t uid) { return Table().Remove(uid); }
-    static std::shared_ptr<CSlgCreature> Get(int64_t uid) { return Table().Get(uid); }
-    static void Clear() { Table().Clear(); }
+    static std::shared_ptr<CSlgCreature> Get(int64_t uId) { return Table().Get(uId); }
+    /// Ends the creature's view and forgets it.
+    static bool Remove(int64_t uId) { return Table().Remove(uId); }
+    /// Forgets every creature without ending anything, as a restart leaves the table of a fresh start.
+    static void Reset();
 };
 
 }  // namespace kavo

@@ -10,6 +10,10 @@
 #include "fight/sync/singleton.h"
 #include "platform/engine/maths.h"
 
+namespace kavo::engine {
+class Animator;
+}
+
 namespace kavo {
 namespace KavoGame {
 struct SkillGuideCsvData;
@@ -29,6 +33,9 @@ public:
 
     void ShowGuideBtn(int32_t resId, float x, float y, int32_t timelineId, int32_t timelineEventId);
     void OnClickGuide();
+    /// The tutorial steps that a cut-scene's guide marks when it shows, and when it is tapped or times out.
+    void StatShowGuide() const;
+    void StatClickGuide() const;
 
     /// A request before the view has arrived is shown when it arrives; a later request replaces an earlier one.
     void ShowForceGuide(float x, float y, float z, std::string tips, std::function<void()> callback);
@@ -54,8 +61,11 @@ private:
     void SetForceGuideInfo();
     static Ref<Node> GuideRoot();
 
+    void StatSkillGuide() const;
+
     KavoGame::ResourcePtr curGuideRes;
     Ref<Node> GuideView;
+    Ref<engine::Animator> GuideAinmator;
     Vector2 GuideWorldPos{0};
     int32_t _curResId = 0;
     int32_t _curTimelineId = 0;

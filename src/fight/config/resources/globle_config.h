@@ -7,7 +7,7 @@ namespace kavo::KavoGame {
 
 enum class eLogicState : int32_t { Login = 0, Main = 1, Battle = 2 };
 /// How a fetched bundle is treated: before the fight starts only its bytes are kept.
-enum class eGameState : int32_t { eGameState_First = 0, eGameState_Update = 1, eGameState_Game = 2 };
+enum class eGameState : int32_t { First = 0, Update = 1, Game = 2 };
 /// Where a resource's full location points.
 enum class eDownLoadType : int32_t { None = 0, WWW = 1, StreamingAssetsPath = 2, PersistentDataPath = 3 };
 
@@ -15,10 +15,19 @@ enum class eDownLoadType : int32_t { None = 0, WWW = 1, StreamingAssetsPath = 2,
 /// Linux takes Android's paths, which is what the platform reports itself as.
 namespace GlobleConfig {
 
+/// The phones' asset locations, made from the engine's folders at their first use and then kept.
+struct PlatformPaths {
+    std::string s_androidStreamingAssetsPath;
+    std::string s_androidPersistentDataPath;
+    std::string s_iosStreamingAssetsPath;
+    std::string s_iosPersistentDataPath;
+};
+const PlatformPaths& Paths();
+
 inline std::string s_frameServerIP;
 inline int32_t s_frameServerPort = 6001;
 inline eLogicState m_logicState = eLogicState::Login;
-inline eGameState m_gameState = eGameState::eGameState_Update;
+inline eGameState m_gameState = eGameState::Update;
 inline eDownLoadType m_downLoadType = eDownLoadType::StreamingAssetsPath;
 inline std::string s_fileServerIP;
 inline std::string s_fileServerPort;

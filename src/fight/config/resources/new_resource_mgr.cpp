@@ -162,7 +162,7 @@ void NewResourceMgr::Update(float /*fTime*/, float fDTime) {
     if (!m_DelayNotifyDownLoaded.empty()) {
         const ResourcePtr res = m_DelayNotifyDownLoaded.front();
         m_DelayNotifyDownLoaded.pop_front();
-        if (GlobleConfig::m_gameState == eGameState::eGameState_Game) {
+        if (GlobleConfig::m_gameState == eGameState::Game) {
             try {
                 res->OnLoadedLogic();
             } catch (const Error& error) {

@@ -49,7 +49,7 @@ Resource::Resource(ResInfoPtr entry) : m_resInfo(std::move(entry)), m_fullUrl(Fu
 bool Resource::SetResource(const std::optional<Bytes>& handler) {
     if (!handler)
         return false;
-    if (GlobleConfig::m_gameState == eGameState::eGameState_Game)
+    if (GlobleConfig::m_gameState == eGameState::Game)
         m_assertBundle = engine::Bundle::LoadFromMemory(*handler, m_resInfo->strName);
     else
         m_wwwByte = handler;
@@ -128,7 +128,7 @@ bool Resource::SaveToDisk() {
 
 bool ManifestResource::SetResource(const std::optional<Bytes>& handler) {
     const bool taken = Resource::SetResource(handler);
-    if (taken && GlobleConfig::m_gameState == eGameState::eGameState_Update)
+    if (taken && GlobleConfig::m_gameState == eGameState::Update)
         m_assertBundle = engine::Bundle::LoadFromMemory(*handler, m_resInfo->strName);
     return taken;
 }

@@ -1,16 +1,23 @@
 #include "fight/ui/frame/layout_mgr.h"
 
+#include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
+#include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
+#include "fight/sync/client_init.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/sync/stat.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/widget.h"
 #include "fight/ui/hud/head_module.h"
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/ui/panels/get_hero_module.h"
 #include "fight/ui/panels/mask_module.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/ui/slg/slg_module.h"
 #include "fight/view/camera_mgr.h"
 #include "platform/canvas/text.h"
@@ -21,6 +28,7 @@ namespace {
 
 constexpr int32_t kEventKindModulo = 100000;
 constexpr int32_t kCloseAllEventKind = 10;
+constexpr int32_t kMap5EndChatId = 125;
 
 }  // namespace
 
@@ -94,6 +102,10 @@ void LayoutMgr::OnLoadFristUI(std::function<void(int32_t, int32_t)> loaded) {
         widget->m_OnOpenCallBack = report;
         widget->m_OnLoadFailCallBack = report;
         widget->SetVisible(true);
+        // A panel that failed at an earlier start-up reports nothing more when it is opened.
+        if (widget->Status() == WidgetStatus::LoadFinish && !widget->m_View)
+            if (const std::function<void()> failed = std::exchange(widget->m_OnLoadFailCallBack, nullptr))
+                failed();
     }
 }
 
@@ -105,6 +117,12 @@ void LayoutMgr::OnReload() {
 
 void LayoutMgr::OnStartGame() {
     CameraMgr::CreateInstance(true)->SwitchCamera(false);
+    if (const Ref<Client> host = Client::Inst()) {
+        if (ClientInit* loading = host->GameInit())
+            loading->OnPreloadEnd();
+        if (host->m_uiResInit)
+            host->m_uiResInit->ShowPanel(false);
+    }
     // The single-player fight waits for the player's tap on the tips to begin.
     OpenPanel(LogicModuleIndex::eLM_PanelRotateTip);
     ClosePanel(LogicModuleIndex::eLM_PanelJoyStick);
@@ -136,20 +154,41 @@ void LayoutMgr::OnCommonEvent(const Value& obj) {
     CloseAllWidget(LogicModuleIndex::eLM_None);
 }
 
+int32_t LayoutMgr::MapId() {
+    const std::shared_ptr<GameServerContext>& context = GameServerManager::Instance()->Context();
+    return context ? context->param.mapId : 0;
+}
+
 void LayoutMgr::OnFightGameEnd() {
-    if (s_mapId == 5) {
+    const int32_t map = MapId();
+    if (map == 5) {
         OnMap5FightOver();
         return;
     }
-    if (s_mapId == 6)
+    CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
+    if (map == 6)
         OnMap6FightOver();
 }
 
-void LayoutMgr::OnMap5FightOver() {}
+void LayoutMgr::OnMap5FightOver() {
+    GameArchiveMgr::CreateInstance(false)->SetArchiveNode(GameArchiveNode::EnterSLG2);
+    ChatMgr::CreateInstance(true)->ShowChat(kMap5EndChatId, [] {
+        KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::RPG2_BOSS_TALKING_1);
+        LayoutMgr::CreateInstance(true)->OpenPanel(LogicModuleIndex::eLM_PanelGetHero);
+    });
+}
 
-void LayoutMgr::OnMap6FightOver() {}
+void LayoutMgr::OnMap6FightOver() {
+    if (const Ref<Client> host = Client::Inst())
+        host->StatMotorPassEvent();
+}
 
-void LayoutMgr::OnMap5GetHero() {}
+void LayoutMgr::OnMap5GetHero() {
+    if (MapId() == 5)
+        CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
+    if (UtilFGNotifyLua::FgCheckPointId == 5)
+        UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, "171");
+}
 
 void LayoutMgr::OnGameFinish() {
     ClosePanel(LogicModuleIndex::eLM_PanelHead);

@@ -58,7 +58,7 @@ public:
     static void ReplaceFontByLocal(const Ref<Node>& /*gameObj*/) {}
 
     /// The map of the running fight; 0 before one.
-    static inline int32_t s_mapId = 0;
+    static int32_t MapId();
 
 private:
     OrderedMap<LogicModuleIndex, WidgetPtr> m_dicGameAllPanel;

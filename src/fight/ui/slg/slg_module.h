@@ -3,18 +3,22 @@
 #include <memory>
 
 #include "fight/ui/frame/widget.h"
+#include "fight/ui/slg/ui_panel_slg.h"
 
 namespace kavo {
 
-/// The view of the troop battles' overlay on the strategy map.
-class UIPanelSlg : public UIBase {};
-
-/// The SLG overlay's module; its panel stands at the top of the scene.
-class SlgModule final : public KavoGame::ViewModule<UIPanelSlg> {
+/// The SLG overlay's module; its panel stands at the top of the scene with a camera of its own.
+class SlgModule final : public KavoGame::Widget {
 public:
-    SlgModule() : ViewModule(LogicModuleIndex::eLM_PanelSlg) {}
+    SlgModule() : Widget(LogicModuleIndex::eLM_PanelSlg) {}
     static std::shared_ptr<KavoGame::Widget> CreateSlgModule() { return std::make_shared<SlgModule>(); }
+
+    void Init() override { mUiSlg = GetUI<UIPanelSlg>(); }
     Ref<Node> GetRoot() const override { return {}; }
+    /// Empty until the panel has arrived.
+    const Ref<UIPanelSlg>& SlgUI() const { return mUiSlg; }
+
+    Ref<UIPanelSlg> mUiSlg;
 };
 
 }  // namespace kavo

@@ -34,6 +34,9 @@ void NewEntity::StartLoad() {
     } else {
         m_res = factory.LoadResource(m_entityInfo->m_strName, loaded);
     }
+    // Id 0 names nothing, and its load never answers.
+    if (!m_res)
+        m_bNeedLoadResource = false;
 }
 
 void NewEntity::ReleaseResource() {
@@ -45,8 +48,8 @@ void NewEntity::ReleaseResource() {
 void NewEntity::ResourceLoaded(const KavoGame::ResourcePtr& res) {
     const NewEntityPtr keepAlive = std::move(m_keepAlive);
     if (!res) {
-        // A load that failed never makes the entity ready, but it is over: a later destruction need not wait for
-        // it. One already asked to go gives its reference back.
+        // A load that failed never makes the entity ready, but it is over: a later destruction has nothing to wait
+        // for. One already asked to go gives its reference back.
         m_bNeedLoadResource = false;
         if (std::exchange(m_LoadingDestory, false))
             ReleaseResource();

@@ -1,4 +1,5 @@
 #include "base/console.h"
+#include "fight/ai/slg/c_slg_map.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
@@ -59,9 +60,11 @@ void TimelineManager::OnSLGTimelineLoad(const NewEntityPtr& entity) {
     if (!placement)
         return;
     const int32_t timeline = *id;
-    // The strategy map's own axes are not built here, so the stored position stands as a world position.
+    // The stored position is local to the home city, whose axis the troop map knows; without that map it stands as a
+    // world position.
+    const auto map = std::dynamic_pointer_cast<CSLGMap>(CMapMgr::GetSlgScene());
     entity->SetScale(Vector3(kSlgTimelineScale));
-    entity->SetPos((*placement)[0]);
+    entity->SetPos(map ? map->LocalPosToVec3((*placement)[0]) : (*placement)[0]);
     entity->SetDirection((*placement)[1]);
     if (timeline == kGuidedTimeline)
         Timers().RegisterEvent(kGuidedStartMs, [] {

@@ -31,7 +31,7 @@ protected:
     using ResourcePtr = KavoGame::ResourcePtr;
 
     FightAssetsTest() {
-        KavoGame::GlobleConfig::m_gameState = KavoGame::eGameState::eGameState_Game;
+        KavoGame::GlobleConfig::m_gameState = KavoGame::eGameState::Game;
         KavoGame::GlobleConfig::m_downLoadType = KavoGame::eDownLoadType::None;
         m_manager = NewResourceMgr::CreateInstance(true);
         m_manager->Init();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/settings.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/resources/res_preload_checker.h"
 #include "fight/config/resources/resource.h"
+#include "fight/core/debuger.h"
 #include "platform/engine/application.h"
 
 namespace kavo::test {
@@ -49,6 +51,30 @@ TEST_F(TypedResources, PointAtTheirFileByTheDownloadType) {
     EXPECT_TRUE(GlobleConfig::GetPersistentPath().starts_with("file://"));
     EXPECT_EQ(DownLoadHelper::BundleName("a/b/c"), "fightgame%a%b%c.assetbundle");
     EXPECT_EQ(DownLoadHelper::BundleName("c"), "fightgame%c.assetbundle");
+}
+
+TEST_F(TypedResources, AssetPathsFollowThePlatformAndLinuxTakesAndroids) {
+    const std::string data = engine::Application::DataPath();
+    const std::string persistent = engine::Application::PersistentDataPath();
+    ExportDefine::SetPreFix("android");
+    struct Case {
+        const char* platform;
+        std::string persistent;
+        std::string streaming;
+        std::string file;
+    };
+    for (const Case& c : {
+             Case{"Windows", "file://" + data + "/../AssetsResources/android/",
+                  "file://" + data + "/StreamingAssets/android/", data + "/../AssetsResources/android/"},
+             Case{"IPhone", "file://" + persistent + "/ios/", "file://" + data + "/Raw/iOS/", persistent + "/ios/"},
+             Case{"Linux", "file://" + persistent + "/android/",
+                  engine::Application::StreamingAssetsPath() + "/android/", persistent + "/android/"},
+         }) {
+        settings::Set("device.platform", c.platform);
+        EXPECT_EQ(GlobleConfig::GetPersistentPath(), c.persistent) << c.platform;
+        EXPECT_EQ(GlobleConfig::GetStreamingPath(), c.streaming) << c.platform;
+        EXPECT_EQ(GlobleConfig::GetPersistentPath_File(), c.file) << c.platform;
+    }
 }
 
 TEST_F(TypedResources, CountDownOnlyWhenLoadedAndCompleteOnlyOnceTheFetchEnded) {

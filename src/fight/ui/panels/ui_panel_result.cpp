@@ -1,0 +1,127 @@
+#include "fight/ui/panels/ui_panel_result.h"
+
+#include "fight/client.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/core/debuger.h"
+#include "fight/sync/client_init.h"
+#include "fight/sync/stat.h"
+#include "fight/ui/components/ui_event_listener.h"
+#include "fight/ui/components/ui_item.h"
+#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/entities/sound_mgr.h"
+#include "platform/canvas/image.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/application.h"
+
+namespace kavo {
+
+using KavoGame::StatEvent;
+using KavoGame::UIItem;
+
+namespace {
+
+constexpr float kRestartDelaySeconds = 0.1f;
+
+void Show(const Ref<Node>& node, bool show) {
+    if (node)
+        KavoGame::OverrideFunction::SetActiveNew(node, show);
+}
+
+/// Leaves the fight for the home side and hides every fight panel.
+void LeaveFight() {
+    CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
+    LayoutMgr::CreateInstance(true)->CloseAllWidget(LogicModuleIndex::eLM_None);
+}
+
+}  // namespace
+
+void UIPanelResult::Init() {
+    UIBase::Init();
+    BtnQuit = UIItem::GetChildComp<canvas::Button>(m_root, "panel/dynamic/BtnQuit");
+    BoxRoot = UIItem::GetChild(m_root, "panel/dynamic/BoxRoot");
+    OpenBox = UIItem::GetChildComp<canvas::Button>(BoxRoot, "UnOpen");
+    Mask = UIItem::GetChild(BoxRoot, "Mask");
+    BlurMask = UIItem::GetChild(BoxRoot, "BlurMask");
+    if (BtnQuit)
+        BtnQuit->m_on_click = {this, &UIPanelResult::OnClickQuit};
+    m_boxAnimator = BoxRoot ? BoxRoot->GetComponent<engine::Animator>() : nullptr;
+    SetBoxAnimatorEnabled(true);
+    if (OpenBox)
+        OpenBox->m_on_click = {this, &UIPanelResult::OnClickOpenBox};
+    if (Mask)
+        KavoGame::UIEventListener::Get(Mask)->onClick = [self = Ref<UIPanelResult>(this)](const Ref<Node>& go) {
+            if (self)
+                self->OnClickMask(go);
+        };
+}
+
+void UIPanelResult::InitData() {
+    UIBase::InitData();
+    SetOpenImageEnabled(true);
+    Show(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), true);
+    if (BtnQuit)
+        Show(BtnQuit->GetNode(), false);
+    Show(BlurMask, false);
+    SetBoxAnimatorEnabled(true);
+    if (!ClientInit::isFirstLoading)
+        SoundMgr::CreateInstance(true)->PlaySound(kShownSound, nullptr);
+}
+
+void UIPanelResult::OnClickOpenBox() {
+    if (m_boxAnimator)
+        m_boxAnimator->Play("OpenBox");
+    Show(UIItem::GetChild(BoxRoot, "ItemRoot"), true);
+    KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG_OPEN_TREASURE_BOX);
+    Show(BlurMask, true);
+    SoundMgr::CreateInstance(true)->PlaySound(kOpenedSound, nullptr);
+}
+
+void UIPanelResult::OnClickMask(const Ref<Node>& /*go*/) {
+    SetBoxAnimatorEnabled(false);
+    Show(UIItem::GetChild(BoxRoot, "ItemRoot"), false);
+    SetOpenImageEnabled(false);
+    Show(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), false);
+    Show(BlurMask, false);
+    OnClickQuit();
+}
+
+void UIPanelResult::OnClickQuit() {
+    KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG_QUIT_BATTLE);
+    LeaveFight();
+}
+
+void UIPanelResult::DelayDispatchStartGame() {
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(0, std::nullopt)));
+}
+
+void UIPanelResult::Quit() {
+    engine::Application::Quit();
+}
+
+void UIPanelResult::SetBoxAnimatorEnabled(bool enabled) {
+    if (m_boxAnimator)
+        m_boxAnimator->SetEnabled(enabled);
+}
+
+void UIPanelResult::SetOpenImageEnabled(bool enabled) {
+    if (const Ref<canvas::Image> open = UIItem::GetChildComp<canvas::Image>(BoxRoot, "Open"))
+        open->SetEnabled(enabled);
+}
+
+void UIPanelResultFail::Init() {
+    UIBase::Init();
+    BtnQuit = UIItem::GetChildComp<canvas::Button>(m_root, "panel/dynamic/BtnQuit");
+    if (BtnQuit)
+        BtnQuit->m_on_click = {this, &UIPanelResultFail::OnClickQuit};
+}
+
+void UIPanelResultFail::OnClickQuit() {
+    LeaveFight();
+    if (const Ref<Client> host = Client::Inst(); host && host->m_uiResInit)
+        host->m_uiResInit->ShowPanel(true);
+    Invoke("DelayDispatchStartGame", kRestartDelaySeconds, {this, &UIPanelResultFail::DelayDispatchStartGame});
+}
+
+}  // namespace kavo
