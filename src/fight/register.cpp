@@ -18,6 +18,7 @@
 #include "fight/ui/rich_text/register.h"
 #include "fight/view/entities/fg_animation_event.h"
 #include "fight/view/stage/stage_bindings.h"
+#include "fight/view/view_bindings.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -65,6 +66,7 @@ void RegisterFight(script::Module& lua) {
     RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
+    BindFightView(lua);
     BindFightStage(lua);
     BindTroopBattle(lua);
 }
