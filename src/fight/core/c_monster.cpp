@@ -182,6 +182,11 @@ void CMonster::SetCanFocus(bool canFocus) {
     m_mtBase->DoCmd(head);
 }
 
+void CMonster::SetBarrierData(float posX, float posY, float posZ, float dir, float scaleX, float scaleY, float scaleZ) {
+    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
+        view->SetBarrierData(Vector3(posX, posY, posZ), dir, Vector3(scaleX, scaleY, scaleZ));
+}
+
 bool CMonster::EnterFrame(int32_t frameIndex) {
     CCreature::EnterFrame(frameIndex);
     if (m_BeginDieFrameIndex >= 1) {

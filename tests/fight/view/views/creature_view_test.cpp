@@ -107,6 +107,23 @@ TEST_F(CreatureViews, AMonsterIsHeardOnceItsModelHasLoadedAndItsDeathInCampTwoDr
     EXPECT_FALSE(EntityMgr::CreateInstance(true)->GetEnity(first->GetHandle())) << "the coins went back";
 }
 
+TEST_F(CreatureViews, ABarrierMonsterPlacesItsModelWhereItsDataSays) {
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CMonster> grunt = Grunt(*scene, Vector2d::FromInts(6, 0));
+    ASSERT_TRUE(FrameUntil([&] { return ModelOf(*grunt) && ModelOf(*grunt)->IsInited(); }));
+    grunt->SetBarrierData(1, 2, 3, 45, 2, 1, 2);
+    const Ref<Node> object = ModelOf(*grunt)->GetObject();
+    EXPECT_EQ(object->Tag(), "Fight_Obstacle");
+    EXPECT_EQ(object->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_NEAR(object->LocalEulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(object->LocalScale(), Vector3(2, 1, 2));
+
+    CMonster viewless(kGrunt, 99);
+    viewless.SetBarrierData(1, 2, 3, 45, 2, 1, 2);
+    EXPECT_FALSE(viewless.GetMtBase());
+}
+
 TEST_F(CreatureViews, DeathsThatDropNoCoins) {
     ASSERT_TRUE(Start());
     struct Case {
