@@ -19,6 +19,7 @@
 #include "fight/sync/room_module.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -202,6 +203,8 @@ bool FspControlStart::OnRecv() {
     const auto& context = GameServerManager::Instance()->m_context;
     if (context && context->param.mapId == kTutorialMapId)
         Stat::TrackFacebookEvent(StatEvent::LOADING_END);
+    else
+        CViewScene::SetBgm(true);
     if (const Ref<EditClient> editor = EditClient::Instance())
         editor->OnMapLoaded();
     return true;
@@ -216,6 +219,7 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
 // The fight UI has no result module, so the timer shows nothing when it comes due.
 bool FspGameEnd::OnRecv() {
     CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, [] {});
+    CViewScene::SetBgm(false);
     return true;
 }
 
