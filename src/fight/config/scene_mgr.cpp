@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "fight/client.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -13,7 +14,10 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/edit_client.h"
+#include "fight/view/entities/sound_mgr.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/lighting.h"
 #include "ui/facade/rivo/core.h"
 
 namespace kavo {
@@ -28,6 +32,12 @@ template <class T>
 T* Table(eAllCSV key) {
     CsvMgr* registry = CsvMgr::Instance();
     return registry ? registry->GetCsv<T>(key) : nullptr;
+}
+
+/// The host's, low without a host.
+EnumDeviceLevel HostDeviceLevel() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host->DeviceLevel() : EnumDeviceLevel::Low;
 }
 
 void SetLayerRecursively(const Ref<Node>& node, int32_t layer) {
@@ -107,7 +117,26 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
     m_modelRes = ResourceFactory::CreateInstance(false)->LoadResource(
         static_cast<int32_t>(m_sceneInfo->m_ResID),
         [load](const ResourcePtr& res) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, res); });
+    SetFog();
     CalcLoadSize();
+}
+
+void SceneMgr::SetLinearFog(Color color, float start, float end) {
+    engine::RenderSettings& render = engine::RenderSettings::Current();
+    render.m_fog = true;
+    render.m_fog_mode = engine::FogMode::Linear;
+    render.m_fog_color = color;
+    render.m_fog_start_distance = start;
+    render.m_fog_end_distance = end;
+}
+
+void SceneMgr::SetFog() const {
+    const float start = m_sceneInfo->m_fogDistanceStart;
+    const float end = m_sceneInfo->m_fogDistanceEnd;
+    if (HostDeviceLevel() == EnumDeviceLevel::High && (start > 0 || end > 0))
+        SetLinearFog(m_sceneInfo->m_FogColor, start, end);
+    else
+        engine::RenderSettings::Current().m_fog = false;
 }
 
 void SceneMgr::LoadRescoue(uint32_t sceneID, std::function<void()> callback) {
@@ -136,6 +165,10 @@ void SceneMgr::OnModelLoaded(uint64_t load, const ResourcePtr& res) {
             SetLayerRecursively(floor, kFloorLayer);
         else
             Debuger::LogError("加载场景", "地面必须命名为Floor!!!!!!!");
+        // The level's post-processing is more than a lesser device can draw.
+        if (const Ref<Node> volume = RIVO::FindTrans(m_model, "Global Volume", true);
+            volume && HostDeviceLevel() != EnumDeviceLevel::High)
+            volume->SetActive(false);
     }
     LoadStaticData(load);
 }
@@ -174,28 +207,31 @@ void SceneMgr::LoadMusic(uint64_t load) {
         PreLoad(load);
         return;
     }
-    // The music is the sound row's resource; it is loaded here and played by the fight.
-    const CsvSoundCfg* sounds = Table<CsvSoundCfg>(eAC_CsvSoundCfg);
-    const SoundCsvData* sound = sounds ? sounds->GetData(m_sceneInfo->m_bgm) : nullptr;
-    const auto ready = [load](const ResourcePtr&) {
+    // The music is loaded here as a sound entity and stopped at once: the fight starts it when control begins.
+    const auto ready = [load](const NewEntityPtr& entity) {
         SceneMgr* self = SceneMgr::Instance();
         if (!self->IsCurrent(load))
             return;
+        if (const auto sound = std::dynamic_pointer_cast<SoundEntity>(entity))
+            sound->Stop(true);
         self->m_bBgmLoaded = true;
         self->PreLoad(load);
     };
-    if (!sound) {
+    SoundMgr* sounds = SoundMgr::CreateInstance(true);
+    const int32_t handle = sounds->PlaySound(m_sceneInfo->m_bgm, ready);
+    if (handle == 0) {
         Debuger::LogError("加载场景", "音效表没有背景音乐{0}", {m_sceneInfo->m_bgm});
         ready(nullptr);
         return;
     }
-    m_soundRes = ResourceFactory::Instance()->LoadResource(sound->ResourceID, ready);
+    m_soundEnt = sounds->GetSound(handle);
 }
 
 void SceneMgr::PreLoad(uint64_t load) {
     if (!IsCurrent(load))
         return;
-    if (m_maxPreLoadNum < 1) {
+    // The editor loads what it shows on demand.
+    if (EditClient::Instance() || m_maxPreLoadNum < 1) {
         Finish();
         return;
     }
@@ -216,6 +252,7 @@ void SceneMgr::PreLoad(uint64_t load) {
 
 void SceneMgr::Finish() {
     m_bPreLoadLoaded = true;
+    engine::RenderSettings::Current().m_lightmaps_mode = engine::LightmapsMode::NonDirectional;
     m_mapLoadProcess.fPercent = 1;
     m_mapLoadProcess.fPercentSize = MAX_SIZE;
     if (IsLoaded() && m_sceneLoaded) {
@@ -305,7 +342,7 @@ float SceneMgr::StageProgress() const {
         preload = PRELOAD_PCT * sum / static_cast<float>(m_maxPreLoadNum);
     }
     return term(m_bModelLoaded, MODEL_PCT, m_modelRes) + term(m_bSceneDataLoaded, SCENE_DATA_PCT, m_staticDynamic) +
-           term(m_bBgmLoaded, BGM_PCT, m_soundRes) + preload;
+           term(m_bBgmLoaded, BGM_PCT, m_soundEnt ? m_soundEnt->GetResource() : nullptr) + preload;
 }
 
 void SceneMgr::UnLoadScene(bool isDestory) {
@@ -321,7 +358,10 @@ void SceneMgr::UnLoadScene(bool isDestory) {
     factory->UnLoadResource(std::exchange(m_heightDynamic, nullptr));
     // Every level brings its own lightmap, so the last one goes with its level.
     factory->UnLoadResource(std::exchange(m_lightmap, nullptr));
-    factory->UnLoadResource(std::exchange(m_soundRes, nullptr));
+    // A removed music entity is not kept: a later pause or resume must not wake it.
+    if (const std::shared_ptr<SoundEntity> music = std::exchange(m_soundEnt, nullptr))
+        if (SoundMgr* sounds = SoundMgr::Instance())
+            sounds->Remove(music->GetHandle());
     m_curPreLoadNum = 0;
     m_maxPreLoadNum = 0;
     m_preLoadId.clear();

@@ -22,6 +22,7 @@
 #include "fight/sync/stat.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -212,8 +213,10 @@ bool FspControlStart::OnRecv() {
         layout->OnStartGame();
     if (context && context->param.mapId == kTutorialMapId) {
         Stat::TrackFacebookEvent(StatEvent::LOADING_END);
-    } else if (MaskMgr* mask = MaskMgr::Instance()) {
-        mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
+    } else {
+        if (MaskMgr* mask = MaskMgr::Instance())
+            mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
+        CViewScene::SetBgm(true);
     }
     const Ref<Client> host = Client::Inst();
     GameArchiveMgr* archive = GameArchiveMgr::Instance();
@@ -233,6 +236,7 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
 // The fight UI has no result module, so the timer shows nothing when it comes due.
 bool FspGameEnd::OnRecv() {
     CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, [] {});
+    CViewScene::SetBgm(false);
     return true;
 }
 

@@ -1,6 +1,7 @@
 -- The arena's fight, started from the home city as an attack on its building: the client switches to the fight,
 -- plays the stage and reports its result, and the result's button hands the fight back, which reopens the city.
 
+local Notices = require "core.notices"
 local Window = require "core.window"
 
 local Fight = {}
@@ -47,31 +48,31 @@ local function show_home(shown)
     if Fight.home then Fight.home.node:SetActive(shown) end
 end
 
-local NOTICES = {
-    ["user:action_close_maincity"] = function() show_home(false) end,
-    ["user:action_rpg_succeed"] = function()
+local function close_result()
+    if Fight.result then
+        Fight.result:close()
+        Fight.result = nil
+    end
+end
+
+-- The client's notices of the fight: the city closes as the fight starts, the result shows, and the city opens again
+-- once the fight is left.
+function Fight.listen(home)
+    Fight.home = home
+    Notices.listen("user:action_close_maincity", function() show_home(false) end)
+    Notices.listen("user:action_rpg_succeed", function()
         print("fight: won")
         Result.open(true)
-    end,
-    ["user:action_rpg_failed"] = function()
+    end)
+    Notices.listen("user:action_rpg_failed", function()
         print("fight: lost")
         Result.open(false)
-    end,
-    ["user:action_open_maincity"] = function()
-        if Fight.result then
-            Fight.result:close()
-            Fight.result = nil
-        end
+    end)
+    Notices.listen("user:action_open_maincity", function()
+        close_result()
         show_home(true)
         print("fight: back in the city")
-    end,
-}
-
--- True when the notice was the fight's.
-function Fight.on_notice(key, text)
-    local handler = NOTICES[key]
-    if handler then handler(text) end
-    return handler ~= nil
+    end)
 end
 
 return Fight
