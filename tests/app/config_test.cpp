@@ -150,5 +150,14 @@ TEST_F(Config, BootTextsFollowTheConfiguredLanguage) {
     }
 }
 
+TEST_F(Config, ScriptsReadTheSamplesSettingsAndNoOthers) {
+    settings::Set("sample.auto_fight", "true");
+    RunLua(R"lua(
+        assert(SampleSettings.Flag("auto_fight") == true)
+        assert(not pcall(SampleSettings.Text, "cipher.coder_key"), "another section's key stays out of reach")
+        assert(not pcall(SampleSettings.Flag, "no_such_setting"))
+    )lua");
+}
+
 }  // namespace
 }  // namespace kavo
