@@ -11,6 +11,7 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
@@ -24,7 +25,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootMinMs = 500;
 // This skill starts where it aims.
 constexpr int32_t kStartsAtTargetSkill = 1200035;
