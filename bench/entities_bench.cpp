@@ -3,27 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "fight/config/resources/resource.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "platform/engine/render/renderer.h"
+#include "fight_bench_support.h"
 #include "support.h"
 
 namespace kavo {
 namespace {
 
 constexpr int32_t kResources = 10;
-
-/// One loaded model resource, its template a box with a renderer.
-KavoGame::ResourcePtr BoxResource(int32_t id) {
-    auto entry = std::make_shared<KavoGame::ResInfo>(KavoGame::ResInfo{.nResID = id, .strName = "bench_box"});
-    const auto res = std::make_shared<KavoGame::Resource>(entry);
-    const Ref<Node> box = Node::Create("bench_box");
-    box->AddComponent<engine::MeshRenderer>();
-    box->SetActive(false);
-    res->SetResourceWithObject(box);
-    res->SetState(KavoGame::eRS_Loaded);
-    return res;
-}
 
 /// A frame of the entity manager with N live entities, 50 of them made and removed a second (at 60 frames a second).
 void EntitiesUpdate(benchmark::State& state) {
@@ -32,7 +19,7 @@ void EntitiesUpdate(benchmark::State& state) {
     EntityMgr& entities = *EntityMgr::CreateInstance(true);
     std::vector<KavoGame::ResourcePtr> resources;
     for (int32_t id = 0; id < kResources; ++id)
-        resources.push_back(BoxResource(id));
+        resources.push_back(bench::BoxResource(id));
     std::vector<int32_t> live;
     const auto spawn = [&](int32_t i) {
         auto info = std::make_shared<EntityBaseInfo>();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,11 +8,13 @@
 #include "base/logic/stream.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/stage_fight.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
+#include "support.h"
 
 namespace kavo {
 namespace {
@@ -115,6 +118,39 @@ void FrameSyncDirect(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameSyncDirect)->Name("FrameSync/direct")->Unit(benchmark::kMillisecond);
+
+/// Three heroes and a hundred monsters of the stage for three minutes of fight: the monsters walk towards the heroes,
+/// who walk about and strike, all through the frames' inputs. `simulated_s` is the fight time that one run plays.
+void FightStage(benchmark::State& state) {
+    constexpr int32_t kStageFrames = 5'600;
+    constexpr int32_t kMonsters = 100;
+    constexpr double kFrameSeconds = 0.032;
+    // The funnel steps of a kill read the settings.
+    bench::StartEngine();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::shared_ptr<CMap> scene = test::StartStageFight(0, 11);
+        if (!scene) {
+            state.SkipWithError("the stage does not start");
+            return;
+        }
+        test::AddStageMonsters(*scene, kMonsters);
+        state.ResumeTiming();
+        for (int32_t frame = 1; frame <= kStageFrames; ++frame) {
+            test::WalkMonstersToHeroes(frame);
+            test::PlayStageInputs(frame);
+            GameServerManager::Instance()->FixedUpdate();
+        }
+    }
+    state.counters["simulated_s"] = kStageFrames * kFrameSeconds;
+    // The fight ran every frame, and what was left standing.
+    const std::shared_ptr<GameServerContext>& context = GameServerManager::Instance()->Context();
+    state.counters["frames_run"] = context ? context->currentFrameIndex : 0;
+    const auto monsters = CMonsterMgr::Table().All();
+    state.counters["monsters_standing"] =
+        static_cast<double>(std::ranges::count_if(monsters, [](const auto& monster) { return !monster->IsDie(); }));
+}
+BENCHMARK(FightStage)->Name("Fight/stage")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavo

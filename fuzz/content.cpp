@@ -39,14 +39,8 @@ bool LoadAsBundle(BytesView input) {
 }
 
 void AddFiles(engine::AssetLibrary& library, BytesView input) {
-    constexpr BytesView kSeparator = "\n=== ";
-    const auto take_until = [&input](BytesView end) {
-        const BytesView taken = input.substr(0, input.find(end));
-        input.remove_prefix(std::min(input.size(), taken.size() + end.size()));
-        return Bytes(taken);
-    };
-    for (std::string name = "main.node.json"; !input.empty(); name = take_until("\n"))
-        library.AddFile(name, name, [bytes = take_until(kSeparator)] { return bytes; });
+    for (auto& [name, bytes] : SplitFiles(input, "main.node.json"))
+        library.AddFile(name, name, [text = std::move(bytes)] { return text; });
 }
 
 }  // namespace

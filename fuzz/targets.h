@@ -19,6 +19,12 @@ bool Archive(BytesView input);
 bool Manifest(BytesView input);
 /// A template, which is instantiated and run. A line "=== name" starts a further file of its bundle.
 bool Template(BytesView input);
+/// The fight's packed table file, loaded into the registry, saved back and played for a few frames.
+bool Tables(BytesView input);
+/// The battle connection's byte stream, cut into messages that then run in a fight fed by server frames.
+bool Battle(BytesView input);
+/// A template with a path-finding grid, searched across; a line "=== people" starts the city's walker paths.
+bool Path(BytesView input);
 
 struct Target {
     /// Also the folder of its seeds.
@@ -27,6 +33,7 @@ struct Target {
 };
 
 inline constexpr Target kTargets[] = {{"packet", Packet},   {"http", Http},         {"json", Json},
-                                      {"archive", Archive}, {"manifest", Manifest}, {"template", Template}};
+                                      {"archive", Archive}, {"manifest", Manifest}, {"template", Template},
+                                      {"tables", Tables},   {"battle", Battle},     {"path", Path}};
 
 }  // namespace kavo::fuzz

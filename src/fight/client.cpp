@@ -5,6 +5,7 @@
 #include "app/qz_util/device.h"
 #include "base/files.h"
 #include "fight/ai/slg/c_team_mgr.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/fsp_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/property_block.h"
 #include "platform/engine/routine.h"
 
 namespace kavo {
@@ -22,6 +24,8 @@ namespace {
 
 constexpr float kQuitDelaySeconds = 10;
 constexpr float kMotorPassSeconds = 3;
+/// The shaders' cheaper variant, for devices below the high profile.
+constexpr std::string_view kLowDeviceKeyword = "_LOWDEVICE_ON";
 
 }  // namespace
 
@@ -71,8 +75,14 @@ void Client::OnStart() {
     PerformanceSettings();
 }
 
-// The engine has no global shader keywords: the low-device variant is chosen by each material.
-void Client::PerformanceSettings() {}
+void Client::PerformanceSettings() {
+    engine::ShaderGlobals().SetKeyword(kLowDeviceKeyword,
+                                       QZUtil::IsLowProfileDevice() || QZUtil::IsMediumProfileDevice());
+}
+
+void Client::ClearGameArchive() {
+    GameArchiveMgr::ClearGameArchive();
+}
 
 void Client::InitDeviceLevel() {
     _deviceLevel = QZUtil::IsLowProfileDevice()    ? EnumDeviceLevel::Low

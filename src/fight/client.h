@@ -55,7 +55,8 @@ public:
     void StatBWareHouseTimelineEvent();
     void StatMotorPassEvent();
 
-    void ClearGameArchive() {}
+    /// Forgets the prologue's stored checkpoint.
+    void ClearGameArchive();
     void ClearLuaFG_Config_Cache();
     /// Ten seconds later.
     void Quit();

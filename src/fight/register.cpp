@@ -2,6 +2,7 @@
 
 #include "fight/ai/slg/slg_bindings.h"
 #include "fight/client.h"
+#include "fight/config/level/random_pos.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
@@ -17,6 +18,7 @@
 #include "fight/ui/rich_text/register.h"
 #include "fight/view/entities/fg_animation_event.h"
 #include "fight/view/stage/stage_bindings.h"
+#include "fight/view/view_bindings.h"
 #include "game.h"
 #include "platform/engine/class_registry.h"
 
@@ -37,6 +39,7 @@ void RegisterFight(script::Module& lua) {
         .Field("m_EditorType", &EditClient::m_EditorType);
     engine::RegisterClass<KavoGame::BaseComponent>("BaseComponent");
     engine::RegisterClass<KavoGame::DownLoadHelper>("DownLoadHelper");
+    engine::RegisterClass<KavoGame::RandomPos>("RandomPos").Field("random", &KavoGame::RandomPos::random);
     engine::RegisterClass<KavoGame::ResPreloadChecker>("ResPreloadChecker");
     KavoGame::RegisterRichText();
     engine::RegisterClass<FG_AnimationEvent>("FG_AnimationEvent")
@@ -63,6 +66,7 @@ void RegisterFight(script::Module& lua) {
     RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);
+    BindFightView(lua);
     BindFightStage(lua);
     BindTroopBattle(lua);
 }

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "battle/controller/battle_scene_mgr.h"
 #include "game_support/boot_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/npc_ctl.h"
@@ -157,6 +158,33 @@ TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {
     EXPECT_EQ(soldiers->GetComponentsInChildren<NpcCtl>().size(), 3u);
     ASSERT_TRUE(RunUntil([&] { return soldiers->GetComponentsInChildren<NpcCtl>().size() == 2; }))
         << "the trained soldier is dismissed at the drill ground, the wanderers stay";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
+TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    Tap(Part("Home", "battle_group_btn"));
+    ASSERT_TRUE(RunUntil([] { return !!battle::BattleSceneMgr::Instance; }));
+    const Ref<battle::BattleSceneMgr> mgr = battle::BattleSceneMgr::Instance;
+    const Ref<Node> root = mgr->GetNode();
+    EXPECT_EQ(root->Find("battle_root/ai_root")->ChildCount(), 4) << "two commanders on slots against two defenders";
+    EXPECT_EQ(mgr->GetMyAttackerTroop().size(), 2u);
+    EXPECT_EQ(mgr->GetBattleState(), battle::EnumBattleState::Start);
+    ASSERT_TRUE(RunUntil([&] { return root->Find("battle_root/skill_root")->ChildCount() > 0; }))
+        << "the cannon is called on the defenders";
+    EXPECT_EQ(mgr->GetCurCommandPoint(), 20);
+    ASSERT_TRUE(RunUntil([] { return Part("Home", "battle_result") != nullptr; }));
+    EXPECT_EQ(UiUtil::GetLabel(Part("Home", "result_lb")), "胜利 · Victory");
+    EXPECT_EQ(mgr->GetBattleState(), battle::EnumBattleState::Win);
+
+    // The battle is drawn behind the page only while its tab is up.
+    const Ref<Node> eye = root->Find("UICamera");
+    EXPECT_TRUE(eye->ActiveInHierarchy());
+    Tap(Part("Home", "ranking_group_btn"));
+    Step(2);
+    EXPECT_FALSE(eye->ActiveInHierarchy());
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }

@@ -47,6 +47,9 @@ protected:
     Fogs() {
         m_source.Write("static_files/fog_info_3.txt", R"({"5": [0, 401], "6": [2]})");
         m_source.Write("static_files/center_area_coords_3.txt", R"({"1": [3]})");
+        // Cells past the map's 400 × 400 both ways, and entries that are no lists of cells.
+        m_source.Write("static_files/fog_info_7.txt",
+                       R"({"5": [-1, 160000, 2147483647, 7], "6": 7, "7": ["x"], "8": {"9": 1}, "9": [4294967296]})");
         Install();
     }
 };
@@ -74,6 +77,18 @@ TEST_F(Fogs, AClearedProvinceShowsInOneUploadOfTheMask) {
     EXPECT_EQ(fog->m_mask_tex->GetPixel(3, 3).a, 0);
     EXPECT_NEAR(fog->m_mask_tex->GetPixel(4, 0).a, 0.5f, 0.01f);
     EXPECT_NE(LuaError("fog:SetProvinceVisible(4, {5}, true)"), "") << "a missing data file";
+}
+
+TEST_F(Fogs, AFogFileThatLiesAboutTheMapsSizeClearsOnlyItsCellsOnTheMap) {
+    const Ref<Node> node = Build(R"({"name": "fog", "components": [{"type": "WorldMapFog"}]})");
+    Lua().SetGlobal("fog", node->GetComponent<WorldMapFog>());
+    RunLua(R"(
+        fog:SetProvinceVisible(7, {5}, true)
+        assert(QZMapUtil.IsFogClear(7, 0) and not QZMapUtil.IsFogClear(0, 0) and not QZMapUtil.IsFogClear(399, 399))
+    )");
+    for (const char* province : {"6", "7", "8", "9"})
+        EXPECT_NE(LuaError(std::string("fog:SetProvinceVisible(7, {") + province + "}, true)"), "") << province;
+    RunLua("fog:SetProvinceVisible(3, {6}, true) assert(QZMapUtil.IsFogClear(2, 0))");
 }
 
 TEST_F(Fogs, ASecondTwinkleOfATypeReplacesTheFirst) {

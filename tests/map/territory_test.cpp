@@ -292,6 +292,23 @@ TEST_F(Borders, AFailedJobLogsAndTheNextOneRuns) {
     EXPECT_NE(LuaError("generator:SetData(0, 0, {400}, {0}, {9}, {1}, {2}, {9}, {'#FFFFFFFF'})"), "");
 }
 
+// Blocks, removals and buildings beyond the map's 400 × 400 blocks, as a wrong server answer would give them.
+TEST_F(Borders, CallsWithBlocksOutsideTheMapAreLoggedAndTheNextCallDraws) {
+    m_generator->SetIncData(0, 0, {400}, {0}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    m_generator->SetIncData(0, 0, {3}, {-1}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    m_generator->SetIncData(0, 0, {}, {}, {}, {}, {}, {}, {}, std::vector<int32_t>{-7}, std::vector<int32_t>{9999});
+    m_generator->SetBuildingData(0, 0, {-5000}, {5000}, {3}, {1}, {1}, {1}, {2}, {1}, {"#FF0000FF"});
+    RunJobs();
+    EXPECT_TRUE(m_log.Contains("territory block (400, 0) is outside 0..399"));
+    EXPECT_TRUE(m_log.Contains("territory block (3, -1) is outside 0..399"));
+    EXPECT_TRUE(m_log.Contains("territory block (-7, 9999) is outside 0..399"));
+    EXPECT_EQ(m_root->ChildCount(), 0);
+
+    m_generator->SetIncData(0, 0, {5}, {5}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    RunJobs();
+    EXPECT_EQ(m_root->ChildCount(), 1);
+}
+
 TEST_F(Borders, DestroyingTheNodeWhileAJobRunsIsClean) {
     BlockLists blocks;
     for (int32_t i = 0; i < 40000; ++i) {

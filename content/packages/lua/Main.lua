@@ -1,20 +1,21 @@
 -- The client runs this file, calls Main, and calls MainInit once the assets are current.
 
 require "core.docs"
+local Battle = require "screens.battle"
 local Home = require "screens.home"
+local Notices = require "core.notices"
 local Server = require "core.server"
 local Window = require "core.window"
 local World = require "screens.world"
 
 function Main()
     Window.listen_for_clicks()
+    Notices.start()
 end
 
 function MainInit()
     Home.open(function(home)
-        QZUtil.SetBroadcastMsgToLuaCbk(function(key, text)
-            if key == "net:action_net_status_update" then home:show_connection(text == Server.CONNECTED) end
-        end)
+        Notices.listen("net:action_net_status_update", function(text) home:show_connection(text == Server.CONNECTED) end)
 
         -- The loading window stays up until the login is reported, so the first screen appears filled.
         Server.request("ranking", {}, function(ranking)
@@ -30,6 +31,7 @@ function OnApplicationPause(paused) end
 -- A restart calls this, then OnApplicationQuit, and then starts again with a fresh state.
 function UnInitGame()
     World.close()
+    Battle.close()
     Window.close_all()
 end
 

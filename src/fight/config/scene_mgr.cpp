@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "fight/client.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -13,7 +14,9 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/edit_client.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/lighting.h"
 #include "ui/facade/rivo/core.h"
 
 namespace kavo {
@@ -28,6 +31,12 @@ template <class T>
 T* Table(eAllCSV key) {
     CsvMgr* registry = CsvMgr::Instance();
     return registry ? registry->GetCsv<T>(key) : nullptr;
+}
+
+/// The host's, low without a host.
+EnumDeviceLevel HostDeviceLevel() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host->DeviceLevel() : EnumDeviceLevel::Low;
 }
 
 void SetLayerRecursively(const Ref<Node>& node, int32_t layer) {
@@ -107,7 +116,26 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
     m_modelRes = ResourceFactory::CreateInstance(false)->LoadResource(
         static_cast<int32_t>(m_sceneInfo->m_ResID),
         [load](const ResourcePtr& res) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, res); });
+    SetFog();
     CalcLoadSize();
+}
+
+void SceneMgr::SetLinearFog(Color color, float start, float end) {
+    engine::RenderSettings& render = engine::RenderSettings::Current();
+    render.m_fog = true;
+    render.m_fog_mode = engine::FogMode::Linear;
+    render.m_fog_color = color;
+    render.m_fog_start_distance = start;
+    render.m_fog_end_distance = end;
+}
+
+void SceneMgr::SetFog() const {
+    const float start = m_sceneInfo->m_fogDistanceStart;
+    const float end = m_sceneInfo->m_fogDistanceEnd;
+    if (HostDeviceLevel() == EnumDeviceLevel::High && (start > 0 || end > 0))
+        SetLinearFog(m_sceneInfo->m_FogColor, start, end);
+    else
+        engine::RenderSettings::Current().m_fog = false;
 }
 
 void SceneMgr::LoadRescoue(uint32_t sceneID, std::function<void()> callback) {
@@ -136,6 +164,10 @@ void SceneMgr::OnModelLoaded(uint64_t load, const ResourcePtr& res) {
             SetLayerRecursively(floor, kFloorLayer);
         else
             Debuger::LogError("加载场景", "地面必须命名为Floor!!!!!!!");
+        // The level's post-processing is more than a lesser device can draw.
+        if (const Ref<Node> volume = RIVO::FindTrans(m_model, "Global Volume", true);
+            volume && HostDeviceLevel() != EnumDeviceLevel::High)
+            volume->SetActive(false);
     }
     LoadStaticData(load);
 }
@@ -195,7 +227,8 @@ void SceneMgr::LoadMusic(uint64_t load) {
 void SceneMgr::PreLoad(uint64_t load) {
     if (!IsCurrent(load))
         return;
-    if (m_maxPreLoadNum < 1) {
+    // The editor loads what it shows on demand.
+    if (EditClient::Instance() || m_maxPreLoadNum < 1) {
         Finish();
         return;
     }
@@ -216,6 +249,7 @@ void SceneMgr::PreLoad(uint64_t load) {
 
 void SceneMgr::Finish() {
     m_bPreLoadLoaded = true;
+    engine::RenderSettings::Current().m_lightmaps_mode = engine::LightmapsMode::NonDirectional;
     m_mapLoadProcess.fPercent = 1;
     m_mapLoadProcess.fPercentSize = MAX_SIZE;
     if (IsLoaded() && m_sceneLoaded) {

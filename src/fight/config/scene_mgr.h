@@ -57,6 +57,8 @@ public:
     static void GetSkillResList(int32_t skillId, std::vector<int32_t>& list);
     static void GetMonsterResList(int32_t monsterId, std::vector<int32_t>& list);
     static void GetEffectRes(int32_t effectId, std::vector<int32_t>& list);
+    /// The engine's fog, on and linear from `start` to `end`.
+    static void SetLinearFog(Color color, float start, float end);
 
 private:
     using ResourcePtr = KavoGame::ResourcePtr;
@@ -70,6 +72,8 @@ private:
     void PreLoad(uint64_t load);
     void Finish();
     float StageProgress() const;
+    /// Only a high-profile device draws the level's fog.
+    void SetFog() const;
 
     const KavoGame::CsvSceneInfo* m_sceneInfo = nullptr;
     ResourcePtr m_modelRes;

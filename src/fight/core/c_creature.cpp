@@ -10,7 +10,8 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/view/camera_mgr.h"
+#include "fight/view/views/c_view_creature.h"
 
 namespace kavo {
 
@@ -106,6 +107,9 @@ void CCreature::AddPropPercenet(int32_t propType, int32_t delta) {
     int32_t& bonus = m_arrExpProPercent[At(propType)];
     bonus = WrappingAdd(bonus, delta);
     ApplyAttrs(propType, delta, GetPropNum(propType));
+    if (propType == CREATURE_PROPID_ACCELERATE)
+        if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
+            view->SetAccelerate(static_cast<float>(GetPropNum(CREATURE_PROPID_ACCELERATE)) / kThousand);
     if (propType == CREATURE_PROPID_MOVESPEEDLEVEL)
         UpdateMoveSpeed();
 }
@@ -215,6 +219,8 @@ void CCreature::EnterShootCombat(int32_t enterTime) {
     if (!IsMaster())
         return;
     BattleControlModule::isPressShooting = true;
+    if (CameraMgr* camera = CameraMgr::Instance())
+        camera->PlayEnterShoot(false);
     m_moveSpeed =
         Fixed::FromRaw(FixedMath::Create(GetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL)).Raw() / kShootSpeedDivisor);
     SetSpeed(m_moveSpeed, false);
@@ -228,6 +234,8 @@ void CCreature::LeaveShootCombat(bool resetSpeed) {
     if (const CAiMasterPlayer* brain = GetAutoPlayBrain(); brain && !brain->CanExitShoot)
         return;
     BattleControlModule::isPressShooting = false;
+    if (CameraMgr* camera = CameraMgr::Instance())
+        camera->PlayExitShoot(false);
     if (resetSpeed && !CheckState(DState::State_Jump)) {
         m_moveSpeed = GetSpeed();
         SetSpeed(m_moveSpeed, false);

@@ -279,6 +279,8 @@ public:
     SystemMessageKey DoUseSkill(int32_t skillId, int32_t skillLv, CCreature* target, KavoGame::Vector2d startPos,
                                 KavoGame::Vector2d targetPos, KavoGame::Vector2d targetDir);
     SystemMessageKey skillCanUseThisSkillInThisStatus(int32_t skillId) const;
+    /// The tutorial funnel's count of energy skill releases in the second and third stages.
+    void StatReleaseSkill(int32_t skillId);
     bool CanUseSkillNow(int32_t skillId) const;
     bool checkTargetValid(int32_t skillId, EThingType type, int64_t id) const;
 

@@ -1,6 +1,7 @@
 #include "fight/ai/skills/c_impact.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/view/views/c_view_object.h"
@@ -109,6 +110,8 @@ void CCreature::OnDie(CCreature* /*killer*/) {
         CmdFspLife life;
         life.state = false;
         life.realCampId = getCampId();
+        if (const auto* monster = dynamic_cast<const CMonster*>(this))
+            life.monsterType = static_cast<eMonsterType>(monster->GetMonsterType());
         m_mtBase->DoCmd(life);
     }
     // Heroes and monsters enter their own death in their overrides; the experience hook changes nothing.

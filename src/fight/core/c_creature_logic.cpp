@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "base/logic/c_algo.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_mgr.h"
+#include "fight/client.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
@@ -13,6 +18,8 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/sync/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
@@ -27,8 +34,13 @@ namespace {
 
 constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootMinMs = 500;
+constexpr int32_t kAnimatedShootMinMs = 250;
 // This skill starts where it aims.
 constexpr int32_t kStartsAtTargetSkill = 1200035;
+// The heroes' energy skills, whose first releases the tutorial funnel counts.
+constexpr int32_t kAttackEnergySkill = 1000012;
+constexpr int32_t kDefenceEnergySkill = 1000022;
+constexpr int32_t kAssistantEnergySkill = 1000032;
 
 }  // namespace
 
@@ -307,8 +319,10 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
         AddPropNum(CREATURE_PROPID_BULLETNUM, -row->CostBulletNum);
     }
     if (IsMaster()) {
+        const Ref<Client> host = Client::Inst();
+        const int32_t shootMin = host && host->CameraUseAnimator ? kAnimatedShootMinMs : kShootMinMs;
         if (row->isEneterShoot)
-            EnterShootCombat(std::max(row->ActionTime, kShootMinMs));
+            EnterShootCombat(std::max(row->ActionTime, shootMin));
         else
             LeaveShootCombat(true);
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, Value::From(skillId));
@@ -316,7 +330,48 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
     SetCreatureLogic(CmdFspEnum::eFspSendSkill);
     if (CActionMgr::CanDoNextAction(*this, 0))
         StopCreatureLogic(false, false);
+    StatReleaseSkill(skillId);
     return SystemMessageKey::SYSMSG_OK;
+}
+
+void CCreature::StatReleaseSkill(int32_t skillId) {
+    using enum KavoGame::StatEvent;
+    struct Tracked {
+        int32_t skill;
+        std::array<KavoGame::StatEvent, 3> firstThree;
+        std::optional<KavoGame::StatEvent> every;
+    };
+    static const std::array<Tracked, 3> kStage2 = {{
+        {kAttackEnergySkill,
+         {RPG2_RELEASE_ATTACK_ENERGY_1, RPG2_RELEASE_ATTACK_ENERGY_2, RPG2_RELEASE_ATTACK_ENERGY_3}},
+        {kDefenceEnergySkill,
+         {RPG2_RELEASE_DEFENCE_ENERGY_1, RPG2_RELEASE_DEFENCE_ENERGY_2, RPG2_RELEASE_DEFENCE_ENERGY_3}},
+        {kAssistantEnergySkill,
+         {RPG2_RELEASE_ASSISTANT_ENERGY_1, RPG2_RELEASE_ASSISTANT_ENERGY_2, RPG2_RELEASE_ASSISTANT_ENERGY_3},
+         RPG2_CURE_RELEASE_ENERGY},
+    }};
+    static const std::array<Tracked, 3> kStage3 = {{
+        {kAttackEnergySkill,
+         {RPG3_RELEASE_ATTACK_ENERGY_1, RPG3_RELEASE_ATTACK_ENERGY_2, RPG3_RELEASE_ATTACK_ENERGY_3}},
+        {kDefenceEnergySkill,
+         {RPG3_RELEASE_DEFENCE_ENERGY_1, RPG3_RELEASE_DEFENCE_ENERGY_2, RPG3_RELEASE_DEFENCE_ENERGY_3},
+         RPG3_WILL_RELEASE_ENERGY},
+        {kAssistantEnergySkill,
+         {RPG3_RELEASE_ASSISTANT_ENERGY_1, RPG3_RELEASE_ASSISTANT_ENERGY_2, RPG3_RELEASE_ASSISTANT_ENERGY_3}},
+    }};
+    const int32_t map = GameServerManager::Instance()->MapId();
+    const std::array<Tracked, 3>* stage = map == 5 || map == 7 ? &kStage2 : map == 6 ? &kStage3 : nullptr;
+    if (!stage)
+        return;
+    const auto tracked = std::ranges::find(*stage, skillId, &Tracked::skill);
+    if (tracked == stage->end())
+        return;
+    // One count for the three skills, taken before this release.
+    const int32_t before = _heroReleaseSkillCount++;
+    if (before < static_cast<int32_t>(tracked->firstThree.size()))
+        KavoGame::Stat::TrackFacebookEvent(tracked->firstThree[static_cast<size_t>(before)]);
+    if (tracked->every)
+        KavoGame::Stat::TrackFacebookEvent(*tracked->every);
 }
 
 SystemMessageKey CCreature::skillCanUseThisSkillInThisStatus(int32_t skillId) const {

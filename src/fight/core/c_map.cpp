@@ -97,7 +97,7 @@ bool CMap::CreateScene() {
         for (const auto& row : *placed)
             monsters.push_back(row->nMonsterID);
 
-    m_MtScene = CViewObjectMgr::CreateMtScene();
+    m_MtScene = CViewObjectMgr::Create<CViewScene>();
     m_MtScene->LoadScene(map->m_CId, std::move(occupations), std::move(monsters), [weak = weak_from_this()] {
         if (const std::shared_ptr<CMap> scene = weak.lock())
             scene->MapLoaded();

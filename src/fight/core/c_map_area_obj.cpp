@@ -5,6 +5,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/creature_tables.h"
 #include "fight/view/c_effect_mgr.h"
+#include "platform/engine/node.h"
 
 namespace kavo {
 
@@ -46,21 +47,19 @@ void CMapAreaObj::SetShow(bool active) {
     const Vector3 rotation = m_dirPos.ToVector3(0.0f) * 0.5f;
     const Vector3 size = m_AreaData->Size;
     const auto dir = static_cast<float>(m_AreaData->Dir);
-    m_MapAreaEffectId = effects.CreateEffect(kAreaEffect, at, rotation, [size, dir](int32_t handle) {
-        if (CEffectMgr::Effect* effect = CEffectMgr::CreateInstance(true)->Find(handle)) {
-            effect->scale = Vector3(size.x, size.z, size.y);
-            effect->euler = Vector3(0.0f, dir, 0.0f);
+    m_MapAreaEffectId = effects.Create(kAreaEffect, at, rotation, [size, dir](const NewEntityPtr& effect) {
+        if (const Ref<Node> node = effect->GetObject()) {
+            node->SetLocalScale(Vector3(size.x, size.z, size.y));
+            node->SetLocalEulerAngles(Vector3(0.0f, dir, 0.0f));
         }
     });
-    m_MapAreaArrowEffectId = effects.CreateEffect(kArrowEffect, at, rotation);
+    m_MapAreaArrowEffectId = effects.Create(kArrowEffect, at, rotation);
 }
 
 void CMapAreaObj::HideEffects() {
     CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
-    if (m_MapAreaEffectId != 0)
-        effects.DestroyEffect(std::exchange(m_MapAreaEffectId, 0));
-    if (m_MapAreaArrowEffectId != 0)
-        effects.DestroyEffect(std::exchange(m_MapAreaArrowEffectId, 0));
+    effects.Destroy(std::exchange(m_MapAreaEffectId, 0));
+    effects.Destroy(std::exchange(m_MapAreaArrowEffectId, 0));
 }
 
 }  // namespace kavo

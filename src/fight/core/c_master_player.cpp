@@ -8,6 +8,8 @@
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
+#include "fight/view/entities/bone_entity.h"
+#include "fight/view/views/c_view_creature.h"
 
 namespace kavo {
 
@@ -32,8 +34,7 @@ void CMasterPlayer::Destory() {
     CPlayer::Destory();
     FG_EventSystemMgr::Instance()->RemoveListener(
         FG_GameEvent::MapAreaGuard, GuardListener(std::static_pointer_cast<CMasterPlayer>(shared_from_this())));
-    if (guardEffect != 0)
-        CEffectMgr::CreateInstance(true)->DestroyEffect(std::exchange(guardEffect, 0));
+    CEffectMgr::CreateInstance(true)->Destroy(std::exchange(guardEffect, 0));
     if (m_AiMaster)
         m_AiMaster->UnInit();
 }
@@ -127,16 +128,29 @@ void CMasterPlayer::CheckArea() {
     PlaceGuardArrow();
 }
 
+void CMasterPlayer::PlayWalk(bool active) {
+    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
+        if (const std::shared_ptr<BattleEntity> model = view->GetEnt())
+            model->SetBool("walk", active);
+}
+
+void CMasterPlayer::ChangeWeapon(int32_t index) {
+    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
+        if (const std::shared_ptr<BattleEntity> model = view->GetEnt())
+            model->SetInt("gunpos", index);
+}
+
 void CMasterPlayer::PlaceGuardArrow() {
     const std::shared_ptr<CMapAreaObj> area = curTargetMapArea.lock();
-    CEffectMgr::Effect* arrow = guardEffect != 0 ? CEffectMgr::CreateInstance(true)->Find(guardEffect) : nullptr;
-    if (!arrow || !arrow->loaded || !area)
+    const CEffect* arrow = CEffectMgr::CreateInstance(true)->GetEffect(guardEffect);
+    const NewEntityPtr entity = arrow ? arrow->GetEntity() : nullptr;
+    if (!entity || !entity->IsInited() || !area)
         return;
     const Vector3 from = CMap::LogicToWorld(GetPos());
     const Vector3 offset = CMap::LogicToWorld(area->GetPos()) - from;
     const Vector3 forward = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vector3(0);
-    arrow->forward = forward;
-    arrow->pos = from + forward * kArrowReach;
+    entity->SetRot(LookRotation(forward));
+    entity->SetPos(from + forward * kArrowReach);
 }
 
 void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
@@ -154,20 +168,18 @@ void CMasterPlayer::OnMapAreaGuardEvent(const Value& para) {
     CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
     if (!payload[0].AsBool()) {
         // By handle, so that an arrow still loading goes too.
-        if (guardEffect != 0)
-            effects.DestroyEffect(std::exchange(guardEffect, 0));
+        effects.Destroy(std::exchange(guardEffect, 0));
         if (area && curTargetMapArea.lock() == area)
             curTargetMapArea.reset();
         return;
     }
-    if (guardEffect != 0)
-        effects.DestroyEffect(guardEffect);
+    effects.Destroy(guardEffect);
     const std::weak_ptr<CMasterPlayer> weak = std::static_pointer_cast<CMasterPlayer>(shared_from_this());
-    guardEffect = effects.CreateEffect(kGuardEffect, CMap::LogicToWorld(GetPos()), m_dirPos.ToVector3(0.0f) * 0.5f,
-                                       [weak](int32_t /*handle*/) {
-                                           if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
-                                               master->PlaceGuardArrow();
-                                       });
+    guardEffect = effects.Create(kGuardEffect, CMap::LogicToWorld(GetPos()), m_dirPos.ToVector3(0.0f) * 0.5f,
+                                 [weak](const NewEntityPtr& /*effect*/) {
+                                     if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
+                                         master->PlaceGuardArrow();
+                                 });
     curTargetMapArea = area;
 }
 

@@ -17,7 +17,8 @@
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/stage/time_scale_mgr.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/view/views/c_view_creature.h"
+#include "fight/view/views/c_view_object_mgr.h"
 
 namespace kavo {
 
@@ -47,11 +48,6 @@ const KavoGame::BossInfoCsvData* BossRow(int32_t monsterId) {
 
 Vector3 WorldOf(Vector2d pos) {
     return CMap::LogicToWorld(pos);
-}
-
-int32_t MapId() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server->m_context ? server->m_context->param.mapId : 0;
 }
 
 bool NoneOfShotLeft(int32_t shotId) {
@@ -133,14 +129,30 @@ void CMonster::SetPublicPropList() {
 bool CMonster::CreateRenderInterface() {
     if (!m_monsterCsv)
         return false;
-    auto view = std::make_shared<CViewObject>();
-    view->m_bMaster = false;
+    const std::shared_ptr<CViewCreature> view = CViewObjectMgr::Create<CViewCreature>();
+    view->SetMaster(false);
     SetMtBase(view, 0);
+    MtCreatureInfo info;
+    info.objId = m_uId;
+    info.resId = m_monsterCsv->nNpcModelID;
+    info.startPos = WorldOf(m_curPos);
+    info.startDir = m_dirPos.ToVector3(0.0f);
+    info.bodyScale = Vector3(1.0f) * m_monsterCsv->VolRatio;
+    info.dAnimaId = m_BornAnimId >= 1 ? m_BornAnimId : m_monsterCsv->BornAction;
+    if (m_monsterCsv->Type == static_cast<int32_t>(eMonsterType::MONSTER_TYPE_MONSTER))
+        info.headType = m_monsterCsv->IsBoss ? eShowHeadType::Player_HEROShow : eShowHeadType::Player_AllShow;
+    info.headPos = m_monsterCsv->HPHeight;
+    info.name = m_monsterCsv->strRemark;
+    info.monsterType = static_cast<eMonsterType>(m_monsterCsv->Type);
+    // The creation's callback hears the monster once its model has loaded, and only once.
+    const std::weak_ptr<CMonster> self = std::static_pointer_cast<CMonster>(shared_from_this());
+    view->Create(info, [self] {
+        const std::shared_ptr<CMonster> monster = self.lock();
+        if (ViewLoadCallback loaded = monster ? std::exchange(monster->onViewLoadEvent, nullptr) : nullptr)
+            loaded(*monster);
+    });
     view->SetPos(WorldOf(m_curPos), m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
-    // The view is ready as soon as it exists, so the creation's callback runs at once, and only once.
-    if (ViewLoadCallback loaded = std::exchange(onViewLoadEvent, nullptr))
-        loaded(*this);
 
     CCreature::CreateRenderInterface();
     m_CreateObjFrameIndex = CurrentFrame();
@@ -168,6 +180,11 @@ void CMonster::SetCanFocus(bool canFocus) {
     head.type = kLockButtonHead;
     head.bShow = CMonsterMgr::GetSelectedMonster() != m_uId;
     m_mtBase->DoCmd(head);
+}
+
+void CMonster::SetBarrierData(float posX, float posY, float posZ, float dir, float scaleX, float scaleY, float scaleZ) {
+    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
+        view->SetBarrierData(Vector3(posX, posY, posZ), dir, Vector3(scaleX, scaleY, scaleZ));
 }
 
 bool CMonster::EnterFrame(int32_t frameIndex) {
@@ -202,8 +219,7 @@ void CMonster::EnterDie() {
     if (m_monsterCsv->DieLeaveTime > 0)
         m_BeginDieFrameIndex = m_monsterCsv->DieLeaveTime;
     if (m_monsterCsv->DieEffect >= 1)
-        CEffectMgr::CreateInstance(true)->CreateEffect(m_monsterCsv->DieEffect, WorldOf(m_curPos),
-                                                       m_dirPos.ToVector3(0.0f));
+        CEffectMgr::CreateInstance(true)->Create(m_monsterCsv->DieEffect, WorldOf(m_curPos), m_dirPos.ToVector3(0.0f));
 }
 
 void CMonster::OnDie(CCreature* killer) {
@@ -222,7 +238,7 @@ void CMonster::OnDie(CCreature* killer) {
         mDelayDieFrameMs = kDeathSkillDelayMs;
         SetHp(1);
         if (mInteractBuildEffectHid != 0)
-            CEffectMgr::CreateInstance(true)->DestroyEffect(mInteractBuildEffectHid);
+            CEffectMgr::CreateInstance(true)->Destroy(mInteractBuildEffectHid);
         PushCommand(CmdFspLogicSendSkill(m_monsterCsv->DieSkill, nullptr, m_curPos, m_dirPos));
         SetHp(0);
     }
@@ -235,7 +251,7 @@ void CMonster::OnDie(CCreature* killer) {
             effect = normal[static_cast<size_t>(draw % static_cast<int32_t>(normal.size()))];
         }
         if (effect != 0)
-            CEffectMgr::CreateInstance(true)->CreateEffect(effect, WorldOf(m_curPos), Vector3(1.0f));
+            CEffectMgr::CreateInstance(true)->Create(effect, WorldOf(m_curPos), Vector3(1.0f));
     }
     ReportDeath();
     if (IsRealBoss())
@@ -246,7 +262,7 @@ void CMonster::ReportDeath() {
     using KavoGame::Stat::TrackFacebookEvent;
     if (std::exchange(_isFirstDieMonster, false))
         TrackFacebookEvent(StatEvent::RPG_KILL_MONSTER_1);
-    const int32_t map = MapId();
+    const int32_t map = GameServerManager::Instance()->MapId();
     if (map == 3) {
         if (ShotId == 0)
             TrackFacebookEvent(StatEvent::RPG_KILL_LAST_POLICECAR);

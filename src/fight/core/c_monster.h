@@ -54,6 +54,8 @@ public:
     void EnterDie();
     /// Shows or hides the lock button over the head; only for monsters that can be locked.
     void SetCanFocus(bool canFocus);
+    /// Places the model of a barrier monster, in world units and degrees; nothing without a creature view.
+    void SetBarrierData(float posX, float posY, float posZ, float dir, float scaleX, float scaleY, float scaleZ);
     void OnPatrolReachPoint(int32_t patrolId, int32_t index);
     void OnPatrolEnd(int32_t patrolId, int32_t index);
 

@@ -3,6 +3,7 @@
 #include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/entities/bone_entity.h"
 
 namespace kavo {
 namespace {
@@ -107,6 +108,13 @@ void CMonsterMgr::PauseMonsterAiByType(bool isPause, int32_t type) {
 
 void CMonsterMgr::PauseMonsterAiByShot(bool isPause, int32_t shotId) {
     PauseWhere(isPause, [shotId](const CMonster& m) { return m.ShotId == shotId; });
+}
+
+void CMonsterMgr::SetBorn(bool active) {
+    for (const std::shared_ptr<CMonster>& monster : GetMonsters())
+        if (monster && !monster->IsDie() && monster->IsNormalMonster())
+            if (const std::shared_ptr<BattleEntity> model = BrainView::MainBattleEntity(*monster))
+                model->SetBool("born", active);
 }
 
 void CMonsterMgr::SetDoorOpen(int32_t typeId, bool /*active*/) {

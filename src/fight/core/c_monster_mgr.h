@@ -49,6 +49,8 @@ public:
     /// Living monsters with a brain whose AI row is `type`.
     static void PauseMonsterAiByType(bool isPause, int32_t type);
     static void PauseMonsterAiByShot(bool isPause, int32_t shotId);
+    /// The animator flag "born" of every living ordinary monster whose model has come.
+    static void SetBorn(bool active);
     /// Living monsters of the monster-table id play their door opening; the flag is not used.
     static void SetDoorOpen(int32_t typeId, bool active);
 

@@ -18,7 +18,9 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/view/camera_mgr.h"
+#include "fight/view/views/c_view_creature.h"
+#include "fight/view/views/c_view_object_mgr.h"
 
 namespace kavo {
 
@@ -31,6 +33,8 @@ constexpr int32_t kEnergySkill = 1000014;
 constexpr int32_t kEnergySkillMap = 3;
 constexpr int32_t kEnergySkillGain = 60;
 constexpr int32_t kReviveReason = 200;
+/// Where a hero's head bar stands.
+constexpr float kHeadHeight = 2;
 
 const KavoGame::HeroCsvData* HeroRow(int32_t heroId) {
     const auto* table = Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
@@ -86,14 +90,26 @@ bool CPlayer::CreateRenderInterface() {
         KavoGame::Debuger::LogError("CPlayer", "找不到对应的皮肤数据:{0}", {GetHeroID()});
         return false;
     }
-    auto view = std::make_shared<CViewObject>();
-    view->m_bMaster = !m_isRobot;
+    const std::shared_ptr<CViewCreature> view = CViewObjectMgr::Create<CViewCreature>();
+    view->SetMaster(!m_isRobot);
     SetMtBase(view, 0);
     for (const KavoGame::PlayerInitSkillCsvInfo* row : StartSkills(GetHeroID()))
         if (!row->IsAttrSkill)
             skillAddSkill(row->nSkillId, 1);
-    view->SetPos(CMap::LogicToWorld(m_curPos), m_index);
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    const Vector3 at = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
+    MtCreatureInfo info;
+    info.objId = m_uId;
+    info.skinId = info.resId = hero->SkinID;
+    info.startPos = at;
+    info.bodyScale = Vector3(1.0f);
+    info.headPos = kHeadHeight;
+    info.headType = static_cast<eShowHeadType>(hero->HeadType);
+    view->Create(info, nullptr);
+    view->SetPos(at, m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
+    if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId())
+        CameraMgr::CreateInstance(true)->InitCamera(view);
 
     if (!IsMaster() && m_isRobot) {
         m_AiPlayer = std::make_shared<CAiPlayer>();

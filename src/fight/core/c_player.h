@@ -127,6 +127,10 @@ public:
     void PlayReloadBullet() { PlayerUseSkillByIndex(3, nullptr); }
     void OnReloadFinish() { SetPropNum(CREATURE_PROPID_BULLETNUM, GetPropNum(CREATURE_PROPID_BULLETMAX)); }
     void OnMapAreaGuardEvent(const Value& para);
+    /// The animator flag "walk" of the hero's model.
+    void PlayWalk(bool active);
+    /// The animator integer "gunpos" of the hero's model.
+    void ChangeWeapon(int32_t index);
     /// Shows a cooldown of `cd` seconds on the battle controls, unless the id is one the panel keeps out.
     void SetUiCd(int32_t skillId, float cd);
     int32_t GetGuardEffect() const { return guardEffect; }

@@ -84,6 +84,8 @@ public:
     bool IsSpeedUpInLoading() const { return m_speedUpInLoading; }
     int64_t GetMainPlayerId() const { return m_mainPlayerId; }
     const std::shared_ptr<GameServerContext>& Context() const { return m_context; }
+    /// The stage of the fight's start parameters; 0 between fights.
+    int32_t MapId() const { return m_context ? m_context->param.mapId : 0; }
     /// Null between fights.
     KavoGame::FSPManager* GetFSPManager() const { return m_mgrFSP.get(); }
 

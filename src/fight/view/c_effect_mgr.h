@@ -1,54 +1,94 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "fight/core/mt_info.h"
 #include "fight/sync/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {
 
-/// The effects of a fight by handle. An effect counts as loaded on the frame after its creation, when its loaded
-/// callback runs; a destroyed effect never loads. Handles are never reused within a run.
+class BoneEntity;
+
+/// One shown effect of the effect table: its effect entity, the time it has lived and its sound. An auto-deleting
+/// effect counts its time only once its entity has loaded.
+class CEffect {
+public:
+    CEffect(int32_t csvId, EntityBaseInfoPtr entInfo, float maxtime, EntityNotify loaded);
+    /// Makes nothing for id 0.
+    CEffect(int32_t csvId, float maxtime, EntityNotify loaded);
+
+    /// Nothing is made for an id without a row or with resource 0.
+    void Create(int32_t csvId, EntityBaseInfoPtr entInfo, float maxtime, EntityNotify loaded);
+    void Update(float fTime, float fDTime);
+    bool IsFinish() const { return m_isFinish; }
+    const NewEntityPtr& GetEntity() const { return m_ent; }
+    /// Takes the entity off its model, returns it to the entity manager and stops the sound.
+    void Destory();
+    /// Puts the effect on a bone of the bone entity of `bindHandleId`, or at that entity when it has no such bone.
+    void SetBind(int32_t bindHandleId, const std::string& bingPoint);
+    void SetShow(bool bShow);
+
+    NewEntityPtr m_ent;
+    EntityBaseInfoPtr m_entBaseInfo;
+    float m_curTime = 0;
+    float m_maxTime = 0;
+    bool m_isFinish = false;
+    bool m_bAutoDel = true;
+    std::shared_ptr<BoneEntity> m_parentEnt;
+    /// The sound's handle at the sound manager; 0 for none.
+    int32_t m_soundEnt = 0;
+    /// 1 follows the creature's feet, anything else its head.
+    int32_t m_followType = 0;
+    /// The entity's handle, kept: the entity forgets it when it is returned.
+    int32_t m_hid = 0;
+};
+
+using CEffectPtr = std::shared_ptr<CEffect>;
+
+/// The bone of a bind kind; empty for the kinds that are no bone and for unknown ones.
+std::string BindBoneName(int32_t bindType);
+
+/// The fight's visual effects by the handle of their effect entity: at a position, on a bone of a model or following
+/// a creature. Id 0, an id without a row and a row without resource make nothing and give 0.
 class CEffectMgr final : public ServerSingleton<CEffectMgr> {
 public:
-    /// One shown effect: what it is and where the logic put it.
-    struct Effect {
-        int32_t id = 0;
-        Vector3 pos{0};
-        Vector3 rotation{0};
-        Vector3 forward{0};
-        Vector3 scale{1};
-        Vector3 euler{0};
-        bool loaded = false;
-    };
-    using Loaded = std::function<void(int32_t handle)>;
-
-    /// Gives the new effect's handle.
-    int32_t CreateEffect(int32_t effectId, Vector3 pos, Vector3 rotation, Loaded loaded = nullptr);
-    /// On the entity, at its position; a null entity or id 0 makes nothing and gives 0. The bone is not kept yet.
+    /// Lives `liveTime` seconds when above 0, else as long as the table says; scaled by `mVol` on every axis.
+    int32_t Create(int32_t effectId, Vector3 pos, Vector3 rota, float liveTime, float mVol, EntityNotify loaded);
+    int32_t Create(int32_t effectId, Vector3 pos, Vector3 rota, EntityNotify loaded = nullptr);
+    /// On the bone `bingPoint` of a battle entity, else at the entity's position and rotation.
     int32_t Create(int32_t effectId, const NewEntityPtr& newEnt, const std::string& bingPoint, EntityNotify loaded,
                    float scale);
-    /// False for a handle it does not know.
-    bool DestroyEffect(int32_t handle);
-    bool HasEffect(int32_t handle) const { return m_effects.Contains(handle); }
-    /// Null for a handle it does not know.
-    Effect* Find(int32_t handle) { return m_effects.Find(handle); }
-    int32_t Count() const { return static_cast<int32_t>(m_effects.size()); }
+    /// At the bone entity's position, then following its feet (type 1) or its head every frame.
+    int32_t CreateByCreaturePos(int32_t effectId, const NewEntityPtr& newEnt, int32_t followType, EntityNotify loaded);
 
+    /// Null for a handle it does not know.
+    CEffect* GetEffect(int32_t handleId) const;
+    /// 0 and handles it does not know are ignored.
+    void Destroy(int32_t hid);
+    int32_t Count() const { return static_cast<int32_t>(m_mapEffect.size()); }
+
+    /// An effect whose time has run out goes at the next update.
     void Update(float fTime, float fDTime) override;
+    /// Destroys every effect and forgets them.
     void Destroy() override;
 
-    std::string GetEffectInfo() const { return " 数量[" + std::to_string(Count()) + "]:"; }
+    /// The listing of the developer panel.
+    std::string GetEffectInfo() const;
 
 private:
-    int32_t m_lastHandle = 0;
-    OrderedMap<int32_t, Effect> m_effects;
-    std::vector<std::pair<int32_t, Loaded>> m_loading;
+    int32_t Register(const CEffectPtr& effect);
+
+    OrderedMap<int32_t, CEffectPtr> m_mapEffect;
+    std::vector<CEffectPtr> m_tempListEffect;
+    /// Effects that follow a creature, by handle, with the creature's model.
+    OrderedMap<int32_t, std::pair<CEffectPtr, NewEntityPtr>> m_followPos;
 };
 
 }  // namespace kavo

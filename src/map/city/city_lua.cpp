@@ -1,9 +1,11 @@
+#include "map/city/main_city_manager.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
 #include "map/city/npc_ctl.h"
 #include "map/city/npc_mgr.h"
 #include "map/city/people_path_edit_tool.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/render/camera.h"
 #include "platform/script/module.h"
 
 namespace kavo {
@@ -70,6 +72,40 @@ void BindPeople(script::Module& lua) {
         .Method("Terminate", &Ctl::Terminate);
 }
 
+/// The opening sequence's city scene: set up in its scene data, and reached by the sequence through the statics.
+void BindCityScene(script::Module& lua) {
+    using City = MainCityManager;
+    engine::RegisterClass<City>("MainCityManager")
+        .Field("mainCamera", &City::mainCamera)
+        .Field("bgBoxColliderTrans", &City::bgBoxColliderTrans)
+        .Field("clickBuildingEffect", &City::clickBuildingEffect)
+        .Field("buyBuildingEffect", &City::buyBuildingEffect);
+    engine::RegisterClass<MainCityAnimatorCtl>("MainCityAnimatorCtl")
+        .Method("NearToFarOver", &MainCityAnimatorCtl::NearToFarOver)
+        .Method("FarToNearOver", &MainCityAnimatorCtl::FarToNearOver)
+        .Method("TimeAgeOVer", &MainCityAnimatorCtl::TimeAgeOVer)
+        .Method("DestroyAnimator", &MainCityAnimatorCtl::DestroyAnimator);
+    engine::RegisterClass<MainSceneAnimationEvent>("MainSceneAnimationEvent")
+        .Method("TriggerEvent", &MainSceneAnimationEvent::TriggerEvent);
+    lua.Class<City, engine::Component>("MainCityManager")
+        .Static("Init", &City::Init)
+        .Static("LoadMainCity", &City::LoadMainCity)
+        .Static("Show", &City::Show)
+        .Static("Hide", &City::Hide)
+        .Field("mainCamera", &City::mainCamera)
+        .Field("bgBoxColliderTrans", &City::bgBoxColliderTrans)
+        .Field("clickBuildingEffect", &City::clickBuildingEffect)
+        .Field("buyBuildingEffect", &City::buyBuildingEffect);
+    lua.Class<MainCityAnimatorCtl, engine::Component>("MainCityAnimatorCtl")
+        .Method("NearToFarOver", &MainCityAnimatorCtl::NearToFarOver)
+        .Method("FarToNearOver", &MainCityAnimatorCtl::FarToNearOver)
+        .Method("TimeAgeOVer", &MainCityAnimatorCtl::TimeAgeOVer)
+        .Method("DestroyAnimator", &MainCityAnimatorCtl::DestroyAnimator);
+    lua.Class<MainSceneAnimationEvent, engine::Component>("MainSceneAnimationEvent")
+        .Method("TriggerEvent", &MainSceneAnimationEvent::TriggerEvent)
+        .Static("SetAnimCallback", &MainSceneAnimationEvent::SetAnimCallback);
+}
+
 }  // namespace
 
 /// An authoring component set up in its scene; scripts do not drive it.
@@ -85,6 +121,7 @@ void RegisterCity(script::Module& lua) {
     BindSoldiers(lua);
     BindPeople(lua);
     BindPathTool(lua);
+    BindCityScene(lua);
 }
 
 }  // namespace kavo

@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "map/city/main_city_manager.h"
 #include "map/city/main_city_people_manager.h"
 #include "map/world/qz_map_util.h"
 #include "platform/engine/node.h"
@@ -93,6 +94,7 @@ void UnInit() {
     InitMapMarchMaterial(nullptr);
     UnInitSamples();
     MainCityPeopleManager::UnInitStatics();
+    MainCityManager::UnInitStatics();
 }
 
 int32_t MapSpriteCount() {

@@ -2,6 +2,7 @@
 
 #include "app/util_user_data.h"
 #include "base/settings.h"
+#include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/guide/guide_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
@@ -12,10 +13,13 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/render/lighting.h"
 #include "services/services_test.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {
@@ -157,6 +161,76 @@ TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutScene) {
     archive.OnLoaded();
     EXPECT_EQ(archive.LoadCount, 1);
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::None);
+}
+
+// The prologue's cut-scenes, without assets: each plays until it is released.
+constexpr std::string_view kCutScenes =
+    "Index,ResId,Start,Duration,Layer,BlackMask,HideHead,Bgm,BindRes,Track,Parent,BornPos,EndChat,Fresh\n"
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"
+    "int,int,int,int,int,bool,bool,string,int,string,string,string,int,int\n"
+    "1003,1,0,300,5,0,0,,0,,,,0,1\n1008,1,0,300,5,0,0,,0,,,,0,1\n1017,1,0,300,5,0,0,,0,,,,0,1\n"
+    "1018,1,0,300,5,0,0,,0,,,,0,1\n";
+
+class ArchiveChains : public GameTest {
+protected:
+    ArchiveChains() {
+        settings::Set("sdk.record_file", (m_data / "calls.jsonl").string());
+        LoadTables({{eAC_CsvTimelineCfg, kCutScenes}});
+        Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
+        Client::Inst()->_deviceLevel = EnumDeviceLevel::High;
+        m_timelines.Init();
+        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::ExitFightGame, [this](const Value&) { ++m_exits; });
+        MsgManager::SetMsgToLuaCbk(
+            [this](std::string key, std::string text) { m_notices.push_back(key + "=" + text); });
+    }
+    ~ArchiveChains() override { m_timelines.CleanUp(); }
+
+    /// Ends the cut-scene that plays and gives the one that follows, 0 for none.
+    int32_t EndCutScene() {
+        m_timelines.ReleaseTimeline({});
+        return m_timelines.GetCurTimelineId();
+    }
+    std::vector<std::string> Funnel() const { return RecordedCalls(m_data / "calls.jsonl", "attribution"); }
+
+    GameArchiveMgr& m_archive = *GameArchiveMgr::CreateInstance(false);
+    TimelineManager& m_timelines = *TimelineManager::CreateInstance(true);
+    int32_t m_exits = 0;
+    std::vector<std::string> m_notices;
+};
+
+TEST_F(ArchiveChains, AfterTheFirstFightThreeCutScenesFollowEachOtherAndTheLastLeavesForHome) {
+    engine::RenderSettings::Current().m_fog = false;
+    m_archive.PlayStage3_Timeline2();
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::Stage3_Timeline2);
+    EXPECT_EQ(m_timelines.GetCurTimelineId(), 1003);
+    EXPECT_FALSE(engine::RenderSettings::Current().m_fog);
+
+    EXPECT_EQ(EndCutScene(), 1008);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::Stage3_Timeline3);
+    EXPECT_THAT(Funnel(), testing::ElementsAre(testing::HasSubstr("[NewHandTrack][VIDEO2_PLAY_END]")));
+    const engine::RenderSettings& render = engine::RenderSettings::Current();
+    EXPECT_TRUE(render.m_fog) << "the drive is hazy on a high-profile device";
+    EXPECT_EQ(render.m_fog_mode, engine::FogMode::Linear);
+    EXPECT_EQ(render.m_fog_color, Color(0.73f, 0.76f, 0.84f, 1));
+    EXPECT_EQ(render.m_fog_end_distance, 450);
+
+    EXPECT_EQ(EndCutScene(), 1017);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::Stage3_Timeline4);
+    EXPECT_EQ(m_exits, 0);
+    EXPECT_EQ(EndCutScene(), 0);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::EnterSLG1);
+    EXPECT_EQ(m_exits, 1) << "the fight side is left for home";
+    EXPECT_TRUE(m_notices.empty());
+}
+
+TEST_F(ArchiveChains, TheWarehouseMeetingHandsTheGuideToTheScriptsAtHome) {
+    m_archive.Play_JiuGuanJiaoTan();
+    EXPECT_EQ(m_timelines.GetCurTimelineId(), 1018);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::None);
+    EXPECT_EQ(EndCutScene(), 0);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::CangKuJiaoTan_End);
+    EXPECT_EQ(m_exits, 1);
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_guidetolua=172"}));
 }
 
 }  // namespace

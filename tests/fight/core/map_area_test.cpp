@@ -15,11 +15,13 @@ using KavoGame::Vector2d;
 
 // Area 1 of stage 1 at world (10, 10), 4 by 4, facing 90 degrees; area 2 at world (30, 30).
 const std::string kAreas = test::CsvText(9, {"1,1,0,10,10,4,4,90,", "1,2,0,30,30,4,4,0,"});
+// The area, its arrow and the guard arrow; their resources are nowhere, so they never load.
+const std::string kEffects = test::CsvText(7, {"300028,1,,0,0,0,", "300029,1,,0,0,0,", "330000008,1,,0,0,0,"});
 
 class MapAreas : public testing::Test {
 protected:
     MapAreas() {
-        test::LoadTables({{KavoGame::eAC_CsvMapAreaCfg, kAreas}});
+        test::LoadTables({{KavoGame::eAC_CsvMapAreaCfg, kAreas}, {KavoGame::eAC_CsvEffectCfg, kEffects}});
         m_scene->InitMapArea();
         m_scene->EnterFrame(1);
     }

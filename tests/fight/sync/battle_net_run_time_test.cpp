@@ -83,6 +83,42 @@ TEST_F(BattleNet, ALoopbackPeersSplitAndJoinedEnvelopesRunInOrderPastAnUnknownOn
                 ElementsAre(Vector2d::FromInts(1, 0), Vector2d::FromInts(2, 0), Vector2d::FromInts(3, 0)));
 }
 
+// Start data whose player count lies, a frame given twice and a move of a hero the fight lacks: each is logged or
+// ignored, the connection stays up and the true frames run.
+TEST_F(BattleNet, ALyingPeerIsLoggedAndTheFightGoesOnWithItsTrueFrames) {
+    const auto hero = test::StartFight(1);
+    BattleNetRunTime& net = *BattleNetRunTime::CreateInstance(true);
+    net.Conn("127.0.0.1", m_listener.LocalAddress().Port(), {});
+    Socket peer = Accept();
+    ASSERT_TRUE(RunUntil([&] { return net.IsConnected(); }, 0));
+
+    test::LogCapture log;
+    KavoGame::JGameStream data = test::Writer();
+    KavoGame::GameParam{}.Write(data);
+    data.WriteUShort(0);
+    data.WriteInt(0);
+    data.WriteInt(1000);
+    const Bytes start = test::BytesOf(data);
+    const Bytes lying_start = U16(static_cast<uint16_t>(4 + start.size())) + U16(19) + U16(6) + start;
+    Bytes stranger = BundleEnvelope(2, 9);
+    // The move's thing id, after the frame's header and the move's id and thing type.
+    stranger.replace(6 + 2 + 2 + 1 + 2 + 1, 4, Bytes("\x63\0\0\0", 4));
+    peer.Send(BundleEnvelope(1, 1) + lying_start + BundleEnvelope(1, 7) + stranger + BundleEnvelope(3, 3));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            net.FixedUpdate();
+            return GameServerManager::Instance()->GetFSPManager()->GetClientLockedFrame() == 7;
+        },
+        0));
+    for (int i = 0; i < 8; ++i)
+        GameServerManager::Instance()->FixedUpdate();
+    EXPECT_TRUE(log.Contains("消息的字节处理出现了问题FspPlayerData"));
+    EXPECT_TRUE(log.Contains("m_FrameBuffer.ContainsKey"));
+    EXPECT_THAT(hero->m_dirs, ElementsAre(Vector2d::FromInts(1, 0), Vector2d::FromInts(3, 0)));
+    EXPECT_TRUE(net.IsConnected());
+    EXPECT_TRUE(GameServerManager::Instance()->IsRunning()) << "the lying start starts nothing";
+}
+
 TEST_F(BattleNet, QueuedMessagesGoOutOnTheNextTickAndAClosedPeerFailsTheConnection) {
     test::StartFight(1);
     BattleNetRunTime& net = *BattleNetRunTime::CreateInstance(true);

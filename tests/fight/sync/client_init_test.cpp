@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/settings.h"
 #include "fight/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/render/property_block.h"
 
 namespace kavo {
 namespace {
@@ -88,6 +90,26 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
     host.GameInit()->OnPreloadEnd();
     EXPECT_EQ(text(), ": 100%");
     EXPECT_FLOAT_EQ(panel->m_slider->GetValue(), 1);
+}
+
+TEST_F(FightStartUp, TheHostSwitchesTheShadersToTheirCheapVariantBelowAHighProfileDevice) {
+    struct Case {
+        const char* mhz;
+        const char* memory;
+        bool cheap;
+    };
+    settings::Set("device.graphics_memory_mb", "2048");
+    settings::Set("device.cpu_mhz", "1000");
+    settings::Set("device.memory_mb", "1000");
+    Client& host = Host(false);
+    Step();
+    EXPECT_TRUE(engine::ShaderGlobals().IsKeywordEnabled("_LOWDEVICE_ON")) << "at the host's start";
+    for (const Case c : {Case{"2400", "5800", false}, Case{"1800", "2500", true}, Case{"1000", "1000", true}}) {
+        settings::Set("device.cpu_mhz", c.mhz);
+        settings::Set("device.memory_mb", c.memory);
+        host.PerformanceSettings();
+        EXPECT_EQ(engine::ShaderGlobals().IsKeywordEnabled("_LOWDEVICE_ON"), c.cheap) << c.mhz;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "fight/sync/stat.h"
 
+#include <ranges>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "fight/client.h"
+#include "fight/core/c_player.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "platform/engine/preferences.h"
@@ -34,6 +37,42 @@ TEST_F(Funnel, ADelayedStepWaitsItsTimeInGameSeconds) {
     EXPECT_THAT(Calls("attribution"), IsEmpty());
     RunFor(0.2);
     EXPECT_THAT(Calls("attribution"), ElementsAre(HasSubstr("[NewHandTrack][MOTOR_PASSBY]")));
+}
+
+TEST_F(Funnel, TheFirstThreeEnergySkillReleasesOfAStageCountTogether) {
+    struct Case {
+        int32_t map;
+        std::vector<int32_t> skills;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {
+        {5,
+         {1000032, 1000012, 1000022, 1000032, 1000099},
+         {"RPG2_RELEASE_ASSISTANT_ENERGY_1", "RPG2_CURE_RELEASE_ENERGY", "RPG2_RELEASE_ATTACK_ENERGY_2",
+          "RPG2_RELEASE_DEFENCE_ENERGY_3", "RPG2_CURE_RELEASE_ENERGY"}},
+        {6,
+         {1000022, 1000032},
+         {"RPG3_RELEASE_DEFENCE_ENERGY_1", "RPG3_WILL_RELEASE_ENERGY", "RPG3_RELEASE_ASSISTANT_ENERGY_2"}},
+        {3, {1000012}, {}},
+    };
+    GameServerManager& logic = *GameServerManager::Instance();
+    logic.InitServerLogic();
+    for (const Case& c : cases) {
+        KavoGame::PVPStartParam param;
+        param.gameParam.mapId = c.map;
+        logic.Start(param);
+        const size_t before = Calls("attribution").size();
+        CPlayer hero(0);
+        for (const int32_t skill : c.skills)
+            hero.StatReleaseSkill(skill);
+        std::vector<std::string> steps;
+        constexpr std::string_view kTag = "[NewHandTrack][";
+        for (const std::string& call : Calls("attribution") | std::views::drop(before)) {
+            const size_t start = call.find(kTag) + kTag.size();
+            steps.push_back(call.substr(start, call.find(']', start) - start));
+        }
+        EXPECT_EQ(steps, c.steps) << c.map;
+    }
 }
 
 using FunnelKeys = EngineTest;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
@@ -180,6 +181,12 @@ TEST_F(FightPanels, Map5EndsOnADialogueThatLeadsToTheNewHeroWhileOtherMapsAreLef
     start(1);
     layout.OnFightGameEnd();
     EXPECT_FALSE(CMapMgr::GetMainScene());
+
+    start(3);
+    layout.OnFightGameEnd();
+    EXPECT_FALSE(CMapMgr::GetMainScene());
+    EXPECT_EQ(GameArchiveMgr::CreateInstance(false)->CurGameArchiveNode, GameArchiveNode::Stage3_Timeline2)
+        << "the prologue's cut-scenes follow the first fight";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
--- The main page: a head, a foot with four tabs, and in the body a long list, a small form, the world map or the home
--- city.
+-- The main page: a head, a foot with five tabs, and in the body a long list, a small form, the world map, the home
+-- city or an island battle.
 
 local About = require "screens.about"
+local Battle = require "screens.battle"
 local City = require "screens.city"
 local Server = require "core.server"
 local Window = require "core.window"
@@ -24,7 +25,8 @@ local function fill_row(row, lord, index)
     RIVO.SetColor(MEDALS[index + 1] or NO_MEDAL, row, "medal")
 end
 
--- The environment variable KAVO_SAMPLE_SCREEN names the tab to open with: ranking (the default), herald, world or city.
+-- The environment variable KAVO_SAMPLE_SCREEN names the tab to open with: ranking (the default), herald, world, city or
+-- battle.
 local FIRST_TAB = os.getenv("KAVO_SAMPLE_SCREEN") or "ranking"
 
 function Home.open(on_shown)
@@ -60,22 +62,30 @@ function Home:open_tab(name)
     if action then action(self) end
 end
 
--- The world map is drawn behind the page, which shows only its head, its foot and the minimap over it.
-function Home:show_world(shown)
-    self:find("background"):SetActive(not shown)
-    if shown then World.show(self:find("world_tab_status")) else World.hide() end
+-- The world map and the battle are drawn behind the page, which shows only its head, its foot and what the tab lays
+-- over them.
+function Home:show_scene(name)
+    self:find("background"):SetActive(name == nil)
+    if name == "world" then World.show(self:find("world_tab_status")) else World.hide() end
+    if name == "battle" then
+        if Battle.current then Battle.current:set_visible(true) else Battle.open(self) end
+    else
+        Battle.hide()
+    end
 end
 
-function Home:action_ranking_group_btn() self:show_world(false) end
+function Home:action_ranking_group_btn() self:show_scene(nil) end
 
-function Home:action_herald_group_btn() self:show_world(false) end
+function Home:action_herald_group_btn() self:show_scene(nil) end
 
-function Home:action_world_group_btn() self:show_world(true) end
+function Home:action_world_group_btn() self:show_scene("world") end
 
 function Home:action_city_group_btn()
-    self:show_world(false)
+    self:show_scene(nil)
     self.city = self.city or City.open(self)
 end
+
+function Home:action_battle_group_btn() self:show_scene("battle") end
 
 function Home:action_about_btn()
     About.open()

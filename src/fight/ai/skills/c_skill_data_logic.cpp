@@ -19,7 +19,8 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/view/views/c_view_object_mgr.h"
+#include "fight/view/views/c_view_skill.h"
 
 namespace kavo::KavoGame {
 
@@ -352,9 +353,8 @@ std::shared_ptr<CViewObject> CSkillDataLogic::GetMtSkillbase(CCreature& /*me*/, 
         Debuger::LogError("CSkillDataLogic", "找不到表现的技能:{0}", {showId});
         return nullptr;
     }
-    auto view = std::make_shared<CViewObject>();
-    if (show->showType == eSkillShowType::MultiBullet)
-        view->m_mtType = eMtType::MtSkill_MultiBullet;
+    std::shared_ptr<CViewSkillBase> view = CreateSkillView(show->showType);
+    CViewObjectMgr::CreateInstance(true)->Add(view);
     return view;
 }
 

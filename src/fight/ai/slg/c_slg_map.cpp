@@ -5,6 +5,7 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/views/c_view_object_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 
@@ -29,8 +30,9 @@ std::shared_ptr<CSLGMap> CSLGMap::Current() {
 bool CSLGMap::CreateScene() {
     m_ZoneInfo = {_GRID_X / 10, _GRID_Y / 10, _GRID_X / 10 * (_GRID_Y / 10)};
     // The troop scene is part of the home city, which is there already: its view has nothing to load.
-    m_MtScene = CViewObjectMgr::CreateMtScene();
-    m_MtScene->m_sceneId = kMapId;
+    const std::shared_ptr<CViewSLGScene> scene = CViewObjectMgr::Create<CViewSLGScene>();
+    scene->Create(kMapId, nullptr, {}, {});
+    m_MtScene = scene;
     return true;
 }
 

@@ -1,11 +1,73 @@
 #include "fight/config/guide/game_archive_mgr.h"
 
 #include "app/util_user_data.h"
+#include "fight/client.h"
+#include "fight/config/scene_mgr.h"
+#include "fight/core/c_global_common_mgr.h"
+#include "fight/sync/stat.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "platform/engine/preferences.h"
 
 namespace kavo {
 namespace {
+
+// The prologue's cut-scenes after the first fight, and the warehouse meeting's.
+constexpr int32_t kLeaveBankCutScene = 1003;
+constexpr int32_t kDrivingCutScene = 1008;
+constexpr int32_t kArrivalCutScene = 1017;
+constexpr int32_t kWarehouseCutScene = 1018;
+/// The scripts' guide step that follows the warehouse meeting.
+constexpr std::string_view kWarehouseGuide = "172";
+/// The haze of the drive into town.
+constexpr Color kDrivingFogColor{0.73f, 0.76f, 0.84f, 1};
+constexpr float kDrivingFogStart = 10;
+constexpr float kDrivingFogEnd = 450;
+
+void PlayCutScene(int32_t id, Action then) {
+    TimelineManager::CreateInstance(true)->PlayTimeLine(id, std::move(then), false);
+}
+
+/// The archive's own step at the end of a cut-scene; nothing once the archive has gone.
+Action Then(void (*step)(GameArchiveMgr&)) {
+    return [step] {
+        if (GameArchiveMgr* archive = GameArchiveMgr::Instance())
+            step(*archive);
+    };
+}
+
+void OnArrivalEnd(GameArchiveMgr& archive) {
+    CGlobalCommonMgr::SwitchGameScene(true, -1);
+    archive.SetArchiveNode(GameArchiveNode::EnterSLG1);
+}
+
+void OnDrivingEnd(GameArchiveMgr& archive) {
+    archive.SetArchiveNode(GameArchiveNode::Stage3_Timeline4);
+    PlayCutScene(kArrivalCutScene, Then(&OnArrivalEnd));
+}
+
+void OnLeaveBankEnd(GameArchiveMgr& archive) {
+    KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::VIDEO2_PLAY_END);
+    archive.SetArchiveNode(GameArchiveNode::Stage3_Timeline3);
+    PlayCutScene(kDrivingCutScene, Then(&OnDrivingEnd));
+    const Ref<Client> host = Client::Inst();
+    if (!host)
+        return;
+    if (host->DeviceLevel() == EnumDeviceLevel::High)
+        SceneMgr::SetLinearFog(kDrivingFogColor, kDrivingFogStart, kDrivingFogEnd);
+    host->StatTimeline3Event();
+    if (KavoGame::Stat::IsBTest())
+        host->StatBMoveToTable();
+    else
+        host->StatAMoveToTable();
+}
+
+void OnWarehouseEnd(GameArchiveMgr& archive) {
+    archive.SetArchiveNode(GameArchiveNode::CangKuJiaoTan_End);
+    CGlobalCommonMgr::SwitchGameScene(true, -1);
+    UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, kWarehouseGuide);
+}
 
 std::vector<GameArchiveNode> FirstTenNodes() {
     std::vector<GameArchiveNode> nodes;
@@ -67,6 +129,17 @@ void GameArchiveMgr::Load(GameArchiveNode node) {
 void GameArchiveMgr::ClearGameArchive() {
     engine::Preferences::SetInt(GameArchiveNodeName, 0);
     engine::Preferences::SetInt(GameUID, -1);
+}
+
+void GameArchiveMgr::PlayStage3_Timeline2() {
+    SetArchiveNode(GameArchiveNode::Stage3_Timeline2);
+    PlayCutScene(kLeaveBankCutScene, Then(&OnLeaveBankEnd));
+    if (const Ref<Client> host = Client::Inst())
+        host->StatVideo2Event();
+}
+
+void GameArchiveMgr::Play_JiuGuanJiaoTan() {
+    PlayCutScene(kWarehouseCutScene, Then(&OnWarehouseEnd));
 }
 
 }  // namespace kavo

@@ -58,6 +58,11 @@ public:
     /// Forgets the stored checkpoint whatever the switch says.
     static void ClearGameArchive();
 
+    /// The cut-scenes after the first fight, one after the other, ending on the home side.
+    void PlayStage3_Timeline2();
+    /// The warehouse meeting's cut-scene, which hands over to the scripts' guide on the home side.
+    void Play_JiuGuanJiaoTan();
+
     GameArchiveNode TargetLoadGameArchiveNode() const { return _targetLoadGameArchiveNode; }
 
     bool EnableGameArchive = false;

@@ -4,6 +4,7 @@
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster_mgr.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int32_t kEventKindModulo = 100000;
 constexpr int32_t kCloseAllEventKind = 10;
 constexpr int32_t kMap5EndChatId = 125;
+/// The AI kind of monsters that stand still until the player starts the fight.
+constexpr int32_t kWaitForPlayAi = 4;
 
 }  // namespace
 
@@ -136,6 +139,12 @@ void LayoutMgr::EnterFightGame() {
             scene->BeginShot();
     OpenPanel(LogicModuleIndex::eLM_PanelJoyStick);
     OpenPanel(LogicModuleIndex::eLM_PanelHead);
+    CMonsterMgr::PauseMonsterAiByType(false, kWaitForPlayAi);
+    if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene()) {
+        const int32_t id = scene->GetSceneId();
+        if (id == 4 || id == 5 || id == 7)
+            CMonsterMgr::SetBorn(false);
+    }
 }
 
 void LayoutMgr::OnGameOverEvent(const Value& obj) {
@@ -168,6 +177,8 @@ void LayoutMgr::OnFightGameEnd() {
     CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
     if (map == 6)
         OnMap6FightOver();
+    else if (map == 3)
+        GameArchiveMgr::CreateInstance(false)->PlayStage3_Timeline2();
 }
 
 void LayoutMgr::OnMap5FightOver() {

@@ -4,17 +4,71 @@
 
 #include "base/error.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/view/entities/entity_mgr.h"
 
 namespace kavo {
+
+namespace {
+
+/// One 32 ms logic step.
+constexpr float kLogicStep = 0.032f;
+/// How far the view may drift, in logic steps, before it is steered no more.
+constexpr float kSteerSteps = 5;
+constexpr float kMinSteer = 0.05f;
+constexpr float kMaxSteer = 0.3f;
+/// cos 45°: within this of the move direction the view counts as running ahead.
+constexpr float kAhead = 0.707f;
+constexpr float kCatchUpDistance = 1.5f;
+constexpr float kCatchUpSpeed = 10;
+
+}  // namespace
+
+int32_t CurrentLogicFrame() {
+    const GameServerManager* logic = GameServerManager::Instance();
+    const KavoGame::FSPManager* frames = logic ? logic->GetFSPManager() : nullptr;
+    return frames ? frames->GetCurrentFrameIndex() : 0;
+}
+
+bool LogicSpeedingUp() {
+    const GameServerManager* logic = GameServerManager::Instance();
+    return logic && logic->IsSpeedUpInLoading();
+}
 
 void CViewBase::DoCmd(const IFspCmdType& cmd) {
     if (cmd.GetCmdType() == CmdFspEnum::eMtBaseDestory)
         m_Destory = true;
 }
 
+bool CViewBase::Update(float /*fTime*/, float /*fdTime*/) {
+    return !m_Destory;
+}
+
 void CViewBase::AddEnt(int32_t hid) {
     if (std::find(m_listEnt.begin(), m_listEnt.end(), hid) == m_listEnt.end())
         m_listEnt.push_back(hid);
+}
+
+NewEntityPtr CViewBase::GetEnt(int32_t index) const {
+    // A negative index comes from the plain bullets of a multi-bullet view, which own no entity.
+    if (index < 0 || index >= static_cast<int32_t>(m_listEnt.size()))
+        return nullptr;
+    const EntityMgr* entities = EntityMgr::Instance();
+    return entities ? entities->GetEnity(m_listEnt[static_cast<size_t>(index)]) : nullptr;
+}
+
+void CViewBase::RemoveEnt(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(m_listEnt.size()))
+        return;
+    if (EntityMgr* entities = EntityMgr::Instance())
+        entities->RemoveEntity(m_listEnt[static_cast<size_t>(index)], true);
+}
+
+void CViewBase::Destroy() {
+    for (int32_t i = 0; i < static_cast<int32_t>(m_listEnt.size()); ++i)
+        RemoveEnt(i);
+    m_listEnt.clear();
 }
 
 const MtBaseMoveInfo* CViewObject::Segment(int32_t index) const {
@@ -68,6 +122,40 @@ float CViewObject::GetSpeed(int32_t index) const {
 void CViewObject::SetTeleport(bool isTeleport, int32_t index) {
     if (MtBaseMoveInfo* segment = GetMoveInfo(index))
         segment->m_teleport = isTeleport;
+}
+
+Vector3 CViewObject::_UpdateMove(float /*fTime*/, float fdTime, NewEntity& ent, MtBaseMoveInfo& moveInfo) {
+    const Vector3 current = ent.GetPos();
+    const Vector3 logic = moveInfo.m_pos;
+    const Vector3 dir = moveInfo.m_dir;
+    const float speed = moveInfo.m_speed;
+    const int32_t frame = CurrentLogicFrame();
+    const float frameStep = speed * kLogicStep;
+    const Vector3 predicted = current + dir * (speed * fdTime);
+    const float dist = glm::length(predicted - logic);
+
+    Vector3 next = current;
+    if (dist < frameStep * static_cast<float>(moveInfo.RepairFramesMin)) {
+        next = predicted;
+        moveInfo.RepairFramesMin = 1;
+        moveInfo.FrameBlockIndex = frame;
+    } else if (dist < frameStep * kSteerSteps) {
+        const float t = Clamp(dist / (frameStep * kSteerSteps), kMinSteer, kMaxSteer);
+        const float dot = glm::dot(predicted - logic, dir);
+        const Vector3 aim = logic + dir * (frameStep * kSteerSteps);
+        const Vector3 towards = Normalized(aim - current);
+        const float factor = dot > dist * kAhead ? 1 - t : 1 + t;
+        next = current + towards * (speed * fdTime) * factor;
+        moveInfo.RepairFramesMin = 1;
+        moveInfo.FrameBlockIndex = frame;
+    } else if (dist < kCatchUpDistance && speed > kCatchUpSpeed && !moveInfo.m_isBarrier) {
+        next = LerpUnclamped(current, logic + dir, kLogicStep);
+    } else if (moveInfo.FrameBlockIndex != frame) {
+        next = logic;
+        moveInfo.RepairFramesMin = 1;
+    }
+    ent.SetPos(next);
+    return next;
 }
 
 }  // namespace kavo

@@ -25,6 +25,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/game_test.h"
 #include "tools/packer/table_pack.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -242,7 +243,9 @@ TEST_F(Casts, ABulletHitsTheFirstEnemyOnItsWayOnceAndEnds) {
     EXPECT_EQ(500 - first->GetPropNum(CREATURE_PROPID_HPCUR), struck) << "hit once";
     EXPECT_EQ(LiveSkillObjects(), 0u);
     EXPECT_EQ(m_scene->GetObjList(EThingType::THINGCLASS_Skill).Values().size(), 0u);
-    EXPECT_TRUE(view.expired()) << "the bullet's view went with it";
+    ASSERT_TRUE(!view.expired() && view.lock()->GetIsDestory()) << "the bullet's view was told to go";
+    CViewObjectMgr::CreateInstance(true)->Update(0, 0.016f);
+    EXPECT_TRUE(view.expired()) << "and went at the next update of the views";
 }
 
 using ImpactLogics = Casts;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/zip.h"
+#include "fight/config/resources/asset_bundle_manifest.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/resources/resource.h"
@@ -23,6 +25,11 @@ protected:
         AddFightBundle(Model(4, "mo_broken"), "mo_broken.node.json");
         AddEntry(Model(5, "mo_unlisted"));
         AddEntry({.nResID = 6, .strUrl = "cfg/x", .strName = "cfg_x", .iType = "sceneCfgInfo"});
+        for (const auto& [id, name] : {std::pair{7, "mo_d"}, std::pair{8, "mo_e"}}) {
+            ResInfo entry = Model(id, name);
+            entry.m_bDepend = true;
+            AddFightBundle(entry, std::string(name) + ".node.json", R"({"name": ")" + std::string(name) + R"("})");
+        }
         Ready();
         // A bundle that cannot be opened.
         files::Write(
@@ -120,6 +127,37 @@ TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedAsNoFileAndStillComple
     m_factory->LoadResource(1, Note("after"));
     ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); }));
     EXPECT_EQ(m_calls, (std::vector<std::string>{"after:2"}));
+}
+
+TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourceOfTheSameName) {
+    files::Replace(GlobleConfig::GetPersistentPath_File() + "dp_shared", zip::Pack({{"shared.txt", "shared"}}));
+    NewResourceMgr::ABManifest = std::make_shared<AssetBundleManifest>(AssetBundleManifest::Parse(
+        R"({"model/mo_d": {"dependencies": ["dp_shared", "mo_a"]}, "model/mo_e": {"dependencies": ["dp_shared"]},
+            "dp_shared": {}})"));
+    const ResourcePtr live = m_factory->LoadResource(1, Note("a"));
+    m_factory->LoadResource(7, Note("d"));
+    m_factory->LoadResource(8, Note("e"));
+    ASSERT_TRUE(TickUntil([&] { return m_calls.size() == 3; }));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"a:2", "d:2", "e:2"}));
+    EXPECT_EQ(live->GetRef(), 1);
+    EXPECT_TRUE(m_log.Contains("加载依赖资源时有Resource资源"));
+    const DPResource* shared = DPResourceMgr::Instance()->GetResource("dp_shared");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->m_ref, 2);
+    EXPECT_TRUE(shared->m_assertBundle);
+}
+
+TEST_F(FightResources, FetchLocalBundlesFromTheirFileAndEndAnUnreadableOneAsNoFile) {
+    DownLoadHelper::UseLocalAB = true;
+    files::Replace(GlobleConfig::GetPersistentPath_File() + "model/mo_b",
+                   zip::Pack({{"mo_b.node.json", R"({"name": "mo_b"})"}}));
+    const ResourcePtr local = m_factory->LoadResource(2, Note("local"));
+    const ResourcePtr missing = m_factory->LoadResource(3, Note("missing"));
+    ASSERT_TRUE(TickUntil([&] { return m_calls.size() == 2; }));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"local:2", "missing:3"}));
+    EXPECT_TRUE(local->InstantiateGameObject(m_parent));
+    EXPECT_EQ(missing->GetDownLoadProcess(), 1);
+    EXPECT_TRUE(m_log.Contains("下载AssetBundle出错！地址：" + missing->GetFullUrl()));
 }
 
 TEST_F(FightResources, LeavesAResourceDestroyedDuringItsFetchAlone) {

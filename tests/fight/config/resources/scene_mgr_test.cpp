@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fight/client.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/resources/resource.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "platform/engine/node.h"
+#include "platform/engine/render/lighting.h"
 #include "support/sounds.h"
 
 namespace kavo::test {
@@ -17,7 +20,8 @@ constexpr std::string_view kScenes =
     "PreEffects,PreSounds\n"
     "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
     "uint,uint,string,int,string,string,int,int,int,int,int,string,string,string,string\n"
-    "501,100,1_1_1,103,0.5_0.5_0.6_1,,6101,1,101,102,0,,,105;105,\n";
+    "501,100,1_1_1,103,0.5_0.5_0.6_1,,6101,1,101,102,0,,,105;105,\n"
+    "502,106,1_1_1,0,0.25_0.5_0.75_1,5;80,0,1,0,0,0,,,,\n";
 constexpr std::string_view kSounds =
     "Id,Type,ResId,Loop,Describe\n0,1,2,3,4\nint,int,int,bool,string\n6101,3,6101,1,bgm\n";
 
@@ -30,6 +34,8 @@ protected:
         };
         add(100, "scene/scene_level", "ModelInfo", "scene_level.node.json",
             R"({"name": "scene_level", "children": [{"name": "Ground", "children": [{"name": "Floor"}]}]})");
+        add(106, "scene/scene_haze", "ModelInfo", "scene_haze.node.json",
+            R"({"name": "scene_haze", "children": [{"name": "Floor"}, {"name": "Global Volume"}]})");
         add(101, "level/sd_block", "sceneDataInfo", "sd_block.bytes", "blocks");
         add(102, "level/sd_height", "sceneDataInfo", "sd_height.bytes", "heights");
         add(103, "level/lm_level", "lightMapInfo", "lm_level_0.png", Picture(4));
@@ -94,6 +100,35 @@ TEST_F(Levels, LoadAllTheirPartsWithRisingProgressAndReleaseThemAgain) {
     EXPECT_TRUE(m_manager->m_mapUnLoad.empty());
     EXPECT_FALSE(m_scenes->GetModel());
     EXPECT_EQ(m_scenes->GetMapLoadProcess().fPercent, 0);
+}
+
+TEST_F(Levels, OnlyAHighProfileDeviceKeepsTheLevelsVolumeAndDrawsItsFog) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
+    engine::RenderSettings& render = engine::RenderSettings::Current();
+    for (const EnumDeviceLevel level : {EnumDeviceLevel::Medium, EnumDeviceLevel::High, EnumDeviceLevel::Low}) {
+        const bool high = level == EnumDeviceLevel::High;
+        Client::Inst()->_deviceLevel = level;
+        render.m_lightmaps_mode = engine::LightmapsMode::CombinedDirectional;
+        m_scenes->LoadScene(502, {}, {}, {});
+        EXPECT_EQ(render.m_fog, high);
+        ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
+        EXPECT_EQ(m_scenes->GetModel()->Find("Global Volume")->ActiveSelf(), high);
+        EXPECT_EQ(render.m_lightmaps_mode, engine::LightmapsMode::NonDirectional);
+        if (!high)
+            continue;
+        EXPECT_EQ(render.m_fog_mode, engine::FogMode::Linear);
+        EXPECT_EQ(render.m_fog_color, Color(0.25f, 0.5f, 0.75f, 1));
+        EXPECT_EQ(render.m_fog_start_distance, 5);
+        EXPECT_EQ(render.m_fog_end_distance, 80);
+    }
+}
+
+TEST_F(Levels, UnderTheEditorPreloadNothing) {
+    Build(R"({"name": "editor", "components": [{"type": "EditClient"}]})");
+    m_scenes->LoadScene(501, {}, {}, {});
+    ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
+    EXPECT_TRUE(m_scenes->GetPreLoadRes().empty());
+    EXPECT_FALSE(m_manager->m_mapResource.Contains("fx_always"));
 }
 
 TEST_F(Levels, LogAMissingSceneAndLoadNothing) {

@@ -17,6 +17,7 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
@@ -25,6 +26,7 @@
 #include "fight/view/views/c_view_object.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/timeline.h"
 #include "platform/engine/render/camera.h"
 #include "support/sounds.h"
@@ -78,7 +80,8 @@ protected:
         add(160101, "model/mo_boss", "ModelInfo",
             {{"mo_boss.node.json", R"({"name": "mo_boss", "components": [{"type": "Animator", "controller": "ctl"}],
                                        "children": [{"name": "body"}]})"},
-             {"ctl.controller.json", R"({"states": [{"name": "idle", "clip": "idle"}]})"},
+             {"ctl.controller.json", R"({"parameters": [{"name": "born", "type": "Bool"}],
+                                        "states": [{"name": "idle", "clip": "idle"}]})"},
              {"idle.clip.json", R"({"length": 1, "loop": true})"}});
         add(997, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
         add(116, "ui/ui_panel_subtitle", "panelInfo", {{"ui_panel_subtitle.node.json", R"({"name": "ui_panel_subtitle",
@@ -318,6 +321,22 @@ TEST_F(StageFlow, CutSceneMusicNeverPlaysWhileTheMusicSwitchIsOff) {
         Frame();
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(music->GetAudioSource()->StartCount(), 0u);
+}
+
+TEST_F(StageFlow, TheBornFlagReachesTheModelsOfLivingOrdinaryMonstersOnly) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMonster> boss = Actor(*scene);
+    const Ref<engine::Animator> animator =
+        std::dynamic_pointer_cast<BattleEntity>(m_entities->GetEnity(boss->GetMtBase()->m_listEnt[0]))->GetAnimator();
+    ASSERT_TRUE(animator);
+    CMonsterMgr::SetBorn(true);
+    EXPECT_TRUE(animator->GetBool("born"));
+    CMonsterMgr::SetBorn(false);
+    EXPECT_FALSE(animator->GetBool("born"));
+    CMonsterMgr::SetBorn(true);
+    boss->KillSelf();
+    CMonsterMgr::SetBorn(false);
+    EXPECT_TRUE(animator->GetBool("born")) << "a dead monster keeps its flag";
 }
 
 TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
