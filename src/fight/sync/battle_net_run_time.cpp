@@ -45,7 +45,7 @@ namespace {
 constexpr int32_t kPlainHeader = 2;
 constexpr int32_t kCipherHeader = 22;
 constexpr int32_t DEFAULTSOCKETMAXBUFFER = 8192;
-constexpr int32_t kStepMs = 32;
+constexpr int32_t kStepMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int64_t kAutoReconnectSeconds = 3;
 constexpr Milliseconds kResolveLimit{10000};
 

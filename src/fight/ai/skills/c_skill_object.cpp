@@ -14,6 +14,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/views/c_view_object.h"
 
@@ -25,7 +26,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kFromBarrierStop = 112;
 constexpr int32_t kFromFlyStop = 114;
 constexpr int32_t kRandomDepth = 3;
@@ -110,6 +111,16 @@ void CSkillObjectBase::SendStart(bool withPos) {
     m_mtBase->DoCmd(start);
 }
 
+bool CSkillObjectBase::StartDelayOver(int32_t frameIndex, bool announce, bool withPos) {
+    if (m_beginFlyTime <= 0)
+        return true;
+    if (m_beginFlyTime >= Age(frameIndex))
+        return false;
+    if (!m_isCreate && announce)
+        SendStart(withPos);
+    return true;
+}
+
 // ---- Bullets ----
 
 void CSkillObjectFly::CreateData(CCreature& me) {
@@ -120,13 +131,7 @@ void CSkillObjectFly::CreateData(CCreature& me) {
 }
 
 bool CSkillObjectFly::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate)
-        SendStart(false);
-    return true;
+    return StartDelayOver(frameIndex, true, false);
 }
 
 bool CSkillObjectFly::IsOverFly(int32_t frameIndex) {
@@ -198,13 +203,7 @@ void CSkillObjectFlyDelay::CreateData(CCreature& me) {
 }
 
 bool CSkillObjectFlyDelay::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate && m_index >= 1)
-        SendStart(true);
-    return true;
+    return StartDelayOver(frameIndex, m_index >= 1, true);
 }
 
 bool CSkillObjectFlyDelay::IsDelayEnd(int32_t /*frameIndex*/) const {
@@ -252,13 +251,7 @@ void CSkillObjectFlyReach::CreateData(CCreature& /*me*/) {
 }
 
 bool CSkillObjectFlyReach::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate)
-        SendStart(false);
-    return true;
+    return StartDelayOver(frameIndex, true, false);
 }
 
 bool CSkillObjectFlyReach::IsOverFly(int32_t frameIndex) {

@@ -43,8 +43,9 @@ int32_t CoolTime(int32_t dataId) {
 
 CSlgCreature::CSlgCreature(std::weak_ptr<CTeam> team, int64_t id, int32_t monsterID, SlgCreatureType type)
     : CCreature(EThingType::THINGCLASS_SLGCREATURE, id), mTeam(std::move(team)), mType(type), mMonsterID(monsterID) {
-    // From the default skill, even when the monster row names another one later.
-    mSkillCdFrame = Truncate(static_cast<double>(CoolTime(mSkillID * 100 + 1) / 1000) / 0.032);
+    // From the default skill, even when the monster row names another one later; the cooldown counts whole seconds.
+    const int32_t cooldownSeconds = CoolTime(mSkillID * 100 + 1) / 1000;
+    mSkillCdFrame = Truncate(static_cast<double>(cooldownSeconds) / 0.032);
     m_hasTeam = !mTeam.expired();
 }
 

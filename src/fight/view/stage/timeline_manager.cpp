@@ -83,6 +83,14 @@ void TimelineManager::Init() {
     bus.AddListener(FG_GameEvent::TimelineEvent, {this, &TimelineManager::OnTimelineEvent});
 }
 
+const KavoGame::TimelineCsvData* TimelineManager::FindRow(int32_t id) {
+    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const KavoGame::TimelineCsvData* row = table ? table->GetData(id) : nullptr;
+    if (!row)
+        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {id});
+    return row;
+}
+
 int32_t TimelineManager::Frame2MilliSecond(int32_t frameDuration) {
     return FloorToInt(static_cast<float>(frameDuration) / TimelineFrameRate * 1000.0f);
 }
@@ -94,12 +102,9 @@ void TimelineManager::PlayTimeLine(const Value& obj) {
 void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) {
     if (isPlaying)
         return;
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
-    const KavoGame::TimelineCsvData* row = table ? table->GetData(obj) : nullptr;
-    if (!row) {
-        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {obj});
+    const KavoGame::TimelineCsvData* row = FindRow(obj);
+    if (!row)
         return;
-    }
     _endCallback = std::move(endCallback);
     isPlaying = true;
     isSLGTimeline = isSLG;
