@@ -149,10 +149,7 @@ void CSlgCreature::CastHeroSkill(const CSlgCreature& target, int32_t frameIndex,
 }
 
 std::shared_ptr<NewEntity> CSlgCreature::FirstEntity() const {
-    const EntityMgr* entities = EntityMgr::Instance();
-    if (!entities || !m_mtBase || m_mtBase->m_listEnt.empty())
-        return nullptr;
-    return entities->GetEnity(m_mtBase->m_listEnt.front());
+    return m_mtBase ? m_mtBase->GetEnt(0) : nullptr;
 }
 
 bool CSlgCreature::UpdateUniqueMov(int32_t /*frameIndex*/, Vector3 targetPos, float speed, float reachSqrDis) {
