@@ -20,8 +20,8 @@
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/stage/main_entity.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/views/c_view_object.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/timeline.h"
 #include "platform/engine/render/camera.h"
@@ -54,7 +54,7 @@ void SetAiPaused(CMonster& monster, bool paused) {
 }
 
 Ref<Node> ModelOf(const CMonster& monster) {
-    const NewEntityPtr entity = MainEntityOf(monster);
+    const NewEntityPtr entity = monster.GetMtBase() ? monster.GetMtBase()->GetEnt(0) : nullptr;
     return entity ? entity->GetObject() : nullptr;
 }
 
