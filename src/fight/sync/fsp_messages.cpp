@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/loading_moudle.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
@@ -20,6 +22,7 @@
 #include "fight/sync/room_module.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
 #include "fight/view/views/c_view_scene.h"
 
 namespace kavo::KavoGame {
@@ -28,6 +31,7 @@ namespace {
 constexpr int32_t kResultDelayMs = 5000;
 constexpr int32_t kGameResultDelayMs = 3000;
 constexpr int32_t kTutorialMapId = 3;
+constexpr float kMaskFadeSeconds = 1;
 
 /// The low 32 bits of a thing id, as the wire carries it.
 int32_t WireId(int64_t id) {
@@ -196,16 +200,29 @@ bool FspPlayerLoadingProcess::OnRecv() {
     return true;
 }
 
+// A fight is handed over once: a second control start would set its combat up again.
 bool FspControlStart::OnRecv() {
-    if (const auto& context = GameServerManager::Instance()->m_context)
+    const std::shared_ptr<GameServerContext> context = GameServerManager::Instance()->m_context;
+    if (context) {
+        if (context->isBeignControl)
+            return true;
         context->isBeignControl = true;
+    }
     if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
         scene->InitCombat();
-    const auto& context = GameServerManager::Instance()->m_context;
-    if (context && context->param.mapId == kTutorialMapId)
+    if (LayoutMgr* layout = LayoutMgr::Instance())
+        layout->OnStartGame();
+    if (context && context->param.mapId == kTutorialMapId) {
         Stat::TrackFacebookEvent(StatEvent::LOADING_END);
-    else
+    } else {
+        if (MaskMgr* mask = MaskMgr::Instance())
+            mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
         CViewScene::SetBgm(true);
+    }
+    const Ref<Client> host = Client::Inst();
+    GameArchiveMgr* archive = GameArchiveMgr::Instance();
+    if (host && host->isTestMode && archive && archive->LoadCount == 0)
+        archive->AddLoadCount();
     if (const Ref<EditClient> editor = EditClient::Instance())
         editor->OnMapLoaded();
     return true;
