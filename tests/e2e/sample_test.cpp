@@ -1,6 +1,13 @@
 #include <fstream>
 
+#include "base/settings.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/ui/dialogue/chat_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "game_support/boot_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/npc_ctl.h"
@@ -185,6 +192,44 @@ TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
     Tap(Part("Home", "ranking_group_btn"));
     Step(2);
     EXPECT_FALSE(eye->ActiveInHierarchy());
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
+TEST_F(Sample, TheCitysAttackPlaysTheArenaOnAutoFightToItsResultAndBackToTheCity) {
+    settings::Set("sample.auto_fight", "true");
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    const Ref<Node> home = Window("Home");
+    ASSERT_TRUE(RunUntil([] { return CMapMgr::GetMainScene() != nullptr; }));
+    EXPECT_FALSE(home->ActiveSelf()) << "the city closes for the fight";
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(master);
+    EXPECT_EQ(CPlayerMgr::Table().Count(), 3) << "the master and its two companions";
+
+    // On the way to the result: the raiders, the warden's cut-scene and his line, then the warden himself.
+    bool cutScene = false;
+    bool dialogue = false;
+    bool boss = false;
+    int64_t raiders = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        cutScene |= TimelineManager::Instance()->IsPlaying();
+        dialogue |= ChatMgr::Instance()->GetChatStatus() != ChatStrStatus::Init;
+        for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::GetMonsters()) {
+            boss |= monster->IsBoss();
+            raiders = std::max(raiders, monster->GetId());
+        }
+        return Window("Result") != nullptr;
+    }));
+    EXPECT_TRUE(cutScene && dialogue && boss);
+    EXPECT_GE(raiders, 4) << "three raiders and the warden";
+    EXPECT_FALSE(master->IsDie());
+    EXPECT_EQ(UiUtil::GetLabel(Part("Result", "title_lb")), "Victory");
+
+    Tap(Part("Result", "back_btn"));
+    ASSERT_TRUE(RunUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
+    EXPECT_FALSE(CMapMgr::GetMainScene()) << "the fight is torn down";
+    EXPECT_TRUE(Part("Home", "attack_btn")) << "back in the city";
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }

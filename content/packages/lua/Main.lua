@@ -25,10 +25,7 @@ function MainInit()
             RIVO.LoadMainSceneFinish()
             QZUtil.UpdateIsFinishedLogin()
             -- The setting sample.auto_fight plays the arena's fight by itself, from the home city to its result.
-            if SampleSettings.Flag("auto_fight") then
-                home:open_tab("city")
-                Fight.attack(home, true)
-            end
+            if SampleSettings.Flag("auto_fight") then Fight.attack_soon(home) end
         end)
     end)
 end

@@ -102,10 +102,13 @@ bool CMap::CreateScene() {
             monsters.push_back(row->nMonsterID);
 
     m_MtScene = CViewObjectMgr::Create<CViewScene>();
-    m_MtScene->LoadScene(map->m_CId, std::move(occupations), std::move(monsters), [weak = weak_from_this()] {
-        if (const std::shared_ptr<CMap> scene = weak.lock())
-            scene->MapLoaded();
-    });
+    m_MtScene->Create(
+        map->m_CId,
+        [weak = weak_from_this()] {
+            if (const std::shared_ptr<CMap> scene = weak.lock())
+                scene->MapLoaded();
+        },
+        std::move(occupations), std::move(monsters));
     return true;
 }
 
@@ -147,8 +150,9 @@ void CMap::MapLoaded() {
             for (const auto& row : *placed)
                 CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
                               static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+    // A level with nothing to fetch arrives while the start is still under way, so the frames decide, not the flag.
     GameServerManager& logic = *GameServerManager::Instance();
-    if (!logic.IsRunning() || logic.GetGameInitState() > kBattleUnderWayState)
+    if (!logic.GetFSPManager() || logic.GetGameInitState() > kBattleUnderWayState)
         return;
     const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
     if (logic.IsPve())
@@ -245,6 +249,8 @@ bool CMap::InitCampInfo() {
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All()) {
         if (!player)
             continue;
+        player->SetPublicPropList(1);
+        player->UpdateCamp();
         player->EnableCreatureLogic(true);
         const int32_t camp = player->GetPropNum(CREATURE_PROPID_REALCAMP);
         m_mapCombatCampPlayerDict[camp].push_back(player);

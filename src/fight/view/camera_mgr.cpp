@@ -33,6 +33,7 @@ constexpr float kShootYaw = -9;
 constexpr int32_t kDoubleTriggerEvent = 1000015;
 
 /// A node at a path under the roots, whether active or not.
+// A path starts at a root; a bare name is looked for below the roots too, as the city's camera sits under its rig.
 Ref<Node> FindAnyway(std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
@@ -40,6 +41,12 @@ Ref<Node> FindAnyway(std::string_view path) {
         if (root->Name() == first)
             if (const Ref<Node> found = slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1)))
                 return found;
+    if (slash != std::string_view::npos)
+        return {};
+    for (const Ref<Node>& root : Node::Roots())
+        for (const Ref<Node>& node : root->Subtree(Search::WithInactive))
+            if (node->Name() == path)
+                return node;
     return {};
 }
 

@@ -75,8 +75,11 @@ void Canvas::FitToCamera() {
     const Vector3 center = m_camera->ViewportToWorldPoint({0.5f, 0.5f, m_plane_distance});
     const float half_height = glm::distance(center, m_camera->ViewportToWorldPoint({0.5f, 1, m_plane_distance}));
     const float outer_scale = node->Parent() ? node->Parent()->LossyScale().y : 1;
-    node->SetPosition(center);
-    node->SetRotation(m_camera->GetNode()->Rotation());
+    // A camera below the canvas moves with it, so following it would run away; the canvas stays in its view instead.
+    if (!m_camera->GetNode()->IsChildOf(node)) {
+        node->SetPosition(center);
+        node->SetRotation(m_camera->GetNode()->Rotation());
+    }
     if (outer_scale != 0)
         node->SetLocalScale(Vector3(2 * half_height / size.y / outer_scale));
 }

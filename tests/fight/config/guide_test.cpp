@@ -220,7 +220,7 @@ TEST_F(ArchiveChains, AfterTheFirstFightThreeCutScenesFollowEachOtherAndTheLastL
     EXPECT_EQ(EndCutScene(), 0);
     EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::EnterSLG1);
     EXPECT_EQ(m_exits, 1) << "the fight side is left for home";
-    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_open_maincity="})) << "and the scripts open the city";
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_open_maincity="}));
 }
 
 TEST_F(ArchiveChains, TheWarehouseMeetingHandsTheGuideToTheScriptsAtHome) {

@@ -94,7 +94,7 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
     // The level's loading hands over its data; the scene reads it when the load completes.
     scene->GetSceneMt()->m_staticBlockData = BlockData();
     scene->GetSceneMt()->m_heightData = HeightData();
-    scene->GetSceneMt()->OnLoaded();
+    scene->MapLoaded();
 
     RunLua(R"lua(
         local V = KavoGame.Vector2d

@@ -12,7 +12,6 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
-#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 namespace {
@@ -52,7 +51,7 @@ protected:
         CThingMgr::CleanUp();
     }
 
-    /// A single-player fight on map 1 with the account's hero, uid 0, whose level is still loading.
+    /// A single-player fight on map 1 with the account's hero, uid 0, left to its level's arrival.
     std::shared_ptr<CMap> Launch() {
         KavoGame::PVPStartParam param;
         param.gameParam = {0, 1, 7, 1, 1};
@@ -159,12 +158,8 @@ TEST_F(Fight, StartsNothingWithoutItsMapRecord) {
 }
 
 TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {
-    const std::shared_ptr<CMap> scene = Launch();
-    ASSERT_TRUE(scene && scene->GetSceneMt());
-    Steps(3);
-    EXPECT_FALSE(m_logic.m_context->isBeignControl);
-
-    scene->GetSceneMt()->OnLoaded();
+    // The level has nothing to fetch, so it arrives while the start is under way.
+    ASSERT_TRUE(Launch());
     EXPECT_TRUE(m_logic.m_context->isBeignControl);
     SpawnMgr& spawner = *SpawnMgr::Instance();
     spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(7, 4, 1, 1, false, false), nullptr);

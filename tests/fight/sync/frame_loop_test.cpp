@@ -49,6 +49,8 @@ TEST(FrameLoop, AnInputFiledInAFrameRunsInTheNextOneAndInputsOfOneStepKeepTheirO
 }
 
 TEST(FrameLoop, TheWorldAdvancesOnlyFromTheControlStartAndTimersThenGainTwiceAFrame) {
+    // Joined under way: the control start comes from the peers, not from the level's arrival.
+    GameServerManager::Instance()->SetGameInitState(7);
     test::StartFight();
     CFrameTimeMgr& timers = *CFrameTimeMgr::Instance();
     const FrameTimerHandle timer = timers.RegisterEvent(100000, [] {});

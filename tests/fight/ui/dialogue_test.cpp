@@ -242,7 +242,6 @@ protected:
             {"type": "Canvas"}], "children": [{"name": "panel_root", "components": [{"type": "RectTransform"}]}]})");
         std::filesystem::copy(kPackage, m_source.Path() / "fightgame", std::filesystem::copy_options::recursive);
         Install();
-        StartFight();
         const std::string config = std::string(kPackage) + "/fightgame/config";
         EXPECT_TRUE(KavoGame::ResInfosResource(std::make_shared<KavoGame::ResInfo>())
                         .Read(files::Read(config + "/allresinfo.assetbundle/allresinfo.bytes")));
@@ -253,6 +252,7 @@ protected:
         EXPECT_TRUE(KavoGame::CsvListResource().OnLoadedLogic(
             files::Read(config + "/allcsvinfo.assetbundle/allcsvinfo.bytes")));
         GUIMgr::CreateInstance(true)->Init();
+        GameServerManager::Instance()->InitServerLogic();
     }
 };
 

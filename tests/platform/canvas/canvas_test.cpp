@@ -33,6 +33,19 @@ TEST_F(Canvases, RectanglesFollowTheirAnchorsAlsoInCopies) {
     EXPECT_EQ(copy->LocalPosition(), Vector3(0, 490, 0));
 }
 
+TEST_F(Canvases, ACanvasCarryingItsOwnCameraTakesTheViewsSizeAndStaysPut) {
+    const Ref<engine::Camera> eye = Node::Create("eye", m_canvas->GetNode())->AddComponent<engine::Camera>();
+    eye->m_orthographic = true;
+    eye->m_orthographic_size = 1;
+    m_canvas->m_camera = eye;
+    m_canvas->m_reference_height = 720;
+    m_canvas->GetNode()->SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(m_canvas->GetNode()->Position(), Vector3(0)) << "following its own camera would run away";
+    EXPECT_EQ(m_canvas->GetComponent<RectTransform>()->Size(), Vector2(960, 720));
+    EXPECT_FLOAT_EQ(m_canvas->GetNode()->LocalScale().y, 2.0f / 720);
+}
+
 struct CountingFitter final : ContentSizeFitter {
     void OnDimensionsChanged() override { ++m_changes; }
 

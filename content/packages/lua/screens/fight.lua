@@ -10,8 +10,11 @@ local ARENA = 1
 -- The master and the two companions who follow it, by hero row.
 local TEAM = { { id = 31, role = 1 }, { id = 32, role = 2 }, { id = 33, role = 3 } }
 local AUTO_FIGHT = { on = 1, off = 2 }
+local ATTACK_DELAY_SECONDS = 1.5
 
-local Result = Window.class("Result", 200)
+-- Windows from this depth on draw over the fight rather than over the city.
+local OVER_THE_FIGHT = 5000
+local Result = Window.class("Result", OVER_THE_FIGHT + 100)
 
 local function hero_list()
     local heroes = {}
@@ -29,6 +32,14 @@ function Fight.attack(home, auto)
         :format(ARENA, auto and AUTO_FIGHT.on or AUTO_FIGHT.off, hero_list())
     print("fight: attacking the arena" .. (auto and " on auto-fight" or ""))
     QZUtil.BroadcastMsgToNativeWithParam("SLGMainCity:action_attck_building", { str = request })
+end
+
+-- Opens the city, whose attack button lights up and then attacks on auto-fight, once the loading screen has gone as
+-- it would before a player's tap.
+function Fight.attack_soon(home)
+    home:open_tab("city")
+    RIVO.TweenColorGeneric(home:find("attack_btn"), Color.white, Color.New(1, 0.85, 0.5, 1), ATTACK_DELAY_SECONDS)
+        :OnComplete(function() Fight.attack(home, true) end)
 end
 
 function Result.open(won)

@@ -347,11 +347,14 @@ TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
     const auto caller = Creature(2, 1000, Vector2d::FromInts(40, 40));
     caller->SetDir(Vector2d::right, false, true, 0, false);
     Frame();
-    const auto positions = [] {
+    // The monsters that the stage placed stay out of the count.
+    const size_t placed = CMonsterMgr::Table().All().size() - 1;
+    const auto positions = [placed] {
         std::vector<std::pair<float, float>> found;
-        for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
-            found.emplace_back(KavoGame::FixedMath::ToFloat(monster->GetPos().x),
-                               KavoGame::FixedMath::ToFloat(monster->GetPos().y));
+        const std::vector<std::shared_ptr<CMonster>> all = CMonsterMgr::Table().All();
+        for (size_t i = placed; i < all.size(); ++i)
+            found.emplace_back(KavoGame::FixedMath::ToFloat(all[i]->GetPos().x),
+                               KavoGame::FixedMath::ToFloat(all[i]->GetPos().y));
         return found;
     };
 
@@ -366,7 +369,7 @@ TEST_F(ImpactLogics, SummonsAppearWhereTheirRowsAndTheHoldersFacingPutThem) {
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[2], std::make_pair(38.5f, 38.0f)) << "behind and to the right of its facing";
     EXPECT_EQ(all[3], std::make_pair(38.5f, 42.0f));
-    const auto escort = CMonsterMgr::Table().All()[2];
+    const auto escort = CMonsterMgr::Table().All()[placed + 2];
     EXPECT_EQ(escort->GetConfigId(), 150010);
     EXPECT_NE(escort->ImpactGetFirstImpactOfSpecificTypeId(1500101012), nullptr);
 }

@@ -264,6 +264,8 @@ TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScri
 
 TEST_F(StageFlow, ACutSceneWhoseAssetArrivesAfterTheTimeOutLeavesNothingAndTheNextOnePlays) {
     Start();
+    // The level's music waits as an entity of its own.
+    const size_t level = m_entities->GetEntitysNum();
     int32_t ended = 0;
     m_timelines->PlayTimeLine(kLateCutScene, [&] { ++ended; }, false);
     EXPECT_TRUE(m_logic.IsPause());
@@ -273,7 +275,7 @@ TEST_F(StageFlow, ACutSceneWhoseAssetArrivesAfterTheTimeOutLeavesNothingAndTheNe
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(m_timelines->IsPlaying());
     EXPECT_FALSE(m_logic.IsPause());
-    EXPECT_EQ(m_entities->GetEntitysNum(), 0u);
+    EXPECT_EQ(m_entities->GetEntitysNum(), level);
 
     for (int32_t frame = 0; frame < 60; ++frame)
         Frame();
@@ -358,11 +360,12 @@ TEST_F(StageFlow, TheBornFlagReachesTheModelsOfLivingOrdinaryMonstersOnly) {
 
 TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
     Start();
+    const size_t level = m_entities->GetEntitysNum();
     m_timelines->PlayTimeLine(999, nullptr, false);
     EXPECT_TRUE(m_log.Contains("Timeline表中不存在:999"));
     EXPECT_FALSE(m_timelines->IsPlaying());
     EXPECT_FALSE(m_logic.IsPause());
-    EXPECT_EQ(m_entities->GetEntitysNum(), 0u);
+    EXPECT_EQ(m_entities->GetEntitysNum(), level);
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ TEST_F(SkillViews, LeavingTheFightMidFlightLeavesNoViewEffectOrEntity) {
     Frame();
     EXPECT_EQ(Views(), 0u);
     EXPECT_EQ(Effects(), 0);
-    EXPECT_EQ(EntityMgr::CreateInstance(true)->GetEntitysNum(), 0u);
+    // The level's music fades out before its entity goes.
+    EXPECT_TRUE(FrameUntil([] { return EntityMgr::CreateInstance(true)->GetEntitysNum() == 0; }));
 }
 
 TEST_F(SkillViews, RemovingAnIndexWithoutEntityStillCountsDown) {
