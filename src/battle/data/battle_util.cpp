@@ -1,5 +1,6 @@
 #include "battle/data/battle_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,15 @@ float GetSqrDistanceBetweenAttackerAndTarget(const AICharacterBase& attacker, co
 
 bool IsTargetInRange(const AICharacterBase& attacker, const AICharacterBase& target, float attack_range) {
     return attack_range >= DistanceFor(attacker, target);
+}
+
+float FlatAngle(Vector3 a, Vector3 b) {
+    a = IgnoreY(a);
+    b = IgnoreY(b);
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths <= 0)
+        return 0;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
 }
 
 float GetSqrDistance(Vector3 v1, Vector3 v2) {

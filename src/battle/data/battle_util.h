@@ -46,6 +46,8 @@ EnumTreeExplodeShakeDirection GetDiretion(Vector3 source, Vector3 tree);
 inline Vector3 IgnoreY(Vector3 v) {
     return {v.x, 0, v.z};
 }
+/// The angle in degrees between two directions seen from above; 0 when either has no length there.
+float FlatAngle(Vector3 a, Vector3 b);
 bool PointInCircle(Vector3 point, Vector3 p, float r);
 bool PointInRectangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c, Vector3 d);
 bool IntersectCircle(Vector3 circle_center, float radius, Vector3 line_point1, Vector3 line_point2);

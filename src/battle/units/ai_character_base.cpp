@@ -11,6 +11,8 @@
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/ai_lerp_custom.h"
 #include "battle/units/attack_point.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/animation/animator_controller.h"
 #include "platform/engine/clock.h"
 #include "platform/pathfinding/path.h"
 #include "platform/pathfinding/seeker.h"
@@ -558,6 +560,16 @@ void AICharacterBase::Retreat() {
 
 bool AICharacterBase::IsEnterAttackLargeInterval() const {
     return m_cur_state == EnumAICharacterState::Attack && m_enter_attack_big_interval;
+}
+
+float AICharacterBase::ClipLength(const Ref<engine::Animator>& animator, std::string_view clip_name) {
+    if (!animator || !animator->Controller())
+        return 0;
+    float length = 0;
+    for (const Ref<engine::AnimationClip>& clip : animator->Controller()->Clips())
+        if (clip && clip->Name() == clip_name)
+            length = clip->m_length;
+    return length;
 }
 
 }  // namespace kavo::battle

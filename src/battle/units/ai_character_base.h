@@ -4,12 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ordered_map.h"
 #include "battle/movement/astar_map.h"
 #include "battle/units/ai_enums.h"
 #include "platform/engine/component.h"
+#include "platform/engine/fwd.h"
 
 namespace kavo::pathfinding {
 class Seeker;
@@ -350,6 +352,8 @@ protected:
     void ReleaseBloodBar(bool forget);
     /// The floating number of the command points that this unit's death yields.
     void ShowCommandNum();
+    /// The length of the last clip of that name in the animator's controller; 0 without one.
+    static float ClipLength(const Ref<engine::Animator>& animator, std::string_view clip_name);
 };
 
 }  // namespace kavo::battle

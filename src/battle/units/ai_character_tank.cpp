@@ -26,15 +26,6 @@ Ref<engine::Renderer> RendererNamed(const Ref<Node>& root, std::string_view name
     return {};
 }
 
-float FlatAngle(Vector3 a, Vector3 b) {
-    a = BattleUtil::IgnoreY(a);
-    b = BattleUtil::IgnoreY(b);
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths <= 0)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
 }  // namespace
 
 // The body.
@@ -369,13 +360,13 @@ void AICharacterTankKanone::UpdateWaitAttackingTargetHittedPoint() {
 bool AICharacterTankKanone::IsLookingAtTargetHittedPoint() const {
     if (!m_wait_attack_target_hitted_point)
         return false;
-    return FlatAngle(GetNode()->Forward(), m_wait_attack_target_hitted_point->Position() - GetNode()->Position()) <
-           RotateEndPrecison;
+    return BattleUtil::FlatAngle(GetNode()->Forward(), m_wait_attack_target_hitted_point->Position() -
+                                                           GetNode()->Position()) < RotateEndPrecison;
 }
 
 void AICharacterTankKanone::Rotate(Vector3 target_position) {
     const Vector3 direction = BattleUtil::IgnoreY(target_position - GetNode()->Position());
-    const float angle = FlatAngle(direction, GetNode()->Forward());
+    const float angle = BattleUtil::FlatAngle(direction, GetNode()->Forward());
     if (angle < RotateEndPrecison)
         return;
     const float share = Config().GetTroopRotateSpeed(m_character_type) * engine::Time::DeltaTime() / angle;

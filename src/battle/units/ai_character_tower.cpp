@@ -19,15 +19,6 @@ namespace {
 
 constexpr int32_t kCurvePrecision = 8;
 
-float FlatAngle(Vector3 a, Vector3 b) {
-    a = BattleUtil::IgnoreY(a);
-    b = BattleUtil::IgnoreY(b);
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths <= 0)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
-
 Ref<Node> FirstNamed(const Ref<Node>& root, std::string_view name, bool active_only) {
     for (const Ref<Node>& node : root->Subtree(active_only ? engine::Search::ActiveOnly : engine::Search::WithInactive))
         if (node != root && node->Name() == name)
@@ -143,7 +134,7 @@ tween::Tween AICharacterTower::RotateGunbase(Ref<Node> target) {
     if (!m_gun_base || !target)
         return {};
     const Vector3 dir = BattleUtil::IgnoreY(target->Position() - m_gun_base->Position());
-    const float angle = FlatAngle(m_gun_base->Forward(), dir);
+    const float angle = BattleUtil::FlatAngle(m_gun_base->Forward(), dir);
     m_last_rotate.Kill();
     const float speed = Config().tower_rotate_speed;
     const Vector3 end =
@@ -211,7 +202,7 @@ void AICharacterTower::FaceAimPoint() {
     if (!m_gun_base_can_rotate || !m_gun_base || !m_wait_attack_target_hitted_point)
         return;
     const Vector3 dir = BattleUtil::IgnoreY(m_wait_attack_target_hitted_point->Position() - m_gun_base->Position());
-    const float angle = FlatAngle(m_gun_base->Forward(), dir);
+    const float angle = BattleUtil::FlatAngle(m_gun_base->Forward(), dir);
     if (angle <= AimedAngle)
         return;
     const Vector3 up = GetNode()->Up();
@@ -482,13 +473,7 @@ Ref<Node> AICharacterTower::FindNearestGunMuzzle(Ref<Node> target) const {
 }
 
 float AICharacterTower::GetAnimatorClipLength(std::string_view clip_name) const {
-    if (!m_animator_ctl || !m_animator_ctl->Controller())
-        return 0;
-    float length = 0;
-    for (const Ref<engine::AnimationClip>& clip : m_animator_ctl->Controller()->Clips())
-        if (clip && clip->Name() == clip_name)
-            length = clip->m_length;
-    return length;
+    return ClipLength(m_animator_ctl, clip_name);
 }
 
 void AICharacterTower::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref<Node> hit_point, Vector3 local_offset,

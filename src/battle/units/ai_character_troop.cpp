@@ -148,13 +148,7 @@ void AICharacterTroop::SetPhysicsEnable(bool enable) {
 }
 
 float AICharacterTroop::GetAnimatorClipLength(std::string_view clip_name) const {
-    if (!m_animator_ctl || !m_animator_ctl->Controller())
-        return 0;
-    float length = 0;
-    for (const Ref<engine::AnimationClip>& clip : m_animator_ctl->Controller()->Clips())
-        if (clip && clip->Name() == clip_name)
-            length = clip->m_length;
-    return length;
+    return ClipLength(m_animator_ctl, clip_name);
 }
 
 void AICharacterTroop::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref<Node> hit_point, Vector3 local_offset,

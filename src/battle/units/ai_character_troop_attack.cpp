@@ -12,15 +12,6 @@ namespace {
 constexpr float kEffectShowTime = 2;
 constexpr float kRangerEffectSpeed = AStarMap::GridUnit * 20;
 
-float FlatAngle(Vector3 from, Vector3 to) {
-    from = BattleUtil::IgnoreY(from);
-    to = BattleUtil::IgnoreY(to);
-    const float lengths = glm::length(from) * glm::length(to);
-    if (lengths <= 0)
-        return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f)));
-}
-
 }  // namespace
 
 EnumAttackType AICharacterTroop::GetTroopAttackType(EnumAICharacterType kind) {
@@ -44,7 +35,7 @@ void AICharacterTroop::PreAttack() {
         const Ref<Node> node = self->GetNode();
         const Vector3 direction =
             BattleUtil::IgnoreY(self->m_wait_attack_target_hitted_point->Position() - node->Position());
-        const float angle = FlatAngle(node->Forward(), direction);
+        const float angle = BattleUtil::FlatAngle(node->Forward(), direction);
         const float speed = self->Config().GetTroopRotateSpeed(self->m_character_type);
         const float duration = speed > 0 ? angle / speed : (angle > 0 ? std::numeric_limits<float>::max() : 0.0f);
         const Quaternion start = node->Rotation();

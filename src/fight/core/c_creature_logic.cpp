@@ -16,6 +16,7 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
@@ -31,7 +32,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootMinMs = 500;
 constexpr int32_t kAnimatedShootMinMs = 250;
 // This skill starts where it aims.

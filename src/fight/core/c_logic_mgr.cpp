@@ -54,18 +54,24 @@ void CLogicMgr::Init() {
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CSkillLogic> logic) {
-    if (logic)
-        m_dicSkillLogics.Set(logic->getLogicId(), std::move(logic));
+    if (!logic)
+        return;
+    const int32_t id = logic->getLogicId();
+    m_dicSkillLogics.Set(id, std::move(logic));
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CSkillDataLogic> logic) {
-    if (logic)
-        m_dicSkillDataLogics.Set(logic->getLogicId(), std::move(logic));
+    if (!logic)
+        return;
+    const int32_t id = logic->getLogicId();
+    m_dicSkillDataLogics.Set(id, std::move(logic));
 }
 
 void CLogicMgr::registerLogic(std::shared_ptr<KavoGame::CImpactLogic> logic) {
-    if (logic)
-        m_dicimpactLogics.Set(logic->getLogicId(), std::move(logic));
+    if (!logic)
+        return;
+    const int32_t id = logic->getLogicId();
+    m_dicimpactLogics.Set(id, std::move(logic));
 }
 
 void CLogicMgr::registerState(int32_t stateId, std::shared_ptr<CAiState> state) {

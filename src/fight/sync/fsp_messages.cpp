@@ -1,6 +1,7 @@
 #include "fight/sync/fsp_messages.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -248,45 +249,57 @@ bool FspGameResult::OnRecv() {
 
 bool FspPlayerFrame::FromByte(JGameStream& stream) {
     const uint16_t frame_count = stream.ReadUShort();
+    // A frame takes at least its identifier and its message count: a count that the bytes cannot hold reserves
+    // only what they can.
+    constexpr int64_t kFrameHead = 3;
+    m_listframe.reserve(m_listframe.size() +
+                        static_cast<size_t>(std::clamp<int64_t>(stream.GetRest() / kFrameHead, 0, frame_count)));
+    // The bundle's frames and messages are made, kept and dropped together.
+    SharedArena::Handle arena;
     for (uint16_t f = 0; f < frame_count; ++f) {
-        auto frame = std::make_shared<FSPFrame>();
+        auto frame = arena.MakeShared<FSPFrame>();
         frame->frameId = stream.ReadUShort();
         const uint8_t message_count = ReadByte(stream);
         frame->vkeys.reserve(message_count);
         for (uint8_t m = 0; m < message_count; ++m) {
-            const NetMessagePtr message = ByteToNetMessage(stream);
+            NetMessagePtr message = ByteToNetMessage(stream, &arena);
             if (!message || !message->FromByte(stream))
                 return false;
             message->MakeMessage();
-            frame->vkeys.push_back(message);
+            frame->vkeys.push_back(std::move(message));
         }
         m_listframe.push_back(std::move(frame));
     }
     return true;
 }
 
-NetMessagePtr FspPlayerFrame::ByteToNetMessage(JGameStream& stream) {
-    return CreateFspNetMessage(stream.ReadUShort());
+NetMessagePtr FspPlayerFrame::ByteToNetMessage(JGameStream& stream, SharedArena::Handle* arena) {
+    return CreateFspNetMessage(stream.ReadUShort(), arena);
 }
 
-NetMessagePtr FspPlayerFrame::CreateFspNetMessage(uint32_t id) {
+NetMessagePtr FspPlayerFrame::CreateFspNetMessage(uint32_t id, SharedArena::Handle* arena) {
+    const auto make = [arena]<class T>(std::type_identity<T>) -> NetMessagePtr {
+        if (arena)
+            return arena->MakeShared<T>();
+        return T::CreateMessage();
+    };
     switch (static_cast<FspGameKey>(id)) {
         case FspGameKey::FspPlayerMove:
-            return FspPlayerMove::CreateMessage();
+            return make(std::type_identity<FspPlayerMove>{});
         case FspGameKey::FspPlayerSkill:
-            return FspPlayerSkill::CreateMessage();
+            return make(std::type_identity<FspPlayerSkill>{});
         case FspGameKey::FspPlayerMoveStop:
-            return FspPlayerMoveStop::CreateMessage();
+            return make(std::type_identity<FspPlayerMoveStop>{});
         case FspGameKey::FspPlayerCanelSkill:
-            return FspPlayerCanelSkill::CreateMessage();
+            return make(std::type_identity<FspPlayerCanelSkill>{});
         case FspGameKey::FspLoadProgress:
-            return FspPlayerLoadingProcess::CreateMessage();
+            return make(std::type_identity<FspPlayerLoadingProcess>{});
         case FspGameKey::FspControlStart:
-            return FspControlStart::CreateMessage();
+            return make(std::type_identity<FspControlStart>{});
         case FspGameKey::FspGameEnd:
-            return FspGameEnd::CreateMessage();
+            return make(std::type_identity<FspGameEnd>{});
         case FspGameKey::FspPlayerRotation:
-            return FspPlayerRotation::CreateMessage();
+            return make(std::type_identity<FspPlayerRotation>{});
         default:
             console::Write(console::Level::Warning, fmt::format("未知的消息:{}", id));
             return nullptr;

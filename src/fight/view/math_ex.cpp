@@ -249,7 +249,9 @@ Matrix4 MathEx::GetYAxisMatrix(float degrees) {
 }
 
 Ref<Node> MathEx::DrawSquare(int32_t width, int32_t height, const Ref<engine::Material>& material) {
-    const float half = static_cast<float>(width / 2);
+    // Half the width in whole units: an odd width draws one unit narrower.
+    const int32_t halfWidth = width / 2;
+    const float half = static_cast<float>(halfWidth);
     const float h = static_cast<float>(height);
     engine::MeshData data;
     data.m_vertices = {{-half, 0, 0}, {-half, 0, h}, {half, 0, h}, {-half, 0, 0}, {half, 0, h}, {half, 0, 0}};

@@ -2,6 +2,7 @@
 
 #include "fight/core/c_creature.h"
 #include "fight/core/c_logic_mgr.h"
+#include "fight/core/c_thing_mgr.h"
 
 namespace kavo {
 
@@ -82,6 +83,22 @@ bool CAiCreature::ChangeState(EAiState eState) {
 SystemMessageKey CAiCreature::ObjUseSkill(int32_t skillId, const CCreature* target, KavoGame::Vector2d targetPos,
                                           KavoGame::Vector2d targetDir) {
     return CAiState::ObjUseSkill(this, skillId, targetPos, targetDir, target);
+}
+
+std::shared_ptr<CCreature> CAiCreature::GetCurEnemy() const {
+    if (!mCreature || mCreature->IsDie())
+        return nullptr;
+    return CThingMgr::GetCreature(mCurEnemyType, mCurEnemyId);
+}
+
+void CAiCreature::SetCurEnemy(const CCreature& enemy) {
+    mCurEnemyType = enemy.GetClassId();
+    mCurEnemyId = enemy.GetId();
+}
+
+void CAiCreature::DelEnemy() {
+    mCurEnemyType = EThingType::THINGCLASS_NONE;
+    mCurEnemyId = -1;
 }
 
 SystemMessageKey CAiCreature::Stop() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/logic/vector2d.h"
+#include "fight/core/c_thing.h"
 #include "fight/core/system_message_key.h"
 
 namespace kavo {
@@ -111,12 +112,23 @@ public:
     SystemMessageKey ObjMove(KavoGame::Vector2d /*targetPos*/) { return SystemMessageKey::SYSMSG_OK; }
     SystemMessageKey MovePos(KavoGame::Vector2d /*targetPos*/, bool /*line*/) { return SystemMessageKey::None; }
 
+    /// Null while the owner is dead; may be dead itself.
+    std::shared_ptr<CCreature> GetCurEnemy() const;
+    virtual void DelEnemy();
+    EThingType GetCurEnemyType() const { return mCurEnemyType; }
+    int64_t GetCurEnemyId() const { return mCurEnemyId; }
+
     /// A paused brain of a monster or companion is not run; the creature's own frame goes on.
     bool IsPause = false;
 
 protected:
+    /// The enemy is kept by kind and uid, so that one that has gone is found no more.
+    void SetCurEnemy(const CCreature& enemy);
+
     std::shared_ptr<CAiState> mState;
     CCreature* mCreature = nullptr;
+    EThingType mCurEnemyType = EThingType::THINGCLASS_NONE;
+    int64_t mCurEnemyId = -1;
 };
 
 }  // namespace kavo

@@ -13,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/tabl_select.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
@@ -31,7 +32,7 @@ const Vector2d CAiMasterPlayer::_NullPos = Vector2d::FromInts(-1000, -1000);
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMoveFrom = 20;
 constexpr int32_t kSprintFrom = 100;
 constexpr float kFirstWalkSpeedUp = 1.8f;
@@ -248,23 +249,6 @@ void CAiMasterPlayer::ForceChangeEnemy(const Value& obj) {
 void CAiMasterPlayer::SetForceMoveToPos(Vector2d pos, bool sprint) {
     mForceMoveToPos = pos;
     mSprint = sprint;
-}
-
-std::shared_ptr<CCreature> CAiMasterPlayer::GetCurEnemy() const {
-    const CPlayer* owner = Owner();
-    if (!owner || owner->IsDie())
-        return nullptr;
-    return CThingMgr::GetCreature(mCurEnemyType, mCurEnemyId);
-}
-
-void CAiMasterPlayer::SetCurEnemy(const CCreature& enemy) {
-    mCurEnemyType = enemy.GetClassId();
-    mCurEnemyId = enemy.GetId();
-}
-
-void CAiMasterPlayer::DelEnemy() {
-    mCurEnemyType = EThingType::THINGCLASS_NONE;
-    mCurEnemyId = -1;
 }
 
 bool CAiMasterPlayer::ToIdle() {

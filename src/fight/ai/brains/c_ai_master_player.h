@@ -51,12 +51,7 @@ public:
     bool ToApproach(int32_t frameID);
     bool CheckSendSkill(int32_t frameID);
     bool ScanEnemy(int32_t frameId);
-    /// Null while the owner is dead; may be dead itself.
-    std::shared_ptr<CCreature> GetCurEnemy() const;
-    void DelEnemy();
 
-    EThingType GetCurEnemyType() const { return mCurEnemyType; }
-    int64_t GetCurEnemyId() const { return mCurEnemyId; }
     KavoGame::Vector2d GetForceMoveToPos() const { return mForceMoveToPos; }
     const std::vector<int32_t>& GetCanUseSkills() const { return mCurCanUseSkillIdList; }
     int32_t GetAiStatusIndex() const { return mAiStatusIndex; }
@@ -77,11 +72,8 @@ public:
 
 private:
     CPlayer* Owner() const;
-    void SetCurEnemy(const CCreature& enemy);
     static int32_t SceneId();
 
-    EThingType mCurEnemyType = EThingType::THINGCLASS_NONE;
-    int64_t mCurEnemyId = -1;
     /// The scan radius, in whole units.
     int64_t mSkillRange = 0;
     int32_t mLastApproachPlanTime = -1;

@@ -13,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
@@ -23,7 +24,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMoveFrom = 20;
 constexpr int32_t kHomeReachedUnits = 3;
 // Moved by at least this many raw fixed-point units, not whole ones.
@@ -121,13 +122,6 @@ void CAiMonster::InitTarget() {
     SetTeamTaunt(mCurEnemyId);
 }
 
-std::shared_ptr<CCreature> CAiMonster::GetCurEnemy() const {
-    const CMonster* owner = Owner();
-    if (!owner || owner->IsDie())
-        return nullptr;
-    return CThingMgr::GetCreature(mCurEnemyType, mCurEnemyId);
-}
-
 bool CAiMonster::HasEnemy() const {
     return IsLiving(GetCurEnemy());
 }
@@ -135,15 +129,13 @@ bool CAiMonster::HasEnemy() const {
 void CAiMonster::SetCurEnemy(const CCreature* enemy) {
     if (!enemy || enemy->IsDie())
         return;
-    mCurEnemyType = enemy->GetClassId();
-    mCurEnemyId = enemy->GetId();
+    CAiCreature::SetCurEnemy(*enemy);
 }
 
 void CAiMonster::DelEnemy() {
     if (CMonster* owner = Owner(); owner && owner->TeamTauntTargetId == mCurEnemyId)
         owner->TeamTauntTargetId = -1;
-    mCurEnemyType = EThingType::THINGCLASS_NONE;
-    mCurEnemyId = -1;
+    CAiCreature::DelEnemy();
 }
 
 std::vector<int32_t> CAiMonster::GetSkills() const {

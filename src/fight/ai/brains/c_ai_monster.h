@@ -42,12 +42,11 @@ public:
     int32_t GetSkillFromFixedSkillSeq();
     bool GetBestPos(KavoGame::Vector2d& tar);
     bool ScanEnemy(int32_t frameId);
-    /// Null while the owner is dead; may be dead itself.
-    std::shared_ptr<CCreature> GetCurEnemy() const;
     bool HasEnemy() const;
     /// A living enemy only.
     void SetCurEnemy(const CCreature* enemy);
-    void DelEnemy();
+    /// Also ends the team's taunt on it.
+    void DelEnemy() override;
     /// The player with the highest taunt ratio becomes the enemy of the owner and its team.
     void InitTarget();
     void InitFixedSkillSequence();
@@ -59,8 +58,6 @@ public:
     /// The resets that `Init` starts with.
     void CleanUp();
 
-    EThingType GetCurEnemyType() const { return mCurEnemyType; }
-    int64_t GetCurEnemyId() const { return mCurEnemyId; }
     KavoGame::Fixed GetSkillMaxRange() const { return mSkillMaxRange; }
 
     /// Set once the monster has cast its rage skill.
@@ -82,8 +79,6 @@ private:
     bool mPatrolEnd = false;
     int32_t mIndexOfPassed = 1;
     int32_t mIndexOfMoveTo = 1;
-    EThingType mCurEnemyType = EThingType::THINGCLASS_NONE;
-    int64_t mCurEnemyId = -1;
     KavoGame::Vector2d m_CurApproachPos;
     KavoGame::Fixed mSkillMaxRange;
     int32_t mRePlanTime = -1;

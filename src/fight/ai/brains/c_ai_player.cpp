@@ -12,6 +12,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 
@@ -23,7 +24,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMoveFrom = 20;
 constexpr int64_t kRePlanMovedRaw = 10;
 constexpr int32_t kMinMoveUnits = 5;
@@ -152,23 +153,6 @@ void CAiPlayer::ChangeFollowPos(Vector2d /*dir*/) {
     mFollowPos = row->FollowPos;
     mFollowDis = Length(mFollowPos);
     maxToFollowDis = row->ToFollowDis;
-}
-
-std::shared_ptr<CCreature> CAiPlayer::GetCurEnemy() const {
-    const CPlayer* owner = Owner();
-    if (!owner || owner->IsDie())
-        return nullptr;
-    return CThingMgr::GetCreature(mCurEnemyType, mCurEnemyId);
-}
-
-void CAiPlayer::SetCurEnemy(const CCreature& enemy) {
-    mCurEnemyType = enemy.GetClassId();
-    mCurEnemyId = enemy.GetId();
-}
-
-void CAiPlayer::DelEnemy() {
-    mCurEnemyType = EThingType::THINGCLASS_NONE;
-    mCurEnemyId = -1;
 }
 
 void CAiPlayer::FindFollowTarget() {
@@ -347,19 +331,24 @@ void CAiPlayer::AiLogicIdle(int32_t frameId) {
     ToFollow(frameId);
 }
 
-void CAiPlayer::AiLogicCombat(int32_t frameId) {
+bool CAiPlayer::LeavesFight(int32_t frameId) {
     if (!mFollowTarget.lock()) {
         ToIdle();
-        return;
+        return true;
     }
     const CPlayer* owner = Owner();
     if (!owner || owner->IsDie())
+        return true;
+    if (!CheckNeedFollow(frameId))
+        return false;
+    DelEnemy();
+    ToFollow(frameId);
+    return true;
+}
+
+void CAiPlayer::AiLogicCombat(int32_t frameId) {
+    if (LeavesFight(frameId))
         return;
-    if (CheckNeedFollow(frameId)) {
-        DelEnemy();
-        ToFollow(frameId);
-        return;
-    }
     if (const std::shared_ptr<CCreature> enemy = GetCurEnemy(); IsLiving(enemy)) {
         bool passive = false;
         const int32_t skillId = ChangeSkillFromDistance(*enemy, passive);
@@ -374,18 +363,9 @@ void CAiPlayer::AiLogicCombat(int32_t frameId) {
 }
 
 void CAiPlayer::AiLogicApproach(int32_t frameId) {
-    if (!mFollowTarget.lock()) {
-        ToIdle();
+    if (LeavesFight(frameId))
         return;
-    }
     const CPlayer* owner = Owner();
-    if (!owner || owner->IsDie())
-        return;
-    if (CheckNeedFollow(frameId)) {
-        DelEnemy();
-        ToFollow(frameId);
-        return;
-    }
     const std::shared_ptr<CCreature> enemy = GetCurEnemy();
     if (!IsLiving(enemy)) {
         ToIdle();

@@ -44,9 +44,6 @@ public:
     bool ScanEnemy(int32_t frameId);
     /// Where the follow slot lies now; zero without a living hero to follow.
     KavoGame::Vector2d GetFollowPos() const;
-    /// Null while the owner is dead; may be dead itself.
-    std::shared_ptr<CCreature> GetCurEnemy() const;
-    void DelEnemy();
     void FindFollowTarget();
     void InitFollowPosAndSkillIdList();
     /// Takes the slot of the other follow row; the direction is not used.
@@ -55,8 +52,6 @@ public:
     void ForceChangeEnemy(const Value& obj);
     SystemMessageKey ToUltimateSkill();
 
-    EThingType GetCurEnemyType() const { return mCurEnemyType; }
-    int64_t GetCurEnemyId() const { return mCurEnemyId; }
     const std::vector<int32_t>& GetSkillIdList() const { return mSkillIdList; }
     int32_t GetUltimateSkillId() const { return mUltimateSkillId; }
     KavoGame::Fixed GetSkillMaxRange() const { return mSkillMaxRange; }
@@ -68,15 +63,15 @@ private:
     CPlayer* Owner() const;
     /// Whether the user's hero is still on the walk that opens the stage.
     bool MasterOnFirstWalk() const;
-    void SetCurEnemy(const CCreature& enemy);
+    /// The checks that open the combat and approach steps: true when they end the step, without a hero to follow,
+    /// with a dead owner, or after sending the owner back to its slot.
+    bool LeavesFight(int32_t frameId);
     static int32_t SceneId();
 
     std::weak_ptr<CMasterPlayer> mFollowTarget;
     bool mIsFollowMode = false;
     int32_t mLastCheckToFollowFrame = 0;
     int32_t s_CheckToFollowInterval = 300;
-    EThingType mCurEnemyType = EThingType::THINGCLASS_NONE;
-    int64_t mCurEnemyId = -1;
     float maxScanDis = -1;
     float maxToFollowDis = -1;
     std::vector<int32_t> mSkillIdList;

@@ -10,6 +10,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
@@ -17,7 +18,7 @@ namespace kavo {
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMinIntervalMs = 100;
 constexpr int32_t kMinChannelMs = 200;
 constexpr int32_t kMinChannelIntervalMs = 32;

@@ -8,12 +8,13 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/fsp_manager.h"
 
 namespace kavo::KavoGame {
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kRowParams = 5;
 
 bool InRange(int32_t index) {

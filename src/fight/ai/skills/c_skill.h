@@ -67,7 +67,7 @@ public:
     CSkill(int32_t skillId, int32_t level, int32_t /*exp*/, int32_t /*points*/) : CSkill(skillId, level) {}
 
     /// Back to no skill, level 0, inactive.
-    void Cleanup() {
+    void Cleanup() override {
         mSkillId = -1;
         mSkillLevel = 0;
         mActive = false;

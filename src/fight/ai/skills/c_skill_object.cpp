@@ -14,7 +14,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -25,7 +27,7 @@ namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kFromBarrierStop = 112;
 constexpr int32_t kFromFlyStop = 114;
 constexpr int32_t kRandomDepth = 3;
@@ -110,6 +112,16 @@ void CSkillObjectBase::SendStart(bool withPos) {
     m_mtBase->DoCmd(start);
 }
 
+bool CSkillObjectBase::StartDelayOver(int32_t frameIndex, bool announce, bool withPos) {
+    if (m_beginFlyTime <= 0)
+        return true;
+    if (m_beginFlyTime >= Age(frameIndex))
+        return false;
+    if (!m_isCreate && announce)
+        SendStart(withPos);
+    return true;
+}
+
 // ---- Bullets ----
 
 void CSkillObjectFly::CreateData(CCreature& me) {
@@ -120,13 +132,7 @@ void CSkillObjectFly::CreateData(CCreature& me) {
 }
 
 bool CSkillObjectFly::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate)
-        SendStart(false);
-    return true;
+    return StartDelayOver(frameIndex, true, false);
 }
 
 bool CSkillObjectFly::IsOverFly(int32_t frameIndex) {
@@ -198,13 +204,7 @@ void CSkillObjectFlyDelay::CreateData(CCreature& me) {
 }
 
 bool CSkillObjectFlyDelay::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate && m_index >= 1)
-        SendStart(true);
-    return true;
+    return StartDelayOver(frameIndex, m_index >= 1, true);
 }
 
 bool CSkillObjectFlyDelay::IsDelayEnd(int32_t /*frameIndex*/) const {
@@ -252,13 +252,7 @@ void CSkillObjectFlyReach::CreateData(CCreature& /*me*/) {
 }
 
 bool CSkillObjectFlyReach::IsCanFly(int32_t frameIndex) {
-    if (m_beginFlyTime <= 0)
-        return true;
-    if (m_beginFlyTime >= Age(frameIndex))
-        return false;
-    if (!m_isCreate)
-        SendStart(false);
-    return true;
+    return StartDelayOver(frameIndex, true, false);
 }
 
 bool CSkillObjectFlyReach::IsOverFly(int32_t frameIndex) {
@@ -470,6 +464,14 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         const auto degrees = static_cast<int32_t>(step.vAngle.y);
         return degrees != 0 ? dir.Rotated(Vector2d::CreateRotation(degrees)) : dir;
     };
+    // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
+    const auto showCharge = [&](Vector2d at, Vector2d facing) {
+        const int32_t hid = CEffectMgr::CreateInstance(true)->Create(
+            skill->ChargeShowId, WorldOf(at), facing.ToVector3(0.0f) * 0.5f,
+            static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius, nullptr);
+        if (hid != 0)
+            map->AddEffectLst(hid);
+    };
     const auto placeView = [&mt, &pos](int32_t slot) {
         if (!mt)
             return;
@@ -491,6 +493,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             const int32_t ed = me.GetAcceleratedTime(step.endTime);
             if (k == kCurveStep) {
                 // Step 2 stands at the cast's position under the id reserved when the cast began.
+                showCharge(pos, dir);
                 const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, reserved);
                 object->Init(mt, skillId, me, pos, dir, 0, st, ed, ld, 0, kCurveStep);
                 enter(object);
@@ -501,6 +504,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             if (!map->findRandomPos(spot, kRandomDepth, true))
                 spot = pos;
             const Vector2d d = KavoGame::CAlgo::CalcDir(spot, dep.m_startPosition);
+            showCharge(spot, d);
             object->Init(mt, skillId, me, spot, d, 0, st, ed, ld, 0, static_cast<int32_t>(k));
             enter(object);
         }

@@ -64,6 +64,8 @@ public:
 protected:
     /// Tells the view once that the object starts, after its start delay.
     void SendStart(bool withPos);
+    /// Whether the start delay is over; the first frame after it tells the view, when `announce`.
+    bool StartDelayOver(int32_t frameIndex, bool announce, bool withPos);
 
     std::weak_ptr<CCreature> m_owner;
 };

@@ -161,7 +161,9 @@ void CTeam::CreateTeamLayout(const TypeRows& map) {
         const float spread = even ? 0.5f : 1.0f;
         offset.x += offset.x >= 0 ? spread : -spread;
     }
-    const Vector3 shift(0, 0, static_cast<float>((formationRows - 1) / 2));
+    // Whole rows: an even count leaves the middle between two rows uncounted.
+    const int32_t middleRow = (formationRows - 1) / 2;
+    const Vector3 shift(0, 0, static_cast<float>(middleRow));
     const Vector3 march(ColumnInterval * PointScale, 0, RowInterval * PointScale);
     const Vector3 attack(AttackColumnInterval * PointScale, 0, AttackRowInterval * PointScale);
     for (auto& [id, offset] : mTeamLayoutDic)

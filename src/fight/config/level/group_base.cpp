@@ -3,11 +3,12 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fsp_manager.h"
 
 namespace kavo {
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 
 }  // namespace
 

@@ -90,7 +90,7 @@ public:
         ClearAllMonster();
     }
 
-    bool IsExistGroup() const { return shotGroupsDic.size() > 0; }
+    bool IsExistGroup() const { return !shotGroupsDic.empty(); }
     bool IsExistGroup(int32_t groupId) const;
     bool IsExistGroupByGamp(int32_t campType) const;
     bool IsExistGroupInShot(int32_t shotId) const;

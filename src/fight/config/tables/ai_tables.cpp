@@ -21,7 +21,8 @@ void CsvMonsterAICfg::_Load() {
         ai->ScanEnemyDist = m_csv.GetIntData(row, 4);
         ai->ResetTargetDist = m_csv.GetIntData(row, 5);
         ai->IsEvade = m_csv.GetBoolData(row, 6);
-        m_monsterAICSV.Set(ai->ID, std::move(ai));
+        const auto key = ai->ID;
+        m_monsterAICSV.Set(key, std::move(ai));
     }
 }
 

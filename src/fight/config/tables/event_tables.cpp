@@ -99,7 +99,8 @@ void CsvPointsCfg::_Load() {
             Debuger::LogError("巡逻点：", "巡逻点所以重复 stage={0} Id= {1}", {point->StageId, point->Id});
             continue;
         }
-        route.Set(point->Index, std::move(point));
+        const auto key = point->Index;
+        route.Set(key, std::move(point));
     }
 }
 

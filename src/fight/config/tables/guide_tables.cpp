@@ -66,7 +66,8 @@ void CsvChatCfg::_Load() {
         chat->AriseDir = m_csv.GetIntData(row, 12);
         chat->CharacterRes = m_csv.GetIntData(row, 13);
         chat->PlaySpeed = m_csv.GetIntData(row, 14);
-        m_dicData.Set(chat->Index, std::move(chat));
+        const auto key = chat->Index;
+        m_dicData.Set(key, std::move(chat));
     }
 }
 
@@ -91,7 +92,8 @@ void CsvPassLevelCfg::_Load() {
             console::LogError("CsvPassLevelCfg表中有重复字段:" + std::to_string(level->Index));
             return;
         }
-        m_dicData.Set(level->Index, std::move(level));
+        const auto key = level->Index;
+        m_dicData.Set(key, std::move(level));
     }
 }
 

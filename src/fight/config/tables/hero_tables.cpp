@@ -65,7 +65,8 @@ void CsvPlayerCfg::_Load() {
         record->EnergyUnderAttack = m_csv.GetIntData(row, 14);
         record->TriggerPassiveCount = m_csv.GetIntArrayData(row, 15, '|');
         record->DeadSound = m_csv.GetIntData(row, 16);
-        m_dicData.Set(record->Id, std::move(record));
+        const auto key = record->Id;
+        m_dicData.Set(key, std::move(record));
     }
 }
 
@@ -232,7 +233,8 @@ void CsvHeroShowCfg::_Load() {
             ReportSkippedRow("CsvHeroShowCfg", row, "的向量不是数字");
             continue;
         }
-        m_dicData.Set(record->Index, std::move(record));
+        const auto key = record->Index;
+        m_dicData.Set(key, std::move(record));
     }
 }
 

@@ -95,7 +95,8 @@ void CsvSceneCfg::_Load() {
         scene->m_ReLoadTimeLineResId = *timelines;
         scene->m_ReLoadEffectResId = *effects;
         scene->m_ReLoadSoundResId = *sounds;
-        m_SceneDict.Set(scene->m_SceneID, std::move(scene));
+        const auto key = scene->m_SceneID;
+        m_SceneDict.Set(key, std::move(scene));
     }
 }
 
@@ -152,7 +153,8 @@ void CsvSceneEventCfg::_Load() {
         event->GameName = m_csv.GetData(row, 1);
         event->Type = m_csv.GetIntData(row, 2);
         event->Para = m_csv.GetData(row, 3);
-        m_CSV.Set(event->Id, std::move(event));
+        const auto key = event->Id;
+        m_CSV.Set(key, std::move(event));
     }
 }
 

@@ -59,7 +59,8 @@ void CsvMonsterCfg::_Load() {
         record->RageAttackID = m_csv.GetIntData(row, 33);
         record->BornAction = m_csv.GetIntData(row, 34);
         record->FaintPercent = m_csv.GetIntData(row, 35);
-        m_monsterCSV.Set(record->ID, std::move(record));
+        const auto key = record->ID;
+        m_monsterCSV.Set(key, std::move(record));
     }
 }
 
@@ -125,7 +126,8 @@ void CsvBossInfoCfg::_Load() {
         record->Level = m_csv.GetData(row, 2);
         record->Name = m_csv.GetData(row, 3);
         record->NameIndex = m_csv.GetIntData(row, 4);
-        m_dicData.Set(record->Index, std::move(record));
+        const auto key = record->Index;
+        m_dicData.Set(key, std::move(record));
     }
 }
 

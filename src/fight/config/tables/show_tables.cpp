@@ -17,7 +17,8 @@ void CsvSkillShowCfg::_Load() {
         }
         show->showType = static_cast<eSkillShowType>(m_csv.GetIntData(row, 2));
         show->lifeTime = m_csv.GetIntData(row, 3);
-        m_dicData.Set(show->skillID, std::move(show));
+        const auto key = show->skillID;
+        m_dicData.Set(key, std::move(show));
     }
 }
 
@@ -132,7 +133,8 @@ void CsvEffectCfg::_Load() {
         effect->lifeTime = m_csv.GetFloatData(row, 3);
         effect->soundId = m_csv.GetIntData(row, 4);
         effect->shakeCamera = m_csv.GetIntData(row, 5);
-        m_dicData.TryAdd(effect->Id, std::move(effect));
+        const auto key = effect->Id;
+        m_dicData.TryAdd(key, std::move(effect));
     }
 }
 
@@ -155,7 +157,8 @@ void CsvSoundCfg::_Load() {
         sound->type = m_csv.GetIntData(row, 1);
         sound->ResourceID = m_csv.GetIntData(row, 2);
         sound->Loop = m_csv.GetBoolData(row, 3);
-        m_dicData.Set(sound->csvId, std::move(sound));
+        const auto key = sound->csvId;
+        m_dicData.Set(key, std::move(sound));
     }
 }
 
@@ -176,7 +179,8 @@ void CsvTextureCfg::_Load() {
         }
         texture->AtlasName = m_csv.GetData(row, 1);
         texture->SpriteName = m_csv.GetData(row, 2);
-        m_dicData.Set(texture->Index, std::move(texture));
+        const auto key = texture->Index;
+        m_dicData.Set(key, std::move(texture));
     }
 }
 
@@ -190,7 +194,8 @@ void CsvSpriteAnimation::_Load() {
         }
         animation->name = m_csv.GetData(row, 1);
         animation->loop = m_csv.GetBoolData(row, 2);
-        _dict.Set(animation->animationID, std::move(animation));
+        const auto key = animation->animationID;
+        _dict.Set(key, std::move(animation));
     }
 }
 

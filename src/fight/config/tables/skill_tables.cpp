@@ -71,7 +71,8 @@ void CsvSkillCfg::_Load() {
         skill->isShowCastProgress = m_csv.GetBoolData(row, 43);
         skill->TargetingSelfCamp = m_csv.GetBoolData(row, 44);
         skill->BloodNum = m_csv.GetIntData(row, 45);
-        m_fileInfoCSV.Set(skill->Id, std::move(skill));
+        const auto key = skill->Id;
+        m_fileInfoCSV.Set(key, std::move(skill));
     }
 }
 
@@ -172,7 +173,8 @@ void CsvSkillDataCfg::_Load() {
         data->ParamValue6 = m_csv.GetIntData(row, 23);
         data->Param = {data->ParamValue1, data->ParamValue2, data->ParamValue3,
                        data->ParamValue4, data->ParamValue5, data->ParamValue6};
-        m_skillDataCSV.Set(data->Id, std::move(data));
+        const auto key = data->Id;
+        m_skillDataCSV.Set(key, std::move(data));
     }
 }
 
@@ -298,7 +300,8 @@ void CsvAttrSkillCfg::_Load() {
         skill->Prop = m_csv.GetIntData(row, 1);
         skill->Type = static_cast<AttrEffectType>(m_csv.GetIntData(row, 2));
         skill->Value = m_csv.GetIntArrayData(row, 3, '|');
-        m_fileInfoCSV.Set(skill->SkillId, std::move(skill));
+        const auto key = skill->SkillId;
+        m_fileInfoCSV.Set(key, std::move(skill));
     }
 }
 
@@ -330,7 +333,8 @@ void CsvAnimatorParaCfg::_Load() {
         para->CanInterrupt = m_csv.GetIntData(row, 3) != 0;
         para->StateNames = Split(m_csv.GetData(row, 4), ';');
         para->StateNamesType = m_csv.GetIntData(row, 5);
-        m_CSV.Set(para->AnimaId, std::move(para));
+        const auto key = para->AnimaId;
+        m_CSV.Set(key, std::move(para));
     }
 }
 

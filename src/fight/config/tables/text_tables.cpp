@@ -22,7 +22,8 @@ void CsvTextCfg::_Load() {
         text->nTextId = m_csv.GetIntData(row, 0);
         text->strid = m_csv.GetData(row, 1);
         text->text = m_csv.GetData(row, 2);
-        m_mapBuffInfo.Set(text->nTextId, std::move(text));
+        const auto key = text->nTextId;
+        m_mapBuffInfo.Set(key, std::move(text));
     }
 }
 
@@ -50,7 +51,8 @@ void CsvTextInfoCfg::_Load() {
         text->DocIndex = m_csv.GetIntData(row, 1);
         text->FieldIndex = m_csv.GetIntData(row, 2);
         text->TextIndex = m_csv.GetIntData(row, 3);
-        m_dicData.Set(text->Index, std::move(text));
+        const auto key = text->Index;
+        m_dicData.Set(key, std::move(text));
     }
 }
 

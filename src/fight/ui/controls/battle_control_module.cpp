@@ -262,8 +262,10 @@ CCreature* BattleControlModule::ShootRay() const {
     if (!m_ui || !camera)
         return nullptr;
     const Vector3 offset = m_ui->GetCrossHairScreenPos();
-    const Vector2 point(offset.x + static_cast<float>(engine::Screen::Width() / 2),
-                        offset.y + static_cast<float>(engine::Screen::Height() / 2));
+    // The screen's middle pixel, in whole pixels.
+    const int32_t middleX = engine::Screen::Width() / 2;
+    const int32_t middleY = engine::Screen::Height() / 2;
+    const Vector2 point(offset.x + static_cast<float>(middleX), offset.y + static_cast<float>(middleY));
     const std::vector<engine::RaycastHit> hits =
         engine::Physics::RaycastAll(camera->ScreenPointToRay(point), kShootRayLength, kMonsterLayerMask);
     if (hits.empty() || !hits.front().m_collider)

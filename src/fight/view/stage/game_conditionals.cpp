@@ -7,13 +7,14 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 
 int32_t CurrentFrame() {
     const GameServerManager* server = GameServerManager::Instance();

@@ -1,7 +1,6 @@
 #include "base/console.h"
 #include "fight/ai/slg/c_slg_map.h"
 #include "fight/config/guide/game_archive_mgr.h"
-#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
@@ -30,12 +29,9 @@ void Notify(const std::string& text) {
 void TimelineManager::PlayTimeLineByLua(int32_t obj, Vector3 position, Vector3 rotation, Action /*endCallback*/) {
     if (SLGTLList.Find(obj))
         return;
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
-    const KavoGame::TimelineCsvData* row = table ? table->GetData(obj) : nullptr;
-    if (!row) {
-        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {obj});
+    const KavoGame::TimelineCsvData* row = FindRow(obj);
+    if (!row)
         return;
-    }
     SLGTLPosition.Set(obj, {position, rotation});
     auto info = std::make_shared<EntityBaseInfo>();
     info->m_resID = row->TimelineResId;

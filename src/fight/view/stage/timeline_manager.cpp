@@ -26,8 +26,8 @@
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/stage/main_entity.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/views/c_view_object.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/timeline.h"
 #include "platform/engine/render/camera.h"
@@ -77,7 +77,7 @@ bool ShowsBossHealthInCutScenes() {
 }
 
 Ref<Node> ModelOf(const CMonster& monster) {
-    const NewEntityPtr entity = MainEntityOf(monster);
+    const NewEntityPtr entity = monster.GetMtBase() ? monster.GetMtBase()->GetEnt(0) : nullptr;
     return entity ? entity->GetObject() : nullptr;
 }
 
@@ -106,6 +106,14 @@ void TimelineManager::Init() {
     bus.AddListener(FG_GameEvent::TimelineEvent, {this, &TimelineManager::OnTimelineEvent});
 }
 
+const KavoGame::TimelineCsvData* TimelineManager::FindRow(int32_t id) {
+    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const KavoGame::TimelineCsvData* row = table ? table->GetData(id) : nullptr;
+    if (!row)
+        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {id});
+    return row;
+}
+
 int32_t TimelineManager::Frame2MilliSecond(int32_t frameDuration) {
     return FloorToInt(static_cast<float>(frameDuration) / TimelineFrameRate * 1000.0f);
 }
@@ -117,12 +125,9 @@ void TimelineManager::PlayTimeLine(const Value& obj) {
 void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) {
     if (isPlaying)
         return;
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
-    const KavoGame::TimelineCsvData* row = table ? table->GetData(obj) : nullptr;
-    if (!row) {
-        KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {obj});
+    const KavoGame::TimelineCsvData* row = FindRow(obj);
+    if (!row)
         return;
-    }
     _endCallback = std::move(endCallback);
     isPlaying = true;
     isSLGTimeline = isSLG;

@@ -121,6 +121,8 @@ public:
     int32_t SubtitlePanelResId = 116;
 
 private:
+    /// The row of a timeline; logged when there is none.
+    static const KavoGame::TimelineCsvData* FindRow(int32_t id);
     /// Counts one load, ready or not.
     void CountLoad();
     std::vector<Ref<engine::Camera>> TimelineCameras() const;
