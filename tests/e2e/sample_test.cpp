@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "base/settings.h"
@@ -6,8 +7,13 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/dialogue/chat_mgr.h"
+#include "fight/view/c_effect_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/boot_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/npc_ctl.h"
@@ -230,6 +236,70 @@ TEST_F(Sample, TheCitysAttackPlaysTheArenaOnAutoFightToItsResultAndBackToTheCity
     ASSERT_TRUE(RunUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
     EXPECT_FALSE(CMapMgr::GetMainScene()) << "the fight is torn down";
     EXPECT_TRUE(Part("Home", "attack_btn")) << "back in the city";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
+/// What a fight could leave behind once it is over. Memory is measured on the release build, as the sanitizers hold
+/// on to freed memory.
+struct Leftovers {
+    int32_t m_threads = 0;
+    size_t m_nodes = 0;
+    uint32_t m_entities = 0;
+    size_t m_views = 0;
+    int32_t m_effects = 0;
+
+    static Leftovers Now() {
+        Leftovers now;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ++now.m_threads;
+        for (const Ref<Node> root : Node::Roots())
+            now.m_nodes += root->Subtree(Search::WithInactive).size();
+        now.m_entities = EntityMgr::CreateInstance(true)->GetEntitysNum();
+        now.m_views = CViewObjectMgr::CreateInstance(true)->GetList().size();
+        now.m_effects = CEffectMgr::CreateInstance(true)->Count();
+        return now;
+    }
+};
+
+TEST_F(Sample, TwentyFightsLeftMidWayOrPlayedThroughLeaveNothingBehind) {
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    const Ref<Node> home = Window("Home");
+    Tap(Part("Home", "city_group_btn"));
+    std::vector<Leftovers> after;
+    for (int32_t fight = 0; fight < 20; ++fight) {
+        RunInGame("local Fight = require 'screens.fight' Fight.attack(Fight.home, true)");
+        if (fight % 2 == 0) {
+            ASSERT_TRUE(RunUntil([] { return Window("Result") != nullptr; })) << "fight " << fight;
+            Tap(Part("Result", "back_btn"));
+        } else {
+            ASSERT_TRUE(RunUntil([] { return CMapMgr::GetMainScene() && BattleControlModule::Get()->IsShow(); }));
+            // Left walking in, among the raiders, or as the warden comes.
+            RunFor(1 + fight / 2 % 3 * 3);
+            BattleControlModule::Get()->m_ui->OnLeaveBtnClicked();
+            ASSERT_TRUE(AwaitWindow("Leave")) << "fight " << fight;
+            Tap(Part("Leave", "leave_btn"));
+        }
+        ASSERT_TRUE(RunUntil([&] { return home->ActiveSelf() && !CMapMgr::GetMainScene(); })) << "fight " << fight;
+        // The music fades out after the fight; the entities kept for reuse are let go, so that only what the fight
+        // left behind is counted.
+        RunFor(3);
+        EntityMgr::CreateInstance(true)->ClearCache();
+        Step();
+        after.push_back(Leftovers::Now());
+    }
+    const Leftovers& second = after[1];
+    const Leftovers& last = after.back();
+    for (const Leftovers* counts : {&second, &last})
+        fmt::print("{} threads, {} nodes, {} entities, {} views, {} effects\n", counts->m_threads, counts->m_nodes,
+                   counts->m_entities, counts->m_views, counts->m_effects);
+    EXPECT_LE(last.m_threads, second.m_threads);
+    // The city lives on meanwhile: its trained soldier is dismissed once it reaches the drill ground.
+    EXPECT_LE(last.m_nodes, second.m_nodes);
+    EXPECT_EQ(last.m_entities, second.m_entities);
+    EXPECT_EQ(last.m_views, second.m_views);
+    EXPECT_EQ(last.m_effects, second.m_effects);
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }

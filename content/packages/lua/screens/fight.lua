@@ -15,6 +15,7 @@ local ATTACK_DELAY_SECONDS = 1.5
 -- Windows from this depth on draw over the fight rather than over the city.
 local OVER_THE_FIGHT = 5000
 local Result = Window.class("Result", OVER_THE_FIGHT + 100)
+local Leave = Window.class("Leave", OVER_THE_FIGHT + 200)
 
 local function hero_list()
     local heroes = {}
@@ -55,6 +56,17 @@ function Result:action_back_btn()
     QZUtil.BroadcastMsgToNative("RPGMainCity:action_rpg_finished", "")
 end
 
+-- The leave button has paused the fight; staying resumes it, leaving gives it up for the city.
+function Leave:action_stay_btn()
+    self:close()
+    QZUtil.BroadcastMsgToNative("RPGMainCity:action_close_leave_attention", "")
+end
+
+function Leave:action_leave_btn()
+    self:close()
+    QZUtil.BroadcastMsgToNative("RPGMainCity:action_temp_leave", "")
+end
+
 local function show_home(shown)
     if Fight.home then Fight.home.node:SetActive(shown) end
 end
@@ -66,8 +78,8 @@ local function close_result()
     end
 end
 
--- The client's notices of the fight: the city closes as the fight starts, the result shows, and the city opens again
--- once the fight is left.
+-- The client's notices of the fight: the city closes as the fight starts, the leave button asks whether to go, the
+-- result shows, and the city opens again once the fight is left.
 function Fight.listen(home)
     Fight.home = home
     Notices.listen("user:action_close_maincity", function() show_home(false) end)
@@ -79,6 +91,7 @@ function Fight.listen(home)
         print("fight: lost")
         Result.open(false)
     end)
+    Notices.listen("user:action_on_leave_btn_clicked", function() Leave:load() end)
     Notices.listen("user:action_open_maincity", function()
         close_result()
         show_home(true)
