@@ -237,5 +237,73 @@ TEST_F(Footprint, StaysLevelOverFiftyRestarts) {
     EXPECT_EQ(client.Count("[exception]"), 0);
 }
 
+TEST_F(Footprint, TheFightStageStaysUnderTwoHundredMegabytes) {
+    ClientProcess client(Arguments({"--set", "sample.auto_fight=true"}));
+    ASSERT_TRUE(AwaitLogins(1) && client.AwaitOutput("fight: attacking")) << client.Output();
+    double peak = 0;
+    const auto give_up = std::chrono::steady_clock::now() + 120s;
+    while (client.Count("fight: won") == 0 && std::chrono::steady_clock::now() < give_up) {
+        peak = std::max(peak, client.ResidentMegabytes());
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(client.Count("fight: won"), 1) << client.Output();
+    fmt::print("fight: {:.1f} MB at the most\n", peak);
+    EXPECT_LT(peak, 200);
+}
+
+TEST_F(Footprint, TwentyFightsKeepTheMemoryLevel) {
+    constexpr int kFights = 20;
+    const TempFolder packages;
+    std::filesystem::copy(KAVO_SOURCE_DIR "/content/packages", packages.Path(),
+                          std::filesystem::copy_options::recursive);
+    // From the city, attacks the arena again and again on auto-fight: every other fight is given up a few seconds in,
+    // the others are played to their result and handed back.
+    files::Append(packages / "lua/Main.lua", fmt::format(R"(
+        local Fight = require "screens.fight"
+        local Notices = require "core.notices"
+        local fights, frames, state = 0, 0, "city"
+        local dispatch = Notices.dispatch
+        function Notices.dispatch(key, text)
+            dispatch(key, text)
+            if key == "user:action_open_maincity" then
+                fights = fights + 1
+                print("fights: " .. fights .. ";")
+                state, frames = "city", 0
+            elseif key == "user:action_close_maincity" then
+                state, frames = "fight", 0
+            elseif key == "user:action_rpg_succeed" or key == "user:action_rpg_failed" then
+                state, frames = "result", 0
+            end
+        end
+        function Update()
+            frames = frames + 1
+            if state == "city" and frames == 120 and fights < {} then
+                if Fight.home and not Node.FindInScene("Loading_uiwindow") then Fight.attack(Fight.home, true)
+                else frames = 0 end
+            elseif state == "fight" and fights % 2 == 1 and frames == 240 then
+                QZUtil.BroadcastMsgToNative("RPGMainCity:action_temp_leave", "")
+            elseif state == "result" and frames == 60 then
+                QZUtil.BroadcastMsgToNative("RPGMainCity:action_rpg_finished", "")
+            end
+        end)",
+                                                         kFights));
+    Publish(packages.Path());
+
+    ClientProcess client(Arguments());
+    std::vector<double> megabytes;
+    std::vector<int> threads;
+    for (int fight = 1; fight <= kFights; ++fight) {
+        ASSERT_TRUE(client.AwaitOutput("fights: ", fight)) << client.Output();
+        std::this_thread::sleep_for(2s);
+        megabytes.push_back(client.ResidentMegabytes());
+        threads.push_back(client.Threads());
+    }
+    fmt::print("fights: {:.1f} MB and {} threads after the second, {:.1f} MB and {} threads after the twentieth\n",
+               megabytes[1], threads[1], megabytes.back(), threads.back());
+    EXPECT_LT(megabytes.back(), megabytes[1] * 1.1);
+    EXPECT_LE(threads.back(), threads[1]);
+    EXPECT_EQ(client.Count("[exception]"), 0);
+}
+
 }  // namespace
 }  // namespace kavo::test
