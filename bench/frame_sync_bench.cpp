@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "base/logic/game_stream.h"
 #include "base/logic/stream.h"
+#include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/stage_fight.h"
@@ -71,6 +73,27 @@ Bytes Stream() {
     return bytes;
 }
 
+/// A fight starts only on a map of the tables: map 1 and its scene, nothing else.
+void LoadStage() {
+    constexpr std::string_view maps =
+        "Id,CId,Name,MonsterPath,W,H,CreatePos,CreateDir,MiniRes,MiniX,MiniY,MiniW,MiniH,LockHP,WeakGuide,LoadingBG,"
+        "MoveShoot,BossHP\n"
+        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n"
+        "int,int,string,string,int,int,string,int,int,float,float,float,float,bool,bool,string,bool,bool\n"
+        "1,1,stage,,260,260,10;20,90,0,0,0,0,0,1,0,,0,0\n";
+    constexpr std::string_view scenes =
+        "SceneId,ResId,Size,LightMap,FogColor,FogDist,Bgm,SceneType,Static,Height,Unused,PreMonsters,PreTimelines,"
+        "PreEffects,PreSounds\n"
+        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
+        "uint,uint,string,int,string,string,int,int,int,int,int,string,string,string,string\n"
+        "1,100,1_1_1,0,0.5_0.5_0.6_1,,0,1,0,0,0,,,,\n";
+    KavoGame::CsvMgr& tables = *KavoGame::CsvMgr::CreateInstance(false);
+    tables.Destroy();
+    tables.Init();
+    tables.GetOrCreateGetCsv(KavoGame::eAC_CsvMapCfg)->Load(maps);
+    tables.GetOrCreateGetCsv(KavoGame::eAC_CsvSceneCfg)->Load(scenes);
+}
+
 std::shared_ptr<SummingHero> Start(int32_t gameId) {
     KavoGame::PVPStartParam param;
     param.gameParam = {gameId, 1, 7, 1, 1};
@@ -83,6 +106,7 @@ std::shared_ptr<SummingHero> Start(int32_t gameId) {
 /// Parses the stream, hands its bundles to the frame buffer and runs every frame by fixed steps.
 void FrameSyncRun(benchmark::State& state) {
     GameServerManager::Instance()->InitServerLogic();
+    LoadStage();
     const Bytes bytes = Stream();
     for (auto _ : state) {
         const auto hero = Start(1);
@@ -106,6 +130,7 @@ BENCHMARK(FrameSyncRun)->Name("FrameSync/run")->Unit(benchmark::kMillisecond);
 /// The same commands handed straight to the hero, with the same logic steps.
 void FrameSyncDirect(benchmark::State& state) {
     GameServerManager::Instance()->InitServerLogic();
+    LoadStage();
     for (auto _ : state) {
         const auto hero = Start(0);
         for (int32_t frame = 1; frame <= kFrames * 2; ++frame) {

@@ -17,6 +17,7 @@ void RegisterSurfaceEffects();
 void BindConst(script::Module& lua);
 void BindProfileMgr(script::Module& lua);
 void BindQZUtil(script::Module& lua);
+void BindSampleSettings(script::Module& lua);
 void BindQZUtilDevice(script::Module& lua);
 void BindQZUtilNodes(script::Module& lua);
 void BindQZUtilServices(script::Module& lua);

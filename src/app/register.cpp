@@ -32,6 +32,7 @@ void RegisterApp(script::Module& lua) {
     BindConst(lua);
     BindProfileMgr(lua);
     BindQZUtil(lua);
+    BindSampleSettings(lua);
     BindTimerManager(lua);
     BindUtilUserData(lua);
 }

@@ -2,6 +2,7 @@
 
 require "core.docs"
 local Battle = require "screens.battle"
+local Fight = require "screens.fight"
 local Home = require "screens.home"
 local Notices = require "core.notices"
 local Server = require "core.server"
@@ -16,12 +17,18 @@ end
 function MainInit()
     Home.open(function(home)
         Notices.listen("net:action_net_status_update", function(text) home:show_connection(text == Server.CONNECTED) end)
+        Fight.listen(home)
 
         -- The loading window stays up until the login is reported, so the first screen appears filled.
         Server.request("ranking", {}, function(ranking)
             home:show_ranking(ranking or {})
             RIVO.LoadMainSceneFinish()
             QZUtil.UpdateIsFinishedLogin()
+            -- The setting sample.auto_fight plays the arena's fight by itself, from the home city to its result.
+            if SampleSettings.Flag("auto_fight") then
+                home:open_tab("city")
+                Fight.attack(home, true)
+            end
         end)
     end)
 end

@@ -20,12 +20,14 @@ namespace kavo::KavoGame {
 class JGameStream {
 public:
     JGameStream() = default;
-    explicit JGameStream(std::shared_ptr<Stream> stream) : m_stream(std::move(stream)) {}
+    explicit JGameStream(std::shared_ptr<Stream> stream)
+        : m_stream(std::move(stream)), m_memory(dynamic_cast<MemoryStream*>(m_stream.get())) {}
     /// A zeroed array of `size` bytes under a fixed stream.
     explicit JGameStream(int32_t size) : JGameStream(std::make_shared<Bytes>(NewByte(size))) {}
     /// A fixed stream over exactly `buffer`.
-    explicit JGameStream(std::shared_ptr<Bytes> buffer)
-        : m_stream(std::make_shared<MemoryStream>(buffer)), m_buffer(std::move(buffer)) {}
+    explicit JGameStream(std::shared_ptr<Bytes> buffer) : JGameStream(std::make_shared<MemoryStream>(buffer)) {
+        m_buffer = std::move(buffer);
+    }
 
     static Bytes NewByte(int32_t len) { return Bytes(static_cast<size_t>(len > 0 ? len : 0), '\0'); }
 
@@ -154,6 +156,8 @@ private:
 
     std::shared_ptr<Stream> m_stream;
     std::shared_ptr<Bytes> m_buffer;
+    /// The stream when it is in memory, whose small reads then need no call.
+    MemoryStream* m_memory = nullptr;
 };
 
 template <class T>
@@ -161,7 +165,7 @@ int32_t JGameStream::ReadValue(T& value) {
     if (!m_stream)
         return -1;
     uint8_t bytes[sizeof(T)] = {};
-    const int32_t count = m_stream->Read(bytes);
+    const int32_t count = m_memory ? m_memory->ReadFixed(bytes) : m_stream->Read(bytes);
     if constexpr (std::endian::native == std::endian::big)
         std::reverse(std::begin(bytes), std::end(bytes));
     std::memcpy(&value, bytes, sizeof(T));

@@ -16,10 +16,6 @@ MemoryStream::MemoryStream(std::shared_ptr<Bytes> buffer)
       m_length(static_cast<int64_t>(m_buffer->size())),
       m_fixed(true) {}
 
-int64_t MemoryStream::Length() const {
-    return m_fixed ? static_cast<int64_t>(m_buffer->size()) : m_length;
-}
-
 int32_t MemoryStream::Read(std::span<uint8_t> into) {
     const int64_t available = std::max<int64_t>(0, Length() - m_position);
     const int64_t count = std::min<int64_t>(available, static_cast<int64_t>(into.size()));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -37,7 +39,18 @@ public:
     bool Write(std::span<const uint8_t> bytes) override;
     int64_t Position() const override { return m_position; }
     void SetPosition(int64_t position) override { m_position = position; }
-    int64_t Length() const override;
+    int64_t Length() const override { return m_fixed ? static_cast<int64_t>(m_buffer->size()) : m_length; }
+
+    /// `Read` of one value's bytes, without a call when they are all there.
+    template <size_t N>
+    int32_t ReadFixed(uint8_t (&into)[N]) {
+        if (m_position >= 0 && Length() - m_position >= static_cast<int64_t>(N)) {
+            std::memcpy(into, m_buffer->data() + m_position, N);
+            m_position += static_cast<int64_t>(N);
+            return static_cast<int32_t>(N);
+        }
+        return Read(into);
+    }
 
     const std::shared_ptr<Bytes>& Buffer() const { return m_buffer; }
 

@@ -15,6 +15,7 @@
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
+#include "fight/view/entities/sound_mgr.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/lighting.h"
 #include "ui/facade/rivo/core.h"
@@ -206,22 +207,24 @@ void SceneMgr::LoadMusic(uint64_t load) {
         PreLoad(load);
         return;
     }
-    // The music is the sound row's resource; it is loaded here and played by the fight.
-    const CsvSoundCfg* sounds = Table<CsvSoundCfg>(eAC_CsvSoundCfg);
-    const SoundCsvData* sound = sounds ? sounds->GetData(m_sceneInfo->m_bgm) : nullptr;
-    const auto ready = [load](const ResourcePtr&) {
+    // The music is loaded here as a sound entity and stopped at once: the fight starts it when control begins.
+    const auto ready = [load](const NewEntityPtr& entity) {
         SceneMgr* self = SceneMgr::Instance();
         if (!self->IsCurrent(load))
             return;
+        if (const auto sound = std::dynamic_pointer_cast<SoundEntity>(entity))
+            sound->Stop(true);
         self->m_bBgmLoaded = true;
         self->PreLoad(load);
     };
-    if (!sound) {
+    SoundMgr* sounds = SoundMgr::CreateInstance(true);
+    const int32_t handle = sounds->PlaySound(m_sceneInfo->m_bgm, ready);
+    if (handle == 0) {
         Debuger::LogError("加载场景", "音效表没有背景音乐{0}", {m_sceneInfo->m_bgm});
         ready(nullptr);
         return;
     }
-    m_soundRes = ResourceFactory::Instance()->LoadResource(sound->ResourceID, ready);
+    m_soundEnt = sounds->GetSound(handle);
 }
 
 void SceneMgr::PreLoad(uint64_t load) {
@@ -339,7 +342,7 @@ float SceneMgr::StageProgress() const {
         preload = PRELOAD_PCT * sum / static_cast<float>(m_maxPreLoadNum);
     }
     return term(m_bModelLoaded, MODEL_PCT, m_modelRes) + term(m_bSceneDataLoaded, SCENE_DATA_PCT, m_staticDynamic) +
-           term(m_bBgmLoaded, BGM_PCT, m_soundRes) + preload;
+           term(m_bBgmLoaded, BGM_PCT, m_soundEnt ? m_soundEnt->GetResource() : nullptr) + preload;
 }
 
 void SceneMgr::UnLoadScene(bool isDestory) {
@@ -355,7 +358,10 @@ void SceneMgr::UnLoadScene(bool isDestory) {
     factory->UnLoadResource(std::exchange(m_heightDynamic, nullptr));
     // Every level brings its own lightmap, so the last one goes with its level.
     factory->UnLoadResource(std::exchange(m_lightmap, nullptr));
-    factory->UnLoadResource(std::exchange(m_soundRes, nullptr));
+    // A removed music entity is not kept: a later pause or resume must not wake it.
+    if (const std::shared_ptr<SoundEntity> music = std::exchange(m_soundEnt, nullptr))
+        if (SoundMgr* sounds = SoundMgr::Instance())
+            sounds->Remove(music->GetHandle());
     m_curPreLoadNum = 0;
     m_maxPreLoadNum = 0;
     m_preLoadId.clear();

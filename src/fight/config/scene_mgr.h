@@ -10,6 +10,10 @@
 #include "fight/sync/singleton.h"
 
 namespace kavo {
+class SoundEntity;
+}
+
+namespace kavo {
 namespace KavoGame {
 struct CsvSceneInfo;
 class SceneDataResource;
@@ -38,6 +42,8 @@ public:
     void Update(float fTime, float fDTime) override;
     void Destroy() override { UnLoadScene(true); }
 
+    /// The level's background music, when it has one.
+    const std::shared_ptr<SoundEntity>& GetBgm() const { return m_soundEnt; }
     bool IsLoaded() const { return m_bModelLoaded && m_bSceneDataLoaded && m_bBgmLoaded && m_bPreLoadLoaded; }
     const KavoGame::CsvSceneInfo* GetSceneData() const { return m_sceneInfo; }
     const KavoGame::LoadProcess& GetMapLoadProcess() const { return m_mapLoadProcess; }
@@ -81,7 +87,8 @@ private:
     std::shared_ptr<KavoGame::SceneDataResource> m_staticDynamic;
     std::shared_ptr<KavoGame::SceneDataResource> m_heightDynamic;
     std::shared_ptr<KavoGame::LightMapResource> m_lightmap;
-    ResourcePtr m_soundRes;
+    /// The level's music, loaded and stopped until the fight starts it.
+    std::shared_ptr<SoundEntity> m_soundEnt;
     std::vector<int32_t> m_roleCsvId;
     std::vector<int32_t> m_npcCsvId;
     std::vector<int32_t> m_preLoadId;

@@ -5,6 +5,7 @@
 #include "app/audio/sound_manager.h"
 #include "base/number_format.h"
 #include "fight/ai/slg/c_team_mgr.h"
+#include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/text_tables.h"
@@ -14,7 +15,10 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
@@ -103,6 +107,8 @@ std::string GetTimeStringFromSeconds(int32_t s) {
 }
 
 void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
+    if (const Ref<Client> host = Client::Inst(); host && host->m_uiResInit)
+        host->m_uiResInit->ShowPanel(false);
     GameShotMgr* shots = GameShotMgr::Instance();
     if (shots)
         shots->SetAllShotOverHandler(nullptr);
@@ -118,6 +124,8 @@ void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
     if (scene) {
         CMapMgr::Destroy();
         CThingMgr::CleanUp();
+        if (LayoutMgr* layout = LayoutMgr::Instance())
+            layout->CloseAllWidget(LogicModuleIndex::eLM_None);
     }
     GameServerManager& logic = *GameServerManager::Instance();
     logic.Stop(false);
@@ -132,13 +140,16 @@ void SwitchGameScene(bool isSLG, int32_t /*lastMapId*/) {
         cameras->SwitchCamera(isSLG);
         cameras->SetAudioListenerEnable(!isSLG);
     }
+    using enum EnumFGNotifyLuaAction;
+    UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, isSLG ? action_open_maincity : action_close_maincity);
+    if (isSLG)
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ExitFightGame);
     SoundManager::SetAudioListenerEnable(isSLG);
     if (!isSLG) {
         if (TimelineManager* timelines = TimelineManager::Instance())
             timelines->CloseAllLuaTimeline();
         return;
     }
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ExitFightGame);
     ForceLeaveMapDestroy(false, false);
 }
 

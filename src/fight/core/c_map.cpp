@@ -16,9 +16,11 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/stage/game_event_mgr.h"
@@ -40,6 +42,8 @@ constexpr int32_t kSkillHitActionMs = 600;
 constexpr int32_t kGameOverDelayMs = 2000;
 // The stage whose end goes straight to the result.
 constexpr int32_t kDirectEndMap = 3;
+// Start states above this join a battle already under way, whose control has begun elsewhere.
+constexpr uint16_t kBattleUnderWayState = 5;
 
 using CreatureTables::Find;
 
@@ -138,10 +142,19 @@ void CMap::MapLoaded() {
     }
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
         Enter(player);
-    if (const auto* placed = PlacedMonsters(m_sceneId))
-        for (const auto& row : *placed)
-            CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
-                          static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+    if (!EditClient::Instance())
+        if (const auto* placed = PlacedMonsters(m_sceneId))
+            for (const auto& row : *placed)
+                CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
+                              static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+    GameServerManager& logic = *GameServerManager::Instance();
+    if (!logic.IsRunning() || logic.GetGameInitState() > kBattleUnderWayState)
+        return;
+    const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
+    if (logic.IsPve())
+        start->OnRecv();
+    else
+        BattleNetRunTime::CreateInstance(true)->SendMessage(start);
 }
 
 void CMap::InitMapArea() {

@@ -1,6 +1,7 @@
 #include "fight/sync/battle_net_run_time.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stop_token>
 #include <thread>
 
@@ -145,8 +146,7 @@ void SocketInputStream::Fill(BytesView bytes) {
     if (m_m_BufferLen - m_Tail < n) {
         // Parsed bytes make room first; the buffer grows only when that is not enough.
         const int32_t unparsed = m_Tail - m_Head;
-        m_buffer.erase(0, static_cast<size_t>(m_Head));
-        m_buffer.resize(static_cast<size_t>(m_m_BufferLen), '\0');
+        std::memmove(m_buffer.data(), m_buffer.data() + m_Head, static_cast<size_t>(unparsed));
         m_Head = 0;
         m_Tail = unparsed;
         if (m_m_BufferLen - m_Tail < n)
@@ -212,8 +212,12 @@ SocketInputStream::Parse SocketInputStream::ParseOne(std::vector<NetMessagePtr>&
 }
 
 void SocketInputStream::ReadEnvelope(BytesView envelope, std::vector<NetMessagePtr>& list) {
-    // The message reads from a copy of its own envelope, so that no body can read into the next one.
-    KavoGame::JGameStream stream(std::make_shared<Bytes>(envelope));
+    // The message reads from a copy of its own envelope, so that no body can read into the next one. The copy's
+    // buffer is kept for the next envelope: no message holds on to the stream it was read from.
+    if (!m_envelope || m_envelope.use_count() > 1)
+        m_envelope = std::make_shared<Bytes>();
+    m_envelope->assign(envelope);
+    KavoGame::JGameStream stream(m_envelope);
     const uint16_t root_id = stream.ReadUShort();
     KavoGame::CmdRootBase* root = CmdRootSinkMgr::CreateInstance(false)->getCmdRootById(root_id);
     if (!root) {

@@ -50,6 +50,7 @@ private:
     void ReadEnvelope(BytesView envelope, std::vector<KavoGame::NetMessagePtr>& list);
 
     Bytes m_buffer;
+    std::shared_ptr<Bytes> m_envelope;
 };
 
 /// Batches messages into one buffer of at most 65,535 bytes.

@@ -132,11 +132,10 @@ bool FSPManager::CanExecuteCurFrame() const {
 
 void FSPManager::ExecuteFrame(int32_t frameId, const FSPFramePtr& frame) {
     if (frame) {
-        // By index: a message may file further inputs, which go to a later frame.
-        for (size_t i = 0; i < frame->vkeys.size(); ++i) {
-            const NetMessagePtr message = frame->vkeys[i];
-            message->OnRecv();
-        }
+        // By index: a message may file further inputs, which go to a later frame. Nothing removes a message from
+        // the frame that runs it, and the caller holds the frame, so each message lives through its own call.
+        for (size_t i = 0; i < frame->vkeys.size(); ++i)
+            frame->vkeys[i]->OnRecv();
     }
     GameServerManager::Instance()->EnterFrame(frameId);
 }
@@ -159,12 +158,11 @@ void FSPManager::AddServerFrameUnit(const FSPFramePtr& frame) {
     const int32_t multiple = EGameFSP::clientFrameRateMultiple;
     const int32_t client_frame = frame->frameId * multiple;
     m_ClientLockedFrame = client_frame + multiple - 1;
-    if (m_FrameBuffer.Contains(client_frame)) {
+    if (!m_FrameBuffer.TryAdd(client_frame, frame)) {
         console::Write(console::Level::Error,
                        fmt::format("m_FrameBuffer.ContainsKey AddServerFrameUnit frameId={}", client_frame));
         return;
     }
-    m_FrameBuffer.Add(client_frame, frame);
     if (m_FrameCtrl)
         m_FrameCtrl->AddNewFrameId(client_frame);
 }

@@ -1,10 +1,13 @@
 #include "fight/sync/fsp_messages.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/loading_moudle.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
@@ -19,6 +22,8 @@
 #include "fight/sync/room_module.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -26,6 +31,7 @@ namespace {
 constexpr int32_t kResultDelayMs = 5000;
 constexpr int32_t kGameResultDelayMs = 3000;
 constexpr int32_t kTutorialMapId = 3;
+constexpr float kMaskFadeSeconds = 1;
 
 /// The low 32 bits of a thing id, as the wire carries it.
 int32_t WireId(int64_t id) {
@@ -194,14 +200,29 @@ bool FspPlayerLoadingProcess::OnRecv() {
     return true;
 }
 
+// A fight is handed over once: a second control start would set its combat up again.
 bool FspControlStart::OnRecv() {
-    if (const auto& context = GameServerManager::Instance()->m_context)
+    const std::shared_ptr<GameServerContext> context = GameServerManager::Instance()->m_context;
+    if (context) {
+        if (context->isBeignControl)
+            return true;
         context->isBeignControl = true;
+    }
     if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
         scene->InitCombat();
-    const auto& context = GameServerManager::Instance()->m_context;
-    if (context && context->param.mapId == kTutorialMapId)
+    if (LayoutMgr* layout = LayoutMgr::Instance())
+        layout->OnStartGame();
+    if (context && context->param.mapId == kTutorialMapId) {
         Stat::TrackFacebookEvent(StatEvent::LOADING_END);
+    } else {
+        if (MaskMgr* mask = MaskMgr::Instance())
+            mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
+        CViewScene::SetBgm(true);
+    }
+    const Ref<Client> host = Client::Inst();
+    GameArchiveMgr* archive = GameArchiveMgr::Instance();
+    if (host && host->isTestMode && archive && archive->LoadCount == 0)
+        archive->AddLoadCount();
     if (const Ref<EditClient> editor = EditClient::Instance())
         editor->OnMapLoaded();
     return true;
@@ -216,6 +237,7 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
 // The fight UI has no result module, so the timer shows nothing when it comes due.
 bool FspGameEnd::OnRecv() {
     CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, [] {});
+    CViewScene::SetBgm(false);
     return true;
 }
 
@@ -227,45 +249,57 @@ bool FspGameResult::OnRecv() {
 
 bool FspPlayerFrame::FromByte(JGameStream& stream) {
     const uint16_t frame_count = stream.ReadUShort();
+    // A frame takes at least its identifier and its message count: a count that the bytes cannot hold reserves
+    // only what they can.
+    constexpr int64_t kFrameHead = 3;
+    m_listframe.reserve(m_listframe.size() +
+                        static_cast<size_t>(std::clamp<int64_t>(stream.GetRest() / kFrameHead, 0, frame_count)));
+    // The bundle's frames and messages are made, kept and dropped together.
+    SharedArena::Handle arena;
     for (uint16_t f = 0; f < frame_count; ++f) {
-        auto frame = std::make_shared<FSPFrame>();
+        auto frame = arena.MakeShared<FSPFrame>();
         frame->frameId = stream.ReadUShort();
         const uint8_t message_count = ReadByte(stream);
         frame->vkeys.reserve(message_count);
         for (uint8_t m = 0; m < message_count; ++m) {
-            const NetMessagePtr message = ByteToNetMessage(stream);
+            NetMessagePtr message = ByteToNetMessage(stream, &arena);
             if (!message || !message->FromByte(stream))
                 return false;
             message->MakeMessage();
-            frame->vkeys.push_back(message);
+            frame->vkeys.push_back(std::move(message));
         }
         m_listframe.push_back(std::move(frame));
     }
     return true;
 }
 
-NetMessagePtr FspPlayerFrame::ByteToNetMessage(JGameStream& stream) {
-    return CreateFspNetMessage(stream.ReadUShort());
+NetMessagePtr FspPlayerFrame::ByteToNetMessage(JGameStream& stream, SharedArena::Handle* arena) {
+    return CreateFspNetMessage(stream.ReadUShort(), arena);
 }
 
-NetMessagePtr FspPlayerFrame::CreateFspNetMessage(uint32_t id) {
+NetMessagePtr FspPlayerFrame::CreateFspNetMessage(uint32_t id, SharedArena::Handle* arena) {
+    const auto make = [arena]<class T>(std::type_identity<T>) -> NetMessagePtr {
+        if (arena)
+            return arena->MakeShared<T>();
+        return T::CreateMessage();
+    };
     switch (static_cast<FspGameKey>(id)) {
         case FspGameKey::FspPlayerMove:
-            return FspPlayerMove::CreateMessage();
+            return make(std::type_identity<FspPlayerMove>{});
         case FspGameKey::FspPlayerSkill:
-            return FspPlayerSkill::CreateMessage();
+            return make(std::type_identity<FspPlayerSkill>{});
         case FspGameKey::FspPlayerMoveStop:
-            return FspPlayerMoveStop::CreateMessage();
+            return make(std::type_identity<FspPlayerMoveStop>{});
         case FspGameKey::FspPlayerCanelSkill:
-            return FspPlayerCanelSkill::CreateMessage();
+            return make(std::type_identity<FspPlayerCanelSkill>{});
         case FspGameKey::FspLoadProgress:
-            return FspPlayerLoadingProcess::CreateMessage();
+            return make(std::type_identity<FspPlayerLoadingProcess>{});
         case FspGameKey::FspControlStart:
-            return FspControlStart::CreateMessage();
+            return make(std::type_identity<FspControlStart>{});
         case FspGameKey::FspGameEnd:
-            return FspGameEnd::CreateMessage();
+            return make(std::type_identity<FspGameEnd>{});
         case FspGameKey::FspPlayerRotation:
-            return FspPlayerRotation::CreateMessage();
+            return make(std::type_identity<FspPlayerRotation>{});
         default:
             console::Write(console::Level::Warning, fmt::format("未知的消息:{}", id));
             return nullptr;

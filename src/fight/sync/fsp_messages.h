@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/logic/vector2d.h"
+#include "base/shared_arena.h"
 #include "fight/core/c_object.h"
 #include "fight/core/c_thing.h"
 #include "fight/sync/net_message.h"
@@ -129,9 +130,10 @@ public:
     bool FromByte(JGameStream& stream) override;
     bool OnRecv() override { return true; }
 
-    /// The in-frame table: null, with a warning, for an identifier that never travels inside a frame.
-    static NetMessagePtr CreateFspNetMessage(uint32_t id);
-    static NetMessagePtr ByteToNetMessage(JGameStream& stream);
+    /// The in-frame table: null, with a warning, for an identifier that never travels inside a frame. With an arena,
+    /// the message is made in it.
+    static NetMessagePtr CreateFspNetMessage(uint32_t id, SharedArena::Handle* arena = nullptr);
+    static NetMessagePtr ByteToNetMessage(JGameStream& stream, SharedArena::Handle* arena = nullptr);
 
     std::vector<std::shared_ptr<FSPFrame>> m_listframe;
 };

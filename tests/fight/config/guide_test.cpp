@@ -220,7 +220,7 @@ TEST_F(ArchiveChains, AfterTheFirstFightThreeCutScenesFollowEachOtherAndTheLastL
     EXPECT_EQ(EndCutScene(), 0);
     EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::EnterSLG1);
     EXPECT_EQ(m_exits, 1) << "the fight side is left for home";
-    EXPECT_TRUE(m_notices.empty());
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_open_maincity="})) << "and the scripts open the city";
 }
 
 TEST_F(ArchiveChains, TheWarehouseMeetingHandsTheGuideToTheScriptsAtHome) {
@@ -230,7 +230,7 @@ TEST_F(ArchiveChains, TheWarehouseMeetingHandsTheGuideToTheScriptsAtHome) {
     EXPECT_EQ(EndCutScene(), 0);
     EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::CangKuJiaoTan_End);
     EXPECT_EQ(m_exits, 1);
-    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_guidetolua=172"}));
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_open_maincity=", "user:action_guidetolua=172"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 namespace {
@@ -49,6 +50,19 @@ protected:
     ~Fight() override {
         CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
         CThingMgr::CleanUp();
+    }
+
+    /// A single-player fight on map 1 with the account's hero, uid 0, whose level is still loading.
+    std::shared_ptr<CMap> Launch() {
+        KavoGame::PVPStartParam param;
+        param.gameParam = {0, 1, 7, 1, 1};
+        KavoGame::PlayerData hero;
+        hero.userId = 0;
+        hero.occ = 31;
+        param.players = {hero};
+        param.playerCount = 1;
+        m_logic.Start(param);
+        return CMapMgr::GetMainScene();
     }
 
     /// A single-player fight on map 1 with the account's hero, uid 0, under control.
@@ -142,6 +156,21 @@ TEST_F(Fight, StartsNothingWithoutItsMapRecord) {
     m_logic.Start(param);
     EXPECT_FALSE(m_logic.IsRunning());
     EXPECT_FALSE(m_logic.GetFSPManager());
+}
+
+TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {
+    const std::shared_ptr<CMap> scene = Launch();
+    ASSERT_TRUE(scene && scene->GetSceneMt());
+    Steps(3);
+    EXPECT_FALSE(m_logic.m_context->isBeignControl);
+
+    scene->GetSceneMt()->OnLoaded();
+    EXPECT_TRUE(m_logic.m_context->isBeignControl);
+    SpawnMgr& spawner = *SpawnMgr::Instance();
+    spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(7, 4, 1, 1, false, false), nullptr);
+    // A second control start, as a peer's late one would be, sets nothing up again.
+    KavoGame::FspControlStart().OnRecv();
+    EXPECT_TRUE(spawner.IsExistGroupInShot(4));
 }
 
 TEST_F(Fight, ASpawnGroupReleasesItsMonstersOneAtATimeAndCompletesOnce) {

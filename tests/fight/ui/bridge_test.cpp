@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "fight/client.h"
@@ -5,6 +6,7 @@
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/client_init.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/fg_event_system_mgr.h"
 #include "support/engine_test.h"
 #include "ui/framework/bus/msg_manager.h"
 
@@ -13,7 +15,11 @@ namespace {
 
 class ScriptBridge : public EngineTest {
 protected:
-    ScriptBridge() { Listen(); }
+    ScriptBridge() {
+        Listen();
+        FG_EventSystemMgr::Instance()->AddListener(
+            FG_GameEvent::StartGame, [this](const Value& start) { m_starts.push_back(start.To<StartGamePara>()); });
+    }
     void Listen() {
         MsgManager::SetMsgToLuaCbk(
             [this](std::string key, std::string text) { m_notices.push_back(key + "=" + text); });
@@ -23,6 +29,7 @@ protected:
             CFrameTimeMgr::CreateInstance(true)->Advance();
     }
     std::vector<std::string> m_notices;
+    std::vector<StartGamePara> m_starts;
 };
 
 TEST_F(ScriptBridge, AnAreaFightRequestIsAnsweredOnceAfterARestartRegisteredTheHandlersAgain) {
@@ -53,6 +60,60 @@ TEST_F(ScriptBridge, ACastleLevelThatIsNoNumberIsStoredAsMinusOne) {
     EXPECT_EQ(CGlobalCommonMgr::AutoFightCastleLev, 12);
     MsgManager::Broadcast("SLGMainCity:action_receive_autofight_castlelev", {{"str", Value("")}});
     EXPECT_EQ(CGlobalCommonMgr::AutoFightCastleLev, -1);
+}
+
+TEST_F(ScriptBridge, AnAttackClosesTheCityAndStartsItsStageWithItsHeroesInOrder) {
+    ClientInit::InitListener();
+    MsgManager::Broadcast("SLGMainCity:action_attck_building", {{"str", Value(R"({"m_id": 1, "autoFightStatus": 1,
+        "hero_list": [{"m_id": 33, "m_level": 2, "m_star": 1, "m_hero_func_type": 1, "m_skill_lv": [1, 3]},
+                      null,
+                      {"m_id": 34, "m_level": 1, "m_star": 0, "m_hero_func_type": 3, "m_skill_lv": []}]})")}});
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_close_maincity="}));
+    EXPECT_EQ(UtilFGNotifyLua::FgCheckPointId, 1);
+    EXPECT_EQ(UtilFGNotifyLua::tpsBattleType, EnumTPSBattleType::MainCity);
+    EXPECT_EQ(CGlobalCommonMgr::autoFightStatus, CGlobalCommonMgr::eAutoFightStatus::Enable);
+    ASSERT_EQ(m_starts.size(), 1u);
+    EXPECT_EQ(m_starts[0].m_sceneId, 1);
+    ASSERT_TRUE(m_starts[0].m_HeroPara);
+    const std::vector<StartHeroPara>& heroes = *m_starts[0].m_HeroPara;
+    ASSERT_EQ(heroes.size(), 2u) << "the null entry is skipped";
+    EXPECT_EQ(heroes[0].HeroId, 33);
+    EXPECT_EQ(heroes[0].Level, 2);
+    EXPECT_EQ(heroes[0].HeroType, 1);
+    EXPECT_EQ(heroes[0].SkillLv, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(heroes[1].HeroId, 34);
+    EXPECT_EQ(heroes[1].HeroType, 3);
+    EXPECT_TRUE(heroes[1].SkillLv.empty());
+}
+
+TEST_F(ScriptBridge, TheApproachStageStartsOnlyAfterItsCutSceneHadItsTime) {
+    ClientInit::InitListener();
+    MsgManager::Broadcast(
+        "SLGMainCity:action_attck_building",
+        {{"str", Value(R"({"m_id": 5, "m_battle_type": 1, "autoFightStatus": 2, "hero_list": []})")}});
+    EXPECT_EQ(UtilFGNotifyLua::tpsBattleType, EnumTPSBattleType::WorldMap);
+    Advance(1760);
+    EXPECT_TRUE(m_starts.empty());
+    EXPECT_TRUE(m_notices.empty());
+    Advance(64);
+    ASSERT_EQ(m_starts.size(), 1u);
+    EXPECT_EQ(m_starts[0].m_sceneId, 5);
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_close_maincity="}));
+}
+
+TEST_F(ScriptBridge, ACheckpointAttackStartsTheDefaultTeamOnItsStageOrNothing) {
+    ClientInit::InitListener();
+    for (const auto& [checkpoint, scene] : {std::pair{101, 5}, {102, 6}, {103, 0}, {104, 7}, {106, 8}}) {
+        m_starts.clear();
+        MsgManager::Broadcast("SLGMainCity:action_attck_Betabuilding",
+                              {{"str", Value(fmt::format(R"({{"m_id": {}}})", checkpoint))}});
+        EXPECT_EQ(UtilFGNotifyLua::FgCheckPointId, checkpoint);
+        ASSERT_EQ(m_starts.size(), scene == 0 ? 0u : 1u) << checkpoint;
+        if (scene != 0) {
+            EXPECT_EQ(m_starts[0].m_sceneId, scene);
+            EXPECT_FALSE(m_starts[0].m_HeroPara) << "the default team";
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ local Docs = {
         [1048] = { content = "Auto fight off" },
         [1125] = { content = "Nova" },
         [1126] = { content = "That was the last of them. Someone outside has been waiting to meet you." },
+        [2001] = { content = "Warden" },
+        [2002] = { content = "None of you pass this gate while I stand. Come, then!" },
+        [2003] = { content = "The warden bars the way" },
     },
 }
 

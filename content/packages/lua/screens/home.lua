@@ -4,6 +4,7 @@
 local About = require "screens.about"
 local Battle = require "screens.battle"
 local City = require "screens.city"
+local Fight = require "screens.fight"
 local Server = require "core.server"
 local Window = require "core.window"
 local World = require "screens.world"
@@ -86,6 +87,10 @@ function Home:action_city_group_btn()
 end
 
 function Home:action_battle_group_btn() self:show_scene("battle") end
+
+function Home:action_attack_btn()
+    Fight.attack(self, false)
+end
 
 function Home:action_about_btn()
     About.open()

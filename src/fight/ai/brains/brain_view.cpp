@@ -3,12 +3,12 @@
 #include "fight/core/c_object.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/sound_mgr.h"
-#include "fight/view/stage/main_entity.h"
+#include "fight/view/views/c_view_object.h"
 
 namespace kavo::BrainView {
 
 std::shared_ptr<BattleEntity> MainBattleEntity(const CObject& thing) {
-    return std::dynamic_pointer_cast<BattleEntity>(MainEntityOf(thing));
+    return std::dynamic_pointer_cast<BattleEntity>(thing.GetMtBase() ? thing.GetMtBase()->GetEnt(0) : nullptr);
 }
 
 void PlayAnima(const CObject& thing, int32_t animaId) {

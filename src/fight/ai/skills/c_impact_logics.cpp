@@ -27,7 +27,7 @@
 #include "fight/sync/stat.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
-#include "fight/view/stage/main_entity.h"
+#include "fight/view/views/c_view_object.h"
 #include "platform/tween/shortcuts.h"
 
 namespace kavo::KavoGame {
@@ -188,7 +188,7 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
 }
 
 void CImpact018::onActive(CImpact& impact, CCreature& me) {
-    const NewEntityPtr model = MainEntityOf(me);
+    const NewEntityPtr model = me.GetMtBase() ? me.GetMtBase()->GetEnt(0) : nullptr;
     if (!model)
         return;
     const char* bone = SBindPont::GetBindPont(impact.GetImpactParam(1));

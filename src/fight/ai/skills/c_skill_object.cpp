@@ -16,6 +16,7 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -463,6 +464,14 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         const auto degrees = static_cast<int32_t>(step.vAngle.y);
         return degrees != 0 ? dir.Rotated(Vector2d::CreateRotation(degrees)) : dir;
     };
+    // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
+    const auto showCharge = [&](Vector2d at, Vector2d facing) {
+        const int32_t hid = CEffectMgr::CreateInstance(true)->Create(
+            skill->ChargeShowId, WorldOf(at), facing.ToVector3(0.0f) * 0.5f,
+            static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius, nullptr);
+        if (hid != 0)
+            map->AddEffectLst(hid);
+    };
     const auto placeView = [&mt, &pos](int32_t slot) {
         if (!mt)
             return;
@@ -484,6 +493,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             const int32_t ed = me.GetAcceleratedTime(step.endTime);
             if (k == kCurveStep) {
                 // Step 2 stands at the cast's position under the id reserved when the cast began.
+                showCharge(pos, dir);
                 const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, reserved);
                 object->Init(mt, skillId, me, pos, dir, 0, st, ed, ld, 0, kCurveStep);
                 enter(object);
@@ -494,6 +504,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             if (!map->findRandomPos(spot, kRandomDepth, true))
                 spot = pos;
             const Vector2d d = KavoGame::CAlgo::CalcDir(spot, dep.m_startPosition);
+            showCharge(spot, d);
             object->Init(mt, skillId, me, spot, d, 0, st, ed, ld, 0, static_cast<int32_t>(k));
             enter(object);
         }

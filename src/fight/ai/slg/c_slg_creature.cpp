@@ -11,7 +11,8 @@
 #include "fight/core/debuger.h"
 #include "fight/view/entities/effect_entity.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/slg_creature_view.h"
+#include "fight/view/views/c_view_creature.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/tween/shortcuts.h"
 
@@ -65,7 +66,7 @@ bool CSlgCreature::CreateRenderInterface() {
         KavoGame::Debuger::LogError("CSlgCreature", "monster row {0} is missing, and so is the fallback", {mMonsterID});
         return false;
     }
-    auto view = std::make_shared<SlgCreatureView>();
+    const std::shared_ptr<CViewSlgCreature> view = CViewObjectMgr::Create<CViewSlgCreature>();
     SetMtBase(view, 0);
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     const Vector3 start = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
@@ -90,10 +91,13 @@ bool CSlgCreature::CreateRenderInterface() {
 
     // A creature that still waits at its entry point stays unseen until it walks in.
     const std::weak_ptr<CThing> self = weak_from_this();
-    view->Create(info, [self](NewEntity& entity) {
+    const std::weak_ptr<CViewSlgCreature> shown = view;
+    view->Create(info, [self, shown] {
         const auto creature = std::static_pointer_cast<CSlgCreature>(self.lock());
-        if (creature && !creature->CanMove() && entity.GetObject())
-            entity.GetObject()->SetActive(false);
+        const std::shared_ptr<CViewSlgCreature> figure = shown.lock();
+        const NewEntityPtr entity = figure ? figure->CViewBase::GetEnt(0) : nullptr;
+        if (creature && !creature->CanMove() && entity && entity->GetObject())
+            entity->GetObject()->SetActive(false);
     });
     view->SetPos(start, 0);
     view->SetDir(info.startDir, 0);
@@ -146,10 +150,7 @@ void CSlgCreature::CastHeroSkill(const CSlgCreature& target, int32_t frameIndex,
 }
 
 std::shared_ptr<NewEntity> CSlgCreature::FirstEntity() const {
-    const EntityMgr* entities = EntityMgr::Instance();
-    if (!entities || !m_mtBase || m_mtBase->m_listEnt.empty())
-        return nullptr;
-    return entities->GetEnity(m_mtBase->m_listEnt.front());
+    return m_mtBase ? m_mtBase->GetEnt(0) : nullptr;
 }
 
 bool CSlgCreature::UpdateUniqueMov(int32_t /*frameIndex*/, Vector3 targetPos, float speed, float reachSqrDis) {

@@ -3,12 +3,15 @@
 #include "app/json/json_object.h"
 #include "base/console.h"
 #include "base/parse.h"
+#include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/stage/video_mgr.h"
@@ -20,6 +23,14 @@ namespace {
 constexpr int32_t kAreaFightDelayMs = 3000;
 constexpr int32_t kRecruitDelayMs = 6000;
 constexpr float kTimelineFadeSeconds = 1;
+/// The stage whose fight follows its approach cut-scene.
+constexpr int32_t kApproachStage = 5;
+constexpr int32_t kApproachTimeline = 1020;
+constexpr int32_t kApproachDelayMs = 1800;
+constexpr int32_t kRecruitTimeline = 1026;
+constexpr int32_t kEnemyTimeline = 1022;
+constexpr int32_t kStartStage = 3;
+const Vector3 kScriptTimelinePos(-25, 0, -25);
 
 std::string Text(const Params& param) {
     return param ? param.Get("str").To<std::string>() : std::string();
@@ -43,6 +54,51 @@ void Listen(std::string_view plugin, std::string_view action, void (*handler)(co
 
 void CloseMask() {
     LayoutMgr::CreateInstance(true)->ClosePanel(LogicModuleIndex::eLM_PanelMask);
+}
+
+void PlayScriptTimeline(int32_t id, Vector3 position) {
+    TimelineManager::CreateInstance(true)->PlayTimeLineByLua(id, position, Vector3(0, 0, 0), nullptr);
+}
+
+void StartFight(int32_t scene, std::optional<std::vector<StartHeroPara>> heroes) {
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 Value::From(StartGamePara(scene, std::move(heroes))));
+}
+
+void SwitchToFightAndStart(int32_t scene, std::optional<std::vector<StartHeroPara>> heroes) {
+    CGlobalCommonMgr::SwitchGameScene(false, -1);
+    StartFight(scene, std::move(heroes));
+}
+
+/// The heroes of an attack request, in its order; null entries are skipped.
+std::vector<StartHeroPara> Heroes(const JSONObject& list) {
+    std::vector<StartHeroPara> heroes;
+    for (const JSONObject& entry : list.AsArray()) {
+        if (entry.IsNull())
+            continue;
+        std::vector<int32_t> levels;
+        for (const JSONObject& level : entry.GetField("m_skill_lv").AsArray())
+            levels.push_back(level.AsInt());
+        heroes.emplace_back(entry.GetField("m_id").AsInt(), entry.GetField("m_level").AsInt(),
+                            entry.GetField("m_star").AsInt(), entry.GetField("m_hero_func_type").AsInt(),
+                            std::move(levels));
+    }
+    return heroes;
+}
+
+std::optional<int32_t> BetaScene(int32_t checkpoint) {
+    switch (checkpoint) {
+        case 101:
+            return 5;
+        case 102:
+            return 6;
+        case 104:
+            return 7;
+        case 106:
+            return 8;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -84,14 +140,26 @@ void ContinueTimeline(const Params& /*param*/) {
 
 void AttackBuilding(const Params& param) {
     const JSONObject json = Json(param);
-    FgCheckPointId = json.GetField("m_id").AsInt();
+    const int32_t scene = json.GetField("m_id").AsInt();
     tpsBattleType = json.HasField("m_battle_type")
                         ? static_cast<EnumTPSBattleType>(json.GetField("m_battle_type").AsInt())
                         : EnumTPSBattleType::MainCity;
+    CGlobalCommonMgr::autoFightStatus =
+        static_cast<CGlobalCommonMgr::eAutoFightStatus>(json.GetField("autoFightStatus").AsInt());
+    FgCheckPointId = scene;
+    std::vector<StartHeroPara> heroes = Heroes(json.GetField("hero_list"));
+    if (scene != kApproachStage) {
+        SwitchToFightAndStart(scene, std::move(heroes));
+        return;
+    }
+    PlayScriptTimeline(kApproachTimeline, kScriptTimelinePos);
+    After(kApproachDelayMs, [heroes = std::move(heroes)] { SwitchToFightAndStart(kApproachStage, heroes); });
 }
 
 void AttackBetaBuilding(const Params& param) {
     FgCheckPointId = Json(param).GetField("m_id").AsInt();
+    if (const std::optional<int32_t> scene = BetaScene(FgCheckPointId))
+        SwitchToFightAndStart(*scene, std::nullopt);
 }
 
 void CopyRecruit(const Params& param) {
@@ -101,6 +169,7 @@ void CopyRecruit(const Params& param) {
     const int32_t building = json.GetField("m_building_id").AsInt();
     if (id < 200 || id > 204)
         KavoGame::Debuger::LogError("CopyRecruit", "救援副本id未配置 默认播放中");
+    TimelineManager::CreateInstance(true)->PlayTimeLine(kRecruitTimeline, nullptr, true);
     After(kRecruitDelayMs, [pos, id, building] {
         JSONObject answer = JSONObject::Object();
         answer.AddField("m_id", id);
@@ -112,7 +181,10 @@ void CopyRecruit(const Params& param) {
 
 void ClickChatBuilding(const Params& /*param*/) {}
 
-void ClearBuildingCache(const Params& /*param*/) {}
+void ClearBuildingCache(const Params& /*param*/) {
+    if (const Ref<Client> host = Client::Inst())
+        host->ClearLuaFG_Config_Cache();
+}
 
 void GuideToCSharp(const Params& param) {
     const JSONObject json = Json(param);
@@ -123,7 +195,10 @@ void GuideToCSharp(const Params& param) {
         timelines->OnGuideInfo(guideId);
 }
 
-void LoadEnemy(const Params& /*param*/) {}
+void LoadEnemy(const Params& param) {
+    if (Number(param) == kEnemyTimeline)
+        PlayScriptTimeline(kEnemyTimeline, Vector3(0, 0, 0));
+}
 
 void OnGuideOrder(const Params& param) {
     const std::optional<int32_t> order = Number(param);
@@ -146,7 +221,12 @@ void OnFightArea(const Params& param) {
     });
 }
 
-void PlayStartTimeline(const Params& /*param*/) {}
+void PlayStartTimeline(const Params& /*param*/) {
+    CGlobalCommonMgr::autoFightStatus = CGlobalCommonMgr::eAutoFightStatus::Hide;
+    if (const Ref<Client> host = Client::Inst())
+        host->needPlayStartTimeline = true;
+    StartFight(kStartStage, std::nullopt);
+}
 
 void action_close_leave_attention(const Params& /*param*/) {
     CloseMask();

@@ -8,6 +8,7 @@
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/text_utility.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 
@@ -77,8 +78,9 @@ void FightModule::OnClickCdBtn(const Ref<Node>& /*go*/) {
     m_uiFight->SetCdText(host->m_cd);
 }
 
-// The stage view's music switch is not built; the main interface's music has nothing to open either.
+// The main interface's music has nothing to open.
 void FightModule::OnClickCallBtn(const Ref<Node>& /*go*/) {
+    CViewScene::SetBgm(false);
     LayoutMgr::CreateInstance(true)->OpenMainUIBgm(true);
 }
 

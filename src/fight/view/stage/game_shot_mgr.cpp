@@ -9,7 +9,7 @@
 #include "fight/core/debuger.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/main_entity.h"
+#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 namespace {
@@ -127,7 +127,8 @@ void GameShotMgr::ReplaceMasterSkillAnimation() const {
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     if (!master)
         return;
-    if (const auto entity = std::dynamic_pointer_cast<BattleEntity>(MainEntityOf(*master)))
+    if (const auto entity =
+            std::dynamic_pointer_cast<BattleEntity>(master->GetMtBase() ? master->GetMtBase()->GetEnt(0) : nullptr))
         entity->ReplaceSkillAnimId(master->GetSkillIdByIndex(0), kLateSkillAnimation);
 }
 

@@ -8,6 +8,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/bridge/fg_docm_data.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -122,8 +123,10 @@ void TimelineManager::ExecuteEvent(int32_t type, int32_t param) {
             PauseCurTimeline(false);
             break;
         case TimelineCommand::ShowChat:
+            ChatMgr::CreateInstance(true)->ShowChat(param, nullptr);
+            break;
         case TimelineCommand::ChatClosesPanel:
-            // The dialogue panel does not exist in this client; the cut-scene goes on without it.
+            ChatMgr::CreateInstance(true)->SetCloseOnFinish(param == 1);
             break;
         case TimelineCommand::Fade:
             if (param == 1)

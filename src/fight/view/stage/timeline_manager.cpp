@@ -17,11 +17,17 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/ui_panel_battle_control.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/hud/head_module.h"
+#include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/stage/main_entity.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/views/c_view_object.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/timeline.h"
 #include "platform/engine/render/camera.h"
@@ -53,8 +59,25 @@ void SetAiPaused(CMonster& monster, bool paused) {
         brain->IsPause = paused;
 }
 
+void ShowLeaveButton(bool shown) {
+    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get(); controls && controls->m_ui)
+        controls->m_ui->ShowLeaveBtn(shown);
+}
+
+void ShowHeads(bool shown) {
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto heads = layout->GetLogicModule<HeadModule>(LogicModuleIndex::eLM_PanelHead))
+            heads->SetPanelActive(shown);
+}
+
+bool ShowsBossHealthInCutScenes() {
+    const auto* maps = CreatureTables::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const KavoGame::MapListCsvInfo* row = maps ? maps->GetMapInfoCSV(SceneId()) : nullptr;
+    return row && row->ShowBossHPByTL;
+}
+
 Ref<Node> ModelOf(const CMonster& monster) {
-    const NewEntityPtr entity = MainEntityOf(monster);
+    const NewEntityPtr entity = monster.GetMtBase() ? monster.GetMtBase()->GetEnt(0) : nullptr;
     return entity ? entity->GetObject() : nullptr;
 }
 
@@ -108,6 +131,7 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     _endCallback = std::move(endCallback);
     isPlaying = true;
     isSLGTimeline = isSLG;
+    ShowLeaveButton(false);
     curTimelineID = obj;
     const int32_t serial = ++m_playSerial;
     if (obj != kUnpausedTimeline)
@@ -155,6 +179,12 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
         if (data.FreshMonster != 0)
             OnMonsterViewLoad(*monster);
     }
+    if (ShowsBossHealthInCutScenes())
+        if (const LayoutMgr* layout = LayoutMgr::Instance())
+            if (const auto tips = layout->GetLogicModule<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
+                tips->ShowBossHP();
+    if (data.EnterHideHead)
+        ShowHeads(false);
     // Not before the loads above: a cut-scene that is ready at once must not wait for the timer it would remove.
     if (isPlaying && m_playSerial == serial && !director)
         SetLoadErrTimer();
@@ -327,8 +357,15 @@ void TimelineManager::ReleaseTimeline(const Value& /*obj*/) {
             model->SetParent(home, Keep::World);
     GiveBackMonsters();
     OnTimelineEnd();
-    if (const std::optional<KavoGame::TimelineCsvData> row = std::exchange(curCsvData, std::nullopt))
+    if (const std::optional<KavoGame::TimelineCsvData> row = std::exchange(curCsvData, std::nullopt)) {
         HandleTimelineBGM(row->BGMParam, false);
+        if (row->EnterHideHead)
+            ShowHeads(true);
+        // The dialogue pauses the logic again; its close hands the fight back.
+        if (row->EndChatIndex != 0)
+            ChatMgr::CreateInstance(true)->ShowChat(row->EndChatIndex,
+                                                    [] { GameServerManager::Instance()->PauseOrResume(false, false); });
+    }
 
     isPlaying = false;
     director = nullptr;
@@ -341,6 +378,7 @@ void TimelineManager::ReleaseTimeline(const Value& /*obj*/) {
     curTimelineID = 0;
     StopShowSubTitle();
     ResetTimelineEvent();
+    ShowLeaveButton(true);
     Mask().HideMask();
     if (const Action callback = std::exchange(_endCallback, {}))
         callback();

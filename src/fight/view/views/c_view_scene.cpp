@@ -2,7 +2,9 @@
 
 #include "fight/client.h"
 #include "fight/config/scene_mgr.h"
+#include "fight/sync/game_server_manager.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/entities/sound_mgr.h"
 
 namespace kavo {
 
@@ -42,6 +44,14 @@ void CViewScene::Create(int32_t mapId, Loaded loaded, std::vector<int32_t> roleC
 void CViewScene::CreateRes(int32_t mapId, Loaded loaded, std::vector<int32_t> /*roleCsvId*/,
                            std::vector<int32_t> /*npcCsvId*/) {
     SceneMgr::CreateInstance(true)->LoadRescoue(static_cast<uint32_t>(mapId), std::move(loaded));
+}
+
+void CViewScene::SetBgm(bool bPlay) {
+    if (const GameServerManager* server = GameServerManager::Instance(); server && server->IsSpeedUpInLoading())
+        return;
+    if (const SceneMgr* scenes = SceneMgr::Instance())
+        if (const std::shared_ptr<SoundEntity>& music = scenes->GetBgm())
+            music->Stop(!bPlay);
 }
 
 void CViewScene::Destroy() {

@@ -30,6 +30,8 @@ public:
     void CreateRes(int32_t mapId, Loaded loaded, std::vector<int32_t> roleCsvId, std::vector<int32_t> npcCsvId);
     /// Unloads the level.
     void Destroy() override;
+    /// Resumes (true) or pauses (false) the level's music; nothing while the logic fast-forwards through loading.
+    static void SetBgm(bool bPlay);
     const std::optional<Bytes>& GetStaticData() const { return m_staticBlockData; }
     const std::optional<Bytes>& GetHeightData() const { return m_heightData; }
 

@@ -19,6 +19,7 @@
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
@@ -93,6 +94,8 @@ public:
     static void LogicFrame() { GameServerManager::Instance()->FixedUpdate(); }
 
     void Present(float seconds) {
+        if (CViewObjectMgr* views = CViewObjectMgr::Instance())
+            views->Update(0, seconds);
         m_resources->Update(0, seconds);
         m_entities->Update(0, seconds);
         CTeamMgr::Update(0, seconds);

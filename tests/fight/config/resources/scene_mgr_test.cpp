@@ -6,6 +6,8 @@
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/resources/resource.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/view/entities/sound_mgr.h"
+#include "fight/view/views/c_view_scene.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/lighting.h"
 #include "support/sounds.h"
@@ -89,6 +91,14 @@ TEST_F(Levels, LoadAllTheirPartsWithRisingProgressAndReleaseThemAgain) {
     const auto music = std::dynamic_pointer_cast<SoundResource>(m_manager->m_mapResource.Get("snd_bgm"));
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->GetAudioClip());
+    // The music is loaded as a sound entity and waits, stopped, for the fight to start it.
+    const std::shared_ptr<SoundEntity> bgm = m_scenes->GetBgm();
+    ASSERT_TRUE(bgm);
+    EXPECT_FALSE(bgm->IsPlaying());
+    CViewScene::SetBgm(true);
+    EXPECT_TRUE(bgm->IsPlaying());
+    CViewScene::SetBgm(false);
+    EXPECT_FALSE(bgm->IsPlaying());
     // The repeated preload is asked for once.
     EXPECT_EQ(m_scenes->GetPreLoadRes().size(), 3u);
     for (const std::string name : {"fx_pre", "fx_always", "fight_guide"})
@@ -96,7 +106,13 @@ TEST_F(Levels, LoadAllTheirPartsWithRisingProgressAndReleaseThemAgain) {
 
     m_scenes->UnLoadScene(true);
     TickLevel();
-    EXPECT_EQ(m_manager->m_mapResource.Keys(), before);
+    EXPECT_FALSE(m_scenes->GetBgm());
+    CViewScene::SetBgm(true);
+    EXPECT_FALSE(bgm->IsPlaying()) << "a removed music is not woken again";
+    // The music fades out and waits in the sound cache; everything else is given back at once.
+    std::vector<std::string> kept = m_manager->m_mapResource.Keys();
+    std::erase(kept, "snd_bgm");
+    EXPECT_EQ(kept, before);
     EXPECT_TRUE(m_manager->m_mapUnLoad.empty());
     EXPECT_FALSE(m_scenes->GetModel());
     EXPECT_EQ(m_scenes->GetMapLoadProcess().fPercent, 0);

@@ -16,6 +16,7 @@
 #include "fight/sync/client_init.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
@@ -45,6 +46,9 @@ constexpr int32_t kShotCutScene = 3;
 constexpr int32_t kActingCutScene = 4;
 constexpr int32_t kLateCutScene = 5;
 constexpr int32_t kStageMusic = 6101;
+/// Its asset is not on the file server; its end dialogue is dialogue 1.
+constexpr int32_t kDialogueCutScene = 1;
+constexpr int32_t kEndDialogue = 1;
 
 /// The sample stage's fight on map 1002 with its cut-scene assets: a timeline whose track walks the acting boss to
 /// world (10.25, 0, -3.5) turned by 90.5 degrees within a second, a second timeline asset, the boss's model, the stage
@@ -281,6 +285,19 @@ TEST_F(StageFlow, ACutSceneWhoseAssetArrivesAfterTheTimeOutLeavesNothingAndTheNe
     EXPECT_TRUE(m_timelines->Director()->IsPlaying());
     EXPECT_EQ(m_timelines->GetCurTimelineId(), kShotCutScene);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(StageFlow, TheEndDialogueOfACutSceneFollowsItsReleaseAndItsCloseResumesTheFight) {
+    Start();
+    m_timelines->PlayTimeLine(kDialogueCutScene, nullptr, false);
+    // Its asset never comes: the release after the time-out still shows the end dialogue.
+    for (int32_t step = 0; step < 160 && m_timelines->IsPlaying(); ++step)
+        m_logic.FixedUpdate();
+    ASSERT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(ChatMgr::CreateInstance(true)->GetCurChatId(), kEndDialogue);
+    // Without a dialogue panel the line closes as a tap would, and its close hands the fight back.
+    ASSERT_TRUE(FrameUntil([&] { return !m_logic.IsPause(); }, 60));
+    EXPECT_TRUE(m_log.Contains("UI资源加载失败:999"));
 }
 
 TEST_F(StageFlow, CutSceneMusicFadesOutAfterTheReleaseAlsoWhenAScriptTimelineStartedMeanwhile) {

@@ -106,8 +106,10 @@ TEST_F(SkillViews, ACurveSkillFliesItsShellsAlongArcsAndLeavesThemWhereTheyLande
     ASSERT_FALSE(view.expired());
     EXPECT_EQ(view.lock()->m_mtType, eMtType::MtSkill_MultiBullet);
     bool landed = false;
+    int32_t charges = 0;
     for (int32_t frame = 0; frame < 200 && !view.expired(); ++frame) {
         Frame();
+        charges = std::max(charges, Effects() - m_effects);
         const auto curve = view.lock();
         if (!curve || !curve->m_LstTweencurve || curve->m_LstTweencurve->size() < 3)
             continue;
@@ -122,6 +124,7 @@ TEST_F(SkillViews, ACurveSkillFliesItsShellsAlongArcsAndLeavesThemWhereTheyLande
                 EXPECT_NE(shell->GetPos(), Vector3(0)) << "a shell that landed stays, not at the world's origin";
     }
     EXPECT_TRUE(landed);
+    EXPECT_GE(charges, 3) << "each delayed shell marks where it will land";
     EXPECT_TRUE(view.expired());
     EXPECT_TRUE(FrameUntil([&] { return BackToStart(); })) << Views() << " views, " << Effects() << " effects";
 }
