@@ -1,16 +1,47 @@
+#include <algorithm>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
 #include "platform/engine/node.h"
+#include "platform/engine/placement_epoch.h"
 
 namespace kavo::battle {
 namespace {
 
-bool Excluded(const OrderedMap<int32_t, bool>* exclude, const AICharacterBase& unit) {
-    return exclude && exclude->Find(static_cast<int32_t>(unit.GetCharacterType()));
-}
+/// The kinds that a search passes over: kinds from 0 to 63 as bits of a mask, the rest by the map.
+class Exclusions {
+public:
+    explicit Exclusions(const OrderedMap<int32_t, bool>* exclude) {
+        if (!exclude)
+            return;
+        for (const auto& entry : *exclude) {
+            if (entry.first < 0 || entry.first >= 64) {
+                m_map = exclude;
+                return;
+            }
+            m_kinds |= uint64_t{1} << entry.first;
+        }
+    }
+
+    bool Contains(EnumAICharacterType type) const {
+        const auto kind = static_cast<int32_t>(type);
+        if (m_map)
+            return m_map->Find(kind);
+        return kind >= 0 && kind < 64 && (m_kinds >> kind & 1) != 0;
+    }
+
+    /// Whether the kinds are all in the mask, which then tells them.
+    bool IsMask() const { return !m_map; }
+    uint64_t Mask() const { return m_kinds; }
+
+private:
+    const OrderedMap<int32_t, bool>* m_map = nullptr;
+    uint64_t m_kinds = 0;
+};
 
 }  // namespace
 
@@ -18,20 +49,149 @@ const AIList& BattleSceneMgr::EnemiesOf(const Ref<AICharacterBase>& unit) const 
     return unit->IsAttacker() ? m_defender_troop_list : m_attacker_troop_list;
 }
 
-Ref<AICharacterBase> BattleSceneMgr::FindTarget(Ref<AICharacterBase> attacker,
-                                                const OrderedMap<int32_t, bool>* exclude) {
-    const AIList enemies = EnemiesOf(attacker);
-    float best = std::numeric_limits<float>::max();
-    Ref<AICharacterBase> found;
-    for (const Ref<AICharacterBase>& candidate : enemies) {
-        if (!candidate || Excluded(exclude, *candidate) || candidate->IsDead())
-            continue;
-        const float distance = BattleUtil::GetSqrDistanceBetweenAttackerAndTarget(*attacker, *candidate);
-        if (distance < best && candidate->HasAttackPoint(attacker)) {
-            best = distance;
-            found = candidate;
+void BattleSceneMgr::Whereabouts::Follow(const AIList& list) {
+    // A handle is its slot and generation and nothing else, so equal bytes are equal handles.
+    static_assert(std::has_unique_object_representations_v<Ref<AICharacterBase>>);
+    if (m_units.size() == list.size() &&
+        (list.empty() || std::memcmp(m_units.data(), list.data(), list.size() * sizeof(Ref<AICharacterBase>)) == 0))
+        return;
+    ++m_generation;
+    m_units = list;
+    m_looks.resize(list.size());
+    m_known.assign(list.size(), 0);
+}
+
+const BattleSceneMgr::Whereabouts::Unit& BattleSceneMgr::Whereabouts::LookAgain(size_t i, const AICharacterBase& unit) {
+    Unit& look = i < m_known.size() ? m_looks[i] : m_scratch;
+    if (i < m_known.size()) {
+        if (m_placement_epoch != engine::PlacementEpoch() || m_state_epoch != AICharacterBase::StateEpoch()) {
+            std::fill(m_known.begin(), m_known.end(), uint8_t{0});
+            m_placement_epoch = engine::PlacementEpoch();
+            m_state_epoch = AICharacterBase::StateEpoch();
+        }
+        m_known[i] = 1;
+    }
+    look = {unit.GetNode()->Position(), unit.GetCharacterType(), unit.IsDead(), unit.GetWidth(), unit.GetHeight()};
+    return look;
+}
+
+BattleSceneMgr::Whereabouts& BattleSceneMgr::WhereaboutsOf(const AIList& list) {
+    Whereabouts& whereabouts = &list == &m_attacker_troop_list ? m_attacker_whereabouts : m_defender_whereabouts;
+    whereabouts.Follow(list);
+    return whereabouts;
+}
+
+const BattleSceneMgr::Sightings::Sighting& BattleSceneMgr::Sightings::SeeAgain(
+    size_t i, const AICharacterBase& unit, Whereabouts& places, BattleUtil::AttackerDistances& distances) {
+    Sighting& seen = i < m_known.size() ? m_seen[i] : m_scratch;
+    if (i < m_known.size()) {
+        if (!IsCurrent()) {
+            std::fill(m_known.begin(), m_known.end(), uint8_t{0});
+            m_chain_known = false;
+            m_placement_epoch = engine::PlacementEpoch();
+            m_state_epoch = AICharacterBase::StateEpoch();
+        }
+        m_known[i] = 1;
+    }
+    const Whereabouts::Unit& look = places.Look(i, unit);
+    seen = {distances.WorldDistanceTo(look.m_place, look.m_width, look.m_height), look.m_type, look.m_dead};
+    return seen;
+}
+
+BattleSceneMgr::Sightings& BattleSceneMgr::SightingsOf(const Ref<AICharacterBase>& searcher,
+                                                       const Whereabouts& places) {
+    Sightings& sightings = m_sightings[searcher.Id()];
+    if (sightings.m_places != &places || sightings.m_generation != places.m_generation ||
+        sightings.m_known.size() != places.m_units.size()) {
+        sightings.m_places = &places;
+        sightings.m_generation = places.m_generation;
+        sightings.m_seen.resize(places.m_units.size());
+        sightings.m_known.assign(places.m_units.size(), 0);
+        sightings.m_chain_known = false;
+    }
+    return sightings;
+}
+
+// While every look moves the bar, the bar stands at the nearest unit looked at so far, so the units looked at are
+// those nearer than every unit before them: the chain, which holds while the sightings do. A unit that has gone since
+// only matters when it is in the chain, and a look that leaves the bar goes on unit by unit.
+template <class Look>
+void BattleSceneMgr::Search(const Ref<AICharacterBase>& searcher, const AIList& list,
+                            const OrderedMap<int32_t, bool>* exclude, Look look) {
+    Whereabouts& places = WhereaboutsOf(list);
+    Sightings& sightings = SightingsOf(searcher, places);
+    BattleUtil::AttackerDistances distances(searcher);
+    const Exclusions exclusions(exclude);
+    float bar = std::numeric_limits<float>::infinity();
+    size_t from = 0;
+    if (sightings.m_chain_known && exclusions.IsMask() && sightings.m_chain_kinds == exclusions.Mask() &&
+        sightings.IsCurrent()) {
+        from = list.size();
+        for (const uint32_t i : sightings.m_chain) {
+            const AICharacterBase* unit = list[i].Get();
+            if (!unit) {
+                from = i;
+                break;
+            }
+            const float world = sightings.m_seen[i].m_world;
+            if (!(world < bar))
+                continue;
+            if (!look(i, *unit, world)) {
+                from = i + 1;
+                break;
+            }
+            bar = world;
+            if (!sightings.IsCurrent()) {
+                from = i + 1;
+                break;
+            }
         }
     }
+    const bool chaining = from == 0 && exclusions.IsMask();
+    const uint64_t placement_epoch = engine::PlacementEpoch(), state_epoch = AICharacterBase::StateEpoch();
+    std::vector<uint32_t> chain;
+    float chain_bar = std::numeric_limits<float>::infinity();
+    for (size_t i = from; i < list.size(); ++i) {
+        const AICharacterBase* unit = list[i].Get();
+        if (!unit)
+            continue;
+        const Sightings::Sighting& seen = sightings.See(i, *unit, places, distances);
+        if (exclusions.Contains(seen.m_type) || seen.m_dead)
+            continue;
+        const float world = seen.m_world;
+        if (chaining && world < chain_bar) {
+            chain.push_back(static_cast<uint32_t>(i));
+            chain_bar = world;
+        }
+        if (world < bar && look(i, *unit, world))
+            bar = world;
+    }
+    if (chaining && sightings.IsCurrent() && placement_epoch == engine::PlacementEpoch() &&
+        state_epoch == AICharacterBase::StateEpoch() && sightings.m_placement_epoch == placement_epoch &&
+        sightings.m_state_epoch == state_epoch) {
+        sightings.m_chain = std::move(chain);
+        sightings.m_chain_kinds = exclusions.Mask();
+        sightings.m_chain_known = true;
+    }
+}
+
+Ref<AICharacterBase> BattleSceneMgr::FindTarget(Ref<AICharacterBase> attacker,
+                                                const OrderedMap<int32_t, bool>* exclude) {
+    // Asking for an attack point moves nobody and changes no list, so the live list is walked and what the search
+    // saw of each unit holds for the next.
+    const AIList& enemies = EnemiesOf(attacker);
+    float best = std::numeric_limits<float>::max();
+    Ref<AICharacterBase> found;
+    Search(attacker, enemies, exclude, [&](size_t i, const AICharacterBase& candidate, float world) {
+        const float distance = BattleUtil::AttackerDistances::SqrDistance(world);
+        if (!(distance < best))
+            return true;
+        if (!candidate.HasAttackPoint(attacker))
+            return false;
+        best = distance;
+        found = enemies[i];
+        return true;
+    });
     return found;
 }
 
@@ -52,15 +212,14 @@ void BattleSceneMgr::BuildingFindNearestTarget(Ref<AICharacterBase> attacker, in
                                                float& min_distance_sqr, Ref<AICharacterBase>& min_distance_ai,
                                                const OrderedMap<int32_t, bool>* exclude) {
     const float reach = BattleUtil::GridLengthToSqrWorldLength(static_cast<float>(attack_range));
-    for (const Ref<AICharacterBase>& troop : AIList(m_attacker_troop_list)) {
-        if (!troop || Excluded(exclude, *troop) || troop->IsDead())
-            continue;
-        const float distance = BattleUtil::GetSqrDistanceBetweenAttackerAndTarget(*attacker, *troop);
+    Search(attacker, m_attacker_troop_list, exclude, [&](size_t i, const AICharacterBase& /*troop*/, float world) {
+        const float distance = BattleUtil::AttackerDistances::SqrDistance(world);
         if (distance <= reach && distance < min_distance_sqr) {
             min_distance_sqr = distance;
-            min_distance_ai = troop;
+            min_distance_ai = m_attacker_troop_list[i];
         }
-    }
+        return true;
+    });
 }
 
 Ref<AICharacterBase> BattleSceneMgr::FindBushTarget(Ref<AICharacterBase> bush) {

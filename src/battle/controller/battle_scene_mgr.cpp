@@ -423,6 +423,9 @@ void BattleSceneMgr::Uninit() {
     m_preview_effect_list.clear();
     m_self_pos_index_commander_dict.Clear();
     m_occupying_atk_point_enemies.Clear();
+    m_attacker_whereabouts = {};
+    m_defender_whereabouts = {};
+    m_sightings.clear();
     m_delay_hide_effect_co_index = 1;
     for (const auto& entry : m_delay_hide_effect_co_dic)
         entry.second.Stop();

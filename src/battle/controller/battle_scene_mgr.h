@@ -5,12 +5,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "battle/data/battle_util.h"
 #include "battle/movement/astar_map.h"
 #include "battle/units/ai_character_base.h"
 #include "platform/engine/component.h"
+#include "platform/engine/placement_epoch.h"
 #include "platform/engine/value.h"
 
 namespace kavo::engine {
@@ -278,8 +281,95 @@ private:
     Ref<AICharacterBase> AddUnitOfKind(Ref<Node> node, std::string_view class_name);
     Ref<Node> BattleRootChild(std::string_view name) const;
 
+    /// What searches ask of each unit of a list, as they last found it, so that the searches of one frame look at
+    /// each unit once: where it stands, and its kind, state and size. It holds while no node anywhere has moved, no
+    /// unit's state, kind or size has changed, and the list holds the same units.
+    struct Whereabouts {
+        struct Unit {
+            Vector3 m_place{0};
+            EnumAICharacterType m_type = EnumAICharacterType::Solider;
+            bool m_dead = false;
+            int32_t m_width = 0;
+            int32_t m_height = 0;
+        };
+
+        uint64_t m_placement_epoch = 0;
+        uint64_t m_state_epoch = 0;
+        /// Changes whenever the list's units do.
+        uint64_t m_generation = 0;
+        AIList m_units;
+        std::vector<Unit> m_looks;
+        std::vector<uint8_t> m_known;
+
+        /// Forgets what it knew unless `list` holds the units it knew of.
+        void Follow(const AIList& list);
+        /// `list[i]`, whose unit is `unit`.
+        const Unit& Look(size_t i, const AICharacterBase& unit) {
+            if (i < m_known.size() && m_known[i] && m_placement_epoch == engine::PlacementEpoch() &&
+                m_state_epoch == AICharacterBase::StateEpoch())
+                return m_looks[i];
+            return LookAgain(i, unit);
+        }
+        const Unit& LookAgain(size_t i, const AICharacterBase& unit);
+
+    private:
+        Unit m_scratch;
+    };
+    Whereabouts& WhereaboutsOf(const AIList& list);
+
+    /// What one unit's searches saw of each unit of a list, on the same terms as `Whereabouts`: the other's kind,
+    /// whether it was dead, and the world distance between the two.
+    struct Sightings {
+        struct Sighting {
+            float m_world = 0;
+            EnumAICharacterType m_type = EnumAICharacterType::Solider;
+            bool m_dead = false;
+        };
+
+        const Whereabouts* m_places = nullptr;
+        uint64_t m_generation = 0;
+        uint64_t m_placement_epoch = 0;
+        uint64_t m_state_epoch = 0;
+        std::vector<Sighting> m_seen;
+        std::vector<uint8_t> m_known;
+        /// The units that a search passing over the kinds `m_chain_kinds` looks at while every look moves its bar
+        /// to the unit looked at: those nearer than each unit before them that it could take.
+        std::vector<uint32_t> m_chain;
+        bool m_chain_known = false;
+        uint64_t m_chain_kinds = 0;
+
+        bool IsCurrent() const {
+            return m_placement_epoch == engine::PlacementEpoch() && m_state_epoch == AICharacterBase::StateEpoch();
+        }
+
+        /// `list[i]`, whose unit is `unit`, seen by the searcher that `distances` measure from.
+        const Sighting& See(size_t i, const AICharacterBase& unit, Whereabouts& places,
+                            BattleUtil::AttackerDistances& distances) {
+            if (i < m_known.size() && m_known[i] && IsCurrent())
+                return m_seen[i];
+            return SeeAgain(i, unit, places, distances);
+        }
+        const Sighting& SeeAgain(size_t i, const AICharacterBase& unit, Whereabouts& places,
+                                 BattleUtil::AttackerDistances& distances);
+
+    private:
+        Sighting m_scratch;
+    };
+    /// The sightings of `searcher` among the units that `places` follow.
+    Sightings& SightingsOf(const Ref<AICharacterBase>& searcher, const Whereabouts& places);
+    /// Walks the units of `list` that `searcher` could take, in order, passing over the kinds in `exclude`, and hands
+    /// `look` (index, unit, world distance) each one nearer than the search's bar; `look` answers whether the bar now
+    /// stands at that distance.
+    template <class Look>
+    void Search(const Ref<AICharacterBase>& searcher, const AIList& list, const OrderedMap<int32_t, bool>* exclude,
+                Look look);
+
     std::vector<std::pair<std::string, Delegate<void(Params)>>> m_handlers;
     RoutineHandle m_retreat_routine;
+    Whereabouts m_attacker_whereabouts;
+    Whereabouts m_defender_whereabouts;
+    // Never walked.
+    std::unordered_map<uint64_t, Sightings> m_sightings;
 };
 
 }  // namespace kavo::battle

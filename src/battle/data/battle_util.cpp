@@ -16,12 +16,8 @@ namespace {
 
 constexpr float u = AStarMap::GridUnit;
 
-/// The footprint's edges: x of the right and left sides, z of the top and bottom.
-struct Footprint {
-    float xmin, xmax, zmin, zmax;
-};
-
-Footprint FootprintOf(const AICharacterBase& ai) {
+/// The footprint's edges as its corner cells give them: x of the right and left sides, z of the top and bottom.
+Footprint CornersOf(const AICharacterBase& ai) {
     return {ai.GetTopRightPosition().x, ai.GetTopLeftPosition().x, ai.GetTopRightPosition().z,
             ai.GetBottomRightPosition().z};
 }
@@ -38,36 +34,28 @@ float GridLengthToSqrWorldLength(float grid_length) {
     return length * length;
 }
 
+Footprint GetFootprint(const AICharacterBase& ai) {
+    return FootprintAt(ai.GetNode()->Position(), ai.GetWidth(), ai.GetHeight());
+}
+
 float GetAttackPointGridDistance(const AICharacterBase& a1, const AICharacterBase& a2) {
-    const Vector3 p = a1.GetNode()->Position();
-    const float x = p.x, z = p.z;
-    // The footprint's outer corners, as the unit's corner positions give them, from one look at its node.
-    const Vector3 centre = a2.GetNode()->Position();
-    const float half_w = static_cast<float>(a2.GetWidth()) / 2 * u, half_h = static_cast<float>(a2.GetHeight()) / 2 * u;
-    const float xmin = centre.x + -half_w, xmax = centre.x + half_w;
-    const float zmin = centre.z + -half_h, zmax = centre.z + half_h;
-    const bool in_x = xmin <= x && x <= xmax;
-    const bool in_z = zmin <= z && z <= zmax;
-    if (in_x && in_z)
-        return 0;
-    if (in_x)
-        return std::min(std::abs(z - zmin), std::abs(z - zmax)) / u;
-    if (in_z)
-        return std::min(std::abs(x - xmin), std::abs(x - xmax)) / u;
-    if (x < xmin && z < zmin)
-        return ((xmin - x) + (zmin - z)) / u;
-    if (x < xmin && z > zmax)
-        return ((xmin - x) + (z - zmax)) / u;
-    if (x > xmax && z > zmax)
-        return ((x - xmax) + (z - zmax)) / u;
-    if (x > xmax && z < zmin)
-        return ((x - xmax) + (zmin - z)) / u;
-    return 0;
+    const Vector3 point = a1.GetNode()->Position();
+    return GetAttackPointGridDistance(point, GetFootprint(a2));
 }
 
 float GetSqrDistanceBetweenAttackerAndTarget(const AICharacterBase& attacker, const AICharacterBase& target) {
     const float d = DistanceFor(attacker, target) * u;
     return d * d;
+}
+
+void AttackerDistances::MeasureAttacker() {
+    const AICharacterBase& attacker = *m_attacker;
+    m_from_attacker = IsTroopType(attacker.GetCharacterType());
+    if (m_from_attacker)
+        m_position = attacker.GetNode()->Position();
+    else
+        m_footprint = GetFootprint(attacker);
+    m_measured = true;
 }
 
 bool IsTargetInRange(const AICharacterBase& attacker, const AICharacterBase& target, float attack_range) {
@@ -190,7 +178,7 @@ bool IsObstacleBlockedBetweenTwoPos(Vector3 pos1, Vector3 pos2) {
 }
 
 bool IsCircleIntersectRect(Vector3 circle_center, float range, const AICharacterBase& ai) {
-    const Footprint f = FootprintOf(ai);
+    const Footprint f = CornersOf(ai);
     const float nearest_x = std::clamp(circle_center.x, std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
     const float nearest_z = std::clamp(circle_center.z, std::min(f.zmin, f.zmax), std::max(f.zmin, f.zmax));
     const float dx = nearest_x - circle_center.x, dz = nearest_z - circle_center.z;

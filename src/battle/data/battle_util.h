@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,9 +30,77 @@ namespace BattleUtil {
 inline const Vector3 CameraShakeDefaultStrength{15, 5, 0};
 
 float GridLengthToSqrWorldLength(float grid_length);
-/// From the position of `a1` to the footprint of `a2`, in cells; corners by the sum of the two distances.
+/// The edges of a unit's footprint, as its node and size give them at one moment.
+struct Footprint {
+    float xmin, xmax, zmin, zmax;
+};
+Footprint GetFootprint(const AICharacterBase& ai);
+/// The footprint of `width` by `height` cells round `centre`.
+inline Footprint FootprintAt(Vector3 centre, int32_t width, int32_t height) {
+    constexpr float u = AStarMap::GridUnit;
+    const float half_w = static_cast<float>(width) / 2 * u, half_h = static_cast<float>(height) / 2 * u;
+    return {centre.x + -half_w, centre.x + half_w, centre.z + -half_h, centre.z + half_h};
+}
+/// From a point to a footprint in world units, corners by the sum of the two distances.
+inline float GetAttackPointWorldDistance(Vector3 point, const Footprint& footprint) {
+    const float x = point.x, z = point.z;
+    const auto [xmin, xmax, zmin, zmax] = footprint;
+    const bool in_x = xmin <= x && x <= xmax;
+    const bool in_z = zmin <= z && z <= zmax;
+    if (in_x && in_z)
+        return 0;
+    if (in_x)
+        return std::min(std::abs(z - zmin), std::abs(z - zmax));
+    if (in_z)
+        return std::min(std::abs(x - xmin), std::abs(x - xmax));
+    if (x < xmin && z < zmin)
+        return (xmin - x) + (zmin - z);
+    if (x < xmin && z > zmax)
+        return (xmin - x) + (z - zmax);
+    if (x > xmax && z > zmax)
+        return (x - xmax) + (z - zmax);
+    if (x > xmax && z < zmin)
+        return (x - xmax) + (zmin - z);
+    return 0;
+}
+/// The same in cells.
+inline float GetAttackPointGridDistance(Vector3 point, const Footprint& footprint) {
+    return GetAttackPointWorldDistance(point, footprint) / AStarMap::GridUnit;
+}
+/// From the position of `a1` to the footprint of `a2`.
 float GetAttackPointGridDistance(const AICharacterBase& a1, const AICharacterBase& a2);
 float GetSqrDistanceBetweenAttackerAndTarget(const AICharacterBase& attacker, const AICharacterBase& target);
+
+/// `GetSqrDistanceBetweenAttackerAndTarget` from one attacker to many targets, for an attacker that stays put
+/// meanwhile: its side of the measure is taken once, at the first target. The measure comes in two steps, so that a
+/// search can pass over a target that cannot come out nearer without finishing it: `SqrDistance` never gives less for
+/// a larger world distance.
+class AttackerDistances {
+public:
+    explicit AttackerDistances(Ref<AICharacterBase> attacker) : m_attacker(attacker) {}
+    /// To a target whose node stands at `place`, of `width` by `height` cells, in world units, corners by the sum of
+    /// the two distances.
+    float WorldDistanceTo(Vector3 place, int32_t width, int32_t height) {
+        if (!m_measured)
+            MeasureAttacker();
+        return m_from_attacker ? GetAttackPointWorldDistance(m_position, FootprintAt(place, width, height))
+                               : GetAttackPointWorldDistance(place, m_footprint);
+    }
+    static float SqrDistance(float world_distance) {
+        const float d = world_distance / AStarMap::GridUnit * AStarMap::GridUnit;
+        return d * d;
+    }
+
+private:
+    void MeasureAttacker();
+
+    Ref<AICharacterBase> m_attacker;
+    bool m_measured = false;
+    /// Troops measure from their position to the target's footprint, everything else the other way round.
+    bool m_from_attacker = false;
+    Vector3 m_position{0};
+    Footprint m_footprint{};
+};
 bool IsTargetInRange(const AICharacterBase& attacker, const AICharacterBase& target, float attack_range);
 float GetSqrDistance(Vector3 v1, Vector3 v2);
 float GetSqrDistanceBetweenGrids(const GridPtr& g1, const GridPtr& g2);

@@ -77,14 +77,13 @@ void AStarMap::UpdateAStarPath() {
     });
 }
 
-bool AStarMap::IsWalkable(const GridPtr& grid, uint32_t traversable_tags) const {
-    if (!grid || !m_grid_graph)
+bool AStarMap::IsGridWalkable(const Grid* grid, uint32_t traversable_tags) const {
+    const pathfinding::PathGrid* graph = m_grid_graph.Get();
+    if (!grid || !graph)
         return false;
-    const pathfinding::GridNode node{grid->x - 1 + OffsetWidth(), grid->y - 1 + OffsetDepth()};
-    if (!m_grid_graph->Contains(node))
-        return false;
-    const int32_t tag = m_grid_graph->Tag(node);
-    return m_grid_graph->IsWalkable(node) && (traversable_tags >> tag & 1u) != 0;
+    const pathfinding::GridNode node{grid->x - 1 + (graph->Width() - Width) / 2,
+                                     grid->y - 1 + (graph->Depth() - Height) / 2};
+    return graph->CanEnter(node, traversable_tags);
 }
 
 GridPtr AStarMap::GetGrid(int32_t x, int32_t y) const {

@@ -62,9 +62,19 @@ public:
     /// Rewrites the node tags of the dirty cells before the graph's next search.
     void UpdateAStarPath();
 
-    bool IsWalkable(const GridPtr& grid, uint32_t traversable_tags) const;
+    bool IsWalkable(const GridPtr& grid, uint32_t traversable_tags) const {
+        return IsGridWalkable(grid.get(), traversable_tags);
+    }
+    bool IsGridWalkable(const Grid* grid, uint32_t traversable_tags) const;
     GridPtr GetGrid(int32_t x, int32_t y) const;
     GridPtr GetGridByPosition(Vector3 position) const;
+    /// The cell of a cell number, as `GetGridByPosition` finds it, without taking a share of it.
+    const Grid* FindGridById(int32_t id) const {
+        const int32_t x = id / 1000, y = id % 1000;
+        if (x < 1 || y < 1 || x > Width || y > Height || m_grid_array.empty())
+            return nullptr;
+        return m_grid_array[static_cast<size_t>((x - 1) * Height + (y - 1))].get();
+    }
     static Vector3 GetPositionByGrid(const GridPtr& grid) { return grid->Pos; }
     void SetGridWalkable(const std::vector<GridPtr>& grids);
     int32_t GetGridGraphId() const { return m_grid_graph_id; }

@@ -221,6 +221,8 @@ void AICharacterBase::SetAttackTarget(Ref<AICharacterBase> target) {
 void AICharacterBase::SetCurState(EnumAICharacterState state) {
     if (m_cur_state == EnumAICharacterState::Idle && state != EnumAICharacterState::Idle)
         m_search_target_repeat_count = 0;
+    if (m_cur_state != state)
+        ++s_state_epoch;
     m_cur_state = state;
 }
 

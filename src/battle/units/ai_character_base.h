@@ -64,7 +64,10 @@ public:
     void SetAStarMap(std::shared_ptr<AStarMap> map) { m_astar_map = std::move(map); }
     void SetID(int32_t id) { m_id = id; }
     int32_t GetID() const { return m_id; }
-    void SetCharacterType(EnumAICharacterType type) { m_character_type = type; }
+    void SetCharacterType(EnumAICharacterType type) {
+        m_character_type = type;
+        ++s_state_epoch;
+    }
     EnumAICharacterType GetCharacterType() const { return m_character_type; }
     void SetIsAttacker(bool attacker) { m_is_attacker = attacker; }
     bool IsAttacker() const { return m_is_attacker; }
@@ -89,9 +92,15 @@ public:
     void SetAttackPointSparse(float) { m_attack_point_sparse = 1.0f; }
     /// Stores 10 whatever it is given.
     void SetSearchRange(int32_t) { m_search_range = 10; }
-    void SetWidth(int32_t width) { m_width = width; }
+    void SetWidth(int32_t width) {
+        m_width = width;
+        ++s_state_epoch;
+    }
     int32_t GetWidth() const { return m_width; }
-    void SetHeight(int32_t height) { m_height = height; }
+    void SetHeight(int32_t height) {
+        m_height = height;
+        ++s_state_epoch;
+    }
     int32_t GetHeight() const { return m_height; }
     void SetBonus(int32_t bonus) { m_bonus = bonus; }
     void SetTroopCounter(std::vector<int32_t> counter) { m_troop_counter = std::move(counter); }
@@ -125,6 +134,9 @@ public:
     bool HasAttackPoint(Ref<AICharacterBase> attacker) const;
     Ref<AICharacterBase> GetAttackTarget() const { return m_attack_target; }
     bool IsDead() const { return m_cur_state == EnumAICharacterState::Die; }
+    /// Changes whenever the state, kind or footprint size of any unit may have changed, and only counts up: a cache
+    /// of what these give for many units holds while it has one value. The setters keep it.
+    static uint64_t StateEpoch() { return s_state_epoch; }
     /// The mask of path tags that this unit may enter: its seeker's, or walkable cells only without one.
     uint32_t TraversableTags() const;
     /// Whether the cell under the unit is one that it may stand on; a unit without a mover always stands well.
@@ -263,6 +275,7 @@ public:
     bool m_is_attacker = false;
     std::vector<GridPtr> m_partol_points;
     int32_t m_cur_partol_point = 0;
+    // The kind, state and footprint size change through their setters, which keep `StateEpoch`.
     EnumAICharacterType m_character_type = EnumAICharacterType::Solider;
     Vector3 m_retreat_location{0};
     Vector3 m_move_to_pos = InvalidPos;
@@ -333,6 +346,7 @@ public:
     int32_t m_search_range = 10;
 
 protected:
+    static inline uint64_t s_state_epoch = 0;
     /// Applies a changed move position: a unit in `Move` moves again.
     void OnMoveToPosChange();
     /// The controller's tuning record, or the defaults without one.

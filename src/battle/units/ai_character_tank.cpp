@@ -283,7 +283,7 @@ void AICharacterTankKanone::Init(float interval, int32_t continue_times, float c
     m_atk = atk;
     m_damage_type = damage_type;
     m_bullet_need_curve = need_curve;
-    m_character_type = type;
+    SetCharacterType(type);
     m_animator_ctl = GetComponent<engine::Animator>();
     if (m_animator_ctl)
         m_attack_clip_time = GetAnimatorClipLength("Attack_head");

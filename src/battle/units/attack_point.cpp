@@ -1,6 +1,7 @@
 #include "battle/units/attack_point.h"
 
 #include <limits>
+#include <optional>
 
 #include "battle/data/rts_battle_util.h"
 #include "battle/units/ai_character_base.h"
@@ -22,9 +23,14 @@ Vector3 CornerOr(const GridPtr& cell, Vector3 (Grid::*corner)() const, Vector3 f
 
 }  // namespace
 
+void AttackPoint::SetPos(Vector3 pos) {
+    m_pos = pos;
+    m_position_id = RTSBattleUtil::GetPositionId(pos);
+}
+
 void AttackPoint::Reset() {
     m_mgr = nullptr;
-    m_pos = Vector3(0);
+    SetPos(Vector3(0));
     m_normalized_dir = Vector3(0);
     _mOccupyingCharacter = {};
     m_linecast = false;
@@ -67,19 +73,33 @@ int32_t AttackPointMgr::ReservedCount(int32_t range) const {
 }
 
 bool AttackPointMgr::IsSlotWalkable(const AttackPoint& point, const AICharacterBase& ai) const {
-    return ai.IsWalkable(ai.m_astar_map ? ai.m_astar_map->GetGridByPosition(point.Pos()) : nullptr);
+    return ai.m_astar_map &&
+           ai.m_astar_map->IsGridWalkable(ai.m_astar_map->FindGridById(point.PositionId()), ai.TraversableTags());
 }
 
 bool AttackPointMgr::HasAttackPoint(Ref<AICharacterBase> ai) {
-    GenerateAttackPoint(ai);
-    const int32_t range = ai->GetAttackRange();
-    const std::vector<AttackPointPtr>& ring = m_atk_range_grid_dic.At(range);
+    const AICharacterBase& unit = *ai;
+    const int32_t range = unit.GetAttackRange();
+    const std::vector<AttackPointPtr>* ring = m_atk_range_grid_dic.Find(range);
+    if (!ring) {
+        GenerateAttackPointByAttackRange(range, unit.m_attack_point_sparse);
+        ring = &m_atk_range_grid_dic.At(range);
+    }
     if (const int32_t* count = m_using_atk_point_count.Find(range);
-        count && *count >= static_cast<int32_t>(ring.size()))
+        count && *count >= static_cast<int32_t>(ring->size()))
         return false;
-    for (const AttackPointPtr& point : ring)
-        if (!point->IsOccupied() && IsSlotWalkable(*point, *ai))
-            return true;
+    // The slots are looked at in the unit's walking terms, which the look does not change.
+    if (const AStarMap* map = unit.m_astar_map.get()) {
+        std::optional<uint32_t> tags;
+        for (const AttackPointPtr& point : *ring) {
+            if (point->IsOccupied())
+                continue;
+            if (!tags)
+                tags = unit.TraversableTags();
+            if (map->IsGridWalkable(map->FindGridById(point->PositionId()), *tags))
+                return true;
+        }
+    }
     if (m_attached_ai && m_attached_ai->IsNeedReGenerateAttackPoint(range)) {
         ClearAttackPoint(range);
         GenerateAttackPoint(ai);

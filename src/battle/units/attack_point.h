@@ -20,7 +20,9 @@ public:
     AttackPointMgr* Mgr() const { return m_mgr; }
     void SetMgr(AttackPointMgr* mgr) { m_mgr = mgr; }
     Vector3 Pos() const { return m_pos; }
-    void SetPos(Vector3 pos) { m_pos = pos; }
+    void SetPos(Vector3 pos);
+    /// The number of the cell under the position, 0 off the field.
+    int32_t PositionId() const { return m_position_id; }
     Vector3 NormalizedDir() const { return m_normalized_dir; }
     void SetNormalizedDir(Vector3 dir) { m_normalized_dir = dir; }
     bool Linecast() const { return m_linecast; }
@@ -35,6 +37,7 @@ private:
     // The owning manager lives as long as its unit; a slot never outlives the ring that holds it.
     AttackPointMgr* m_mgr = nullptr;
     Vector3 m_pos{0};
+    int32_t m_position_id = 0;
     Vector3 m_normalized_dir{0};
     Ref<AICharacterBase> _mOccupyingCharacter;
     bool m_linecast = false;

@@ -8,6 +8,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/camera_mgr.h"
@@ -21,7 +22,7 @@ namespace FixedMath = KavoGame::FixedMath;
 namespace {
 
 constexpr int32_t kThousand = 1000;
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootSpeedDivisor = 300;
 constexpr int32_t kSpeedDivisor = 100;
 constexpr int32_t kHeadPointerEffect = 30335;

@@ -14,7 +14,6 @@
 namespace kavo {
 
 using KavoGame::Fixed;
-using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
 namespace {

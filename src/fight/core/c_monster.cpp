@@ -12,6 +12,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/fg_event_system_mgr.h"
@@ -29,7 +30,7 @@ using KavoGame::Vector2d;
 
 namespace {
 
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kFieldBattleTypes = 100;
 constexpr int32_t kMarkedMonster = 150008;
 constexpr int32_t kMarkImpact = 1000000001;
@@ -362,8 +363,10 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
         SpawnMgr& spawner = *SpawnMgr::CreateInstance(false);
         const SpawnMonsterGroupInfo info =
             SpawnMgr::CreateSpawnGroupInfo(*spawnId, ShotId, map->GetSceneId(), -1, false, false);
-        const Vector3 at(static_cast<float>(KavoGame::FixedMath::ToInt(point->Point.x) / 2), 0.0f,
-                         static_cast<float>(KavoGame::FixedMath::ToInt(point->Point.y) / 2));
+        // In whole world units: the logic point halved, its remainder dropped.
+        const int32_t worldX = KavoGame::FixedMath::ToInt(point->Point.x) / 2;
+        const int32_t worldZ = KavoGame::FixedMath::ToInt(point->Point.y) / 2;
+        const Vector3 at(static_cast<float>(worldX), 0.0f, static_cast<float>(worldZ));
         spawner.SpawnGroup(info, at, 0.0f, nullptr);
     }
 }

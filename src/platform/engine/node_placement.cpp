@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/node.h"
+#include "platform/engine/placement_epoch.h"
 
 namespace kavo::engine {
 namespace {
@@ -11,10 +12,14 @@ Vector3 Reciprocal(Vector3 scale) {
 
 }  // namespace
 
-// A node that has moved has no descendant that has not, so the walk can stop there.
+uint64_t detail::g_placement_epoch = 0;
+
+// A node that has moved has no descendant that has not, so the walk can stop there. A node that was placed and now
+// needs placing again changes the epoch: until then its place, and its ancestors', stood still.
 void Node::MarkMoved() {
     if (std::exchange(m_moved, true))
         return;
+    ++detail::g_placement_epoch;
     for (Node* child : m_children)
         child->MarkMoved();
 }

@@ -7,6 +7,7 @@
 #include "battle/data/rts_battle_scene_manager.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
+#include "battle/units/attack_point.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
 #include "platform/engine/assets/asset_library.h"
@@ -87,6 +88,57 @@ TEST_F(BattleQueriesTest, TheNearestEnemyWinsTiesGoToTheRosterAndExcludedKindsAr
     best = 1e9f;
     m_mgr->BuildingFindNearestTarget(first, 10, best, nearest);
     EXPECT_EQ(nearest, attacker);
+}
+
+TEST_F(BattleQueriesTest, RepeatedSearchesSeeMovesDeathsSizesFullRingsAndRosterChanges) {
+    const Ref<ListeningUnit> tower = Unit(80080, EnumAICharacterType::Tower, false);
+    const Ref<ListeningUnit> a = Unit(70070, EnumAICharacterType::Solider, true);
+    const Ref<ListeningUnit> b = Unit(65065, EnumAICharacterType::Solider, true);
+    const Ref<ListeningUnit> c = Unit(60060, EnumAICharacterType::Solider, true);
+    const auto nearest_in_reach = [&](int32_t range) {
+        float best = 1e9f;
+        Ref<AICharacterBase> nearest;
+        m_mgr->BuildingFindNearestTarget(tower, range, best, nearest);
+        return nearest;
+    };
+    EXPECT_EQ(m_mgr->FindTarget(tower), a);
+    EXPECT_EQ(m_mgr->FindTarget(tower), a) << "a second look sees the same";
+    EXPECT_EQ(nearest_in_reach(45), a);
+
+    a->GetNode()->SetPosition(RTSBattleUtil::GetPosition(10010));
+    EXPECT_EQ(m_mgr->FindTarget(tower), b) << "a unit that moved away is no longer nearest";
+    EXPECT_EQ(nearest_in_reach(45), b);
+    b->TestSetCurHP(0);
+    b->CheckDie({});
+    EXPECT_EQ(m_mgr->FindTarget(tower), c);
+    EXPECT_EQ(nearest_in_reach(45), c);
+
+    // A target whose ring is taken gives way to the next nearest; freed, it wins again.
+    const int32_t range = tower->GetAttackRange();
+    c->HasAttackPoint(tower);
+    const size_t slots = c->m_attack_point_mgr->GetAttackPointDic().At(range).size();
+    for (size_t i = 0; i < slots; ++i)
+        c->m_attack_point_mgr->ReserveAttackPoint(range);
+    EXPECT_EQ(m_mgr->FindTarget(tower), a);
+    for (size_t i = 0; i < slots; ++i)
+        c->m_attack_point_mgr->ReleaseAttackPoint(range);
+    EXPECT_EQ(m_mgr->FindTarget(tower), c);
+
+    const Ref<ListeningUnit> d = Unit(75075, EnumAICharacterType::Solider, true);
+    EXPECT_EQ(m_mgr->FindTarget(tower), d) << "a newcomer is seen";
+    engine::DestroyNow(d->GetNode());
+    EXPECT_EQ(m_mgr->FindTarget(tower), c) << "a destroyed unit is passed over";
+    m_mgr->m_attacker_troop_list.erase(m_mgr->m_attacker_troop_list.begin() + 2);
+    EXPECT_EQ(m_mgr->FindTarget(tower), a);
+
+    // A troop measures to the footprint of its target, which grows.
+    const Ref<ListeningUnit> near = Unit(10020, EnumAICharacterType::Building, false);
+    const Ref<ListeningUnit> large = Unit(10030, EnumAICharacterType::Solider, false);
+    EXPECT_EQ(m_mgr->FindTarget(a), large);
+    m_mgr->m_defender_troop_list.insert(m_mgr->m_defender_troop_list.begin(), near);
+    EXPECT_EQ(m_mgr->FindTarget(a), near);
+    large->SetHeight(39);
+    EXPECT_EQ(m_mgr->FindTarget(a), large);
 }
 
 TEST_F(BattleQueriesTest, AreaListsKeepDeadDefendersButNotDeadAttackers) {

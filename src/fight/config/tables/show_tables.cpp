@@ -85,8 +85,9 @@ void CsvSkillShowStepCfg::_Save() {
 
 const CsvSkillShowStepCfg::Steps& CsvSkillShowStepCfg::GetStep(int32_t skillId) {
     temp_list.clear();
-    const auto steps = StepsOf(skillId);
-    temp_list.assign(steps.begin(), steps.end());
+    // One by one: a skill has a few steps, fewer than a block copy is worth calling for.
+    for (const SkillShowStepCsvData* step : StepsOf(skillId))
+        temp_list.push_back(step);
     return temp_list;
 }
 
