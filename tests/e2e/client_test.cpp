@@ -256,8 +256,8 @@ TEST_F(Footprint, TwentyFightsKeepTheMemoryLevel) {
     const TempFolder packages;
     std::filesystem::copy(KAVO_SOURCE_DIR "/content/packages", packages.Path(),
                           std::filesystem::copy_options::recursive);
-    // From the city, attacks the arena again and again on auto-fight: every other fight is given up a few seconds in,
-    // the others are played to their result and handed back.
+    // From the city, attacks the arena again and again on auto-fight: one fight in four is played to its result and
+    // handed back, the others are given up a few seconds in.
     files::Append(packages / "lua/Main.lua", fmt::format(R"(
         local Fight = require "screens.fight"
         local Notices = require "core.notices"
@@ -277,12 +277,12 @@ TEST_F(Footprint, TwentyFightsKeepTheMemoryLevel) {
         end
         function Update()
             frames = frames + 1
-            if state == "city" and frames == 120 and fights < {} then
+            if state == "city" and frames == 30 and fights < {} then
                 if Fight.home and not Node.FindInScene("Loading_uiwindow") then Fight.attack(Fight.home, true)
                 else frames = 0 end
-            elseif state == "fight" and fights % 2 == 1 and frames == 240 then
+            elseif state == "fight" and fights % 4 ~= 0 and frames == 60 + fights % 3 * 90 then
                 QZUtil.BroadcastMsgToNative("RPGMainCity:action_temp_leave", "")
-            elseif state == "result" and frames == 60 then
+            elseif state == "result" and frames == 30 then
                 QZUtil.BroadcastMsgToNative("RPGMainCity:action_rpg_finished", "")
             end
         end)",
