@@ -101,6 +101,16 @@ TEST_F(ScriptBridge, TheApproachStageStartsOnlyAfterItsCutSceneHadItsTime) {
     EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_close_maincity="}));
 }
 
+TEST_F(ScriptBridge, TheTavernChatGoesToTheFightSideFourSecondsLaterAndOtherChatsDoNothing) {
+    ClientInit::InitListener();
+    MsgManager::Broadcast("SLGMainCity:action_click_chat", {{"str", Value("6")}});
+    MsgManager::Broadcast("SLGMainCity:action_click_chat", {{"str", Value("7")}});
+    Advance(3968);
+    EXPECT_TRUE(m_notices.empty());
+    Advance(64);
+    EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_close_maincity="}));
+}
+
 TEST_F(ScriptBridge, ACheckpointAttackStartsTheDefaultTeamOnItsStageOrNothing) {
     ClientInit::InitListener();
     for (const auto& [checkpoint, scene] : {std::pair{101, 5}, {102, 6}, {103, 0}, {104, 7}, {106, 8}}) {

@@ -28,6 +28,10 @@ constexpr int32_t kApproachStage = 5;
 constexpr int32_t kApproachTimeline = 1020;
 constexpr int32_t kApproachDelayMs = 1800;
 constexpr int32_t kRecruitTimeline = 1026;
+constexpr int32_t kTavernChat = 7;
+constexpr int32_t kTavernTimeline = 1025;
+constexpr int32_t kTavernIdleTimeline = 1023;
+constexpr int32_t kTavernDelayMs = 4000;
 constexpr int32_t kEnemyTimeline = 1022;
 constexpr int32_t kStartStage = 3;
 const Vector3 kScriptTimelinePos(-25, 0, -25);
@@ -179,7 +183,16 @@ void CopyRecruit(const Params& param) {
     });
 }
 
-void ClickChatBuilding(const Params& /*param*/) {}
+void ClickChatBuilding(const Params& param) {
+    if (Number(param) != kTavernChat)
+        return;
+    PlayScriptTimeline(kTavernTimeline, kScriptTimelinePos);
+    TimelineManager::CreateInstance(true)->CloseTimelineByLua(kTavernIdleTimeline);
+    After(kTavernDelayMs, [] {
+        CGlobalCommonMgr::SwitchGameScene(false, -1);
+        GameArchiveMgr::CreateInstance(false)->Play_JiuGuanJiaoTan();
+    });
+}
 
 void ClearBuildingCache(const Params& /*param*/) {
     if (const Ref<Client> host = Client::Inst())
