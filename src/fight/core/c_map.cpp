@@ -20,6 +20,7 @@
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_commands.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
@@ -30,14 +31,13 @@
 
 namespace kavo {
 
-using KavoGame::Fixed;
 using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 
 constexpr int32_t kExpTimeMs = 1000;
-constexpr int32_t kFrameMs = 32;
+constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kSkillHitActionMs = 600;
 constexpr int32_t kGameOverDelayMs = 2000;
 // The stage whose end goes straight to the result.
