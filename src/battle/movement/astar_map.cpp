@@ -40,6 +40,7 @@ Vector3 Grid::GetBottomRightPosition() const {
 void AStarMap::Init(std::vector<GridPtr> grid_array, int32_t grid_graph_id, int32_t erode) {
     if (grid_array.size() != static_cast<size_t>(Width * Height))
         throw RangeError("a battle grid needs " + std::to_string(Width * Height) + " cells");
+    ++s_cells_epoch;
     m_grid_array = std::move(grid_array);
     m_grid_graph_id = grid_graph_id;
     for (const GridPtr& grid : m_grid_array)

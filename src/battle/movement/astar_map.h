@@ -55,6 +55,11 @@ public:
     static constexpr int32_t TankGridGraphId = 1;
     static constexpr int32_t PlaneGridGraphId = 2;
 
+    AStarMap() { ++s_cells_epoch; }
+    AStarMap(const AStarMap&) = delete;
+    AStarMap& operator=(const AStarMap&) = delete;
+    ~AStarMap() { ++s_cells_epoch; }
+
     /// `grid_array` holds Width * Height cells, [x - 1][y - 1] at index (x - 1) * Height + (y - 1). Raises when
     /// there is no active graph, or `grid_graph_id` names none: the active grid is the only graph, number 0.
     void Init(std::vector<GridPtr> grid_array, int32_t grid_graph_id, int32_t erode);
@@ -81,10 +86,17 @@ public:
     int32_t OffsetWidth() const;
     int32_t OffsetDepth() const;
     Ref<pathfinding::PathGrid> GridGraph() const { return m_grid_graph; }
+    /// Changes whenever a map is made, set up or gone, and only counts up: while it has one value, every map that
+    /// stands holds the same cells and graph. Whether a cell may be entered changes with the graph's own epoch.
+    static uint64_t CellsEpoch() { return s_cells_epoch; }
 
+    // Set up by `Init` alone, which keeps `CellsEpoch`.
     std::vector<GridPtr> m_grid_array;
     int32_t m_grid_graph_id = 0;
     Ref<pathfinding::PathGrid> m_grid_graph;
+
+private:
+    static inline uint64_t s_cells_epoch = 0;
 };
 
 }  // namespace kavo::battle

@@ -6,6 +6,7 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/units/ai_character_base.h"
 #include "platform/engine/node.h"
+#include "platform/pathfinding/path_grid.h"
 
 namespace kavo::battle {
 namespace {
@@ -23,17 +24,40 @@ Vector3 CornerOr(const GridPtr& cell, Vector3 (Grid::*corner)() const, Vector3 f
 
 }  // namespace
 
+void AttackPoint::SetMgr(AttackPointMgr* mgr) {
+    if (m_mgr)
+        m_mgr->NoteChange();
+    m_mgr = mgr;
+    if (m_mgr)
+        m_mgr->NoteChange();
+}
+
 void AttackPoint::SetPos(Vector3 pos) {
+    if (m_mgr)
+        m_mgr->NoteChange();
     m_pos = pos;
     m_position_id = RTSBattleUtil::GetPositionId(pos);
 }
 
+void AttackPoint::SetOccupied(Ref<AICharacterBase> character) {
+    if (m_mgr)
+        m_mgr->NoteChange();
+    _mOccupyingCharacter = character;
+}
+
 void AttackPoint::Reset() {
-    m_mgr = nullptr;
+    SetMgr(nullptr);
     SetPos(Vector3(0));
     m_normalized_dir = Vector3(0);
     _mOccupyingCharacter = {};
     m_linecast = false;
+}
+
+AttackPointMgr::~AttackPointMgr() {
+    for (const auto& [range, ring] : m_atk_range_grid_dic)
+        for (const AttackPointPtr& point : ring)
+            if (point->Mgr() == this)
+                point->SetMgr(nullptr);
 }
 
 void AttackPointMgr::InitPool() {
@@ -60,10 +84,12 @@ void AttackPointMgr::Recycle(const AttackPointPtr& point) {
 }
 
 void AttackPointMgr::ReserveAttackPoint(int32_t range) {
+    NoteChange();
     m_using_atk_point_count[range] += 1;
 }
 
 void AttackPointMgr::ReleaseAttackPoint(int32_t range) {
+    NoteChange();
     if (int32_t* count = m_using_atk_point_count.Find(range))
         *count -= 1;
 }
@@ -77,28 +103,92 @@ bool AttackPointMgr::IsSlotWalkable(const AttackPoint& point, const AICharacterB
            ai.m_astar_map->IsGridWalkable(ai.m_astar_map->FindGridById(point.PositionId()), ai.TraversableTags());
 }
 
-bool AttackPointMgr::HasAttackPoint(Ref<AICharacterBase> ai) {
-    const AICharacterBase& unit = *ai;
-    const int32_t range = unit.GetAttackRange();
-    const std::vector<AttackPointPtr>* ring = m_atk_range_grid_dic.Find(range);
-    if (!ring) {
-        GenerateAttackPointByAttackRange(range, unit.m_attack_point_sparse);
-        ring = &m_atk_range_grid_dic.At(range);
+bool AttackPointMgr::Answer::SameTerms(const Answer& other) const {
+    return m_range == other.m_range && m_tags == other.m_tags && m_map == other.m_map && m_graph == other.m_graph &&
+           m_graph_width == other.m_graph_width && m_graph_depth == other.m_graph_depth &&
+           m_version == other.m_version && m_walkability_epoch == other.m_walkability_epoch &&
+           m_cells_epoch == other.m_cells_epoch;
+}
+
+AttackPointMgr::Answer AttackPointMgr::TermsOf(const AICharacterBase& unit, int32_t range) const {
+    Answer terms;
+    terms.m_range = range;
+    terms.m_tags = unit.TraversableTags();
+    terms.m_map = unit.m_astar_map.get();
+    if (terms.m_map) {
+        if (const pathfinding::PathGrid* graph = terms.m_map->m_grid_graph.Get()) {
+            terms.m_graph = graph;
+            terms.m_graph_width = graph->Width();
+            terms.m_graph_depth = graph->Depth();
+        }
     }
+    terms.m_version = m_version;
+    terms.m_walkability_epoch = pathfinding::PathGrid::WalkabilityEpoch();
+    terms.m_cells_epoch = AStarMap::CellsEpoch();
+    return terms;
+}
+
+AttackPointMgr::RingLook AttackPointMgr::LookAt(const AICharacterBase& unit, int32_t range,
+                                                const std::vector<AttackPointPtr>& ring) const {
     if (const int32_t* count = m_using_atk_point_count.Find(range);
-        count && *count >= static_cast<int32_t>(ring->size()))
-        return false;
-    // The slots are looked at in the unit's walking terms, which the look does not change.
+        count && *count >= static_cast<int32_t>(ring.size()))
+        return RingLook::Full;
     if (const AStarMap* map = unit.m_astar_map.get()) {
+        // The slots are looked at in the unit's walking terms, which the look does not change.
         std::optional<uint32_t> tags;
-        for (const AttackPointPtr& point : *ring) {
+        for (const AttackPointPtr& point : ring) {
             if (point->IsOccupied())
                 continue;
             if (!tags)
                 tags = unit.TraversableTags();
             if (map->IsGridWalkable(map->FindGridById(point->PositionId()), *tags))
-                return true;
+                return RingLook::Free;
         }
+    }
+    return RingLook::Taken;
+}
+
+AttackPointMgr::RingLook AttackPointMgr::LookAtRing(const AICharacterBase& unit, int32_t range) {
+    if (m_keeps_answers) {
+        const Answer terms = TermsOf(unit, range);
+        for (const Answer& answer : m_answers) {
+            // Only the other two answers are kept: an entry that says `Taken` holds none.
+            if (answer.m_look == RingLook::Taken || !answer.SameTerms(terms))
+                continue;
+            if (m_audit) {
+                ++m_audit->m_kept;
+                m_audit->m_wrong += LookAt(unit, range, m_atk_range_grid_dic.At(range)) != answer.m_look ? 1 : 0;
+            }
+            return answer.m_look;
+        }
+    }
+    const std::vector<AttackPointPtr>* ring = m_atk_range_grid_dic.Find(range);
+    if (!ring) {
+        GenerateAttackPointByAttackRange(range, unit.m_attack_point_sparse);
+        ring = &m_atk_range_grid_dic.At(range);
+    }
+    const RingLook look = LookAt(unit, range, *ring);
+    // Taken slots come free unseen when their holders are destroyed, so only the other two answers are kept. The
+    // terms are read after the look, which may have made the ring.
+    if (m_keeps_answers && look != RingLook::Taken) {
+        Answer& kept = m_answers[m_next_answer];
+        m_next_answer = static_cast<uint8_t>((m_next_answer + 1) % m_answers.size());
+        kept = TermsOf(unit, range);
+        kept.m_look = look;
+    }
+    return look;
+}
+
+bool AttackPointMgr::HasAttackPoint(Ref<AICharacterBase> ai) {
+    const AICharacterBase& unit = *ai;
+    const int32_t range = unit.GetAttackRange();
+    switch (LookAtRing(unit, range)) {
+        case RingLook::Full:
+            return false;
+        case RingLook::Free:
+            return true;
+        case RingLook::Taken:
+            break;
     }
     if (m_attached_ai && m_attached_ai->IsNeedReGenerateAttackPoint(range)) {
         ClearAttackPoint(range);
@@ -133,6 +223,7 @@ AttackPointPtr AttackPointMgr::GetAttackPoint(Ref<AICharacterBase> ai) {
         if (!shared)
             return nullptr;
         chosen = CloneAttackPoint(shared);
+        NoteChange();
         ring.push_back(chosen);
     }
     chosen->SetOccupied(ai);
@@ -148,6 +239,7 @@ void AttackPointMgr::GenerateAttackPoint(Ref<AICharacterBase> ai) {
 void AttackPointMgr::GenerateAttackPointByAttackRange(int32_t range, float sparse) {
     if (m_atk_range_grid_dic.Contains(range))
         return;
+    NoteChange();
     constexpr float u = AStarMap::GridUnit;
     const float r = u * static_cast<float>(std::max(1, range));
     const float spacing = u * sparse;
@@ -206,6 +298,7 @@ void AttackPointMgr::ClearAttackPoint(int32_t range) {
     std::vector<AttackPointPtr>* ring = m_atk_range_grid_dic.Find(range);
     if (!ring)
         return;
+    NoteChange();
     std::vector<AttackPointPtr> taken = std::move(*ring);
     m_atk_range_grid_dic.Remove(range);
     m_last_gen_point_pos_dict.Remove(range);
@@ -215,6 +308,7 @@ void AttackPointMgr::ClearAttackPoint(int32_t range) {
 void AttackPointMgr::ClearAllAttackPoint() {
     for (const int32_t range : m_atk_range_grid_dic.Keys())
         ClearAttackPoint(range);
+    NoteChange();
     m_atk_range_grid_dic.Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,14 +12,16 @@
 namespace kavo::battle {
 
 class AICharacterBase;
+class AStarMap;
 class AttackPointMgr;
 class BattleSceneMgr;
 
 /// One place on the ring round a target where one attacker stands. Slots come from a pool shared by the battle.
+/// Each change of a slot is a change of its manager's slots.
 class AttackPoint {
 public:
     AttackPointMgr* Mgr() const { return m_mgr; }
-    void SetMgr(AttackPointMgr* mgr) { m_mgr = mgr; }
+    void SetMgr(AttackPointMgr* mgr);
     Vector3 Pos() const { return m_pos; }
     void SetPos(Vector3 pos);
     /// The number of the cell under the position, 0 off the field.
@@ -28,13 +31,13 @@ public:
     bool Linecast() const { return m_linecast; }
     void SetLinecast(bool linecast) { m_linecast = linecast; }
 
-    void SetOccupied(Ref<AICharacterBase> character) { _mOccupyingCharacter = character; }
+    void SetOccupied(Ref<AICharacterBase> character);
     bool IsOccupied() const { return static_cast<bool>(_mOccupyingCharacter); }
     Ref<AICharacterBase> GetOccupyingCharacter() const { return _mOccupyingCharacter; }
     void Reset();
 
 private:
-    // The owning manager lives as long as its unit; a slot never outlives the ring that holds it.
+    // The owning manager lives as long as its unit, and forgets the slots that its holders keep longer.
     AttackPointMgr* m_mgr = nullptr;
     Vector3 m_pos{0};
     int32_t m_position_id = 0;
@@ -47,15 +50,31 @@ using AttackPointPtr = std::shared_ptr<AttackPoint>;
 
 /// The attack slots round one unit: a ring per attack range of the units that come for it, rebuilt when the unit
 /// has moved, and a count of reservations per range.
+///
+/// What `HasAttackPoint` finds of a ring, free slots or a full count, holds until the slots, their holders or the
+/// reservations change, or the cells that the slots stand on: so it is kept for the next question on the same terms,
+/// which then reads neither the slots nor the cells. A slot that is taken can come free without a change here, when
+/// its holder is destroyed, so an answer that found none free is never kept.
 class AttackPointMgr {
 public:
+    AttackPointMgr() = default;
+    AttackPointMgr(const AttackPointMgr&) = delete;
+    AttackPointMgr& operator=(const AttackPointMgr&) = delete;
+    ~AttackPointMgr();
+
     static void Init() { InitPool(); }
     static void UnInit() { UnInitPool(); }
     static void InitPool();
     static void UnInitPool();
 
     void SetAttachedAI(Ref<AICharacterBase> ai) { m_attached_ai = ai; }
-    OrderedMap<int32_t, std::vector<AttackPointPtr>>& GetAttackPointDic() { return m_atk_range_grid_dic; }
+    /// The rings, to be changed by the caller.
+    OrderedMap<int32_t, std::vector<AttackPointPtr>>& GetAttackPointDic() {
+        NoteChange();
+        return m_atk_range_grid_dic;
+    }
+    /// Forgets what the slots were found to be: they, their holders or the reservations have changed.
+    void NoteChange() { ++m_version; }
 
     void ReserveAttackPoint(int32_t range);
     void ReleaseAttackPoint(int32_t range);
@@ -72,15 +91,52 @@ public:
 
     Ref<BattleSceneMgr> BattleMgr;
     Ref<AICharacterBase> m_attached_ai;
+    // The rings and the reservations change through the methods, which keep what was found of them.
     OrderedMap<int32_t, std::vector<AttackPointPtr>> m_atk_range_grid_dic;
     OrderedMap<int32_t, int32_t> m_using_atk_point_count;
     OrderedMap<int32_t, Vector3> m_last_gen_point_pos_dict;
+    /// Whether what `HasAttackPoint` finds is kept for the next question; off, each question reads the ring again,
+    /// to the same answers.
+    bool m_keeps_answers = true;
+    /// Counts of kept answers given, each also checked against a fresh look, and of those that the look denied.
+    struct AnswerAudit {
+        int64_t m_kept = 0;
+        int64_t m_wrong = 0;
+    };
+    /// When set, every kept answer is checked and counted here.
+    AnswerAudit* m_audit = nullptr;
 
 private:
+    /// What a look at the ring of one range found: a full count, a free slot that the asker may enter, or none.
+    enum class RingLook : uint8_t { Full, Free, Taken };
+    /// The terms of a look, and when it was taken: it holds for the same terms while the slots and every cell stand.
+    struct Answer {
+        int32_t m_range = 0;
+        uint32_t m_tags = 0;
+        const AStarMap* m_map = nullptr;
+        const void* m_graph = nullptr;
+        int32_t m_graph_width = 0;
+        int32_t m_graph_depth = 0;
+        uint64_t m_version = 0;
+        uint64_t m_walkability_epoch = 0;
+        uint64_t m_cells_epoch = 0;
+        RingLook m_look = RingLook::Taken;
+
+        bool SameTerms(const Answer& other) const;
+    };
+    /// Looks at the ring of `range` as `unit` would use it, generating the ring when there is none.
+    RingLook LookAtRing(const AICharacterBase& unit, int32_t range);
+    RingLook LookAt(const AICharacterBase& unit, int32_t range, const std::vector<AttackPointPtr>& ring) const;
+    Answer TermsOf(const AICharacterBase& unit, int32_t range) const;
+
     static AttackPointPtr Take();
     static void Recycle(const AttackPointPtr& point);
     void FreeRing(std::vector<AttackPointPtr>& ring);
     bool IsSlotWalkable(const AttackPoint& point, const AICharacterBase& ai) const;
+
+    uint64_t m_version = 0;
+    std::array<Answer, 4> m_answers;
+    uint8_t m_next_answer = 0;
 };
 
 }  // namespace kavo::battle

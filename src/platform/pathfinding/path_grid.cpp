@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -47,6 +48,7 @@ void PathGrid::OnCreate() {
 }
 
 void PathGrid::OnDestroy() {
+    ++s_walkability_epoch;
     if (g_active.Get() == this)
         g_active = {};
 }
@@ -61,6 +63,7 @@ void PathGrid::Build() {
         throw ContentError(
             fmt::format("{}: a path grid of {} x {} nodes of size {}", Name(), m_width, m_depth, m_node_size));
     const auto count = static_cast<size_t>(m_width) * m_depth;
+    ++s_walkability_epoch;
     m_template_walkable.assign(count, 1);
     m_node_tags.assign(count, 0);
     auto check_rows = [&](const std::vector<std::string>& rows, std::string_view field) {
@@ -94,6 +97,7 @@ void PathGrid::SetErosion(int32_t iterations) {
 }
 
 void PathGrid::Erode() {
+    ++s_walkability_epoch;
     m_walkable = m_template_walkable;
     for (int32_t round = 0; round < m_erosion; ++round) {
         std::vector<uint8_t> eroded = m_walkable;
@@ -145,7 +149,8 @@ void PathGrid::SetTag(GridNode node, int32_t tag) {
     IsWalkable(node);
     if (tag < 0 || tag > kMaxTag)
         throw RangeError(fmt::format("a node tag of {}", tag));
-    m_node_tags[IndexOf(node)] = static_cast<uint8_t>(tag);
+    if (std::exchange(m_node_tags[IndexOf(node)], static_cast<uint8_t>(tag)) != tag)
+        ++s_walkability_epoch;
 }
 
 bool PathGrid::CanEnter(GridNode node, uint32_t traversable_tags) const {

@@ -55,6 +55,10 @@ public:
     void SetTag(GridNode node, int32_t tag);
     /// Walkable and of a tag that the mask admits; false off the grid.
     bool CanEnter(GridNode node, uint32_t traversable_tags) const;
+    /// Changes whenever what `CanEnter` answers may have changed for a node of any grid (a grid built, eroded, retagged
+    /// or gone), and only counts up: answers read while it had one value hold, for a grid of the same size, as long
+    /// as it has that value.
+    static uint64_t WalkabilityEpoch() { return s_walkability_epoch; }
 
     /// How many rings of walkable nodes around each blocked one count as blocked too. Setting it recomputes the
     /// walkable flags from the template's.
@@ -105,6 +109,7 @@ private:
     std::vector<uint8_t> m_node_tags;
     std::vector<WorkItem> m_work_items;
     bool m_running_work = false;
+    static inline uint64_t s_walkability_epoch = 0;
 
     friend class GridSearch;
 };

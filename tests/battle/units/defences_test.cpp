@@ -1,11 +1,14 @@
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/data/rts_battle_level.h"
 #include "battle/units/ai_character_field.h"
+#include "battle/units/ai_character_kinds.h"
 #include "battle/units/ai_character_tank.h"
 #include "battle/units/ai_character_tower.h"
+#include "battle/units/attack_point.h"
 #include "battle/units/battle_units_test.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
+#include "platform/engine/object.h"
 
 namespace kavo::battle {
 namespace {
@@ -131,6 +134,92 @@ TEST_F(DefencesTest, ATanksTurretFiresAndTheCounterHitFallsOnTheBody) {
     EXPECT_EQ(tank->m_kanone->GetAtk(), 30);
     ASSERT_TRUE(RunUntil([&] { return target->GetCurrentHP() == 940; }));
     EXPECT_EQ(tank->GetCurrentHP(), 84);
+}
+
+// Every answer about attack slots that is given from what an earlier question found is checked against a fresh look
+// at the ring, while troops walk in past mines and towers and fight, and every unit is asked about every other in
+// each frame. Far from the fight, the ring of a lone defender fills with reservations and empties, fills with one
+// holder that is then carried off the field, and is closed off by a wall that comes down again.
+TEST_F(DefencesTest, KeptSlotAnswersAgreeWithFreshLooksThroughABattle) {
+    std::vector<Ref<AICharacterBase>> units;
+    for (int32_t i = 0; i < 8; ++i) {
+        const auto soldier =
+            Add<AICharacterSolider>(20040 + i * 2, EnumAICharacterType::Solider, true, 400, 15, 4 + 0.5f * (i % 3));
+        soldier->SetAttackRange(1 + i % 2);
+        units.push_back(soldier);
+    }
+    std::vector<Ref<AICharacterBase>> defenders;
+    for (int32_t i = 0; i < 3; ++i)
+        defenders.push_back(Add<Post>(50044 + i * 6, EnumAICharacterType::Solider, false, 3000, 5));
+    units.insert(units.end(), defenders.begin(), defenders.end());
+    for (const int32_t cell : {34044, 34056})
+        units.push_back(Tower(cell));
+    for (const int32_t cell : {27043, 29049}) {
+        const auto mine = Add<AICharacterLandMine>(cell, EnumAICharacterType::LandMine, false, 1, 60);
+        mine->SetScopeDamageRange(1);
+        std::erase(m_mgr->m_defender_troop_list, mine);
+        m_mgr->m_defender_landmine_list.push_back(mine);
+        units.push_back(mine);
+    }
+    const Ref<Post> lone = Add<Post>(90010, EnumAICharacterType::Solider, false, 3000, 0);
+    units.push_back(lone);
+    const Ref<Post> holder = Add<Post>(90090, EnumAICharacterType::Solider, true, 100, 0);
+    AttackPointMgr::AnswerAudit audit;
+    for (const Ref<AICharacterBase>& unit : units)
+        unit->m_attack_point_mgr->m_audit = &audit;
+
+    const std::shared_ptr<AStarMap>& map = m_mgr->NavigateMap();
+    // Two rings of cells round the lone defender.
+    std::vector<GridPtr> wall;
+    for (int32_t x = 88; x <= 92; ++x)
+        for (int32_t y = 8; y <= 12; ++y)
+            if (x != 90 || y != 10)
+                wall.push_back(map->GetGrid(x, y));
+    const std::shared_ptr<AttackPointMgr>& slots = lone->m_attack_point_mgr;
+    ASSERT_TRUE(lone->HasAttackPoint(units[0]));
+    const size_t size = slots->m_atk_range_grid_dic.At(1).size();
+    int64_t answers = 0;
+    for (int32_t frame = 1; frame <= 600; ++frame) {
+        Step();
+        switch (frame) {
+            case 120:
+            case 150:
+                for (size_t i = 0; i < size; ++i)
+                    frame == 120 ? slots->ReserveAttackPoint(1) : slots->ReleaseAttackPoint(1);
+                break;
+            case 200:
+                for (size_t i = 0; i < size; ++i)
+                    slots->GetAttackPoint(holder);
+                break;
+            case 240:
+                std::erase(m_mgr->m_attacker_troop_list, holder);
+                engine::DestroyNow(holder->GetNode());
+                break;
+            case 300:
+                for (const GridPtr& cell : wall)
+                    cell->IsObstacle = cell->IsDirty = true;
+                map->UpdateAStarPath();
+                break;
+            case 420:
+                map->SetGridWalkable(wall);
+                break;
+            default:
+                break;
+        }
+        for (const Ref<AICharacterBase>& target : units)
+            for (const Ref<AICharacterBase>& asker : units)
+                if (target && asker && target != asker && !target->IsDead() && !asker->IsDead()) {
+                    target->HasAttackPoint(asker);
+                    ++answers;
+                }
+    }
+    int32_t deaths = 0;
+    for (const Ref<AICharacterBase>& unit : units)
+        deaths += unit && unit->IsDead() ? 1 : 0;
+    EXPECT_GT(deaths, 0);
+    EXPECT_FALSE(holder);
+    EXPECT_GT(audit.m_kept, answers / 2);
+    EXPECT_EQ(audit.m_wrong, 0);
 }
 
 }  // namespace

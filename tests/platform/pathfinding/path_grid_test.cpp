@@ -1,6 +1,7 @@
 #include "platform/pathfinding/path_grid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -99,6 +100,28 @@ TEST_F(PathGridTest, ErosionBlocksTheRingsAroundBlockedNodes) {
     EXPECT_TRUE(grid->IsWalkable({0, 1}));
     grid->SetErosion(0);
     EXPECT_TRUE(grid->IsWalkable({2, 0}));
+}
+
+TEST_F(PathGridTest, TheWalkabilityEpochMovesWithEveryChangeOfWhatCanBeEnteredAndOnlyThen) {
+    uint64_t last = PathGrid::WalkabilityEpoch();
+    const auto moved = [&] {
+        const uint64_t now = PathGrid::WalkabilityEpoch();
+        EXPECT_GE(now, last);
+        return std::exchange(last, now) != now;
+    };
+    const Ref<PathGrid> grid = MakeGrid({"...", "..."});
+    EXPECT_TRUE(moved()) << "built";
+    grid->SetTag({1, 1}, 2);
+    EXPECT_TRUE(moved()) << "retagged";
+    grid->SetTag({1, 1}, 2);
+    EXPECT_FALSE(moved()) << "the same tag again";
+    grid->CanEnter({1, 1}, 0b100);
+    Find(*grid, At(0.5f, 0.5f), At(2.5f, 1.5f));
+    EXPECT_FALSE(moved()) << "questions and searches";
+    grid->SetErosion(1);
+    EXPECT_TRUE(moved()) << "eroded";
+    engine::DestroyNow(grid->GetNode());
+    EXPECT_TRUE(moved()) << "gone";
 }
 
 TEST_F(PathGridTest, APathGoesAroundWallsWithoutCuttingCornersAndEndsAtAWalkableDestination) {
