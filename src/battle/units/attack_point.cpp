@@ -40,7 +40,7 @@ void AttackPoint::SetPos(Vector3 pos) {
 }
 
 void AttackPoint::SetOccupied(Ref<AICharacterBase> character) {
-    if (m_mgr)
+    if (m_mgr && character != _mOccupyingCharacter)
         m_mgr->NoteChange();
     _mOccupyingCharacter = character;
 }
@@ -89,9 +89,10 @@ void AttackPointMgr::ReserveAttackPoint(int32_t range) {
 }
 
 void AttackPointMgr::ReleaseAttackPoint(int32_t range) {
-    NoteChange();
-    if (int32_t* count = m_using_atk_point_count.Find(range))
+    if (int32_t* count = m_using_atk_point_count.Find(range)) {
+        NoteChange();
         *count -= 1;
+    }
 }
 
 int32_t AttackPointMgr::ReservedCount(int32_t range) const {
@@ -104,10 +105,9 @@ bool AttackPointMgr::IsSlotWalkable(const AttackPoint& point, const AICharacterB
 }
 
 bool AttackPointMgr::Answer::SameTerms(const Answer& other) const {
-    return m_range == other.m_range && m_tags == other.m_tags && m_map == other.m_map && m_graph == other.m_graph &&
-           m_graph_width == other.m_graph_width && m_graph_depth == other.m_graph_depth &&
-           m_version == other.m_version && m_walkability_epoch == other.m_walkability_epoch &&
-           m_cells_epoch == other.m_cells_epoch;
+    return m_version == other.m_version && m_range == other.m_range && m_tags == other.m_tags && m_map == other.m_map &&
+           m_graph == other.m_graph && m_graph_width == other.m_graph_width && m_graph_depth == other.m_graph_depth &&
+           m_walkability_epoch == other.m_walkability_epoch && m_cells_epoch == other.m_cells_epoch;
 }
 
 AttackPointMgr::Answer AttackPointMgr::TermsOf(const AICharacterBase& unit, int32_t range) const {
@@ -149,18 +149,16 @@ AttackPointMgr::RingLook AttackPointMgr::LookAt(const AICharacterBase& unit, int
 }
 
 AttackPointMgr::RingLook AttackPointMgr::LookAtRing(const AICharacterBase& unit, int32_t range) {
-    if (m_keeps_answers) {
-        const Answer terms = TermsOf(unit, range);
-        for (const Answer& answer : m_answers) {
-            // Only the other two answers are kept: an entry that says `Taken` holds none.
-            if (answer.m_look == RingLook::Taken || !answer.SameTerms(terms))
-                continue;
-            if (m_audit) {
-                ++m_audit->m_kept;
-                m_audit->m_wrong += LookAt(unit, range, m_atk_range_grid_dic.At(range)) != answer.m_look ? 1 : 0;
-            }
-            return answer.m_look;
+    const Answer terms = TermsOf(unit, range);
+    for (const Answer& answer : m_answers) {
+        // Only the other two answers are kept: an entry that says `Taken` holds none.
+        if (answer.m_look == RingLook::Taken || !answer.SameTerms(terms))
+            continue;
+        if (m_audit) {
+            ++m_audit->m_kept;
+            m_audit->m_wrong += LookAt(unit, range, m_atk_range_grid_dic.At(range)) != answer.m_look ? 1 : 0;
         }
+        return answer.m_look;
     }
     const std::vector<AttackPointPtr>* ring = m_atk_range_grid_dic.Find(range);
     if (!ring) {
@@ -170,7 +168,7 @@ AttackPointMgr::RingLook AttackPointMgr::LookAtRing(const AICharacterBase& unit,
     const RingLook look = LookAt(unit, range, *ring);
     // Taken slots come free unseen when their holders are destroyed, so only the other two answers are kept. The
     // terms are read after the look, which may have made the ring.
-    if (m_keeps_answers && look != RingLook::Taken) {
+    if (look != RingLook::Taken) {
         Answer& kept = m_answers[m_next_answer];
         m_next_answer = static_cast<uint8_t>((m_next_answer + 1) % m_answers.size());
         kept = TermsOf(unit, range);

@@ -9,6 +9,10 @@
 #include "platform/engine/maths.h"
 #include "platform/engine/ref.h"
 
+namespace kavo::pathfinding {
+class PathGrid;
+}
+
 namespace kavo::battle {
 
 class AICharacterBase;
@@ -95,9 +99,6 @@ public:
     OrderedMap<int32_t, std::vector<AttackPointPtr>> m_atk_range_grid_dic;
     OrderedMap<int32_t, int32_t> m_using_atk_point_count;
     OrderedMap<int32_t, Vector3> m_last_gen_point_pos_dict;
-    /// Whether what `HasAttackPoint` finds is kept for the next question; off, each question reads the ring again,
-    /// to the same answers.
-    bool m_keeps_answers = true;
     /// Counts of kept answers given, each also checked against a fresh look, and of those that the look denied.
     struct AnswerAudit {
         int64_t m_kept = 0;
@@ -114,7 +115,7 @@ private:
         int32_t m_range = 0;
         uint32_t m_tags = 0;
         const AStarMap* m_map = nullptr;
-        const void* m_graph = nullptr;
+        const pathfinding::PathGrid* m_graph = nullptr;
         int32_t m_graph_width = 0;
         int32_t m_graph_depth = 0;
         uint64_t m_version = 0;
