@@ -8,6 +8,7 @@
 #include "battle/units/battle_units_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
+#include "platform/engine/object.h"
 
 namespace kavo::battle {
 namespace {
@@ -81,6 +82,18 @@ TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAC
     target->OnAttacked(100, EnumAttackType::None, {}, Vector3(0), {});
     EXPECT_EQ(attackers[2]->m_occupied_attack_point, nullptr);
     EXPECT_TRUE(target->m_attack_point_mgr->m_atk_range_grid_dic.empty());
+}
+
+TEST_F(BattleUnitsTest, AHolderGivesUpTheSlotOfATargetThatIsGone) {
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    attacker->SetOccupiedAttackPoint(target->m_attack_point_mgr->GetAttackPoint(attacker));
+    ASSERT_NE(attacker->m_occupied_attack_point, nullptr);
+    std::erase(m_mgr->m_defender_troop_list, target);
+    engine::DestroyNow(target->GetNode());
+    Step();
+    attacker->FreeAttackPoint();
+    EXPECT_EQ(attacker->m_occupied_attack_point, nullptr);
 }
 
 TEST_F(BattleUnitsTest, AnInfantrymanWalksToItsTargetAimsFiresAndTakesTheCounterHit) {
