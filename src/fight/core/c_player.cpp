@@ -24,7 +24,6 @@
 
 namespace kavo {
 
-using CreatureTables::Find;
 using KavoGame::Vector2d;
 
 namespace {
@@ -36,13 +35,8 @@ constexpr int32_t kReviveReason = 200;
 /// Where a hero's head bar stands.
 constexpr float kHeadHeight = 2;
 
-const KavoGame::HeroCsvData* HeroRow(int32_t heroId) {
-    const auto* table = Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
-    return table ? table->GetData(heroId) : nullptr;
-}
-
 const KavoGame::CsvPlayerInitSkillCfg* InitSkills() {
-    return Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    return KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
 }
 
 /// The hero's start-skill rows in table order; empty without any.
@@ -85,7 +79,7 @@ bool CPlayer::EnterFrame(int32_t frameIndex) {
 }
 
 bool CPlayer::CreateRenderInterface() {
-    const KavoGame::HeroCsvData* hero = HeroRow(GetHeroID());
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(GetHeroID());
     if (!hero) {
         KavoGame::Debuger::LogError("CPlayer", "找不到对应的皮肤数据:{0}", {GetHeroID()});
         return false;
@@ -226,11 +220,11 @@ void CPlayer::SetSkillLv(std::vector<int32_t> skillLv) {
 }
 
 void CPlayer::SetPublicPropList(int32_t /*level*/) {
-    const auto* levels = Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
-    if (!Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) || !levels)
+    const auto* levels = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
+    if (!KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) || !levels)
         return;
     const int32_t heroId = GetHeroID();
-    if (const KavoGame::HeroCsvData* hero = HeroRow(heroId)) {
+    if (const KavoGame::HeroCsvData* hero = CreatureTables::Hero(heroId)) {
         SetPropNum(CREATURE_PROPID_SUDDENLY_RATE, hero->CriticalRate);
         SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, hero->Speed);
         SetPropNum(CREATURE_PROPID_ENERGYMAX, hero->EnergyMax);
@@ -251,7 +245,7 @@ void CPlayer::SetPublicPropList(int32_t /*level*/) {
         SetPropNum(CREATURE_PROPID_BULLETMAX, row->nBulletMax);
         SetPropNum(CREATURE_PROPID_BULLETNUM, row->nBulletMax);
     }
-    const auto* extras = Find<KavoGame::CsvPlayerExtraCfg>(KavoGame::eAC_CsvPlayerExtraCfg);
+    const auto* extras = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerExtraCfg>(KavoGame::eAC_CsvPlayerExtraCfg);
     if (const KavoGame::PlayerExtraCsvData* extra = extras ? extras->GetData(heroId, m_StarNum) : nullptr) {
         const int32_t hp = GetPropNum(CREATURE_PROPID_HPMAXCUR) + extra->HPAdditional;
         SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
@@ -266,7 +260,7 @@ void CPlayer::SetPublicPropList(int32_t /*level*/) {
 }
 
 void CPlayer::HandleLevelChange(int32_t nNewLevel, int32_t /*nOldLevel*/) {
-    const auto* levels = Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
+    const auto* levels = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
     if (!levels || !levels->GetHeroLevelPropConfor(GetHeroID(), nNewLevel))
         return;
     AddPropNum(CREATURE_PROPID_HEROCOMBAT_SKILLVALUE, 1);
