@@ -20,12 +20,6 @@ class CImpact;
 /// The rows that a creature reads, each null when the table or the row is missing.
 namespace kavo::CreatureTables {
 
-/// The registered table of the key; null before the tables are loaded.
-template <class Table>
-const Table* Find(KavoGame::eAllCSV key) {
-    return KavoGame::CsvMgr::Find<Table>(key);
-}
-
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId);
 const KavoGame::SkillDataCsvInfo* SkillData(int32_t dataId);
 const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId);

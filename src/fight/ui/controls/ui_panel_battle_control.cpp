@@ -11,6 +11,7 @@
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fg_docm_data.h"
@@ -66,8 +67,7 @@ bool LogicRunning() {
 }
 
 const KavoGame::TextureCsvData* TextureRow(int32_t id) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
     return table ? table->GetData(id) : nullptr;
 }
 
@@ -342,9 +342,7 @@ UIPanelBattleControl::IconPtr UIPanelBattleControl::GetIconData(const Ref<Node>&
 }
 
 void UIPanelBattleControl::LoadIconSprite(const Ref<canvas::Image>& image, int32_t heroType) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* heroes = tables ? tables->GetCsv<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) : nullptr;
-    const KavoGame::HeroCsvData* hero = heroes ? heroes->GetData(heroType) : nullptr;
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(heroType);
     const KavoGame::TextureCsvData* texture = hero ? TextureRow(hero->IconRes) : nullptr;
     if (image && texture)
         TextureMgr::CreateInstance(true)->LoadSprite(image, texture->AtlasName, texture->SpriteName, nullptr);
@@ -476,8 +474,7 @@ void UIPanelBattleControl::InitData() {
     ShowWeakGuideOn(nullptr);
     ShowLeaveBtn(true);
     if (GameServerManager::Instance() && GameServerManager::Instance()->Context()) {
-        const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-        const auto* maps = tables ? tables->GetCsv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg) : nullptr;
+        const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
         const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(RunningMapId()) : nullptr;
         needShowWeakGuide = map && map->ShowWeakGuide;
     }

@@ -34,8 +34,7 @@ constexpr float kDefaultInterval = 0.1f;
 constexpr float kDimmedMusic = 0.5f;
 
 const KavoGame::ChatCsvData* ChatRow(int32_t chatId) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvChatCfg>(KavoGame::eAC_CsvChatCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvChatCfg>(KavoGame::eAC_CsvChatCfg);
     return table ? table->GetData(chatId) : nullptr;
 }
 

@@ -41,8 +41,7 @@ void UIPanelGetHero::Init() {
 }
 
 void UIPanelGetHero::InitHeroData() {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* shows = tables ? tables->GetCsv<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg) : nullptr;
+    const auto* shows = KavoGame::CsvMgr::Find<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg);
     const KavoGame::HeroShowCsvData* row = shows ? shows->GetData(kHeroShowId) : nullptr;
     _heroData = row ? std::optional(*row) : std::nullopt;
 }
