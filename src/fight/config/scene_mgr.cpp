@@ -51,6 +51,14 @@ std::optional<float> SizeOf(int32_t id, std::string_view missing) {
     return static_cast<float>((*info)->m_size);
 }
 
+/// The effect's resource and sound, those that it has.
+void AddEffectRes(const EffectCsvData& effect, std::vector<int32_t>& list) {
+    if (effect.resId != 0)
+        list.push_back(effect.resId);
+    if (effect.soundId != 0)
+        list.push_back(effect.soundId);
+}
+
 /// The effects of a skill's show steps, and the sounds of those effects.
 void AddShowEffects(int32_t skillId, int32_t skin, std::vector<int32_t>& list) {
     const CsvSkillShowStepCfg* steps = CsvMgr::Find<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg);
@@ -65,10 +73,7 @@ void AddShowEffects(int32_t skillId, int32_t skin, std::vector<int32_t>& list) {
             Debuger::LogWarning("技能表配了特效id，但是特效表没有：" + std::to_string(effect_id));
             continue;
         }
-        if (effect->resId != 0)
-            list.push_back(effect->resId);
-        if (effect->soundId != 0)
-            list.push_back(effect->soundId);
+        AddEffectRes(*effect, list);
     }
 }
 
@@ -379,12 +384,8 @@ const Bytes* SceneMgr::GetHeightData() const {
 void SceneMgr::GetEffectRes(int32_t effectId, std::vector<int32_t>& list) {
     const CsvEffectCfg* effects = CsvMgr::Find<CsvEffectCfg>(eAC_CsvEffectCfg);
     const EffectCsvData* effect = effects ? effects->GetData(effectId) : nullptr;
-    if (!effect)
-        return;
-    if (effect->resId != 0)
-        list.push_back(effect->resId);
-    if (effect->soundId != 0)
-        list.push_back(effect->soundId);
+    if (effect)
+        AddEffectRes(*effect, list);
 }
 
 void SceneMgr::GetSkillResList(int32_t skillId, std::vector<int32_t>& list) {
