@@ -75,6 +75,11 @@ Vector3 CMap::LogicToWorld(Vector2d pos) {
             static_cast<float>(pos.y.Raw()) * (1.0f / 65536.0f) * 0.5f};
 }
 
+Vector3 CMapMgr::WorldPos(Vector2d pos) {
+    const std::shared_ptr<CMap> current = Get();
+    return current ? current->ToWorldPos(pos) : CMap::LogicToWorld(pos);
+}
+
 bool CMap::CreateScene() {
     const KavoGame::MapListCsvInfo* map = MapRow(m_sceneId);
     if (!map) {

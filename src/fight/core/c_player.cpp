@@ -90,8 +90,7 @@ bool CPlayer::CreateRenderInterface() {
     for (const KavoGame::PlayerInitSkillCsvInfo* row : StartSkills(GetHeroID()))
         if (!row->IsAttrSkill)
             skillAddSkill(row->nSkillId, 1);
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const Vector3 at = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
+    const Vector3 at = CMapMgr::WorldPos(m_curPos);
     MtCreatureInfo info;
     info.objId = m_uId;
     info.skinId = info.resId = hero->SkinID;

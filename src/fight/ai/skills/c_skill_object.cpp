@@ -33,11 +33,6 @@ constexpr int32_t kFromFlyStop = 114;
 constexpr int32_t kRandomDepth = 3;
 constexpr int32_t kCurveStep = 2;
 
-Vector3 WorldOf(Vector2d pos) {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->ToWorldPos(pos) : CMap::LogicToWorld(pos);
-}
-
 }  // namespace
 
 int32_t CSkillObjectBase::Age(int32_t frameIndex) const {
@@ -86,7 +81,7 @@ void CSkillObjectBase::BeHit(Vector2d pos, bool /*isBlock*/) {
         return;
     CmdFspHit hit;
     hit.bPlayer = false;
-    const Vector3 world = WorldOf(pos);
+    const Vector3 world = CMapMgr::WorldPos(pos);
     hit.pos = Vector3(world.x, 0.0f, world.z);
     m_mtBase->DoCmd(hit);
 }
@@ -99,7 +94,7 @@ void CSkillObjectBase::SendStart(bool withPos) {
     start.index = m_index;
     start.team = 0;
     if (withPos)
-        start.pos = WorldOf(m_curPos);
+        start.pos = CMapMgr::WorldPos(m_curPos);
     m_mtBase->DoCmd(start);
 }
 
@@ -456,7 +451,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
     const auto showCharge = [&](Vector2d at, Vector2d facing) {
         const int32_t hid = CEffectMgr::CreateInstance(true)->Create(
-            skill->ChargeShowId, WorldOf(at), facing.ToVector3(0.0f) * 0.5f,
+            skill->ChargeShowId, CMapMgr::WorldPos(at), facing.ToVector3(0.0f) * 0.5f,
             static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius, nullptr);
         if (hid != 0)
             map->AddEffectLst(hid);
@@ -465,7 +460,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         if (!mt)
             return;
         mt->AddMoveInfo(MtBaseMoveInfo{});
-        mt->SetPos(WorldOf(pos), slot);
+        mt->SetPos(CMapMgr::WorldPos(pos), slot);
     };
 
     const int64_t reserved = ++m_uid;

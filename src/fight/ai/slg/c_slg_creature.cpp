@@ -63,8 +63,7 @@ bool CSlgCreature::CreateRenderInterface() {
     }
     const std::shared_ptr<CViewSlgCreature> view = CViewObjectMgr::Create<CViewSlgCreature>();
     SetMtBase(view, 0);
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const Vector3 start = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
+    const Vector3 start = CMapMgr::WorldPos(m_curPos);
 
     SetPropNum(CREATURE_PROPID_HPMAXCUR, row->lMaxHp);
     SetPropNum(CREATURE_PROPID_HPCUR, row->lMaxHp);
