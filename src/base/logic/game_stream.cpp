@@ -12,7 +12,7 @@ void JGameStream::Close() {
 }
 
 void JGameStream::Seek(int64_t iOff) {
-    if (m_stream && iOff < m_stream->Length())
+    if (m_stream && iOff >= 0 && iOff < m_stream->Length())
         m_stream->SetPosition(iOff);
 }
 

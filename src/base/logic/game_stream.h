@@ -35,7 +35,7 @@ public:
     const std::shared_ptr<Bytes>& GetBuffer() const { return m_buffer; }
 
     void Close();
-    /// Moves only to an offset inside the data.
+    /// Moves only to an offset inside the data: a negative one, or one at or past the end, leaves the position.
     void Seek(int64_t iOff);
     int64_t Lenght() const;
     int64_t GetOffset() const;

@@ -17,6 +17,8 @@ MemoryStream::MemoryStream(std::shared_ptr<Bytes> buffer)
       m_fixed(true) {}
 
 int32_t MemoryStream::Read(std::span<uint8_t> into) {
+    if (m_position < 0)
+        return 0;
     const int64_t available = std::max<int64_t>(0, Length() - m_position);
     const int64_t count = std::min<int64_t>(available, static_cast<int64_t>(into.size()));
     if (count <= 0)

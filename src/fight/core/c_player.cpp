@@ -17,6 +17,7 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/views/c_view_creature.h"
@@ -108,8 +109,13 @@ bool CPlayer::CreateRenderInterface() {
     view->Create(info, nullptr);
     view->SetPos(at, m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
-    if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId())
+    if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId()) {
         CameraMgr::CreateInstance(true)->InitCamera(view);
+        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get()) {
+            controls->SetVisible(true);
+            controls->SetMaster(view->GetEnt());
+        }
+    }
 
     if (!IsMaster() && m_isRobot) {
         m_AiPlayer = std::make_shared<CAiPlayer>();

@@ -119,21 +119,15 @@ void AllianceTerritoryBorderGenerator::HandleThreadQueue() {
     m_data_queue.pop_front();
     engine::Dispatcher::RunAsync([job = m_cur_action, store = m_store, base_view = m_is_base_view,
                                   self = Ref<AllianceTerritoryBorderGenerator>(this)] {
-        const auto complete = [self] {
-            engine::Dispatcher::Post([self] {
-                if (self)
-                    self->OnJobDone();
-            });
-        };
-        try {
+        // A failed job ends alone, logged before its completion is posted: the next one starts all the same.
+        console::Guarded([&] {
             const std::lock_guard lock(store->m_store_lock);
             job->m_body(*store, base_view);
-        } catch (...) {
-            // A failed job ends alone: the next one starts from the completion all the same.
-            complete();
-            throw;
-        }
-        complete();
+        });
+        engine::Dispatcher::Post([self] {
+            if (self)
+                self->OnJobDone();
+        });
     });
 }
 

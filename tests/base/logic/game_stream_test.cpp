@@ -104,6 +104,10 @@ TEST(JGameStream, AnArrayBackedStreamHasItsArraysLengthAndNeverGrows) {
     EXPECT_EQ(stream.Lenght(), 65535);
     stream.Seek(65535);
     EXPECT_EQ(stream.GetOffset(), 0) << "a seek to the length stays put";
+    stream.Seek(8);
+    stream.Seek(-4);
+    EXPECT_EQ(stream.GetOffset(), 8) << "so does one before the start";
+    EXPECT_EQ(stream.ReadInt(), 0);
     stream.Seek(65531);
     stream.WriteLong(1);
     EXPECT_EQ(stream.GetOffset(), 65531) << "eight bytes do not fit in four";

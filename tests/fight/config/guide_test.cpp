@@ -13,9 +13,11 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/application.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/render/lighting.h"
 #include "services/services_test.h"
@@ -168,7 +170,8 @@ constexpr std::string_view kCutScenes =
     "Index,ResId,Start,Duration,Layer,BlackMask,HideHead,Bgm,BindRes,Track,Parent,BornPos,EndChat,Fresh\n"
     "0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"
     "int,int,int,int,int,bool,bool,string,int,string,string,string,int,int\n"
-    "1003,1,0,300,5,0,0,,0,,,,0,1\n1008,1,0,300,5,0,0,,0,,,,0,1\n1017,1,0,300,5,0,0,,0,,,,0,1\n"
+    "1002,1,0,300,5,0,0,,0,,,,0,1\n1003,1,0,300,5,0,0,,0,,,,0,1\n1008,1,0,300,5,0,0,,0,,,,0,1\n"
+    "1017,1,0,300,5,0,0,,0,,,,0,1\n"
     "1018,1,0,300,5,0,0,,0,,,,0,1\n";
 
 class ArchiveChains : public GameTest {
@@ -231,6 +234,29 @@ TEST_F(ArchiveChains, TheWarehouseMeetingHandsTheGuideToTheScriptsAtHome) {
     EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::CangKuJiaoTan_End);
     EXPECT_EQ(m_exits, 1);
     EXPECT_EQ(m_notices, (std::vector<std::string>{"user:action_open_maincity=", "user:action_guidetolua=172"}));
+}
+
+TEST_F(ArchiveChains, TheFirstStagesOpeningCutSceneReportsItsShotsAndMarksTheArchiveAtItsEnd) {
+    LayoutMgr::CreateInstance(true)->PlayTimeline1();
+    EXPECT_EQ(m_timelines.GetCurTimelineId(), 1002);
+    RunFor(3.1);
+    EXPECT_THAT(Funnel(), testing::ElementsAre(testing::HasSubstr("[NewHandTrack][VIDEO1_SHOT1_MASK]")));
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::None);
+    EXPECT_EQ(EndCutScene(), 0);
+    EXPECT_EQ(m_archive.CurGameArchiveNode, GameArchiveNode::Stage3_Timeline1);
+}
+
+TEST_F(ArchiveChains, TheProloguesLastCutSceneReportsTheEndAndQuitsTenSecondsLater) {
+    LayoutMgr::CreateInstance(true)->PlayGameEndTimeline();
+    EXPECT_EQ(m_timelines.GetCurTimelineId(), 1018) << "every player is in the second group";
+    EXPECT_TRUE(Funnel().empty());
+    EXPECT_EQ(EndCutScene(), 0);
+    EXPECT_THAT(Funnel(), testing::ElementsAre(testing::HasSubstr("[NewHandTrack][WAREHOUSE_MEETING_TALKING_END]"),
+                                               testing::HasSubstr("[NewHandTrack][PLAY_END_3]")));
+    RunFor(9.9);
+    EXPECT_FALSE(engine::Application::IsQuitting());
+    RunFor(0.2);
+    EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
 }  // namespace

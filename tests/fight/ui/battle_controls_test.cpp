@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
@@ -15,6 +17,7 @@
 #include "fight/ui/controls/key_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/panels/mask_module.h"
+#include "fight/view/camera_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/button.h"
@@ -187,6 +190,47 @@ TEST_F(BattleControls, UnderAPitchedCameraAStickBackInItsDeadZoneSendsNothingAnd
     m_controls->OnMove(false, {std::sin(large), std::cos(large)});
     Frame();
     EXPECT_EQ(Sent<KavoGame::FspPlayerMove>(), 3);
+}
+
+TEST_F(BattleControls, DragsTurnTheMasterByTheirShareOfTheScreenHeightOnTheNextStep) {
+    Node::Create("FightGame")->AddComponent<Client>();
+    StartOn(1);
+    CameraMgr::CreateInstance(true);
+    ASSERT_GT(GUIMgr::m_screenHeight, 0);
+    const float height = GUIMgr::m_screenHeight;
+    // The facing's angle clockwise from straight ahead, after one more logic step.
+    const auto turned = [&] {
+        Frame();
+        const KavoGame::Vector2d dir = m_master->GetDir();
+        return std::atan2(KavoGame::FixedMath::ToFloat(dir.x), KavoGame::FixedMath::ToFloat(dir.y));
+    };
+    m_master->SetFacing(KavoGame::Vector2d::FromInts(0, 1));
+    const Ref<UIDragListener> area = m_ui->m_DragListener;
+
+    area->OnDrag(At({0, 0}, {height * 0.3f, 40}));
+    EXPECT_EQ(m_master->GetDir(), KavoGame::Vector2d::FromInts(0, 1)) << "a command, not a turn at once";
+    EXPECT_NEAR(turned(), 0.3f, 1e-3f) << "the height does not turn";
+    area->OnPointerDown(At({0, 0}, {height, 0}));
+    area->OnPointerUp(At({0, 0}, {height, 0}));
+    EXPECT_NEAR(turned(), 0.3f, 1e-3f) << "only a drag turns";
+    m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
+    area->OnDrag(At({0, 0}, {height * 0.3f, 0}));
+    EXPECT_NEAR(turned(), 0.3f, 1e-3f) << "not while shooting";
+    m_ui->m_BtnShoot->OnPointerUp(At({0, 0}));
+
+    // The shoot stick turns a third as far, and only in free aim.
+    const Ref<MoveJoyStick> stick = m_ui->m_JoyStickShoot;
+    Client::Inst()->m_FreeMode = false;
+    stick->OnPointerDown(At({400, 400}));
+    stick->OnDrag(At({460, 400}, {height * 0.9f, 0}));
+    EXPECT_NEAR(turned(), 0.3f, 1e-3f);
+    Client::Inst()->m_FreeMode = true;
+    stick->OnDrag(At({520, 400}, {height * 0.9f, 0}));
+    // The stick measures in canvas units.
+    const float third = stick->GetCurFrameOffset().x / height / 3;
+    ASSERT_GT(third, 0.01f);
+    EXPECT_NEAR(turned(), 0.3f + third, 1e-3f);
+    stick->OnPointerUp(At({520, 400}));
 }
 
 TEST_F(BattleControls, TheLeaveButtonOnMapSixShowsTheMaskPausesAndAsksTheScripts) {

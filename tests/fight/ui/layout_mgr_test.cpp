@@ -9,8 +9,12 @@
 #include "fight/fight_tables_support.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/widget.h"
+#include "fight/view/stage/mask_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
 #include "ui/framework/bus/msg_manager.h"
 
@@ -187,6 +191,58 @@ TEST_F(FightPanels, Map5EndsOnADialogueThatLeadsToTheNewHeroWhileOtherMapsAreLef
     EXPECT_FALSE(CMapMgr::GetMainScene());
     EXPECT_EQ(GameArchiveMgr::CreateInstance(false)->CurGameArchiveNode, GameArchiveNode::Stage3_Timeline2)
         << "the prologue's cut-scenes follow the first fight";
+}
+
+TEST_F(FightPanels, ScreenClosingGameEventsCloseThePanelsAndThoseOfTheFadeRangeAlsoFadeToBlack) {
+    AddPanel(eLM_PanelRotateTip);
+    const Ref<Node> black = Node::Create("VideoMask", m_uiRoot);
+    black->AddComponent<canvas::Image>();
+    black->SetActive(false);
+    LayoutMgr& layout = Start();
+    MaskMgr::CreateInstance(false)->Init();
+    const auto tips = layout.GetLogicModule(eLM_PanelRotateTip);
+    struct Case {
+        int32_t id;
+        bool closes;
+        bool fades;
+    };
+    for (const Case c : {Case{300011, false, false}, Case{100010, true, false}, Case{1300010, true, false},
+                         Case{300010, true, true}}) {
+        layout.OpenPanel(eLM_PanelRotateTip);
+        ASSERT_TRUE(TickUntil([&] { return tips->IsShow(); }));
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(c.id));
+        EXPECT_EQ(tips->IsShow(), !c.closes) << c.id;
+        EXPECT_EQ(black->ActiveSelf(), c.fades) << c.id;
+    }
+    RunFor(0.6);
+    EXPECT_FLOAT_EQ(black->GetComponent<canvas::Image>()->GetColor().a, 1);
+}
+
+TEST_F(FightPanels, MapThreeWaitsForThePlayersTapAndOpensOnItsCutScene) {
+    AddPanel(eLM_PanelRotateTip);
+    AddPanel(eLM_PanelJoyStick);
+    LayoutMgr& layout = Start();
+    std::string maps(kMaps);
+    maps.replace(maps.rfind("\n1,1,stage"), 11, "\n3,1,stage");
+    LoadTables({{KavoGame::eAC_CsvMapCfg, maps},
+                {KavoGame::eAC_CsvSceneCfg, kScenes},
+                {KavoGame::eAC_CsvTimelineCfg,
+                 "Index,ResId,Start,Duration,Layer,BlackMask,HideHead,Bgm,BindRes,Track,Parent,BornPos,EndChat,Fresh\n"
+                 "0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"
+                 "int,int,int,int,int,bool,bool,string,int,string,string,string,int,int\n"
+                 "1002,1,0,300,5,0,0,,0,,,,0,1\n"}});
+    TimelineManager& timelines = *TimelineManager::CreateInstance(true);
+    timelines.Init();
+    KavoGame::PVPStartParam param;
+    param.gameParam.mapId = 3;
+    GameServerManager::Instance()->InitServerLogic();
+    GameServerManager::Instance()->Start(param);
+    layout.OnStartGame();
+    EXPECT_EQ(timelines.GetCurTimelineId(), 1002);
+    ASSERT_TRUE(TickUntil([&] { return layout.GetLogicModule(eLM_PanelRotateTip)->IsShow(); }));
+    EXPECT_FALSE(layout.GetLogicModule(eLM_PanelJoyStick)->IsShow());
+    EXPECT_EQ(layout.GetLogicModule(eLM_PanelABTest)->Status(), WidgetStatus::Initialize) << "not in a release";
+    timelines.CleanUp();
 }
 
 }  // namespace

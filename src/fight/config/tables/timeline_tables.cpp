@@ -76,7 +76,8 @@ void CsvTimelineSubtitleCfg::_Load() {
         const std::string where = std::to_string(subtitle.TimelineID) + " index:" + std::to_string(subtitle.Index);
         const std::vector<std::string> region = Split(m_csv.GetData(row, 2), ':');
         if (region.size() == 2) {
-            subtitle.FrameRegion = {TryParseInt(region[0]).value_or(0), TryParseInt(region[1]).value_or(0)};
+            subtitle.FrameRegion =
+                SubtitleTimeRegion(TryParseInt(region[0]).value_or(0), TryParseInt(region[1]).value_or(0));
             if (subtitle.FrameRegion.EndFrame < subtitle.FrameRegion.StartFrame)
                 console::LogError("timeline字幕表中行数据有问题 endRegion比StartRegion小 timelineId:" + where);
         } else {
@@ -85,7 +86,7 @@ void CsvTimelineSubtitleCfg::_Load() {
         subtitle.Subtitle = m_csv.GetData(row, 3);
         subtitle.Voice = m_csv.GetIntData(row, 4);
         subtitle.TextID = m_csv.GetIntData(row, 5);
-        current->EventList.push_back(std::move(subtitle));
+        current->AddTLSubtitleData(std::move(subtitle));
         previous = current->Index;
     }
     AddData(std::move(current));
@@ -114,7 +115,7 @@ void CsvTimelineEventCfg::_Load() {
         event.Duration = m_csv.GetIntData(row, 2);
         event.EventParams = m_csv.GetData(row, 3);
         event.WorldPosIndex = m_csv.GetIntData(row, 4);
-        current->EventList.push_back(std::move(event));
+        current->AddTLEventData(std::move(event));
         previous = current->Index;
     }
     AddData(std::move(current));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/logic/vector2d.h"
@@ -65,6 +66,9 @@ public:
 enum class eTLSubtitleCsv : int32_t { TimelineID, Index, FrameRegion, Subtitle, Voice, TextID };
 
 struct SubtitleTimeRegion {
+    SubtitleTimeRegion() = default;
+    SubtitleTimeRegion(int32_t startFrame, int32_t endFrame) : StartFrame(startFrame), EndFrame(endFrame) {}
+
     int32_t StartFrame = 0;
     int32_t EndFrame = 0;
 };
@@ -79,6 +83,7 @@ struct TLSubtitleData {
 };
 
 struct TimelineSubtitleList {
+    void AddTLSubtitleData(TLSubtitleData data) { EventList.push_back(std::move(data)); }
     /// Null at or beyond the count.
     const TLSubtitleData* GetTLSubtitleData(int32_t i) const {
         return i >= 0 && static_cast<size_t>(i) < EventList.size() ? &EventList[static_cast<size_t>(i)] : nullptr;
@@ -110,6 +115,7 @@ struct TLEventData {
 };
 
 struct TimelineEventData {
+    void AddTLEventData(TLEventData data) { EventList.push_back(std::move(data)); }
     const TLEventData* GetTLEventData(int32_t i) const {
         return i >= 0 && static_cast<size_t>(i) < EventList.size() ? &EventList[static_cast<size_t>(i)] : nullptr;
     }

@@ -15,9 +15,12 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/engine/device.h"
 #include "platform/engine/physics/physics.h"
@@ -36,6 +39,15 @@ const Table* Csv(KavoGame::eAllCSV key) {
 
 bool FreeAim() {
     return Client::Inst() && Client::Inst()->m_FreeMode;
+}
+
+/// Turns the master hero by a drag of `pixels`, measured against the screen's height.
+void TurnCamera(Vector2 pixels) {
+    CameraMgr* camera = CameraMgr::Instance();
+    // Before the UI has measured the screen there is nothing to measure the drag against.
+    if (!camera || !(GUIMgr::m_screenHeight > 0))
+        return;
+    camera->OnCameraDrag(pixels / GUIMgr::m_screenHeight);
 }
 
 }  // namespace
@@ -174,7 +186,7 @@ void BattleControlModule::PushMoveCommand() {
         master->SendMoveMessage(CmdFspLogicMove(m_moveDir, m_moveAngle));
 }
 
-void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& /*move*/) {
+void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& move) {
     switch (jsEvent) {
         case eJoyStickEvent::Down:
             isPressShooting = true;
@@ -185,8 +197,10 @@ void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& /*m
             isPressShooting = false;
             return;
         case eJoyStickEvent::Drag:
+            if (FreeAim())
+                TurnCamera(move.m_curFrameDelta / kShootStickTurnDivisor);
+            return;
         case eJoyStickEvent::None:
-            // Free aim turns the camera, which the fight camera does not offer yet.
             return;
     }
 }
@@ -209,8 +223,9 @@ void BattleControlModule::OnClickShootCollectBtn(eDragEvent type, Vector2 /*delt
     }
 }
 
-void BattleControlModule::OnDragCamera(eDragEvent /*eventName*/, Vector2 /*offset*/) {
-    // Dragging turns the fight camera, which does not offer it yet.
+void BattleControlModule::OnDragCamera(eDragEvent eventName, Vector2 offset) {
+    if (eventName == eDragEvent::Drag && !isPressShooting)
+        TurnCamera(offset);
 }
 
 void BattleControlModule::OnEventStopOperation(const Value& /*obj*/) {
@@ -364,9 +379,12 @@ void BattleControlModule::SetSlience(int32_t index, bool bTrue) {
 void BattleControlModule::ChangeMaster(const std::shared_ptr<CMasterPlayer>& master) {
     m_battleEnt.reset();
     const std::shared_ptr<CViewObject>& view = master ? master->GetMtBase() : nullptr;
-    const EntityMgr* entities = EntityMgr::Instance();
-    if (view && !view->m_listEnt.empty() && entities)
-        m_battleEnt = std::dynamic_pointer_cast<BattleEntity>(entities->GetEnity(view->m_listEnt.front()));
+    if (view)
+        if (const NewEntityPtr ent = view->GetEnt(0); ent && ent->GetEntityType() == eEntityType::eBattleEntity)
+            m_battleEnt = std::static_pointer_cast<BattleEntity>(ent);
+    // The hero under the player's hand wears no camp ring.
+    if (const auto creature = std::dynamic_pointer_cast<CViewCreature>(view))
+        creature->DestoryCamp();
     InitData();
 }
 

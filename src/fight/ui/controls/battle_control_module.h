@@ -26,6 +26,8 @@ public:
     static constexpr float kRangeMargin = 0.5f;
     static constexpr int32_t kMonsterLayerMask = 1 << 13;
     static constexpr float kShootRayLength = 1000;
+    /// The shoot stick turns the camera a third as fast as the drag area.
+    static constexpr float kShootStickTurnDivisor = 3;
 
     BattleControlModule() : Widget(LogicModuleIndex::eLM_PanelJoyStick) {}
     static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<BattleControlModule>(); }

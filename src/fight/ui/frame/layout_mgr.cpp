@@ -1,7 +1,9 @@
 #include "fight/ui/frame/layout_mgr.h"
 
+#include "app/const.h"
 #include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
+#include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
@@ -21,6 +23,9 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/ui/slg/slg_module.h"
 #include "fight/view/camera_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+#include "fight/view/views/c_view_scene.h"
 #include "platform/canvas/text.h"
 #include "resources/facade/res_mgr_fonts.h"
 
@@ -29,7 +34,15 @@ namespace {
 
 constexpr int32_t kEventKindModulo = 100000;
 constexpr int32_t kCloseAllEventKind = 10;
+/// Game events of this id range also fade the screen to black.
+constexpr int32_t kFadeEventFirst = 300000;
+constexpr float kFadeEventSeconds = 0.5f;
 constexpr int32_t kMap5EndChatId = 125;
+/// The cut-scene that opens map 3, and the two variants of the prologue's last one.
+constexpr int32_t kMap3Timeline = 1002;
+constexpr int32_t kGameEndTimelineB = 1018;
+constexpr int32_t kGameEndTimelineA = 1012;
+constexpr float kMap3TimelineFadeSeconds = 1;
 /// The AI kind of monsters that stand still until the player starts the fight.
 constexpr int32_t kWaitForPlayAi = 4;
 
@@ -119,17 +132,42 @@ void LayoutMgr::OnReload() {
 }
 
 void LayoutMgr::OnStartGame() {
+    using enum LogicModuleIndex;
     CameraMgr::CreateInstance(true)->SwitchCamera(false);
-    if (const Ref<Client> host = Client::Inst()) {
+    const Ref<Client> host = Client::Inst();
+    const auto hideResInit = [&host] {
+        if (host && host->m_uiResInit)
+            host->m_uiResInit->ShowPanel(false);
+    };
+    if (EditClient::Instance()) {
+        hideResInit();
+        for (const LogicModuleIndex index : {eLM_PanelLoading, eLM_PanelJoyStick, eLM_PanelHead, eLM_PanelRotateTip})
+            ClosePanel(index);
+        EnterFightGame();
+        return;
+    }
+    if (host)
         if (ClientInit* loading = host->GameInit())
             loading->OnPreloadEnd();
-        if (host->m_uiResInit)
-            host->m_uiResInit->ShowPanel(false);
+    const int32_t map = MapId();
+    if (map == 5 || map == 4)
+        KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::RPG2_LOADING_END);
+    else if (map == 6)
+        KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::RPG3_LOADING_END);
+    hideResInit();
+    if (GameServerManager::Instance()->IsPve()) {
+        // The single-player fight waits for the player's tap on the tips to begin.
+        OpenPanel(eLM_PanelRotateTip);
+        ClosePanel(eLM_PanelJoyStick);
+        ClosePanel(eLM_PanelHead);
+    } else if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene()) {
+        scene->BeginShot();
     }
-    // The single-player fight waits for the player's tap on the tips to begin.
-    OpenPanel(LogicModuleIndex::eLM_PanelRotateTip);
-    ClosePanel(LogicModuleIndex::eLM_PanelJoyStick);
-    ClosePanel(LogicModuleIndex::eLM_PanelHead);
+    if (map != 3)
+        return;
+    PlayTimeline1();
+    if (!Const::State().IS_RELEASE)
+        OpenPanel(eLM_PanelABTest);
 }
 
 void LayoutMgr::EnterFightGame() {
@@ -154,6 +192,8 @@ void LayoutMgr::OnGameOverEvent(const Value& obj) {
     UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, won ? action_rpg_succeed : action_rpg_failed);
     if (won)
         UtilFGNotifyLua::FgCheckPointId = 0;
+    if (const KavoGame::ResPreloadChecker* checker = KavoGame::ResPreloadChecker::GetInstance())
+        checker->DisplayAllResInfo();
 }
 
 void LayoutMgr::OnCommonEvent(const Value& obj) {
@@ -161,6 +201,9 @@ void LayoutMgr::OnCommonEvent(const Value& obj) {
     if (id % kEventKindModulo != kCloseAllEventKind)
         return;
     CloseAllWidget(LogicModuleIndex::eLM_None);
+    if (id >= kFadeEventFirst && id - kFadeEventFirst < kEventKindModulo)
+        if (MaskMgr* mask = MaskMgr::Instance())
+            mask->ShowFadeInEffect(nullptr, kFadeEventSeconds);
 }
 
 int32_t LayoutMgr::MapId() {
@@ -199,6 +242,40 @@ void LayoutMgr::OnMap5GetHero() {
         CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
     if (UtilFGNotifyLua::FgCheckPointId == 5)
         UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, "171");
+}
+
+void LayoutMgr::PlayTimeline1() {
+    TimelineManager::CreateInstance(true)->PlayTimeLine(
+        kMap3Timeline,
+        [] {
+            GameArchiveMgr::CreateInstance(false)->SetArchiveNode(GameArchiveNode::Stage3_Timeline1);
+            if (MaskMgr* mask = MaskMgr::Instance())
+                mask->ShowFadeOutEffect(
+                    [] {
+                        if (MaskMgr* shown = MaskMgr::Instance())
+                            shown->HideMask();
+                    },
+                    kMap3TimelineFadeSeconds);
+            CViewScene::SetBgm(true);
+        },
+        false);
+    if (const Ref<Client> host = Client::Inst())
+        host->StatVideo1Event();
+}
+
+void LayoutMgr::PlayGameEndTimeline() {
+    const int32_t id = KavoGame::Stat::IsBTest() ? kGameEndTimelineB : kGameEndTimelineA;
+    TimelineManager::CreateInstance(true)->PlayTimeLine(
+        id,
+        [] {
+            KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::WAREHOUSE_MEETING_TALKING_END);
+            KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::PLAY_END_3);
+            if (MaskMgr* mask = MaskMgr::Instance())
+                mask->ShowBlackMask();
+            if (const Ref<Client> host = Client::Inst())
+                host->Quit();
+        },
+        false);
 }
 
 void LayoutMgr::OnGameFinish() {

@@ -50,6 +50,10 @@ public:
     void OnMap5FightOver();
     void OnMap6FightOver();
     void OnMap5GetHero();
+    /// Map 3's opening cut-scene; at its end the screen clears from black and the level's music plays.
+    void PlayTimeline1();
+    /// The prologue's last cut-scene, after which the application quits.
+    void PlayGameEndTimeline();
     void OnGameFinish();
     void OpenMainUIBgm(bool /*bOpen*/) {}
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/sound_manager.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
+#include "fight/config/scene_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
@@ -18,6 +20,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
@@ -25,6 +28,7 @@
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_object.h"
+#include "fight/view/views/c_view_scene.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/animator.h"
@@ -366,6 +370,34 @@ TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
     EXPECT_FALSE(m_timelines->IsPlaying());
     EXPECT_FALSE(m_logic.IsPause());
     EXPECT_EQ(m_entities->GetEntitysNum(), level);
+}
+
+TEST_F(StageFlow, TheFirstStagesOpeningCutSceneEndsByClearingTheBlackScreenAndResumingTheLevelsMusic) {
+    Start();
+    const SceneMgr& levels = *SceneMgr::CreateInstance(true);
+    ASSERT_TRUE(FrameUntil([&] { return levels.GetBgm() && levels.GetBgm()->IsInited(); }));
+    const std::shared_ptr<SoundEntity> music = levels.GetBgm();
+    CViewScene::SetBgm(false);
+    MaskMgr& mask = *MaskMgr::Instance();
+    mask.ShowBlackMask();
+    LayoutMgr::CreateInstance(true)->PlayTimeline1();
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 1002);
+    // Its asset never comes, so the time-out ends it.
+    for (int32_t step = 0; step < 160 && m_timelines->IsPlaying(); ++step)
+        m_logic.FixedUpdate();
+    ASSERT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(GameArchiveMgr::CreateInstance(false)->CurGameArchiveNode, GameArchiveNode::Stage3_Timeline1);
+    EXPECT_TRUE(music->IsPlaying());
+
+    const Ref<canvas::Image> image = mask.Mask().Image();
+    for (int32_t i = 0; i < 5; ++i)
+        Frame(0.1f);
+    EXPECT_TRUE(image->GetNode()->ActiveSelf());
+    EXPECT_GT(image->GetColor().a, 0);
+    EXPECT_LT(image->GetColor().a, 1);
+    for (int32_t i = 0; i < 6; ++i)
+        Frame(0.1f);
+    EXPECT_FALSE(image->GetNode()->ActiveSelf()) << "hidden once clear";
 }
 
 }  // namespace

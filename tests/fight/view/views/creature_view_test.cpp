@@ -3,6 +3,8 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fight_test_support.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/views/c_thing_head.h"
 #include "fight/view/views/c_view_drop_coins.h"
 #include "fight/view/views/views_fixture.h"
@@ -226,6 +228,37 @@ TEST_F(CreatureViews, CommandsTurnShowAndFlashTheModel) {
     view->DoCmd(death);
     view->DoCmd(CmdFspMove(Vector3(1, 0, 0)));
     EXPECT_NE(view->m_state, eMTState::Move) << "the dead do not walk";
+}
+
+TEST_F(CreatureViews, TheUsersHeroIsFollowedByTheCameraAndItsModelIsHandedToTheControls) {
+    const LayoutMgr& layout = *LayoutMgr::CreateInstance(true);
+    const auto controls = layout.GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    EXPECT_EQ(CameraMgr::Instance()->m_hero.lock(), ViewOf(*hero));
+    EXPECT_EQ(controls->m_battleEnt.lock(), ModelOf(*hero));
+    EXPECT_NE(controls->Status(), WidgetStatus::Initialize) << "the controls were opened";
+}
+
+TEST_F(CreatureViews, TheControlsTakingOverAHeroKeepItsModelAndTakeOffItsCampRing) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    const std::shared_ptr<CViewCreature> view = ViewOf(*hero);
+    const int32_t before = Effects();
+    constexpr int32_t kRing = 330000002;
+    view->m_footHid = CEffectMgr::CreateInstance(true)->Create(kRing, Vector3(0), Vector3(0));
+    ASSERT_EQ(Effects(), before + 1);
+
+    const auto controls = std::static_pointer_cast<BattleControlModule>(BattleControlModule::CreateLogicModule());
+    controls->ChangeMaster(hero);
+    EXPECT_EQ(controls->m_battleEnt.lock(), ModelOf(*hero));
+    EXPECT_EQ(controls->m_master.lock(), hero) << "and steers it";
+    EXPECT_EQ(view->m_footHid, 0);
+    Frame();
+    EXPECT_EQ(Effects(), before);
+
+    controls->ChangeMaster(nullptr);
+    EXPECT_FALSE(controls->m_battleEnt.lock());
 }
 
 }  // namespace

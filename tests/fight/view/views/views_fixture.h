@@ -8,6 +8,7 @@
 #include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
+#include "fight/config/scene_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
@@ -28,6 +29,7 @@
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_scene.h"
+#include "support/sounds.h"
 #include "tools/packer/table_pack.h"
 
 namespace kavo::test {
@@ -44,6 +46,8 @@ public:
     static constexpr int32_t kGruntModel = 160001;
     static constexpr int32_t kCoin = 150001;
     static constexpr int32_t kFlash = 998;
+    /// The level's music; the rest of the level is not on the file server.
+    static constexpr int32_t kMusic = 997;
     static constexpr float kFrame = 1.0f / 60;
 
 protected:
@@ -61,6 +65,7 @@ protected:
                  R"(, {"name": "hit"}, {"name": "blood"})");
         AddModel(kCoin, "mo_coin", "[]", R"(, {"name": "Particle"})");
         Add(kFlash, "fx/fx_flash", "effectInfo", {{"fx_flash.node.json", R"({"name": "fx_flash"})"}});
+        Add(kMusic, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
         Ready();
 
         KavoGame::CsvMgr& tables = *KavoGame::CsvMgr::CreateInstance(false);
@@ -100,9 +105,8 @@ protected:
         m_logic.Start(param);
         KavoGame::FspControlStart().OnRecv();
         const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
-        if (!scene || !scene->GetSceneMt())
+        if (!scene || !FrameUntil([] { return SceneMgr::CreateInstance(true)->IsLoaded(); }))
             return nullptr;
-        scene->GetSceneMt()->OnLoaded();
         // What the stage's script does once the level is in: the combat starts and the heroes take their props.
         scene->InitCombat();
         for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
