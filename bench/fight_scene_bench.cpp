@@ -31,42 +31,16 @@ public:
     }
 };
 
-// The nearest enemy creature within the radius.
-class NearestEnemy : public CScanOpr {
-public:
-    int32_t onFindObj(const std::shared_ptr<CObject>& object) override {
-        auto* params = dynamic_cast<TScanEnemy*>(mParams.get());
-        if (!params)
-            return 0;
-        const auto me = std::dynamic_pointer_cast<CCreature>(params->me.lock());
-        const auto other = std::dynamic_pointer_cast<CCreature>(object);
-        if (!me || !other || !me->isEnemy(other.get()))
-            return 0;
-        const Fixed distance = me->GetPos().Distance(other->GetPos());
-        if (distance <= params->radius && distance < m_best) {
-            m_best = distance;
-            params->target = other;
-        }
-        return 0;
-    }
-    bool onBeforeScan() override {
-        m_best = FixedMath::MaxFixedNumber;
-        return true;
-    }
-
-private:
-    Fixed m_best;
-};
-
 uint32_t Next(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return state >> 8;
 }
 
-/// One logic frame of a scene of N walking creatures among 30 walls, each looking for an enemy every 10 frames.
+/// One logic frame of a scene of N walking creatures among 30 walls, each looking for an enemy every 10 frames with
+/// the fight's own enemy scan.
 void FightSceneStep(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
-    CScanMgr::CreateInstance(false)->SetScanOpr(ScanMgrEnum::ScanEnemy, std::make_shared<NearestEnemy>());
+    CScanMgr::CreateInstance(false)->Init();
     const auto scene = CMapMgr::Create<BenchScene>(1, 1);
     uint32_t seed = 7;
     for (int32_t i = 0; i < kBarriers; ++i) {

@@ -56,11 +56,15 @@ int32_t CCreature::GetPropNum(int32_t propType) const {
             "CCreature", "GetPropNum 生物没有这个值 请查看是否从服务器传过来没有 proptype = {0}", {propType});
         return 0;
     }
+    const int32_t base = m_arrCreaturePropNum[At(propType)];
+    // Without a bonus and at the whole of itself the formula gives the base exactly, for every base: (1 + 0) x base
+    // x 1000 / 1000 in Q16 neither rounds nor wraps. Most reads, a camp or a state, take this way.
+    if (m_arrExpProPercent[At(propType)] == 0 && m_arrAllProPercent[At(propType)] == kThousand)
+        return base;
     const Fixed bonus =
         FixedMath::Div(FixedMath::Create(m_arrExpProPercent[At(propType)]), FixedMath::Create(kThousand));
     const Fixed all = FixedMath::Div(FixedMath::Create(m_arrAllProPercent[At(propType)]), FixedMath::Create(kThousand));
-    const Fixed value = FixedMath::Mul(
-        FixedMath::Mul(FixedMath::One + bonus, FixedMath::Create(m_arrCreaturePropNum[At(propType)])), all);
+    const Fixed value = FixedMath::Mul(FixedMath::Mul(FixedMath::One + bonus, FixedMath::Create(base)), all);
     return FixedMath::ToInt(value);
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "fight/ai/skills/c_impact.h"
@@ -152,6 +154,21 @@ TEST_F(Creatures, PropertiesClampAndRefuseIdsOutsideTheArray) {
     EXPECT_EQ(creature.GetPropNum(-1), 0);
     EXPECT_EQ(creature.GetPropNum(34), 0);
     EXPECT_EQ(log.Count("GetPropNum 生物没有这个值"), 2);
+}
+
+TEST(CreatureProperties, APropertyWithoutBonusReadsAsTheFullFormulaGivesIt) {
+    namespace FixedMath = KavoGame::FixedMath;
+    for (const int32_t base : {std::numeric_limits<int32_t>::min(), -65537, -1, 0, 1, 999, 65536, 123456789,
+                               std::numeric_limits<int32_t>::max()}) {
+        const KavoGame::Fixed whole = FixedMath::Div(FixedMath::Create(1000), FixedMath::Create(1000));
+        const KavoGame::Fixed none = FixedMath::Div(FixedMath::Create(0), FixedMath::Create(1000));
+        const int32_t formula =
+            FixedMath::ToInt(FixedMath::Mul(FixedMath::Mul(FixedMath::One + none, FixedMath::Create(base)), whole));
+        Monster creature(0, 9);
+        creature.SetPropNum(CREATURE_PROPID_RUNE_ATTACK, base);
+        EXPECT_EQ(creature.GetPropNum(CREATURE_PROPID_RUNE_ATTACK), formula) << base;
+        EXPECT_EQ(formula, base);
+    }
 }
 
 TEST(Combat, DamageRoundsInItsFixedOrder) {

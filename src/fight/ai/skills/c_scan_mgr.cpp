@@ -99,39 +99,49 @@ int32_t CScanAeSkill::onFindObj(const std::shared_ptr<CObject>& object) {
 void CScanEnemy::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
                       std::shared_ptr<TScanOpr> params) {
     CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
-    const TScanEnemy& record = RecordOf<TScanEnemy>(params);
+    TScanEnemy& record = RecordOf<TScanEnemy>(mParams);
     m_distance = record.radius;
     if (CMapMgr::Get())
         mZoneRadius = FixedMath::ToInt(record.radius) / kZoneSize + 1;
+    // Finds neither kill nor free anybody, so the searcher and the one to leave out stand for the whole scan.
+    m_record = &record;
+    m_searcher = record.me.lock();
+    m_side = nullptr;
+    if (m_searcher && m_searcher->IsCreature())
+        m_side = static_cast<CCreature*>(m_searcher.get());
+    else if (m_searcher && m_searcher->IsFlySkill())
+        m_side = m_searcher->GetOwner();
+    m_notarget = record.notarget.lock();
 }
 
 int32_t CScanEnemy::onFindObj(const std::shared_ptr<CObject>& object) {
-    TScanEnemy& record = RecordOf<TScanEnemy>(mParams);
     const std::shared_ptr<CCreature> found = AsCreature(object);
-    if (!found || found == record.notarget.lock())
+    if (!found || found == m_notarget)
         return ScanRet_Continue;
     if (mScanPlayer && !found->IsPlayer())
         return ScanRet_Continue;
-    const std::shared_ptr<CObject> searcher = record.me.lock();
-    CCreature* side = nullptr;
-    if (searcher && searcher->IsCreature())
-        side = static_cast<CCreature*>(searcher.get());
-    else if (searcher && searcher->IsFlySkill())
-        side = searcher->GetOwner();
-    if (!side)
+    if (!m_side)
         return ScanRet_Break;
     const std::shared_ptr<CCreature> creature = CThingMgr::GetCreature(found->GetClassId(), found->GetId());
-    if (!creature || !side->isEnemy(creature.get()))
+    if (!creature || !m_side->isEnemy(creature.get()))
         return ScanRet_Continue;
     if (creature->IsDie() || creature->CheckState(DState::State_Unbreakable) ||
         creature->CheckState(DState::State_InStealthMode))
         return ScanRet_Continue;
-    const Fixed d = creature->GetPos().Distance(searcher->GetPos());
-    if (d > record.radius || d >= m_distance)
+    const Fixed d = creature->GetPos().Distance(m_searcher->GetPos());
+    if (d > m_record->radius || d >= m_distance)
         return ScanRet_Continue;
     m_distance = d;
-    record.target = creature;
+    m_record->target = creature;
     return ScanRet_Continue;
+}
+
+bool CScanEnemy::onAfterScan() {
+    m_record = nullptr;
+    m_searcher.reset();
+    m_side = nullptr;
+    m_notarget.reset();
+    return CScanOpr::onAfterScan();
 }
 
 void CScanAeSkillFly::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,

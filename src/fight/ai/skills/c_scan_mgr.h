@@ -134,8 +134,16 @@ public:
     void init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
               std::shared_ptr<TScanOpr> params) override;
     int32_t onFindObj(const std::shared_ptr<CObject>& object) override;
+    bool onAfterScan() override;
 
     KavoGame::Fixed m_distance;
+
+private:
+    // Resolved once a scan, for every object it meets.
+    TScanEnemy* m_record = nullptr;
+    std::shared_ptr<CObject> m_searcher;
+    CCreature* m_side = nullptr;
+    std::shared_ptr<CCreature> m_notarget;
 };
 
 class CScanAeSkillFly final : public CScanOpr {
