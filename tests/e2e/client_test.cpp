@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "e2e/routine_errors.h"
 
 namespace kavo::test {
 namespace {
@@ -155,6 +156,27 @@ TEST_P(KilledFirstStart, IsFollowedByAStartWithCorrectFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KilledFirstStart, testing::Range(0, KilledFirstStart::kFetches + 3));
+
+class KilledFight : public Client, public testing::WithParamInterface<const char*> {};
+
+// Killed as the arena's fight loads, or once it is under way with the city closed, the client starts again on the same
+// data folder: the login works and the next fight is played to its result as on a fresh start.
+TEST_P(KilledFight, IsFollowedByALoginAndAFightThatStartsClean) {
+    Publish(KAVO_SOURCE_DIR "/content/packages");
+    const std::vector<std::string> arguments = Arguments({"--set", "sample.auto_fight=true"});
+    ClientProcess first(arguments);
+    ASSERT_TRUE(AwaitLogins(1) && first.AwaitOutput(GetParam())) << first.Output();
+    first.Stop(SIGKILL);
+
+    const size_t logins = m_server->m_game.Requests("heart_beat").size();
+    ClientProcess second(arguments);
+    ASSERT_TRUE(AwaitLogins(logins + 1)) << second.Output();
+    ASSERT_TRUE(second.AwaitOutput("fight: won")) << second.Output();
+    EXPECT_EQ(second.Count("[exception]"), 0) << second.Output();
+    EXPECT_THAT(StrayErrors(ErrorLines(second.Output())), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, KilledFight, testing::Values("fight: attacking", "fight: under way"));
 
 /// These measure the release build with the sample content; scripts/check-release runs them.
 class Footprint : public Client {

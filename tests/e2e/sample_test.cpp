@@ -1,8 +1,11 @@
 #include <filesystem>
-#include <fstream>
 
 #include "base/settings.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "e2e/routine_errors.h"
+#include "fight/ai/slg/c_team.h"
+#include "fight/ai/slg/c_team_battle_mgr.h"
+#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
@@ -99,21 +102,6 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_FALSE(Window("About"));
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_FALSE(m_log.Contains("[RIVO Error]"));
-}
-
-/// Error lines beyond the client's routine ones.
-std::vector<std::string> StrayErrors(const std::vector<std::string>& errors) {
-    std::vector<std::string> routine;
-    std::ifstream file(KAVO_SOURCE_DIR "/tests/e2e/routine_errors.txt");
-    for (std::string line; std::getline(file, line);)
-        if (line.starts_with("[error] "))
-            routine.push_back(line.substr(8));
-    std::vector<std::string> stray;
-    for (const std::string& error : errors)
-        if (std::ranges::none_of(routine,
-                                 [&](const std::string& known) { return error.find(known) != std::string::npos; }))
-            stray.push_back(error);
-    return stray;
 }
 
 TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {
@@ -236,6 +224,62 @@ TEST_F(Sample, TheCitysAttackPlaysTheArenaOnAutoFightToItsResultAndBackToTheCity
     ASSERT_TRUE(RunUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
     EXPECT_FALSE(CMapMgr::GetMainScene()) << "the fight is torn down";
     EXPECT_TRUE(Part("Home", "attack_btn")) << "back in the city";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
+TEST_F(Sample, TheCitysSiegeStormsTheFortInATroopBattleAndComesBackToTheCity) {
+    static constexpr const char* kTaken = "The fort is taken";
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    Tap(Part("Home", "city_group_btn"));
+    Step(2);
+    Tap(Part("Home", "siege_btn"));
+    ASSERT_TRUE(RunUntil([] { return CTeamBattleMgr::StageID() == 7; }));
+    EXPECT_FALSE(Part("Home", "attack_btn")) << "the city's page steps aside for the field";
+    EXPECT_EQ(UiUtil::GetLabel(Part("Home", "siege_lb")), "Storming the fort...");
+    const Ref<Node> field = Node::FindInScene("troop_field");
+    ASSERT_TRUE(field && field->ActiveSelf());
+    EXPECT_FALSE(field->Find("fort")->ActiveSelf()) << "the besieged fort stands in its place";
+
+    // The two troops march out, their panels float beside them, and the base camera has them in view.
+    const Ref<engine::Camera> camera = Node::FindInScene("BaseCamera")->GetComponent<engine::Camera>();
+    size_t figures = 0;
+    bool panels = false;
+    bool in_view = true;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& [id, team] : CTeamMgr::GetAllTeam()) {
+            figures = std::max(figures, team->GetAllCreature().size());
+            // A panel is shown, and placed beside its team rather than left where it was made.
+            const Ref<Node>& panel = team->GetAttackUI();
+            panels |= panel && panel->ActiveInHierarchy() && glm::length(panel->LocalPosition()) > 1;
+            const Vector3 seen = camera->WorldToScreenPoint(team->GetPos());
+            in_view &= seen.z > 0 && seen.x > 0 && seen.x < 540 && seen.y > 0 && seen.y < 960;
+        }
+        return UiUtil::GetLabel(Part("Home", "siege_lb")) == kTaken;
+    }));
+    EXPECT_EQ(figures, 17u) << "a hero and sixteen troops a side";
+    EXPECT_TRUE(panels);
+    EXPECT_TRUE(in_view);
+    EXPECT_TRUE(m_log.Contains("CampClear: Monster"));
+
+    ASSERT_TRUE(RunUntil([] { return Part("Home", "attack_btn") != nullptr; })) << "back in the city";
+    EXPECT_FALSE(field->ActiveSelf());
+    EXPECT_TRUE(CTeamMgr::GetAllTeam().empty());
+    EXPECT_FLOAT_EQ(camera->m_near, 0.3f) << "the camera is given back";
+
+    // The arena's fight after the battle, and another battle after that fight.
+    RunInGame("local Fight = require 'screens.fight' Fight.attack(Fight.home, true)");
+    ASSERT_TRUE(RunUntil([] { return CMapMgr::GetMainScene() && BattleControlModule::Get()->IsShow(); }));
+    RunFor(3);
+    BattleControlModule::Get()->m_ui->OnLeaveBtnClicked();
+    ASSERT_TRUE(AwaitWindow("Leave"));
+    Tap(Part("Leave", "leave_btn"));
+    ASSERT_TRUE(RunUntil([] { return Part("Home", "siege_btn") != nullptr && !CMapMgr::GetMainScene(); }));
+    Tap(Part("Home", "siege_btn"));
+    ASSERT_TRUE(RunUntil([] { return CTeamBattleMgr::StageID() == 7; })) << "a second battle";
+    ASSERT_TRUE(RunUntil(
+        [] { return UiUtil::GetLabel(Part("Home", "siege_lb")) == kTaken && Part("Home", "attack_btn") != nullptr; }));
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }

@@ -1,5 +1,8 @@
+#include <array>
 #include <queue>
+#include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "map/city/spatial_astar.h"
@@ -109,6 +112,69 @@ TEST(GridAStar, EdgesOfTheSearch) {
 
     grid[2][2] = nullptr;
     EXPECT_THROW(Search{grid}, Error);
+}
+
+TEST(GridAStar, QueueFollowsChangedKeysAndTellsItemsWhereTheyStand) {
+    struct Item : GridAStar::IIndexedObject {
+        int32_t key = 0;
+    };
+    struct ByKey {
+        int32_t operator()(const Item* a, const Item* b) const { return a->key < b->key ? -1 : (a->key > b->key); }
+    };
+    engine::Random::Seed(3);
+    std::vector<Item> items(200);
+    GridAStar::PriorityQueue<Item*, ByKey> queue;
+    for (Item& item : items) {
+        item.key = engine::Random::Range(0, 1000);
+        queue.Push(&item);
+    }
+    for (int32_t i = 0; i < 300; ++i) {
+        Item& item = items[static_cast<size_t>(engine::Random::Range(0, 200))];
+        item.key = engine::Random::Range(0, 1000);
+        queue.Update(&item);
+    }
+    for (int32_t at = 0; at < queue.Count(); ++at)
+        ASSERT_EQ(queue.InnerList[static_cast<size_t>(at)]->Index, at);
+    int32_t last = -1;
+    while (queue.Count() > 0) {
+        Item* item = queue.Pop();
+        EXPECT_GE(item->key, last);
+        EXPECT_EQ(item->Index, -1);
+        last = item->key;
+    }
+    EXPECT_FALSE(queue.Peek());
+    EXPECT_THROW(queue.Pop(), Error);
+}
+
+TEST(GridAStar, ChoosesAmongEqualRoutesByTheHeapsOrder) {
+    // Many routes are equally cheap here; the one taken follows from the order of the steps and of equal keys.
+    const std::array<std::string, 6> rows{"......", "..#...", "..#.#.", "......", ".##...", "......"};
+    const Search::Grid grid =
+        MakeGrid(6, [&](int32_t x, int32_t y) { return rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#'; });
+    Search search(grid);
+    const auto cells = [&](const std::vector<std::shared_ptr<Cell>>& path) {
+        std::string text;
+        for (const auto& cell : path)
+            for (size_t x = 0; x < grid.size(); ++x)
+                for (size_t y = 0; y < grid[x].size(); ++y)
+                    if (grid[x][y] == cell)
+                        text += fmt::format("{}{} ", x, y);
+        return text;
+    };
+    const struct {
+        Vector2 start, end;
+        bool ignore_diagonal;
+        std::string route;
+    } cases[] = {
+        {{0, 0}, {5, 5}, false, "00 11 12 23 34 44 55 "}, {{0, 0}, {5, 5}, true, "00 10 20 30 31 32 33 43 44 45 55 "},
+        {{5, 0}, {0, 5}, false, "50 41 32 23 13 04 05 "}, {{0, 3}, {5, 1}, true, "03 13 23 33 32 31 41 51 "},
+        {{1, 5}, {4, 0}, false, "15 25 34 33 32 31 40 "},
+    };
+    for (const auto& c : cases) {
+        const auto path = search.Search(c.start, c.end, nullptr, c.ignore_diagonal);
+        ASSERT_TRUE(path);
+        EXPECT_EQ(cells(*path), c.route) << c.start.x << "," << c.start.y << " to " << c.end.x << "," << c.end.y;
+    }
 }
 
 }  // namespace

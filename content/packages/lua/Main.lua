@@ -6,6 +6,7 @@ local Fight = require "screens.fight"
 local Home = require "screens.home"
 local Notices = require "core.notices"
 local Server = require "core.server"
+local Troops = require "screens.troops"
 local Window = require "core.window"
 local World = require "screens.world"
 
@@ -18,6 +19,7 @@ function MainInit()
     Home.open(function(home)
         Notices.listen("net:action_net_status_update", function(text) home:show_connection(text == Server.CONNECTED) end)
         Fight.listen(home)
+        Troops.listen(home)
 
         -- The loading window stays up until the login is reported, so the first screen appears filled.
         Server.request("ranking", {}, function(ranking)
@@ -26,6 +28,8 @@ function MainInit()
             QZUtil.UpdateIsFinishedLogin()
             -- The setting sample.auto_fight plays the arena's fight by itself, from the home city to its result.
             if SampleSettings.Flag("auto_fight") then Fight.attack_soon(home) end
+            -- And sample.auto_siege storms the fort beside the city with the player's troop.
+            if SampleSettings.Flag("auto_siege") then Troops.storm_soon(home) end
         end)
     end)
 end
@@ -36,6 +40,7 @@ function OnApplicationPause(paused) end
 function UnInitGame()
     World.close()
     Battle.close()
+    Troops.close()
     Window.close_all()
 end
 

@@ -13,6 +13,7 @@
 #include "fight/config/tables/show_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/spawn_tables.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
 #include "fight/view/entities/sound_mgr.h"
@@ -27,12 +28,6 @@ using namespace KavoGame;
 
 constexpr int32_t kFloorLayer = 14;
 constexpr int32_t kNotPlaced = 130000;
-
-template <class T>
-T* Table(eAllCSV key) {
-    CsvMgr* registry = CsvMgr::Instance();
-    return registry ? registry->GetCsv<T>(key) : nullptr;
-}
 
 /// The host's, low without a host.
 EnumDeviceLevel HostDeviceLevel() {
@@ -56,10 +51,18 @@ std::optional<float> SizeOf(int32_t id, std::string_view missing) {
     return static_cast<float>((*info)->m_size);
 }
 
+/// The effect's resource and sound, those that it has.
+void AddEffectRes(const EffectCsvData& effect, std::vector<int32_t>& list) {
+    if (effect.resId != 0)
+        list.push_back(effect.resId);
+    if (effect.soundId != 0)
+        list.push_back(effect.soundId);
+}
+
 /// The effects of a skill's show steps, and the sounds of those effects.
 void AddShowEffects(int32_t skillId, int32_t skin, std::vector<int32_t>& list) {
-    const CsvSkillShowStepCfg* steps = Table<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg);
-    const CsvEffectCfg* effects = Table<CsvEffectCfg>(eAC_CsvEffectCfg);
+    const CsvSkillShowStepCfg* steps = CsvMgr::Find<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg);
+    const CsvEffectCfg* effects = CsvMgr::Find<CsvEffectCfg>(eAC_CsvEffectCfg);
     if (!steps)
         return;
     std::vector<int32_t> effect_ids;
@@ -70,16 +73,13 @@ void AddShowEffects(int32_t skillId, int32_t skin, std::vector<int32_t>& list) {
             Debuger::LogWarning("技能表配了特效id，但是特效表没有：" + std::to_string(effect_id));
             continue;
         }
-        if (effect->resId != 0)
-            list.push_back(effect->resId);
-        if (effect->soundId != 0)
-            list.push_back(effect->soundId);
+        AddEffectRes(*effect, list);
     }
 }
 
 std::vector<int32_t> SkillsOf(int32_t heroId) {
     std::vector<int32_t> skills;
-    const CsvPlayerInitSkillCfg* table = Table<CsvPlayerInitSkillCfg>(eAC_CsvPlayerInitSkillCfg);
+    const CsvPlayerInitSkillCfg* table = CsvMgr::Find<CsvPlayerInitSkillCfg>(eAC_CsvPlayerInitSkillCfg);
     if (const CsvPlayerInitSkillCfg::SkillMap* map = table ? table->GetPlayerSkill(heroId) : nullptr)
         for (const auto& [id, skill] : *map)
             skills.push_back(skill->nSkillId);
@@ -107,7 +107,7 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
     m_sceneLoaded = std::move(callback);
     m_roleCsvId = std::move(roleCsvId);
     m_npcCsvId = std::move(npcCsvId);
-    const CsvSceneCfg* scenes = Table<CsvSceneCfg>(eAC_CsvSceneCfg);
+    const CsvSceneCfg* scenes = CsvMgr::Find<CsvSceneCfg>(eAC_CsvSceneCfg);
     m_sceneInfo = scenes ? scenes->GetSceneInfo(sceneID) : nullptr;
     if (!m_sceneInfo) {
         Debuger::LogError("加载场景", "场景表没有场景{0}", {static_cast<int64_t>(sceneID)});
@@ -143,7 +143,7 @@ void SceneMgr::LoadRescoue(uint32_t sceneID, std::function<void()> callback) {
     m_sceneLoaded = std::move(callback);
     m_roleCsvId.clear();
     m_npcCsvId.clear();
-    const CsvSceneCfg* scenes = Table<CsvSceneCfg>(eAC_CsvSceneCfg);
+    const CsvSceneCfg* scenes = CsvMgr::Find<CsvSceneCfg>(eAC_CsvSceneCfg);
     m_sceneInfo = scenes ? scenes->GetSceneInfo(sceneID) : nullptr;
     if (!m_sceneInfo) {
         Debuger::LogError("加载场景", "场景表没有场景{0}", {static_cast<int64_t>(sceneID)});
@@ -283,11 +283,11 @@ void SceneMgr::CalcLoadSize() {
         if (id != 0)
             monsters.push_back(id);
     std::vector<int32_t> models;
-    const CsvPlayerCfg* heroes = Table<CsvPlayerCfg>(eAC_CsvPlayerCfg);
+    const CsvPlayerCfg* heroes = CsvMgr::Find<CsvPlayerCfg>(eAC_CsvPlayerCfg);
     for (const int32_t hero : m_roleCsvId)
         if (const HeroCsvData* row = heroes ? heroes->GetData(hero) : nullptr)
             models.push_back(row->SkinID);
-    const CsvMonsterCfg* monster_table = Table<CsvMonsterCfg>(eAC_CsvMonsterCfg);
+    const CsvMonsterCfg* monster_table = CsvMgr::Find<CsvMonsterCfg>(eAC_CsvMonsterCfg);
     if (!m_npcCsvId.empty())
         for (const int32_t id : monsters) {
             const MonsterCSV* monster = monster_table ? monster_table->GetMonsterCSV(id) : nullptr;
@@ -382,31 +382,27 @@ const Bytes* SceneMgr::GetHeightData() const {
 }
 
 void SceneMgr::GetEffectRes(int32_t effectId, std::vector<int32_t>& list) {
-    const CsvEffectCfg* effects = Table<CsvEffectCfg>(eAC_CsvEffectCfg);
+    const CsvEffectCfg* effects = CsvMgr::Find<CsvEffectCfg>(eAC_CsvEffectCfg);
     const EffectCsvData* effect = effects ? effects->GetData(effectId) : nullptr;
-    if (!effect)
-        return;
-    if (effect->resId != 0)
-        list.push_back(effect->resId);
-    if (effect->soundId != 0)
-        list.push_back(effect->soundId);
+    if (effect)
+        AddEffectRes(*effect, list);
 }
 
 void SceneMgr::GetSkillResList(int32_t skillId, std::vector<int32_t>& list) {
-    if (const CsvSkillShowStepCfg* steps = Table<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg)) {
+    if (const CsvSkillShowStepCfg* steps = CsvMgr::Find<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg)) {
         std::vector<int32_t> effect_ids;
         steps->GetEffectResBySkillId(effect_ids, skillId, 0);
         for (const int32_t effect : effect_ids)
             GetEffectRes(effect, list);
     }
-    const CsvSkillCfg* skills = Table<CsvSkillCfg>(eAC_CsvSkillCfg);
+    const CsvSkillCfg* skills = CsvMgr::Find<CsvSkillCfg>(eAC_CsvSkillCfg);
     const SkillCsvInfo* skill = skills ? skills->GetSkillInfo(skillId) : nullptr;
     if (!skill)
         return;
     if (skill->ChargeShowId > 0)
         GetEffectRes(skill->ChargeShowId, list);
-    const CsvSkillDataCfg* data_table = Table<CsvSkillDataCfg>(eAC_CsvSkillDataCfg);
-    const CsvStdImpactCfg* impacts = Table<CsvStdImpactCfg>(eAC_CsvStdImpactCfg);
+    const CsvSkillDataCfg* data_table = CsvMgr::Find<CsvSkillDataCfg>(eAC_CsvSkillDataCfg);
+    const CsvStdImpactCfg* impacts = CsvMgr::Find<CsvStdImpactCfg>(eAC_CsvStdImpactCfg);
     for (const int32_t data_id : skill->data) {
         const SkillDataCsvInfo* data = data_id > 0 && data_table ? data_table->GetSkillData(data_id) : nullptr;
         if (!data)
@@ -424,8 +420,7 @@ void SceneMgr::GetSkillResList(int32_t skillId, std::vector<int32_t>& list) {
 }
 
 void SceneMgr::GetMonsterResList(int32_t monsterId, std::vector<int32_t>& list) {
-    const CsvMonsterCfg* monsters = Table<CsvMonsterCfg>(eAC_CsvMonsterCfg);
-    const MonsterCSV* monster = monsters ? monsters->GetMonsterCSV(monsterId) : nullptr;
+    const MonsterCSV* monster = CreatureTables::Monster(monsterId);
     if (!monster)
         return;
     list.push_back(monster->nNpcModelID);
@@ -438,15 +433,15 @@ void SceneMgr::GetMonsterResList(int32_t monsterId, std::vector<int32_t>& list) 
 std::vector<std::string> SceneMgr::GetDownloadAssetListBySceneId(int32_t sceneId,
                                                                  const std::vector<int32_t>& player_hero_id_list) {
     std::vector<int32_t> ids;
-    const CsvPlayerCfg* heroes = Table<CsvPlayerCfg>(eAC_CsvPlayerCfg);
+    const CsvPlayerCfg* heroes = CsvMgr::Find<CsvPlayerCfg>(eAC_CsvPlayerCfg);
     for (const int32_t hero : player_hero_id_list) {
         if (const HeroCsvData* row = heroes ? heroes->GetData(hero) : nullptr; row && row->SkinID >= 1)
             ids.push_back(row->SkinID);
         for (const int32_t skill : SkillsOf(hero))
             GetSkillResList(skill, ids);
     }
-    const CsvMapCfg* maps = Table<CsvMapCfg>(eAC_CsvMapCfg);
-    const CsvSceneCfg* scenes = Table<CsvSceneCfg>(eAC_CsvSceneCfg);
+    const CsvMapCfg* maps = CsvMgr::Find<CsvMapCfg>(eAC_CsvMapCfg);
+    const CsvSceneCfg* scenes = CsvMgr::Find<CsvSceneCfg>(eAC_CsvSceneCfg);
     const MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(sceneId) : nullptr;
     const CsvSceneInfo* scene = map && scenes ? scenes->GetSceneInfo(static_cast<uint32_t>(map->m_CId)) : nullptr;
     if (scene) {
@@ -455,7 +450,7 @@ std::vector<std::string> SceneMgr::GetDownloadAssetListBySceneId(int32_t sceneId
         for (const int32_t id : scene->m_reLoadMonsterId)
             if (handled.insert(id).second)
                 GetMonsterResList(id, ids);
-        const CsvMapMonCfg* placed = Table<CsvMapMonCfg>(eAC_CsvMapMonCfg);
+        const CsvMapMonCfg* placed = CsvMgr::Find<CsvMapMonCfg>(eAC_CsvMapMonCfg);
         if (const CsvMapMonCfg::Monsters* list = placed ? placed->GetMonListFromSceneID(sceneId) : nullptr)
             for (const auto& monster : *list)
                 if (monster->nMonsterID != kNotPlaced && handled.insert(monster->nMonsterID).second)

@@ -46,8 +46,7 @@ CCreature::CCreature(EThingType classId, int64_t uid) : CObject(classId, uid) {
 CCreature::~CCreature() = default;
 
 int32_t CCreature::CurrentFrame() const {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
+    return GameServerManager::CurrentFrameIndex();
 }
 
 int32_t CCreature::GetPropNum(int32_t propType) const {

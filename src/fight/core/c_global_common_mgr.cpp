@@ -35,13 +35,13 @@ std::string TwoDigits(int64_t value) {
 }
 
 const KavoGame::SystemParamCsv* SystemParams() {
-    return CreatureTables::Find<KavoGame::SystemParamCsv>(KavoGame::eAC_systemparam);
+    return KavoGame::CsvMgr::Find<KavoGame::SystemParamCsv>(KavoGame::eAC_systemparam);
 }
 
 }  // namespace
 
 const KavoGame::SkillCsvInfo* GetCSVSkill(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
     if (!table) {
         KavoGame::Debuger::LogError("CGlobalCommonMgr", "buff == null");
         return nullptr;
@@ -50,7 +50,7 @@ const KavoGame::SkillCsvInfo* GetCSVSkill(int32_t id) {
 }
 
 const KavoGame::SkillDataCsvInfo* GetCSVSkillData(int32_t dataId) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
     if (!table) {
         KavoGame::Debuger::LogError("CGlobalCommonMgr", "csv == null");
         return nullptr;

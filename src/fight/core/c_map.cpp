@@ -45,20 +45,18 @@ constexpr int32_t kDirectEndMap = 3;
 // Start states above this join a battle already under way, whose control has begun elsewhere.
 constexpr uint16_t kBattleUnderWayState = 5;
 
-using CreatureTables::Find;
-
 const KavoGame::MapListCsvInfo* MapRow(int32_t mapId) {
-    const auto* table = Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     return table ? table->GetMapInfoCSV(mapId) : nullptr;
 }
 
 const KavoGame::CsvSceneInfo* SceneRow(int32_t sceneId) {
-    const auto* table = Find<KavoGame::CsvSceneCfg>(KavoGame::eAC_CsvSceneCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSceneCfg>(KavoGame::eAC_CsvSceneCfg);
     return table ? table->GetSceneInfo(static_cast<uint32_t>(sceneId)) : nullptr;
 }
 
 const KavoGame::CsvMapMonCfg::Monsters* PlacedMonsters(int32_t mapId) {
-    const auto* table = Find<KavoGame::CsvMapMonCfg>(KavoGame::eAC_CsvMapMonCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapMonCfg>(KavoGame::eAC_CsvMapMonCfg);
     return table ? table->GetMonListFromSceneID(mapId) : nullptr;
 }
 
@@ -75,6 +73,11 @@ CMap::~CMap() = default;
 Vector3 CMap::LogicToWorld(Vector2d pos) {
     return {static_cast<float>(pos.x.Raw()) * (1.0f / 65536.0f) * 0.5f, 0.0f,
             static_cast<float>(pos.y.Raw()) * (1.0f / 65536.0f) * 0.5f};
+}
+
+Vector3 CMapMgr::WorldPos(Vector2d pos) {
+    const std::shared_ptr<CMap> current = Get();
+    return current ? current->ToWorldPos(pos) : CMap::LogicToWorld(pos);
 }
 
 bool CMap::CreateScene() {
@@ -162,7 +165,7 @@ void CMap::MapLoaded() {
 }
 
 void CMap::InitMapArea() {
-    const auto* table = Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
     const auto* rows = table ? table->m_Data.Find(m_sceneId) : nullptr;
     if (!rows)
         return;
@@ -185,8 +188,7 @@ std::shared_ptr<CMonster> CMap::CreateMonster(int32_t monsterId, Vector2d pos, i
     monster->SetPos(pos);
     monster->SetDefaultPos(pos);
     monster->SetBornAnimId(bornAnimId);
-    const GameServerManager* server = GameServerManager::Instance();
-    monster->SetLastRandTime(server->m_context ? server->m_context->currentFrameIndex : 0);
+    monster->SetLastRandTime(GameServerManager::CurrentFrameIndex());
     monster->SetBarrierSize(FixedMath::Create(len), FixedMath::Create(width));
     monster->SetFacing(Vector2d(KavoGame::CustomMath::GetSin(dir), KavoGame::CustomMath::GetCos(dir)));
     monster->SetViewLoadEvent(std::move(onViewLoaded));
@@ -207,8 +209,7 @@ std::shared_ptr<CMonster> CMap::CreateAreaMonster(int32_t monsterId, Vector2d po
     const std::shared_ptr<CMap> current = CMapMgr::Get();
     if (!current || !current->findRandomPos(pos, depth, true))
         return nullptr;
-    const auto* table = Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
-    const KavoGame::MonsterCSV* row = table ? table->GetMonsterCSV(monsterId, 0) : nullptr;
+    const KavoGame::MonsterCSV* row = CreatureTables::Monster(monsterId);
     return CreateMonster(monsterId, pos, dir, row ? row->Length : 0.0f, row ? row->Width : 0.0f, 0, nullptr, info);
 }
 

@@ -184,6 +184,8 @@ public:
     static std::shared_ptr<CMap> Get() { return s_mainScene ? s_mainScene : s_slgmainScene; }
     static const std::shared_ptr<CMap>& GetMainScene() { return s_mainScene; }
     static const std::shared_ptr<CMap>& GetSlgScene() { return s_slgmainScene; }
+    /// Where a logic position stands in the world of the current scene; the plain conversion when there is none.
+    static Vector3 WorldPos(KavoGame::Vector2d pos);
     static void EnterFrame(int32_t frameIndex);
     /// Ends the main scene; the troop battle's stays.
     static void Destroy();

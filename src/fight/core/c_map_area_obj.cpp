@@ -15,7 +15,7 @@ using KavoGame::FixedMath::Create;
 CMapAreaObj::CMapAreaObj(int32_t dataTypeId, int64_t uid)
     : CObject(EThingType::THINGCLASS_MAPAREA, uid), m_DataTypeID(dataTypeId) {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const auto* table = CreatureTables::Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapAreaCfg>(KavoGame::eAC_CsvMapAreaCfg);
     if (const KavoGame::MapAreaCsvData* row = map && table ? table->GetCSVData(map->GetSceneId(), dataTypeId) : nullptr)
         m_AreaData = *row;
     if (!m_AreaData)

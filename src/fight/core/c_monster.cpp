@@ -23,7 +23,6 @@
 
 namespace kavo {
 
-using CreatureTables::Find;
 using KavoGame::Fixed;
 using KavoGame::StatEvent;
 using KavoGame::Vector2d;
@@ -43,7 +42,7 @@ constexpr float kSlowMotionDelaySeconds = 0.7f;
 constexpr float kSlowMotionReturnSeconds = 0.5f;
 
 const KavoGame::BossInfoCsvData* BossRow(int32_t monsterId) {
-    const auto* table = Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
     return table ? table->GetData(monsterId) : nullptr;
 }
 
@@ -58,12 +57,11 @@ bool NoneOfShotLeft(int32_t shotId) {
 }  // namespace
 
 CMonster::CMonster(int32_t typeId, int64_t uid) : CCreature(EThingType::THINGCLASS_MONSTER, uid), m_MonsterID(typeId) {
-    if (const auto* table = Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg))
-        if (const KavoGame::MonsterCSV* row = table->GetMonsterCSV(typeId))
-            m_monsterCsv = *row;
+    if (const KavoGame::MonsterCSV* row = CreatureTables::Monster(typeId))
+        m_monsterCsv = *row;
     if (!m_monsterCsv)
         return;
-    if (const auto* ai = Find<KavoGame::CsvMonsterAICfg>(KavoGame::eAC_CsvMonsterAICfg))
+    if (const auto* ai = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterAICfg>(KavoGame::eAC_CsvMonsterAICfg))
         if (const KavoGame::MonsterAICSV* row = ai->GetAICSV(m_monsterCsv->lai))
             m_MonsterAICSV = *row;
     m_PatrolId = m_monsterCsv->PatrolId;
@@ -103,7 +101,7 @@ void CMonster::SetPublicPropList() {
 
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (map && map->GetTypeId() > kFieldBattleTypes) {
-        const auto* levels = Find<KavoGame::CsvPassLevelCfg>(KavoGame::eAC_CsvPassLevelCfg);
+        const auto* levels = KavoGame::CsvMgr::Find<KavoGame::CsvPassLevelCfg>(KavoGame::eAC_CsvPassLevelCfg);
         const KavoGame::PassLevelData* level = levels ? levels->GetData(map->GetTypeId() - kFieldBattleTypes) : nullptr;
         if (!level) {
             KavoGame::Debuger::LogError("CMonster", "野外战斗不存在副本{0}", {map->GetTypeId()});
@@ -344,12 +342,12 @@ void CMonster::ApplyAttrs(int32_t propType, int32_t nNewValue, int32_t nOldValue
 
 void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const auto* points = Find<KavoGame::CsvPointsCfg>(KavoGame::eAC_CsvPointsCfg);
+    const auto* points = KavoGame::CsvMgr::Find<KavoGame::CsvPointsCfg>(KavoGame::eAC_CsvPointsCfg);
     const KavoGame::PointsCsvData* point =
         map && points ? points->GetCSVData(map->GetSceneId(), patrolId, index) : nullptr;
     if (!point || !point->Events)
         return;
-    const auto* events = Find<KavoGame::CsvGameEventCfg>(KavoGame::eAC_CsvGameEventCfg);
+    const auto* events = KavoGame::CsvMgr::Find<KavoGame::CsvGameEventCfg>(KavoGame::eAC_CsvGameEventCfg);
     for (const int32_t eventId : *point->Events) {
         if (eventId <= 0 || !events)
             continue;

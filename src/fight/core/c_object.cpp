@@ -135,8 +135,7 @@ void CObject::SetPos(Vector2d pos) {
     m_curPos = pos;
     if (!m_mtBase)
         return;
-    const std::shared_ptr<CMap> scene = CMapMgr::Get();
-    m_newPos = scene ? scene->ToWorldPos(pos) : CMap::LogicToWorld(pos);
+    m_newPos = CMapMgr::WorldPos(pos);
     CalcY();
     m_mtBase->SetPos(m_newPos, m_index);
     UpdateZone();

@@ -25,7 +25,6 @@
 
 namespace kavo {
 
-using CreatureTables::Find;
 using KavoGame::Vector2d;
 
 namespace {
@@ -37,13 +36,8 @@ constexpr int32_t kReviveReason = 200;
 /// Where a hero's head bar stands.
 constexpr float kHeadHeight = 2;
 
-const KavoGame::HeroCsvData* HeroRow(int32_t heroId) {
-    const auto* table = Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
-    return table ? table->GetData(heroId) : nullptr;
-}
-
 const KavoGame::CsvPlayerInitSkillCfg* InitSkills() {
-    return Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    return KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
 }
 
 /// The hero's start-skill rows in table order; empty without any.
@@ -86,7 +80,7 @@ bool CPlayer::EnterFrame(int32_t frameIndex) {
 }
 
 bool CPlayer::CreateRenderInterface() {
-    const KavoGame::HeroCsvData* hero = HeroRow(GetHeroID());
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(GetHeroID());
     if (!hero) {
         KavoGame::Debuger::LogError("CPlayer", "找不到对应的皮肤数据:{0}", {GetHeroID()});
         return false;
@@ -97,8 +91,7 @@ bool CPlayer::CreateRenderInterface() {
     for (const KavoGame::PlayerInitSkillCsvInfo* row : StartSkills(GetHeroID()))
         if (!row->IsAttrSkill)
             skillAddSkill(row->nSkillId, 1);
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const Vector3 at = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
+    const Vector3 at = CMapMgr::WorldPos(m_curPos);
     MtCreatureInfo info;
     info.objId = m_uId;
     info.skinId = info.resId = hero->SkinID;
@@ -232,11 +225,11 @@ void CPlayer::SetSkillLv(std::vector<int32_t> skillLv) {
 }
 
 void CPlayer::SetPublicPropList(int32_t /*level*/) {
-    const auto* levels = Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
-    if (!Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) || !levels)
+    const auto* levels = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
+    if (!KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) || !levels)
         return;
     const int32_t heroId = GetHeroID();
-    if (const KavoGame::HeroCsvData* hero = HeroRow(heroId)) {
+    if (const KavoGame::HeroCsvData* hero = CreatureTables::Hero(heroId)) {
         SetPropNum(CREATURE_PROPID_SUDDENLY_RATE, hero->CriticalRate);
         SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, hero->Speed);
         SetPropNum(CREATURE_PROPID_ENERGYMAX, hero->EnergyMax);
@@ -257,7 +250,7 @@ void CPlayer::SetPublicPropList(int32_t /*level*/) {
         SetPropNum(CREATURE_PROPID_BULLETMAX, row->nBulletMax);
         SetPropNum(CREATURE_PROPID_BULLETNUM, row->nBulletMax);
     }
-    const auto* extras = Find<KavoGame::CsvPlayerExtraCfg>(KavoGame::eAC_CsvPlayerExtraCfg);
+    const auto* extras = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerExtraCfg>(KavoGame::eAC_CsvPlayerExtraCfg);
     if (const KavoGame::PlayerExtraCsvData* extra = extras ? extras->GetData(heroId, m_StarNum) : nullptr) {
         const int32_t hp = GetPropNum(CREATURE_PROPID_HPMAXCUR) + extra->HPAdditional;
         SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
@@ -272,7 +265,7 @@ void CPlayer::SetPublicPropList(int32_t /*level*/) {
 }
 
 void CPlayer::HandleLevelChange(int32_t nNewLevel, int32_t /*nOldLevel*/) {
-    const auto* levels = Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
+    const auto* levels = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerLevelPropCfg>(KavoGame::eAC_CsvPlayerLevelPropCfg);
     if (!levels || !levels->GetHeroLevelPropConfor(GetHeroID(), nNewLevel))
         return;
     AddPropNum(CREATURE_PROPID_HEROCOMBAT_SKILLVALUE, 1);

@@ -10,8 +10,7 @@ namespace {
 constexpr int32_t kStopReason = 100;
 
 int32_t TauntOf(const CPlayer& player) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
-    const KavoGame::HeroCsvData* hero = table ? table->GetData(player.GetHeroID()) : nullptr;
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(player.GetHeroID());
     return hero ? hero->TauntRatio : 0;
 }
 

@@ -2,30 +2,42 @@
 
 #include "fight/ai/skills/c_impact.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/hero_tables.h"
+#include "fight/config/tables/monster_tables.h"
 #include "fight/config/tables/skill_tables.h"
 
 namespace kavo::CreatureTables {
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId) {
-    const auto* table = Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
     return table ? table->GetSkillInfo(skillId) : nullptr;
 }
 
 const KavoGame::SkillDataCsvInfo* SkillData(int32_t dataId) {
-    const auto* table = Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
     return table ? table->GetSkillData(dataId) : nullptr;
 }
 
 const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId) {
-    const auto* table = Find<KavoGame::CsvAttrSkillCfg>(KavoGame::eAC_CsvAttrSkillCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvAttrSkillCfg>(KavoGame::eAC_CsvAttrSkillCfg);
     return table ? table->GetSkillInfo(skillId) : nullptr;
 }
 
+const KavoGame::HeroCsvData* Hero(int32_t heroId) {
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
+    return table ? table->GetData(heroId) : nullptr;
+}
+
+const KavoGame::MonsterCSV* Monster(int32_t monsterId) {
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    return table ? table->GetMonsterCSV(monsterId) : nullptr;
+}
+
 const KavoGame::CsvSkillCfg* SkillTable() {
-    return Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+    return KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
 }
 
 const KavoGame::CsvStdImpactCfg* ImpactTable() {
-    return Find<KavoGame::CsvStdImpactCfg>(KavoGame::eAC_CsvStdImpactCfg);
+    return KavoGame::CsvMgr::Find<KavoGame::CsvStdImpactCfg>(KavoGame::eAC_CsvStdImpactCfg);
 }
 
 const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId) {
@@ -34,7 +46,7 @@ const KavoGame::CImpactBuffCsvInfo* Impact(int32_t impactId) {
 }
 
 float Factor(int32_t key) {
-    const auto* table = Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvFactorCfg>(KavoGame::eAC_CsvFactorCfg);
     return table ? table->GetData(key) : 0.0f;
 }
 

@@ -10,6 +10,8 @@ struct SkillCsvInfo;
 struct SkillDataCsvInfo;
 struct AttrSkillCsvInfo;
 struct CImpactBuffCsvInfo;
+struct HeroCsvData;
+struct MonsterCSV;
 class CsvSkillCfg;
 class CsvStdImpactCfg;
 class CImpact;
@@ -18,16 +20,11 @@ class CImpact;
 /// The rows that a creature reads, each null when the table or the row is missing.
 namespace kavo::CreatureTables {
 
-/// The registered table of the key; null before the tables are loaded.
-template <class Table>
-const Table* Find(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
-    return registry ? registry->GetCsv<Table>(key) : nullptr;
-}
-
 const KavoGame::SkillCsvInfo* Skill(int32_t skillId);
 const KavoGame::SkillDataCsvInfo* SkillData(int32_t dataId);
 const KavoGame::AttrSkillCsvInfo* AttrSkill(int32_t skillId);
+const KavoGame::HeroCsvData* Hero(int32_t heroId);
+const KavoGame::MonsterCSV* Monster(int32_t monsterId);
 const KavoGame::CsvSkillCfg* SkillTable();
 const KavoGame::CsvStdImpactCfg* ImpactTable();
 /// The first impact row of the id.

@@ -13,6 +13,7 @@
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_messages.h"
@@ -35,12 +36,6 @@ constexpr int32_t kSubLevelFrom = 10001;
 constexpr int32_t kTutorialMapId = 3;
 constexpr float kCsvTarget = 0.4f;
 constexpr int32_t kLoadingLabelId = 1043;
-
-KavoGame::HeroCsvData* HeroRow(int32_t id) {
-    const KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
-    const auto* table = registry ? registry->GetCsv<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) : nullptr;
-    return table ? table->GetData(id) : nullptr;
-}
 
 int32_t DefaultStage() {
     const Ref<Client> host = Client::Inst();
@@ -232,8 +227,10 @@ void ClientInit::StartGame(const Value& param) {
     param_out.gameParam = SinglePlayerParam(stage, static_cast<uint8_t>(sub_level));
     const int32_t map_id = param_out.gameParam.mapId;
 
+    // The start writes the companions' follow offsets into the table's own rows.
+    auto* heroTable = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
     for (const StartHeroPara& hero : heroes) {
-        KavoGame::HeroCsvData* row = HeroRow(hero.HeroId);
+        KavoGame::HeroCsvData* row = heroTable ? heroTable->GetData(hero.HeroId) : nullptr;
         if (!row) {
             KavoGame::Debuger::LogInfo("ClientInit", "传入的英雄id不存在:" + std::to_string(hero.HeroId));
             continue;
@@ -299,7 +296,7 @@ std::string ClientInit::LoadingString() {
 }
 
 int32_t ClientInit::GetValidOcc(int32_t occ) {
-    if (HeroRow(occ))
+    if (CreatureTables::Hero(occ))
         return occ;
     KavoGame::Debuger::LogInfo("GetValidOcc", "occ不存在: {0}", {occ});
     return kFallbackOcc;

@@ -45,7 +45,7 @@ Vector2d CompanionOffset(const KavoGame::HeroCsvData* hero, int32_t degrees) {
 }
 
 void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapListCsvInfo& map, int64_t mainPlayerId) {
-    const auto* heroes = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
+    const auto* heroes = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
     const int32_t count = std::min(param.playerCount, static_cast<int32_t>(param.players.size()));
     const Vector2d facing(KavoGame::CustomMath::GetSin(map.m_createDir), KavoGame::CustomMath::GetCos(map.m_createDir));
     const Vector2d origin(ToFixed(map.m_createPos.x), ToFixed(map.m_createPos.y));
@@ -92,7 +92,7 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     SetRandSeed(game.randSeed);
     m_bPve = game.id < 1;
 
-    const auto* maps = CreatureTables::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(game.mapId) : nullptr;
     if (!map) {
         // Missing data ends the start, not the loading that asked for it: no frame manager, not running.
@@ -198,6 +198,11 @@ void GameServerManager::FixedUpdate() {
     SingletonRegistry::FixedUpdate();
     if (const std::shared_ptr<KavoGame::FSPManager> frames = m_mgrFSP)
         frames->FixedUpdate();
+}
+
+int32_t GameServerManager::CurrentFrameIndex() {
+    const GameServerManager* server = Instance();
+    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
 }
 
 void GameServerManager::SetGameInitState(uint16_t state) {

@@ -86,6 +86,8 @@ public:
     const std::shared_ptr<GameServerContext>& Context() const { return m_context; }
     /// The stage of the fight's start parameters; 0 between fights.
     int32_t MapId() const { return m_context ? m_context->param.mapId : 0; }
+    /// The logic frame being run; 0 before the registry or a session exists.
+    static int32_t CurrentFrameIndex();
     /// Null between fights.
     KavoGame::FSPManager* GetFSPManager() const { return m_mgrFSP.get(); }
 

@@ -15,8 +15,7 @@ namespace kavo {
 namespace {
 
 const KavoGame::EffectCsvData* EffectRow(int32_t id) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvEffectCfg>(KavoGame::eAC_CsvEffectCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvEffectCfg>(KavoGame::eAC_CsvEffectCfg);
     return table ? table->GetData(id) : nullptr;
 }
 
@@ -123,21 +122,6 @@ int32_t CEffectMgr::Create(int32_t effectId, Vector3 pos, Vector3 rota, float li
     EntityBaseInfoPtr info = Placed(*row, pos, rota);
     info->m_vScale = Vector3(mVol);
     const auto effect = std::make_shared<CEffect>(effectId, info, liveTime, std::move(loaded));
-    if (!effect->m_ent)
-        return 0;
-    effect->m_ent->SetLayer(VorelLayer::eEL_Effect);
-    effect->m_ent->SetPos(pos);
-    effect->m_ent->SetDirection(rota);
-    return Register(effect);
-}
-
-int32_t CEffectMgr::Create(int32_t effectId, Vector3 pos, Vector3 rota, EntityNotify loaded) {
-    if (effectId == 0)
-        return 0;
-    const KavoGame::EffectCsvData* row = EffectRow(effectId);
-    if (!row || row->resId == 0)
-        return 0;
-    const auto effect = std::make_shared<CEffect>(effectId, Placed(*row, pos, rota), 0.0f, std::move(loaded));
     if (!effect->m_ent)
         return 0;
     effect->m_ent->SetLayer(VorelLayer::eEL_Effect);

@@ -61,7 +61,10 @@ class CEffectMgr final : public ServerSingleton<CEffectMgr> {
 public:
     /// Lives `liveTime` seconds when above 0, else as long as the table says; scaled by `mVol` on every axis.
     int32_t Create(int32_t effectId, Vector3 pos, Vector3 rota, float liveTime, float mVol, EntityNotify loaded);
-    int32_t Create(int32_t effectId, Vector3 pos, Vector3 rota, EntityNotify loaded = nullptr);
+    /// As long as the table says, at its own scale.
+    int32_t Create(int32_t effectId, Vector3 pos, Vector3 rota, EntityNotify loaded = nullptr) {
+        return Create(effectId, pos, rota, 0.0f, 1.0f, std::move(loaded));
+    }
     /// On the bone `bingPoint` of a battle entity, else at the entity's position and rotation.
     int32_t Create(int32_t effectId, const NewEntityPtr& newEnt, const std::string& bingPoint, EntityNotify loaded,
                    float scale);

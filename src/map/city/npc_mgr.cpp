@@ -248,11 +248,11 @@ std::optional<int32_t> NpcMgr::FindWalkablePoint() {
 std::optional<NpcPath> NpcMgr::FindPath_Fast(int32_t startX, int32_t startY, int32_t maxFindCount) {
     if (!m_path_finders)
         return std::nullopt;
-    auto& cells = m_path_finders->SearchSpace;
+    const auto& cells = m_path_finders->SearchSpace();
     const int32_t width = m_path_finders->Width;
     const int32_t height = m_path_finders->Height;
     for (auto& column : cells)
-        for (NpcCell& cell : column)
+        for (const NpcCell& cell : column)
             cell->Reset();
     openList1.clear();
     openList2.clear();

@@ -82,7 +82,10 @@ end
 -- result shows, and the city opens again once the fight is left.
 function Fight.listen(home)
     Fight.home = home
-    Notices.listen("user:action_close_maincity", function() show_home(false) end)
+    Notices.listen("user:action_close_maincity", function()
+        show_home(false)
+        print("fight: under way")
+    end)
     Notices.listen("user:action_rpg_succeed", function()
         print("fight: won")
         Result.open(true)

@@ -1,11 +1,12 @@
 -- The main page: a head, a foot with five tabs, and in the body a long list, a small form, the world map, the home
--- city or an island battle.
+-- city, from which the arena's fight and the fort's troop battle start, or an island battle.
 
 local About = require "screens.about"
 local Battle = require "screens.battle"
 local City = require "screens.city"
 local Fight = require "screens.fight"
 local Server = require "core.server"
+local Troops = require "screens.troops"
 local Window = require "core.window"
 local World = require "screens.world"
 
@@ -90,6 +91,10 @@ function Home:action_battle_group_btn() self:show_scene("battle") end
 
 function Home:action_attack_btn()
     Fight.attack(self, false)
+end
+
+function Home:action_siege_btn()
+    Troops.storm(self)
 end
 
 function Home:action_about_btn()

@@ -85,6 +85,10 @@ SystemMessageKey CAiCreature::ObjUseSkill(int32_t skillId, const CCreature* targ
     return CAiState::ObjUseSkill(this, skillId, targetPos, targetDir, target);
 }
 
+bool CAiCreature::IsLiving(const std::shared_ptr<CCreature>& creature) {
+    return creature && !creature->IsDie();
+}
+
 std::shared_ptr<CCreature> CAiCreature::GetCurEnemy() const {
     if (!mCreature || mCreature->IsDie())
         return nullptr;

@@ -124,6 +124,7 @@ public:
 protected:
     /// The enemy is kept by kind and uid, so that one that has gone is found no more.
     void SetCurEnemy(const CCreature& enemy);
+    static bool IsLiving(const std::shared_ptr<CCreature>& creature);
 
     std::shared_ptr<CAiState> mState;
     CCreature* mCreature = nullptr;

@@ -49,15 +49,6 @@ constexpr int32_t kAlwaysScannedMonster = 150003;
 constexpr float kNonBossSearch = 40.0f;
 const Vector3 kNullMove(-1000, 0, -1000);
 
-bool IsLiving(const std::shared_ptr<CCreature>& creature) {
-    return creature && !creature->IsDie();
-}
-
-int32_t CurrentFrame() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
-}
-
 template <class Module>
 std::shared_ptr<Module> ModuleAt(LogicModuleIndex index) {
     const LayoutMgr* layout = LayoutMgr::Instance();
@@ -107,7 +98,7 @@ void CAiMasterPlayer::Init() {
     if (key != kTutorialScene && !ParseAICfg(key))
         return;
 
-    const auto* table = CreatureTables::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
     if (const auto* skills = table ? table->GetPlayerSkill(owner->GetHeroID()) : nullptr) {
         const int32_t first = owner->GetSkillIdByIndex(0);
         for (const auto& row : skills->Values()) {
@@ -154,7 +145,8 @@ bool CAiMasterPlayer::ParseAICfg(int32_t stageId) {
     StartMoveTargetPos.Clear();
     QueueOperationConfig.Clear();
     ParallelQueueOperationConfig.Clear();
-    const auto* table = CreatureTables::Find<KavoGame::CsvPlayerAIOperationCfg>(KavoGame::eAC_CsvPlayerAIOperationCfg);
+    const auto* table =
+        KavoGame::CsvMgr::Find<KavoGame::CsvPlayerAIOperationCfg>(KavoGame::eAC_CsvPlayerAIOperationCfg);
     const auto* players = table ? table->m_Data.Find(stageId) : nullptr;
     const KavoGame::CsvPlayerAIOperationCfg::Operations* rows = players ? players->Find(kStageHero) : nullptr;
     if (!rows)
@@ -324,7 +316,7 @@ bool CAiMasterPlayer::ToApproach(int32_t frameID) {
             speed = Fixed::FromRaw(Truncate<int64_t>(static_cast<float>(own) * kFirstWalkSpeedUp));
         }
         owner->MoveTo(mForceMoveToPos, speed, mSprint ? kSprintFrom : kMoveFrom);
-        mLastApproachPlanTime = CurrentFrame();
+        mLastApproachPlanTime = GameServerManager::CurrentFrameIndex();
         owner->SetState(DState::State_Approach, true);
     }
     ChangeState(AiState_Approach);

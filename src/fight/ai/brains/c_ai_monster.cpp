@@ -47,10 +47,6 @@ Fixed Units(int32_t units) {
     return FixedMath::Create(units);
 }
 
-bool IsLiving(const std::shared_ptr<CCreature>& creature) {
-    return creature && !creature->IsDie();
-}
-
 bool IsRunning(const CCreature& creature) {
     return creature.GetCreatureLogic() == CmdFspEnum::eFspMove;
 }
@@ -92,7 +88,7 @@ void CAiMonster::Init() {
 
 void CAiMonster::InitFixedSkillSequence() {
     const CMonster* owner = Owner();
-    const auto* table = CreatureTables::Find<KavoGame::CsvBossSkillSequence>(KavoGame::eAC_CsvBossSkillSequence);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvBossSkillSequence>(KavoGame::eAC_CsvBossSkillSequence);
     const std::vector<int32_t>* sequence =
         owner && table ? table->GetSkillSequence(owner->GetMonsterID(), KavoGame::CsvBossSkillSequence::Default)
                        : nullptr;
@@ -457,7 +453,7 @@ void CAiMonster::AiLogicPatrol(int32_t /*frameId*/) {
     if (!owner || owner->IsDie() || owner->IsMoving() || owner->IsLimitMove() || mPatrolEnd)
         return;
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const auto* points = CreatureTables::Find<KavoGame::CsvPointsCfg>(KavoGame::eAC_CsvPointsCfg);
+    const auto* points = KavoGame::CsvMgr::Find<KavoGame::CsvPointsCfg>(KavoGame::eAC_CsvPointsCfg);
     const int32_t sceneId = map ? map->GetSceneId() : 0;
     const auto point = [&](int32_t index) {
         return points ? points->GetCSVData(sceneId, owner->GetPatrolId(), index) : nullptr;

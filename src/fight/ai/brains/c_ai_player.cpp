@@ -45,20 +45,6 @@ bool IsCloseFollowScene(int32_t scene) {
     return scene == 5 || scene == 7;
 }
 
-bool IsLiving(const std::shared_ptr<CCreature>& creature) {
-    return creature && !creature->IsDie();
-}
-
-const KavoGame::HeroCsvData* HeroRow(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
-    return table ? table->GetData(id) : nullptr;
-}
-
-int32_t CurrentFrame() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
-}
-
 float Length(Vector3 v) {
     return logic::Sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
@@ -109,7 +95,7 @@ void CAiPlayer::InitFollowPosAndSkillIdList() {
     if (!owner)
         return;
     const int32_t scene = SceneId();
-    if (const KavoGame::HeroCsvData* hero = HeroRow(owner->GetHeroID())) {
+    if (const KavoGame::HeroCsvData* hero = CreatureTables::Hero(owner->GetHeroID())) {
         mFollowPos = hero->FollowPos1;
         mFollowDis = Length(mFollowPos);
         maxToFollowDis = hero->ToFollowDis;
@@ -118,7 +104,7 @@ void CAiPlayer::InitFollowPosAndSkillIdList() {
     if (IsCloseFollowScene(scene))
         maxToFollowDis = kCloseFollowDis;
 
-    const auto* table = CreatureTables::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
     const KavoGame::CsvPlayerInitSkillCfg::SkillMap* skills =
         table ? table->GetPlayerSkill(owner->GetHeroID()) : nullptr;
     if (!skills)
@@ -147,7 +133,7 @@ void CAiPlayer::ChangeFollowPos(Vector2d /*dir*/) {
     const int32_t slot = owner->GetPropNum(CREATURE_PROPID_INDEX);
     if (slot != 1 && slot != 2)
         return;
-    const KavoGame::HeroCsvData* row = HeroRow(slot == 1 ? kFirstSlotRow : kSecondSlotRow);
+    const KavoGame::HeroCsvData* row = CreatureTables::Hero(slot == 1 ? kFirstSlotRow : kSecondSlotRow);
     if (!row)
         return;
     mFollowPos = row->FollowPos;
@@ -289,7 +275,7 @@ bool CAiPlayer::ToApproachtar() {
     if (owner->IsCanDoAction() && best.Distance(owner->GetPos()) >= FixedMath::Create(kMinMoveUnits))
         owner->MoveTo(best, {}, kMoveFrom);
     mCurApproachPos = enemy->GetPos();
-    mLastApproachPlanTime = CurrentFrame();
+    mLastApproachPlanTime = GameServerManager::CurrentFrameIndex();
     ChangeState(AiState_Approach);
     return true;
 }

@@ -202,13 +202,12 @@ void SendStart(const std::shared_ptr<CViewObject>& view, CCreature& me, int32_t 
     if (!view || !row)
         return;
     const CTarDepParams& dep = me.GetTarDepParams(skillId);
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
     CmdFspSendSkill cmd;
     cmd.m_casterMt = me.GetMtBase();
     cmd.m_dirPos = dep.m_direction.ToVector3(0.0f);
-    Vector3 end = map ? map->ToWorldPos(dep.m_targetPosition) : CMap::LogicToWorld(dep.m_targetPosition);
+    Vector3 end = CMapMgr::WorldPos(dep.m_targetPosition);
     CTarDepParams::CalcFlyY(end, skillId, height);
-    const Vector3 start = map ? map->ToWorldPos(dep.m_startPosition) : CMap::LogicToWorld(dep.m_startPosition);
+    const Vector3 start = CMapMgr::WorldPos(dep.m_startPosition);
     cmd.m_startPos = Vector3(start.x, end.y, start.z);
     cmd.m_endPos = end;
     cmd.skillId = row->ShowId;

@@ -144,10 +144,8 @@ void CImpact006::onFadeOut(CImpact& impact, CCreature& me) {
 
 void CImpact016::onActive(CImpact& impact, CCreature& /*me*/) {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const CsvMgr* registry = CsvMgr::Instance();
-    const auto* monsters = registry ? registry->GetCsv<CsvMonsterCfg>(eAC_CsvMonsterCfg) : nullptr;
     const int32_t monsterId = impact.GetImpactParam(0);
-    const MonsterCSV* row = monsters ? monsters->GetMonsterCSV(monsterId) : nullptr;
+    const MonsterCSV* row = CreatureTables::Monster(monsterId);
     if (!map || !row)
         return;
     // The table gives world units, half the logic's.
@@ -161,8 +159,7 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
     if (!monster)
         return;
     if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster()) {
-        const CsvMgr* registry = CsvMgr::Instance();
-        const auto* sequences = registry ? registry->GetCsv<CsvBossSkillSequence>(eAC_CsvBossSkillSequence) : nullptr;
+        const auto* sequences = CsvMgr::Find<CsvBossSkillSequence>(eAC_CsvBossSkillSequence);
         const std::vector<int32_t>* sequence =
             sequences ? sequences->GetSkillSequence(monster->GetMonsterID(), CsvBossSkillSequence::AfterRage) : nullptr;
         // An empty sequence counts as none.
@@ -397,8 +394,7 @@ void CImpact030::OnIntervalOver(CImpact& impact, CCreature& me) {
         impact.SetOwnParamByIndex(0, count + 1);
     CActionMgr::broadcastUnitStartInstantAction(view, me, skillId,
                                                 count + 1 < kHighFromCast ? kLowCastHeight : kHighCastHeight);
-    const CsvMgr* registry = CsvMgr::Instance();
-    const auto* shows = registry ? registry->GetCsv<CsvSkillShowCfg>(eAC_CsvSkillShowCfg) : nullptr;
+    const auto* shows = CsvMgr::Find<CsvSkillShowCfg>(eAC_CsvSkillShowCfg);
     const SkillShowCsvData* show = shows ? shows->GetData(row->ShowId) : nullptr;
     const bool curve = show && show->showType == eSkillShowType::Curve;
     info.SetSkillObjectBase(CSkillObjectMgr::CreateSkillObject(

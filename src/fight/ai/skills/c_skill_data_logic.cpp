@@ -346,8 +346,7 @@ bool CSkillDataLogic::IsCriticalHit(CCreature& me, CCreature& obj, int32_t /*cri
 }
 
 std::shared_ptr<CViewObject> CSkillDataLogic::GetMtSkillbase(CCreature& /*me*/, int32_t /*skillId*/, int32_t showId) {
-    const CsvMgr* registry = CsvMgr::Instance();
-    const auto* table = registry ? registry->GetCsv<CsvSkillShowCfg>(eAC_CsvSkillShowCfg) : nullptr;
+    const auto* table = CsvMgr::Find<CsvSkillShowCfg>(eAC_CsvSkillShowCfg);
     const SkillShowCsvData* show = table ? table->GetData(showId) : nullptr;
     if (!show) {
         Debuger::LogError("CSkillDataLogic", "找不到表现的技能:{0}", {showId});

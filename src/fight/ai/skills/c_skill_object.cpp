@@ -33,20 +33,6 @@ constexpr int32_t kFromFlyStop = 114;
 constexpr int32_t kRandomDepth = 3;
 constexpr int32_t kCurveStep = 2;
 
-int32_t CurrentFrame() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
-}
-
-KavoGame::CSkillDataLogic* DataLogicOf(CCreature& owner, int32_t skillId) {
-    return CLogicMgr::GetSkillDataLogic(owner.GetSkillInfo(skillId).GetLogicId()).get();
-}
-
-Vector3 WorldOf(Vector2d pos) {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->ToWorldPos(pos) : CMap::LogicToWorld(pos);
-}
-
 }  // namespace
 
 int32_t CSkillObjectBase::Age(int32_t frameIndex) const {
@@ -67,7 +53,7 @@ void CSkillObjectBase::Init(const std::shared_ptr<CViewObject>& mt, int32_t skil
     m_curPos = pos;
     m_dirPos = dir;
     m_moveSpeed = FixedMath::Create(moveSpeed);
-    m_beginFrameIndex = CurrentFrame();
+    m_beginFrameIndex = GameServerManager::CurrentFrameIndex();
     m_stayTime = staytime;
     CreateData(me);
 }
@@ -95,7 +81,7 @@ void CSkillObjectBase::BeHit(Vector2d pos, bool /*isBlock*/) {
         return;
     CmdFspHit hit;
     hit.bPlayer = false;
-    const Vector3 world = WorldOf(pos);
+    const Vector3 world = CMapMgr::WorldPos(pos);
     hit.pos = Vector3(world.x, 0.0f, world.z);
     m_mtBase->DoCmd(hit);
 }
@@ -108,7 +94,7 @@ void CSkillObjectBase::SendStart(bool withPos) {
     start.index = m_index;
     start.team = 0;
     if (withPos)
-        start.pos = WorldOf(m_curPos);
+        start.pos = CMapMgr::WorldPos(m_curPos);
     m_mtBase->DoCmd(start);
 }
 
@@ -184,7 +170,7 @@ bool CSkillObjectFly::IsFlyHit() {
     const auto target = std::static_pointer_cast<CCreature>(scan->target);
     if (!target->IsPlayer() && !target->IsMonster())
         return true;
-    KavoGame::CSkillDataLogic* logic = DataLogicOf(*owner, m_skillId);
+    KavoGame::CSkillDataLogic* logic = owner->GetSkillInfo(m_skillId).GetDataLogic();
     if (!logic)
         return true;
     m_startPos = owner->GetPos();
@@ -236,7 +222,7 @@ bool CSkillObjectFlyDelay::EnterFrame(int32_t frameIndex) {
     const std::shared_ptr<CCreature> owner = GetOwnerPtr();
     if (!owner)
         return true;
-    if (KavoGame::CSkillDataLogic* logic = DataLogicOf(*owner, m_skillId))
+    if (KavoGame::CSkillDataLogic* logic = owner->GetSkillInfo(m_skillId).GetDataLogic())
         logic->ActivateOnceFlyDelay(*this, *owner, m_skillId, m_isCriticalFlag);
     BeHit(m_curPos, false);
     if (m_delayTime <= 0)
@@ -279,7 +265,7 @@ bool CSkillObjectFlyReach::IsFlyHit() {
         return false;
     if (m_curPos.Distance(target->GetPos()) > FixedMath::Create(3))
         return false;
-    if (KavoGame::CSkillDataLogic* logic = DataLogicOf(*owner, m_skillId))
+    if (KavoGame::CSkillDataLogic* logic = owner->GetSkillInfo(m_skillId).GetDataLogic())
         logic->ActivateOnceFly(*this, *owner, *target, m_skillId);
     BeHit(*target);
     return true;
@@ -387,7 +373,7 @@ bool CSkillObjectBarrier::CreateBarrierEnd() {
     if (!map->Scan(ScanMgrEnum::ScanAeSkillBarrier, 0, 0, false, scan) || found.empty() || !owner)
         return false;
     KavoGame::CSkillInfo& info = owner->GetSkillInfo(m_skillId);
-    KavoGame::CSkillDataLogic* dataLogic = DataLogicOf(*owner, m_skillId);
+    KavoGame::CSkillDataLogic* dataLogic = owner->GetSkillInfo(m_skillId).GetDataLogic();
     KavoGame::CSkillLogic* logic = info.GetLogic();
     const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(m_skillId);
     if (!dataLogic || !logic || !row)
@@ -436,10 +422,8 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
                                                                      int32_t skillId, CCreature& me, Vector2d pos,
                                                                      Vector2d dir) {
     const KavoGame::SkillCsvInfo* skill = CreatureTables::Skill(skillId);
-    KavoGame::CsvMgr* registry = KavoGame::CsvMgr::Instance();
-    const auto* shows = registry ? registry->GetCsv<KavoGame::CsvSkillShowCfg>(KavoGame::eAC_CsvSkillShowCfg) : nullptr;
-    auto* stepTable =
-        registry ? registry->GetCsv<KavoGame::CsvSkillShowStepCfg>(KavoGame::eAC_CsvSkillShowStepCfg) : nullptr;
+    const auto* shows = KavoGame::CsvMgr::Find<KavoGame::CsvSkillShowCfg>(KavoGame::eAC_CsvSkillShowCfg);
+    auto* stepTable = KavoGame::CsvMgr::Find<KavoGame::CsvSkillShowStepCfg>(KavoGame::eAC_CsvSkillShowStepCfg);
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (!skill || !shows || !map)
         return nullptr;
@@ -467,7 +451,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
     const auto showCharge = [&](Vector2d at, Vector2d facing) {
         const int32_t hid = CEffectMgr::CreateInstance(true)->Create(
-            skill->ChargeShowId, WorldOf(at), facing.ToVector3(0.0f) * 0.5f,
+            skill->ChargeShowId, CMapMgr::WorldPos(at), facing.ToVector3(0.0f) * 0.5f,
             static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius, nullptr);
         if (hid != 0)
             map->AddEffectLst(hid);
@@ -476,7 +460,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         if (!mt)
             return;
         mt->AddMoveInfo(MtBaseMoveInfo{});
-        mt->SetPos(WorldOf(pos), slot);
+        mt->SetPos(CMapMgr::WorldPos(pos), slot);
     };
 
     const int64_t reserved = ++m_uid;

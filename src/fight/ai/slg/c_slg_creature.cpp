@@ -30,13 +30,8 @@ constexpr float kBodyScale = 0.002f;
 /// A creature waits this many frames at most beyond its cooldown.
 constexpr int32_t kCastJitterFrames = 30;
 
-const KavoGame::MonsterCSV* MonsterRow(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
-    return table ? table->GetMonsterCSV(id) : nullptr;
-}
-
 int32_t CoolTime(int32_t dataId) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillDataCfg>(KavoGame::eAC_CsvSkillDataCfg);
     return table ? table->GetSkillCoolTime(dataId) : -1;
 }
 
@@ -59,17 +54,16 @@ bool CSlgCreature::EnterFrame(int32_t frameIndex) {
 }
 
 bool CSlgCreature::CreateRenderInterface() {
-    const KavoGame::MonsterCSV* row = MonsterRow(mMonsterID);
+    const KavoGame::MonsterCSV* row = CreatureTables::Monster(mMonsterID);
     if (!row)
-        row = MonsterRow(kFallbackMonster);
+        row = CreatureTables::Monster(kFallbackMonster);
     if (!row) {
         KavoGame::Debuger::LogError("CSlgCreature", "monster row {0} is missing, and so is the fallback", {mMonsterID});
         return false;
     }
     const std::shared_ptr<CViewSlgCreature> view = CViewObjectMgr::Create<CViewSlgCreature>();
     SetMtBase(view, 0);
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    const Vector3 start = map ? map->ToWorldPos(m_curPos) : CMap::LogicToWorld(m_curPos);
+    const Vector3 start = CMapMgr::WorldPos(m_curPos);
 
     SetPropNum(CREATURE_PROPID_HPMAXCUR, row->lMaxHp);
     SetPropNum(CREATURE_PROPID_HPCUR, row->lMaxHp);

@@ -140,7 +140,7 @@ std::optional<BattleInput> ReadInput(const Params& param) {
 }
 
 bool HasTimeline(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
     return table && table->GetData(id);
 }
 

@@ -27,8 +27,7 @@ struct Counting {
 }  // namespace
 
 SlgCreatureType CTeam::GetCreatureType(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
-    const KavoGame::MonsterCSV* row = table ? table->GetMonsterCSV(id) : nullptr;
+    const KavoGame::MonsterCSV* row = CreatureTables::Monster(id);
     return row ? static_cast<SlgCreatureType>(WrappingSubtract(row->Type, kFirstTroopMonsterType))
                : SlgCreatureType::Fighter;
 }

@@ -31,12 +31,6 @@ constexpr int32_t kReleaseDelayMs = 5000;
 constexpr int32_t kGuideClosed = 1003;
 constexpr float kMaskSlider = 120;
 
-template <class T>
-T* Table(eAllCSV key) {
-    CsvMgr* registry = CsvMgr::Instance();
-    return registry ? registry->GetCsv<T>(key) : nullptr;
-}
-
 void OnStartGameEvent(const Value& para) {
     if (const std::shared_ptr<StartGamePara> start = para.Unbox<StartGamePara>())
         GuideMgr::CreateInstance(false)->OnStartGame(start->m_sceneId);
@@ -101,7 +95,7 @@ void GuideMgr::OnGuideViewLoad(const ResourcePtr& res) {
         const Ref<Client> host = Client::Inst();
         tools->SetActive(host && host->isTestMode);
     }
-    const CsvGuideCfg* guides = Table<CsvGuideCfg>(eAC_CsvGuideCfg);
+    const CsvGuideCfg* guides = CsvMgr::Find<CsvGuideCfg>(eAC_CsvGuideCfg);
     if (const GuideCsvData* guide = guides ? guides->GetData(_curResId) : nullptr)
         _countDownDestroyId = CFrameTimeMgr::CreateInstance(true)->RegisterEvent(
             guide->DestroyTime, [] { GuideMgr::Instance()->CountDownDestroy(); });
@@ -178,7 +172,7 @@ void GuideMgr::OnClickForceGuide() {
 
 void GuideMgr::OnStartGame(int32_t mapId) {
     curMapId = mapId;
-    const CsvSkillGuideCfg* guides = Table<CsvSkillGuideCfg>(eAC_CsvSkillGuideCfg);
+    const CsvSkillGuideCfg* guides = CsvMgr::Find<CsvSkillGuideCfg>(eAC_CsvSkillGuideCfg);
     curMapSkillGuideData = guides ? guides->GetData(mapId) : nullptr;
     showGuideTimes.Clear();
 }

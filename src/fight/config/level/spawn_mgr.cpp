@@ -11,7 +11,6 @@
 
 namespace kavo {
 
-using CreatureTables::Find;
 using KavoGame::FixedMath::Create;
 
 namespace {
@@ -20,13 +19,8 @@ constexpr int32_t kAreaDepth = 3;
 constexpr float kPlainSize = 2.0f;
 
 const KavoGame::MonsterSpawnerCSV* SpawnerRow(int32_t stageId, int32_t spawnId) {
-    const auto* table = Find<KavoGame::CsvMonsterSpawnerCfg>(KavoGame::eAC_CsvMonsterSpawnerCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterSpawnerCfg>(KavoGame::eAC_CsvMonsterSpawnerCfg);
     return table ? table->GetCSVData(stageId, spawnId) : nullptr;
-}
-
-const KavoGame::MonsterCSV* MonsterRow(int32_t monsterId) {
-    const auto* table = Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
-    return table ? table->GetMonsterCSV(monsterId) : nullptr;
 }
 
 // As the engine compares vectors: nearer than 0.00001.
@@ -46,7 +40,7 @@ bool RemovableOfShot(const CMonster& monster, int32_t shotId) {
 
 std::shared_ptr<GroupBase> SpawnMgr::CreateGroup(const SpawnMonsterGroupInfo& info, GroupBase::Complete complete) {
     const KavoGame::MonsterSpawnerCSV* spawner = SpawnerRow(info.StageId, info.SpawnId);
-    const KavoGame::MonsterCSV* monster = spawner ? MonsterRow(spawner->MonsterId) : nullptr;
+    const KavoGame::MonsterCSV* monster = spawner ? CreatureTables::Monster(spawner->MonsterId) : nullptr;
     if (!monster) {
         KavoGame::Debuger::LogError("SpawnMgr", "生成怪物组错误 spawn id={0} stage id={1}",
                                     {info.SpawnId, info.StageId});

@@ -29,6 +29,12 @@ public:
     T* GetCsv(eAllCSV key) const {
         return dynamic_cast<T*>(GetOrCreateGetCsv(key));
     }
+    /// The registered table of the key; null before the tables are loaded, or when the key has no table of `T`.
+    template <class T>
+    static T* Find(eAllCSV key) {
+        const CsvMgr* registry = Instance();
+        return registry ? registry->GetCsv<T>(key) : nullptr;
+    }
     /// Creates nothing, despite its name.
     CsvExWrapper* GetOrCreateGetCsv(eAllCSV key) const;
 

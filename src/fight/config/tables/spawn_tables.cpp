@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "fight/config/tables/text_tables.h"
 
 namespace kavo::KavoGame {
 namespace {
 
 constexpr float kLogicPerWorld = 2.0f;
-
-std::string JoinVector(const Vector3& v) {
-    return Join({write_cells::Float(v.x), write_cells::Float(v.y), write_cells::Float(v.z)}, ";");
-}
 
 }  // namespace
 
@@ -48,9 +45,10 @@ void CsvMapMonCfg::_Save() {
     using namespace write_cells;
     for (const int32_t map : maps)
         for (const auto& m : *m_map.Find(map))
-            AppendRow(m_csv, {Int(m->nSceneId), Int(m->nGUID), Int(m->nMonsterID), JoinVector(m->pos / kLogicPerWorld),
-                              Float(m->fDir), JoinVector(m->scale), Float(m->len), Float(m->width), Int(m->SpecialId),
-                              Int(m->BornAnimId)});
+            AppendRow(m_csv, {Int(m->nSceneId), Int(m->nGUID), Int(m->nMonsterID),
+                              StringCfgUtility::ReverseParseVector3(m->pos / kLogicPerWorld), Float(m->fDir),
+                              StringCfgUtility::ReverseParseVector3(m->scale), Float(m->len), Float(m->width),
+                              Int(m->SpecialId), Int(m->BornAnimId)});
 }
 
 void CsvMonsterSpawnerCfg::Clear() {
@@ -95,9 +93,10 @@ void CsvMonsterSpawnerCfg::_Save() {
         return;
     using namespace write_cells;
     for (const auto& s : *spawners)
-        AppendRow(m_csv, {Int(s->StageId), Int(s->Id), Int(s->MonsterId), Int(s->SpawnType), JoinVector(s->RefreshPos),
-                          Float(s->Dir), Int(s->MonsterNumber), Int(s->SpawnDelay), Int(s->SpawnInterval),
-                          Flag(s->IsSingle), Int(s->SpawnArea), Flag(s->IsPauseAi)});
+        AppendRow(m_csv, {Int(s->StageId), Int(s->Id), Int(s->MonsterId), Int(s->SpawnType),
+                          StringCfgUtility::ReverseParseVector3(s->RefreshPos), Float(s->Dir), Int(s->MonsterNumber),
+                          Int(s->SpawnDelay), Int(s->SpawnInterval), Flag(s->IsSingle), Int(s->SpawnArea),
+                          Flag(s->IsPauseAi)});
 }
 
 const MonsterSpawnerCSV* CsvMonsterSpawnerCfg::GetCSVData(int32_t stageId, int32_t id) const {

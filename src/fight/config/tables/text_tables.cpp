@@ -35,8 +35,7 @@ std::string CsvTextCfg::GetData(std::string_view stringId) const {
 }
 
 std::string CsvTextCfg::GetGameText(std::string_view stringId) {
-    const CsvMgr* registry = CsvMgr::Instance();
-    const CsvTextCfg* table = registry ? registry->GetCsv<CsvTextCfg>(eAC_CsvTextCfg) : nullptr;
+    const CsvTextCfg* table = CsvMgr::Find<CsvTextCfg>(eAC_CsvTextCfg);
     return table ? table->GetData(stringId) : std::string();
 }
 

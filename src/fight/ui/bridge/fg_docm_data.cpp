@@ -83,8 +83,7 @@ std::optional<std::string> GetLabel(int32_t docIndex, int32_t fieldIndex, int32_
 }
 
 std::optional<std::string> GetLabelByCfg(int32_t index) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvTextInfoCfg>(KavoGame::eAC_CsvTextInfoCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTextInfoCfg>(KavoGame::eAC_CsvTextInfoCfg);
     const KavoGame::TextCsvData* row = table ? table->GetData(index) : nullptr;
     if (!row)
         return std::nullopt;

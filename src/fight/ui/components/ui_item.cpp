@@ -22,24 +22,19 @@ namespace {
 
 constexpr int32_t kMaxStars = 7;
 
-void Show(const Ref<Node>& node, bool show) {
-    if (node)
-        OverrideFunction::SetActiveNew(node, show);
-}
-
 /// Shows the child and gives its text component of type T, when both are there.
 template <class T>
 Ref<T> ShownText(const Ref<Node>& item, std::string_view title) {
     const Ref<Node> child = UIItem::GetChild(item, title);
     if (!child)
         return nullptr;
-    Show(child, true);
+    OverrideFunction::SetActiveNew(child, true);
     return child->GetComponent<T>();
 }
 
 /// The id only decides visibility.
 void ShowById(const Ref<Node>& node, int32_t iconId) {
-    Show(node, iconId != 0);
+    OverrideFunction::SetActiveNew(node, iconId != 0);
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ Ref<Node> UIItem::SetText(const Ref<Node>& item, std::string val) {
     const Ref<canvas::Text> text = item ? item->GetComponent<canvas::Text>() : nullptr;
     if (!text)
         return nullptr;
-    Show(item, true);
+    OverrideFunction::SetActiveNew(item, true);
     text->SetText(std::move(val));
     return item;
 }
@@ -259,7 +254,7 @@ void UIItem::SetItemIsGray(bool bTrue, const Ref<Node>& obj) {
     if (!obj)
         return;
     obj->GetOrAddComponent<UIGray>();
-    Show(obj, bTrue);
+    OverrideFunction::SetActiveNew(obj, bTrue);
 }
 
 void UIItem::SetItemIsGray(const Ref<Node>& item, std::string_view name, bool isGray) {
@@ -276,7 +271,7 @@ void UIItem::SetOrder(const Ref<Node>& item, int32_t order) {
 }
 
 void UIItem::SetActiveNew(const Ref<Node>& parent, std::string_view name, bool active) {
-    Show(GetChild(parent, name), active);
+    OverrideFunction::SetActiveNew(GetChild(parent, name), active);
 }
 
 void UIItem::SetStarNum(const Ref<Node>& parent, int32_t num) {
@@ -284,16 +279,16 @@ void UIItem::SetStarNum(const Ref<Node>& parent, int32_t num) {
     if (!stars)
         return;
     for (int32_t i = 0; i < kMaxStars; ++i)
-        Show(stars->Find(std::to_string(i)), i < num);
+        OverrideFunction::SetActiveNew(stars->Find(std::to_string(i)), i < num);
 }
 
 void UIItem::SetItemMask(const Ref<Node>& parent, const std::optional<std::string>& txt) {
     const Ref<Node> mask = GetChild(parent, "fg_mask");
     if (!txt) {
-        Show(mask, false);
+        OverrideFunction::SetActiveNew(mask, false);
         return;
     }
-    Show(mask, true);
+    OverrideFunction::SetActiveNew(mask, true);
     SetText(mask, "txt", *txt);
 }
 
@@ -303,15 +298,15 @@ void UIItem::SetChoice(const Ref<Node>& item, bool isChoice) {
 }
 
 void UIItem::SetItemChoice(const Ref<Node>& parent) {
-    Show(m_choice, false);
+    OverrideFunction::SetActiveNew(m_choice, false);
     m_choice = GetChild(parent, "choice");
-    Show(m_choice, true);
+    OverrideFunction::SetActiveNew(m_choice, true);
 }
 
 void UIItem::SetItemChoice(const Ref<Node>& parent, bool bShow) {
-    Show(m_choice, bShow);
+    OverrideFunction::SetActiveNew(m_choice, bShow);
     m_choice = GetChild(parent, "choice");
-    Show(m_choice, bShow);
+    OverrideFunction::SetActiveNew(m_choice, bShow);
 }
 
 void UIItem::SetSiblingIndex(const Ref<Node>& parent, std::string_view name, int32_t index) {
@@ -345,7 +340,7 @@ Ref<Node> UIItem::GetOrInstantChild(const Ref<Node>& parent, std::string_view ch
     copy->SetParent(parent, Keep::World);
     copy->SetLocalRotation(Quaternion(1, 0, 0, 0));
     copy->SetLocalScale(Vector3(1));
-    Show(copy, true);
+    OverrideFunction::SetActiveNew(copy, true);
     return copy;
 }
 
@@ -353,7 +348,7 @@ void UIItem::ClearList(const Ref<Node>& parent) {
     if (!parent)
         return;
     for (const Ref<Node>& child : parent->Children())
-        Show(child, false);
+        OverrideFunction::SetActiveNew(child, false);
 }
 
 void UIItem::DestoryList(const Ref<Node>& parent) {

@@ -31,12 +31,6 @@ namespace {
 
 constexpr int32_t kMapMasterIconOnly = 3;
 
-template <class Table>
-const Table* Csv(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    return tables ? tables->GetCsv<Table>(key) : nullptr;
-}
-
 bool FreeAim() {
     return Client::Inst() && Client::Inst()->m_FreeMode;
 }
@@ -237,9 +231,10 @@ void BattleControlModule::OnSkillEvent(int32_t index, eJoyStickEvent jsEvent, Ve
     if (!master)
         return;
     if (jsEvent == eJoyStickEvent::Down) {
-        const auto* skills = Csv<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+        const auto* skills =
+            KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
         const auto* row = skills ? skills->GetPlayerInitSkillByIndex(master->GetHeroID(), index) : nullptr;
-        const auto* table = Csv<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+        const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
         // A slot without a skill is no press, and its release uses nothing.
         info = row && table ? table->GetSkillInfo(row->nSkillId) : nullptr;
         if (!info)
@@ -319,8 +314,7 @@ void BattleControlModule::UpdateMasterBattle(bool ai) {
         return;
     }
     master->UpdateFaceToTarget();
-    const auto& context = GameServerManager::Instance()->Context();
-    const int32_t frame = context ? context->currentFrameIndex : 0;
+    const int32_t frame = GameServerManager::CurrentFrameIndex();
     if (lastShootFrameIndex == frame)
         return;
     lastShootFrameIndex = frame;
@@ -352,7 +346,7 @@ namespace {
 
 /// The panel shows the skill of slot 5 in cell 4.
 int32_t CellOfSkill(int32_t occ, int32_t skillId) {
-    const auto* skills = Csv<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    const auto* skills = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
     const int32_t slot = skills ? skills->GetPlayeSkillIndexBySkillId(occ, skillId) : -1;
     return slot == 5 ? 4 : slot;
 }

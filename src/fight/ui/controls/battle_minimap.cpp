@@ -56,14 +56,13 @@ void UIPanelBattleControl::MapInitData() {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (!map)
         return;
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* maps = tables ? tables->GetCsv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg) : nullptr;
+    const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* row = maps ? maps->GetMapInfoCSV(map->GetSceneId()) : nullptr;
     if (!row)
         return;
     MiniMapOriginalPoint = Vector2(row->Mini_MinPosX, row->Mini_MinPosY);
     MiniMapWorldSize = Vector2(row->Mini_SizeX, row->Mini_SizeY);
-    const auto* textures = tables->GetCsv<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
+    const auto* textures = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
     const KavoGame::TextureCsvData* texture = textures ? textures->GetData(row->Mini_ResId) : nullptr;
     if (texture && MiniMapImage)
         TextureMgr::CreateInstance(true)->LoadSprite(MiniMapImage, texture->AtlasName, texture->SpriteName, nullptr);

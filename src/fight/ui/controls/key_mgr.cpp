@@ -105,8 +105,7 @@ void KeyMgr::GetDir() {
     const Vector3 p = view && !view->m_listMoveInfo.empty() ? view->GetPos(0) : master->GetPos().ToVector3(0) * 0.5f;
     Vector3 d = target - p;
     const int32_t skill = master->GetSkillIdByIndex(m_curIndex);
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* skills = tables ? tables->GetCsv<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg) : nullptr;
+    const auto* skills = KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
     const KavoGame::SkillCsvInfo* row = skills ? skills->GetSkillInfo(skill) : nullptr;
     const float reach = row ? static_cast<float>(row->MaxRange) * 0.5f : 0.0f;
     if (glm::length(d) > reach && glm::length(d) > 0) {

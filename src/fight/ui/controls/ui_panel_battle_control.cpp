@@ -11,6 +11,7 @@
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fg_docm_data.h"
@@ -45,17 +46,6 @@ Ref<T> Comp(const Ref<Node>& root, std::string_view path) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-void Show(const Ref<Node>& node, bool show) {
-    if (node)
-        SetActiveNew(node, show);
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool show) {
-    if (component)
-        SetActiveNew(component->GetNode(), show);
-}
-
 int32_t RunningMapId() {
     const auto& context = GameServerManager::Instance() ? GameServerManager::Instance()->Context() : nullptr;
     return context ? context->param.mapId : 0;
@@ -66,8 +56,7 @@ bool LogicRunning() {
 }
 
 const KavoGame::TextureCsvData* TextureRow(int32_t id) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
     return table ? table->GetData(id) : nullptr;
 }
 
@@ -131,12 +120,12 @@ void UIPanelBattleControl::Init() {
     _LockBtn = autoFight ? autoFight->Find("LockBtn") : nullptr;
     _AutoFightText = Comp<canvas::Text>(autoFight, "AutoFightText");
 
-    Show(m_ModeBtn, false);
+    SetActiveNew(m_ModeBtn, false);
     ShowFireModeViews();
     const Ref<UIPanelBattleControl> self = Ref<UIPanelBattleControl>(this);
     if (m_BtnAuto)
         m_BtnAuto->m_on_click = {self, &UIPanelBattleControl::OnClickBtnAuto};
-    Show(mBtnSubShootBtn, false);
+    SetActiveNew(mBtnSubShootBtn, false);
     if (m_ModeBtn)
         m_ModeBtn->m_on_click = {self, &UIPanelBattleControl::OnClickBtnMode};
     // Each set-up of the panel turns the fire mode over once.
@@ -155,7 +144,7 @@ void UIPanelBattleControl::Init() {
     }
     if (const Ref<canvas::Button> leave = Comp<canvas::Button>(_leaveBtnGO, ""))
         leave->m_on_click = {self, &UIPanelBattleControl::OnLeaveBtnClicked};
-    Show(autoFight, true);
+    SetActiveNew(autoFight, true);
     for (const Ref<Node>& button : {_AutoBtn, _ManualBtn, _LockBtn})
         if (const Ref<canvas::Button> click = Comp<canvas::Button>(button, ""))
             click->m_on_click = {self, &UIPanelBattleControl::OnClickAutoFightBtn};
@@ -171,9 +160,9 @@ void UIPanelBattleControl::OnDestroy() {
 
 void UIPanelBattleControl::ShowFireModeViews() {
     const bool freeAim = Client::Inst() && Client::Inst()->m_FreeMode;
-    Show(m_CrossHair, freeAim);
-    Show(m_JoyStickShoot, freeAim);
-    Show(m_BtnShoot, !freeAim);
+    SetActiveNew(m_CrossHair, freeAim);
+    SetActiveNew(m_JoyStickShoot, freeAim);
+    SetActiveNew(m_BtnShoot, !freeAim);
 }
 
 void UIPanelBattleControl::OnClickBtnMode() {
@@ -191,11 +180,11 @@ void UIPanelBattleControl::ShowOperationUI(bool show) {
     if (const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster(); master && !master->IsDie())
         if (const std::shared_ptr<CAiMasterPlayer>& brain = master->GetAiMaster())
             brain->IsAiMode = isAutoPlay;
-    Show(m_JoyStickMove, show);
-    Show(m_JoyStickShoot, show);
-    Show(m_BtnShoot, show);
-    Show(mBtnSubRoot, show);
-    Show(m_DragListener, show);
+    SetActiveNew(m_JoyStickMove, show);
+    SetActiveNew(m_JoyStickShoot, show);
+    SetActiveNew(m_BtnShoot, show);
+    SetActiveNew(mBtnSubRoot, show);
+    SetActiveNew(m_DragListener, show);
 }
 
 void UIPanelBattleControl::SetMoveJoyStickEvent(JoyStickHandler handler) {
@@ -224,7 +213,7 @@ void UIPanelBattleControl::SetShootCollectBtnEvent(const DragHandler& handler) {
 }
 
 void UIPanelBattleControl::SetBtnShootStatus(bool isPress) {
-    Show(BtnShoot_Select, isPress);
+    SetActiveNew(BtnShoot_Select, isPress);
 }
 
 bool UIPanelBattleControl::IsShowLeaveBtn() const {
@@ -235,7 +224,7 @@ bool UIPanelBattleControl::IsShowLeaveBtn() const {
 }
 
 void UIPanelBattleControl::ShowLeaveBtn(bool toShow) {
-    Show(_leaveBtnGO, toShow && IsShowLeaveBtn());
+    SetActiveNew(_leaveBtnGO, toShow && IsShowLeaveBtn());
 }
 
 void UIPanelBattleControl::OnLeaveBtnClicked() {
@@ -288,10 +277,10 @@ void UIPanelBattleControl::RefreshAutoFightBtn() {
         else if (status == Status::Disable)
             _AutoFightText->SetText(Label(kTextAutoOff));
     }
-    Show(_AutoFightText, status != Status::Hide);
-    Show(_ManualBtn, status == Status::Disable);
-    Show(_AutoBtn, status == Status::Enable);
-    Show(_LockBtn, status == Status::Locked);
+    SetActiveNew(_AutoFightText, status != Status::Hide);
+    SetActiveNew(_ManualBtn, status == Status::Disable);
+    SetActiveNew(_AutoBtn, status == Status::Enable);
+    SetActiveNew(_LockBtn, status == Status::Locked);
 }
 
 void UIPanelBattleControl::SetSkillIcon(int32_t index, int64_t playerId, int32_t heroType) {
@@ -311,7 +300,7 @@ void UIPanelBattleControl::SetSkillIcon(int32_t index, int64_t playerId, int32_t
     if (data.Skill_Slider)
         data.Skill_Slider->SetValue(0);
     m_IconDic.Set(playerId, m_IconList[static_cast<size_t>(index)]);
-    Show(data.trans, true);
+    SetActiveNew(data.trans, true);
 }
 
 UIPanelBattleControl::IconPtr UIPanelBattleControl::GetIconData(const Ref<Node>& trans, int32_t index, int64_t playerId,
@@ -342,9 +331,7 @@ UIPanelBattleControl::IconPtr UIPanelBattleControl::GetIconData(const Ref<Node>&
 }
 
 void UIPanelBattleControl::LoadIconSprite(const Ref<canvas::Image>& image, int32_t heroType) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* heroes = tables ? tables->GetCsv<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg) : nullptr;
-    const KavoGame::HeroCsvData* hero = heroes ? heroes->GetData(heroType) : nullptr;
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(heroType);
     const KavoGame::TextureCsvData* texture = hero ? TextureRow(hero->IconRes) : nullptr;
     if (image && texture)
         TextureMgr::CreateInstance(true)->LoadSprite(image, texture->AtlasName, texture->SpriteName, nullptr);
@@ -396,7 +383,7 @@ void UIPanelBattleControl::RefreshIcon(IconData& data) {
     const bool ready = hp > 0 && energy >= 1;
     if (data.UseSkillBtn)
         data.UseSkillBtn->m_interactable = ready;
-    Show(data.EnergyMax, ready);
+    SetActiveNew(data.EnergyMax, ready);
     if (data.Icon)
         data.Icon->GetNode()->SetLocalScale(Vector3(ready ? kReadyIconScale : 1.0f));
     if (hp <= 0) {
@@ -404,11 +391,11 @@ void UIPanelBattleControl::RefreshIcon(IconData& data) {
             data.Skill_Slider->SetValue(0);
         if (data.Icon)
             data.Icon->SetMaterial(GrayMat);
-        Show(data.DeadIcon, true);
+        SetActiveNew(data.DeadIcon, true);
     } else {
         if (data.Icon)
             data.Icon->SetMaterial(nullptr);
-        Show(data.DeadIcon, false);
+        SetActiveNew(data.DeadIcon, false);
     }
     CheckCanShowWeakGuide();
 }
@@ -440,7 +427,7 @@ void UIPanelBattleControl::ShowWeakGuideOn(const IconData* data) {
     isShowWeakGuide = data != nullptr;
     if (data && WeakGuideGo && data->trans)
         WeakGuideGo->SetPosition(data->trans->Position());
-    Show(WeakGuideGo, isShowWeakGuide);
+    SetActiveNew(WeakGuideGo, isShowWeakGuide);
 }
 
 void UIPanelBattleControl::CheckCanShowWeakGuide() {
@@ -461,13 +448,13 @@ void UIPanelBattleControl::OnShowForceGuide() {
 }
 
 void UIPanelBattleControl::SwitchSkillRoot(bool on) {
-    Show(m_SkillRoot, on);
+    SetActiveNew(m_SkillRoot, on);
     if (!on)
         ShowWeakGuideOn(nullptr);
 }
 
 void UIPanelBattleControl::SetActiveMoveArea(bool bShow) {
-    Show(m_JoyStickMove, bShow);
+    SetActiveNew(m_JoyStickMove, bShow);
 }
 
 void UIPanelBattleControl::InitData() {
@@ -476,8 +463,7 @@ void UIPanelBattleControl::InitData() {
     ShowWeakGuideOn(nullptr);
     ShowLeaveBtn(true);
     if (GameServerManager::Instance() && GameServerManager::Instance()->Context()) {
-        const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-        const auto* maps = tables ? tables->GetCsv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg) : nullptr;
+        const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
         const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(RunningMapId()) : nullptr;
         needShowWeakGuide = map && map->ShowWeakGuide;
     }
@@ -487,7 +473,7 @@ void UIPanelBattleControl::UnInitData() {
     isInitMiniMap = false;
     m_IconDic.Clear();
     for (const IconPtr& data : m_IconList)
-        Show(data->trans, false);
+        SetActiveNew(data->trans, false);
 }
 
 void UIPanelBattleControl::SetBulletNum(int32_t curBulletNum, int32_t /*maxBulletNum*/) {
@@ -498,7 +484,7 @@ void UIPanelBattleControl::SetBulletNum(int32_t curBulletNum, int32_t /*maxBulle
 }
 
 void UIPanelBattleControl::ShowCrossHair(bool /*toshow*/) {
-    Show(m_CrossHair, Client::Inst() && Client::Inst()->m_FreeMode);
+    SetActiveNew(m_CrossHair, Client::Inst() && Client::Inst()->m_FreeMode);
 }
 
 Vector3 UIPanelBattleControl::GetCrossHairScreenPos() const {
@@ -518,7 +504,7 @@ void UIPanelBattleControl::SetCrossHairPos(const CCreature* vObject) {
 void UIPanelBattleControl::SetShootCollectBtnActive(bool active) {
     if (!mBtnSubShootBtn || KavoGame::OverrideFunction::ActiveSelfNew(mBtnSubShootBtn->GetNode()) == active)
         return;
-    Show(mBtnSubShootBtn, active);
+    SetActiveNew(mBtnSubShootBtn, active);
     if (active || !BattleControlModule::isPressShootAndCollet)
         return;
     if (const LayoutMgr* layout = LayoutMgr::Instance())

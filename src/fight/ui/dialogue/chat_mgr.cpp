@@ -34,19 +34,8 @@ constexpr float kDefaultInterval = 0.1f;
 constexpr float kDimmedMusic = 0.5f;
 
 const KavoGame::ChatCsvData* ChatRow(int32_t chatId) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* table = tables ? tables->GetCsv<KavoGame::CsvChatCfg>(KavoGame::eAC_CsvChatCfg) : nullptr;
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvChatCfg>(KavoGame::eAC_CsvChatCfg);
     return table ? table->GetData(chatId) : nullptr;
-}
-
-void Show(const Ref<Node>& node, bool show) {
-    if (node)
-        KavoGame::OverrideFunction::SetActiveNew(node, show);
-}
-
-void Show(const Ref<canvas::RectTransform>& rect, bool show) {
-    if (rect)
-        Show(rect->GetNode(), show);
 }
 
 std::optional<StatEvent> ShowStep(int32_t chatId) {
@@ -156,7 +145,7 @@ void ChatMgr::OnPanelLoaded(const KavoGame::ResourcePtr& res) {
 
 void ChatMgr::ShowChatPanel() {
     if (!curChatData) {
-        Show(PanelChat, false);
+        KavoGame::OverrideFunction::SetActiveNew(PanelChat, false);
         return;
     }
     // Without its panel a line could never be tapped away, and the cut-scene behind it would wait for ever.
@@ -167,9 +156,9 @@ void ChatMgr::ShowChatPanel() {
     }
     ReleaseRes();
     curChatStatus = ChatStrStatus::Init;
-    Show(PanelChat, true);
-    Show(EndEffect, false);
-    Show(NameRoot, true);
+    KavoGame::OverrideFunction::SetActiveNew(PanelChat, true);
+    KavoGame::OverrideFunction::SetActiveNew(EndEffect, false);
+    KavoGame::OverrideFunction::SetActiveNew(NameRoot, true);
     if (NameRoot)
         NameRoot->SetAnchoredPosition(
             Vector2(static_cast<float>(curChatData->NamePosX), static_cast<float>(curChatData->NamePosY)));
@@ -273,7 +262,7 @@ void ChatMgr::OnChatShowFinished() {
     CharDuration = 0;
     curChatStatus = ChatStrStatus::Full;
     CurShowCharNum = 0;
-    Show(EndEffect, true);
+    KavoGame::OverrideFunction::SetActiveNew(EndEffect, true);
     if (CGlobalCommonMgr::autoFightStatus != CGlobalCommonMgr::eAutoFightStatus::Enable)
         return;
     autoCloseTimer = CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kAutoCloseMs, [] {
@@ -304,11 +293,11 @@ void ChatMgr::CloseLine() {
     if (NameText)
         NameText->SetText({});
     SetChatText({});
-    Show(EndEffect, false);
-    Show(NameRoot, false);
+    KavoGame::OverrideFunction::SetActiveNew(EndEffect, false);
+    KavoGame::OverrideFunction::SetActiveNew(NameRoot, false);
     curChatStatus = ChatStrStatus::Init;
     if (closePanelOnFinish)
-        Show(PanelChat, false);
+        KavoGame::OverrideFunction::SetActiveNew(PanelChat, false);
     // Both are taken out first: a line started from the event or the callback keeps its own.
     if (autoCloseTimer.IsValid())
         CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(std::exchange(autoCloseTimer, {}));

@@ -44,12 +44,6 @@ void Activate(const Ref<Node>& node, bool active) {
         node->SetActive(active);
 }
 
-template <class Table>
-const Table* Csv(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    return tables ? tables->GetCsv<Table>(key) : nullptr;
-}
-
 void SetText(const Ref<canvas::Text>& text, std::string value) {
     if (text)
         text->SetText(std::move(value));
@@ -384,7 +378,7 @@ void UIPanelRotateTip::OnBossCreate(const std::shared_ptr<CMonster>& boss) {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (!boss || !map)
         return;
-    const auto* bosses = Csv<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
+    const auto* bosses = KavoGame::CsvMgr::Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
     const bool field = map->GetTypeId() > kFieldMapTypes;
     const int32_t id = field ? map->GetSceneId() + map->GetTypeId() * 100 : boss->GetMonsterID();
     const KavoGame::BossInfoCsvData* row = bosses ? bosses->GetData(id) : nullptr;
@@ -394,7 +388,7 @@ void UIPanelRotateTip::OnBossCreate(const std::shared_ptr<CMonster>& boss) {
         return;
     }
     isBossCreate = true;
-    const auto* textures = Csv<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
+    const auto* textures = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
     if (const KavoGame::TextureCsvData* icon = textures ? textures->GetData(row->IconId) : nullptr; icon && BossIcon)
         TextureMgr::CreateInstance(true)->LoadSprite(BossIcon, icon->AtlasName, icon->SpriteName, nullptr);
     SetText(BossLevel, row->Level);
@@ -402,7 +396,7 @@ void UIPanelRotateTip::OnBossCreate(const std::shared_ptr<CMonster>& boss) {
     targetHPNum = 1;
     if (BossHPSlider)
         BossHPSlider->SetValue(1);
-    const auto* maps = Csv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* mapRow = maps ? maps->GetMapInfoCSV(map->GetSceneId()) : nullptr;
     if (mapRow && mapRow->ShowBossHPByTL)
         return;

@@ -23,11 +23,6 @@ constexpr int32_t kTipsTextId = 1007;
 constexpr int32_t kHeroTextId = 1006;
 constexpr float kFadeSeconds = 1.0f;
 
-void Show(const Ref<Node>& node, bool show) {
-    if (node)
-        SetActiveNew(node, show);
-}
-
 }  // namespace
 
 void UIPanelGetHero::Init() {
@@ -41,8 +36,7 @@ void UIPanelGetHero::Init() {
 }
 
 void UIPanelGetHero::InitHeroData() {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* shows = tables ? tables->GetCsv<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg) : nullptr;
+    const auto* shows = KavoGame::CsvMgr::Find<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg);
     const KavoGame::HeroShowCsvData* row = shows ? shows->GetData(kHeroShowId) : nullptr;
     _heroData = row ? std::optional(*row) : std::nullopt;
 }
@@ -74,10 +68,10 @@ void UIPanelGetHero::ShowPanel(bool toShow) {
 void UIPanelGetHero::OnSelectHero() {
     if (_clickBtn)
         _clickBtn->m_interactable = false;
-    Show(_tipsRoot, false);
+    SetActiveNew(_tipsRoot, false);
     if (_heroData)
         HeroPhotoMgr::CreateInstance(true)->ShowPhoto(*_heroData);
-    Show(effctRoot, false);
+    SetActiveNew(effctRoot, false);
     const Ref<UIPanelGetHero> self(this);
     CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kClickDelayMs, [self] {
         if (self)
@@ -86,10 +80,10 @@ void UIPanelGetHero::OnSelectHero() {
 }
 
 void UIPanelGetHero::OnClickAllowed() {
-    Show(effctRoot, true);
+    SetActiveNew(effctRoot, true);
     if (_clickBtn)
         _clickBtn->m_interactable = true;
-    Show(_tipsRoot, true);
+    SetActiveNew(_tipsRoot, true);
 }
 
 void UIPanelGetHero::OnClick() {

@@ -4,6 +4,7 @@
 #include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
+#include "fight/core/creature_tables.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
@@ -17,24 +18,15 @@ namespace kavo {
 
 using KavoGame::UIItem;
 
-namespace {
-
-template <class T>
-const T* Table(KavoGame::eAllCSV key) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    return tables ? tables->GetCsv<T>(key) : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 UIPanelHeroSelect::HeroIconData::HeroIconData(const KavoGame::HeroShowCsvData& data, const Ref<Node>& icon)
     : heroId(data.Index), config(data), m_icon(icon) {
     btnClick = icon->GetComponent<canvas::Button>();
     iconSelect = icon->Find("Select");
     heroIcon = icon->GetComponent<canvas::Image>();
-    const auto* heroes = Table<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
-    const auto* textures = Table<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
-    const KavoGame::HeroCsvData* hero = heroes ? heroes->GetData(heroId) : nullptr;
+    const auto* textures = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
+    const KavoGame::HeroCsvData* hero = CreatureTables::Hero(heroId);
     const KavoGame::TextureCsvData* sprite = hero && textures ? textures->GetData(hero->IconRes) : nullptr;
     if (sprite && heroIcon)
         TextureMgr::CreateInstance(false)->LoadSprite(heroIcon, sprite->AtlasName, sprite->SpriteName, nullptr);
@@ -70,7 +62,7 @@ void UIPanelHeroSelect::Init() {
 }
 
 void UIPanelHeroSelect::InitLeftHeroList() {
-    const auto* shows = Table<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg);
+    const auto* shows = KavoGame::CsvMgr::Find<KavoGame::CsvHeroShowCfg>(KavoGame::eAC_CsvHeroShowCfg);
     if (!shows || !HeroIconTemplate || !Content)
         return;
     for (int32_t id = 1;; ++id) {

@@ -38,8 +38,7 @@ void UIPanelResInit::InitData() {
 }
 
 void UIPanelResInit::SetBG(int32_t sceneId) {
-    const KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    const auto* maps = tables ? tables->GetCsv<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg) : nullptr;
+    const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* stage = maps ? maps->GetMapInfoCSV(sceneId) : nullptr;
     if (!stage)
         return;

@@ -24,11 +24,6 @@ namespace {
 
 constexpr float kRestartDelaySeconds = 0.1f;
 
-void Show(const Ref<Node>& node, bool show) {
-    if (node)
-        KavoGame::OverrideFunction::SetActiveNew(node, show);
-}
-
 /// Leaves the fight for the home side and hides every fight panel.
 void LeaveFight() {
     CGlobalCommonMgr::ForceLeaveMapDestroy(true, true);
@@ -60,10 +55,10 @@ void UIPanelResult::Init() {
 void UIPanelResult::InitData() {
     UIBase::InitData();
     SetOpenImageEnabled(true);
-    Show(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), true);
+    KavoGame::OverrideFunction::SetActiveNew(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), true);
     if (BtnQuit)
-        Show(BtnQuit->GetNode(), false);
-    Show(BlurMask, false);
+        KavoGame::OverrideFunction::SetActiveNew(BtnQuit->GetNode(), false);
+    KavoGame::OverrideFunction::SetActiveNew(BlurMask, false);
     SetBoxAnimatorEnabled(true);
     if (!ClientInit::isFirstLoading)
         SoundMgr::CreateInstance(true)->PlaySound(kShownSound, nullptr);
@@ -72,18 +67,18 @@ void UIPanelResult::InitData() {
 void UIPanelResult::OnClickOpenBox() {
     if (m_boxAnimator)
         m_boxAnimator->Play("OpenBox");
-    Show(UIItem::GetChild(BoxRoot, "ItemRoot"), true);
+    KavoGame::OverrideFunction::SetActiveNew(UIItem::GetChild(BoxRoot, "ItemRoot"), true);
     KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG_OPEN_TREASURE_BOX);
-    Show(BlurMask, true);
+    KavoGame::OverrideFunction::SetActiveNew(BlurMask, true);
     SoundMgr::CreateInstance(true)->PlaySound(kOpenedSound, nullptr);
 }
 
 void UIPanelResult::OnClickMask(const Ref<Node>& /*go*/) {
     SetBoxAnimatorEnabled(false);
-    Show(UIItem::GetChild(BoxRoot, "ItemRoot"), false);
+    KavoGame::OverrideFunction::SetActiveNew(UIItem::GetChild(BoxRoot, "ItemRoot"), false);
     SetOpenImageEnabled(false);
-    Show(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), false);
-    Show(BlurMask, false);
+    KavoGame::OverrideFunction::SetActiveNew(UIItem::GetChild(BoxRoot, "Open/Effect_Shiny"), false);
+    KavoGame::OverrideFunction::SetActiveNew(BlurMask, false);
     OnClickQuit();
 }
 

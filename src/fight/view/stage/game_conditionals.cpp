@@ -16,11 +16,6 @@ namespace {
 
 constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 
-int32_t CurrentFrame() {
-    const GameServerManager* server = GameServerManager::Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
-}
-
 /// A missing or non-numeric argument counts as 0.
 int32_t FirstArgument(const std::vector<std::string>& args) {
     return args.empty() ? 0 : TryParseInt(args.front()).value_or(0);
@@ -67,12 +62,12 @@ void TimedConditional::Init(int32_t shotId, int32_t conditionalId, const std::ve
     conditionalDurationTime = FirstArgument(conditionalArgs);
     if (LimitBelowOneIsNone() && conditionalDurationTime < 1)
         conditionalDurationTime = std::numeric_limits<int32_t>::max();
-    startTime = CurrentFrame();
+    startTime = GameServerManager::CurrentFrameIndex();
 }
 
 int32_t TimedConditional::ElapsedMs() const {
     // In 64 bits, so that a long fight cannot wrap the product.
-    const int64_t elapsed = (static_cast<int64_t>(CurrentFrame()) - startTime) * kFrameMs;
+    const int64_t elapsed = (static_cast<int64_t>(GameServerManager::CurrentFrameIndex()) - startTime) * kFrameMs;
     return static_cast<int32_t>(
         std::clamp<int64_t>(elapsed, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

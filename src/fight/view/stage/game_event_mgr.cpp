@@ -43,7 +43,7 @@ void SpawnMonster(int32_t id, int32_t shotId, int32_t eventId, const std::vector
                   const GameEventComplete& onComplete) {
     const int32_t stageId = CurrentStage();
     const int32_t spawnerId = TryParseInt(Parameter(para, 0)).value_or(0);
-    const auto* spawners = CreatureTables::Find<KavoGame::CsvMonsterSpawnerCfg>(KavoGame::eAC_CsvMonsterSpawnerCfg);
+    const auto* spawners = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterSpawnerCfg>(KavoGame::eAC_CsvMonsterSpawnerCfg);
     const KavoGame::MonsterSpawnerCSV* row = spawners ? spawners->GetCSVData(stageId, spawnerId) : nullptr;
     SpawnMgr* spawner = SpawnMgr::CreateInstance(false);
     if (!row) {
@@ -92,7 +92,7 @@ void ShowMapArea(const std::vector<std::string>& para) {
 }
 
 void TriggerSceneEvent(int32_t eventId) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvSceneEventCfg>(KavoGame::eAC_CsvSceneEventCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvSceneEventCfg>(KavoGame::eAC_CsvSceneEventCfg);
     const KavoGame::SceneEventCSV* row = table ? table->GetCSV(eventId) : nullptr;
     if (!row) {
         KavoGame::Debuger::LogError("GameEvent", "场景事件不存在{0}", {eventId});
@@ -154,7 +154,7 @@ int32_t GameEventMgr::CameraEventConvert(std::string_view input) {
 }
 
 const KavoGame::GameEventCSV* GameEventMgr::FindRow(int32_t eventId) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvGameEventCfg>(KavoGame::eAC_CsvGameEventCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvGameEventCfg>(KavoGame::eAC_CsvGameEventCfg);
     const KavoGame::GameEventCSV* row = table ? table->GetCSVData(CurrentStage(), eventId) : nullptr;
     if (!row)
         KavoGame::Debuger::LogError("GameShot", "EventId {0} is Not Exist", {eventId});

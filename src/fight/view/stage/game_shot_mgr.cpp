@@ -63,7 +63,7 @@ void GameShotMgr::InitData() {
 }
 
 void GameShotMgr::SetDefaultShots() {
-    const auto* table = CreatureTables::Find<KavoGame::CsvGameShotCfg>(KavoGame::eAC_CsvGameShotCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvGameShotCfg>(KavoGame::eAC_CsvGameShotCfg);
     const auto* rows = table ? table->m_Data.Find(curStageId) : nullptr;
     if (!rows || rows->empty()) {
         KavoGame::Debuger::LogError("GameShot", "Stage {0} is Not Exist", {curStageId});

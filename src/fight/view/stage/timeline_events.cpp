@@ -85,7 +85,7 @@ void TimelineManager::ResetTimelineEvent() {
 void TimelineManager::HandleTimelineEvent() {
     if (!StartHandleEvent || isPauseTimeline)
         return;
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineEventCfg>(KavoGame::eAC_CsvTimelineEventCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTimelineEventCfg>(KavoGame::eAC_CsvTimelineEventCfg);
     const KavoGame::TimelineEventData* events = table ? table->GetData(curTimelineID) : nullptr;
     if (!events) {
         StartHandleEvent = false;
@@ -239,7 +239,7 @@ void TimelineManager::ShowMainCity() {
 
 void TimelineManager::StartShowSubTitle(int32_t timelineIndex) {
     ResetSubTitleData();
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineSubtitleCfg>(KavoGame::eAC_CsvTimelineSubtitleCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTimelineSubtitleCfg>(KavoGame::eAC_CsvTimelineSubtitleCfg);
     if (const KavoGame::TimelineSubtitleList* list = table ? table->GetData(timelineIndex) : nullptr) {
         curSubtitleList = *list;
         curSubtitleIndex = 0;

@@ -71,7 +71,7 @@ void ShowHeads(bool shown) {
 }
 
 bool ShowsBossHealthInCutScenes() {
-    const auto* maps = CreatureTables::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
+    const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* row = maps ? maps->GetMapInfoCSV(SceneId()) : nullptr;
     return row && row->ShowBossHPByTL;
 }
@@ -107,7 +107,7 @@ void TimelineManager::Init() {
 }
 
 const KavoGame::TimelineCsvData* TimelineManager::FindRow(int32_t id) {
-    const auto* table = CreatureTables::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
     const KavoGame::TimelineCsvData* row = table ? table->GetData(id) : nullptr;
     if (!row)
         KavoGame::Debuger::LogError("TimelineManager", "Timeline表中不存在:{0}", {id});

@@ -46,12 +46,6 @@ CEffectMgr& Effects() {
     return *CEffectMgr::CreateInstance(true);
 }
 
-template <class Table>
-Table* TableOf(KavoGame::eAllCSV key) {
-    KavoGame::CsvMgr* tables = KavoGame::CsvMgr::Instance();
-    return tables ? tables->GetCsv<Table>(key) : nullptr;
-}
-
 }  // namespace
 
 void TweenCurve::Start() {
@@ -123,8 +117,8 @@ void CViewSkillBase::DoCmd(const IFspCmdType& cmd) {
 
 void CViewSkillBase::Init() {
     m_casterMt = std::dynamic_pointer_cast<CViewCreature>(m_curSkillCmd.m_casterMt);
-    auto* shows = TableOf<KavoGame::CsvSkillShowCfg>(KavoGame::eAC_CsvSkillShowCfg);
-    auto* steps = TableOf<KavoGame::CsvSkillShowStepCfg>(KavoGame::eAC_CsvSkillShowStepCfg);
+    auto* shows = KavoGame::CsvMgr::Find<KavoGame::CsvSkillShowCfg>(KavoGame::eAC_CsvSkillShowCfg);
+    auto* steps = KavoGame::CsvMgr::Find<KavoGame::CsvSkillShowStepCfg>(KavoGame::eAC_CsvSkillShowStepCfg);
     if (!m_casterMt || !shows || !steps)
         return;
     const int32_t skillId = m_curSkillCmd.skillId;
@@ -235,7 +229,7 @@ int32_t CViewSkillBase::GetAccelerateTime(int32_t time) const {
 }
 
 void CViewSkillBase::CheckShowCastProgress() {
-    const auto* skills = TableOf<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
+    const auto* skills = KavoGame::CsvMgr::Find<KavoGame::CsvSkillCfg>(KavoGame::eAC_CsvSkillCfg);
     const KavoGame::SkillCsvInfo* row = skills ? skills->GetSkillInfo(m_curSkillCmd.skillId) : nullptr;
     if (row && row->isShowCastProgress)
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::BossShowCast,

@@ -91,7 +91,7 @@ protected:
     }
 
     static KavoGame::HeroCsvData* HeroRow(int32_t occ) {
-        const auto* heroes = CreatureTables::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
+        const auto* heroes = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(KavoGame::eAC_CsvPlayerCfg);
         return heroes ? heroes->GetData(occ) : nullptr;
     }
 
