@@ -163,6 +163,19 @@ protected:
         Lua().SetGlobal("generator", m_generator);
     }
 
+    /// Gives alliance 1 `count` blocks, 25 to a row, every other cell.
+    void SetOwnedRows(int32_t count) {
+        BlockLists blocks;
+        for (int32_t i = 0; i < count; ++i) {
+            blocks.x.push_back(i % 25 * 2);
+            blocks.y.push_back(i / 25 * 2);
+            blocks.aid.push_back(1);
+            blocks.seq.push_back(1);
+            blocks.status.push_back(2);
+        }
+        m_generator->SetData(0, 0, blocks.x, blocks.y, blocks.aid, blocks.seq, blocks.status, {1}, {"#0000FFFF"});
+    }
+
     /// Steps until every job has run, noting the number of drawn nodes after each frame.
     void RunJobs() {
         ASSERT_TRUE(RunUntil(
@@ -211,15 +224,7 @@ TEST_F(Borders, DrawABigResultAHundredOutlinesAFrameAndRemovalEmptiesTheRoot) {
 }
 
 TEST_F(Borders, AResultIsDrawnFromItsLastOutlineOverSuccessiveFrames) {
-    BlockLists blocks;
-    for (int32_t i = 0; i < 250; ++i) {
-        blocks.x.push_back(i % 25 * 2);
-        blocks.y.push_back(i / 25 * 2);
-        blocks.aid.push_back(1);
-        blocks.seq.push_back(1);
-        blocks.status.push_back(2);
-    }
-    m_generator->SetData(0, 0, blocks.x, blocks.y, blocks.aid, blocks.seq, blocks.status, {1}, {"#0000FFFF"});
+    SetOwnedRows(250);
     std::vector<int32_t> frames;
     for (int32_t frame = 0; frame < 4; ++frame) {
         Step();
@@ -229,15 +234,7 @@ TEST_F(Borders, AResultIsDrawnFromItsLastOutlineOverSuccessiveFrames) {
 }
 
 TEST_F(Borders, ASwitchOfViewDropsWhatWasLeftToDraw) {
-    BlockLists blocks;
-    for (int32_t i = 0; i < 150; ++i) {
-        blocks.x.push_back(i % 25 * 2);
-        blocks.y.push_back(i / 25 * 2);
-        blocks.aid.push_back(1);
-        blocks.seq.push_back(1);
-        blocks.status.push_back(2);
-    }
-    m_generator->SetData(0, 0, blocks.x, blocks.y, blocks.aid, blocks.seq, blocks.status, {1}, {"#0000FFFF"});
+    SetOwnedRows(150);
     Step();
     m_generator->SetIsBaseView(false);
     Step(2);

@@ -43,6 +43,26 @@ void ForceState(const Ref<AICharacterBase>& unit, EnumAICharacterState state) {
     unit->SetCurState(state);
 }
 
+/// Stops every living unit of the lists, in their order.
+void StopAll(std::initializer_list<const AIList*> lists) {
+    AIList stopped;
+    for (const auto* list : lists)
+        stopped.insert(stopped.end(), list->begin(), list->end());
+    for (const Ref<AICharacterBase>& unit : stopped) {
+        if (Alive(unit)) {
+            ForceState(unit, EnumAICharacterState::Stop);
+            unit->PreStop();
+        }
+    }
+}
+
+/// The level tool shows the outcome on its own label.
+void ShowSimulatorOutcome(const std::string& text) {
+    if (const Ref<Node> label = Node::FindInScene("UIRoot/Canvas/win_lb"))
+        if (const auto shown = label->GetComponent<widgets::Label>())
+            shown->SetText(text);
+}
+
 }  // namespace
 
 void BattleSceneMgr::RegisterHandlers() {
@@ -286,35 +306,16 @@ void BattleSceneMgr::GameWin() {
             unit->PreWin();
         }
     }
-    AIList stopped = m_defender_troop_list;
-    stopped.insert(stopped.end(), m_defender_tower_list.begin(), m_defender_tower_list.end());
-    for (const Ref<AICharacterBase>& unit : stopped) {
-        if (Alive(unit)) {
-            ForceState(unit, EnumAICharacterState::Stop);
-            unit->PreStop();
-        }
-    }
+    StopAll({&m_defender_troop_list, &m_defender_tower_list});
     if (IsSimulator)
-        if (const Ref<Node> label = Node::FindInScene("UIRoot/Canvas/win_lb"))
-            if (const auto text = label->GetComponent<widgets::Label>())
-                text->SetText("WIN!");
+        ShowSimulatorOutcome("WIN!");
     RTSBattleSoundMgr::Play("congratulation", false, false, 0);
 }
 
 void BattleSceneMgr::GameLose() {
-    AIList stopped = m_attacker_troop_list;
-    stopped.insert(stopped.end(), m_defender_troop_list.begin(), m_defender_troop_list.end());
-    stopped.insert(stopped.end(), m_defender_tower_list.begin(), m_defender_tower_list.end());
-    for (const Ref<AICharacterBase>& unit : stopped) {
-        if (Alive(unit)) {
-            ForceState(unit, EnumAICharacterState::Stop);
-            unit->PreStop();
-        }
-    }
+    StopAll({&m_attacker_troop_list, &m_defender_troop_list, &m_defender_tower_list});
     if (IsSimulator)
-        if (const Ref<Node> label = Node::FindInScene("UIRoot/Canvas/win_lb"))
-            if (const auto text = label->GetComponent<widgets::Label>())
-                text->SetText("LOSE!");
+        ShowSimulatorOutcome("LOSE!");
 }
 
 void BattleSceneMgr::GameEnd(bool is_win) {

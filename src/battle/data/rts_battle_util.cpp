@@ -76,7 +76,10 @@ Vector3 GetPosition(int32_t id) {
 }
 
 Vector2 Id2Coord(int32_t id) {
-    return {static_cast<float>(id / 1000), static_cast<float>(id % 1000)};
+    // The id's thousands are its row: the division truncates on purpose.
+    const int32_t x = id / 1000;
+    const int32_t y = id % 1000;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 int32_t Coord2Id(Vector2 coord) {

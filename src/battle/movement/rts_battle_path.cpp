@@ -122,17 +122,7 @@ void RTSBattlePath::FadeIn(float time, float end_alpha, int32_t ease) {
     m_hiding = false;
     Show();
     KillTweenAlpha();
-    m_alpha = 0;
-    const Ref<RTSBattlePath> self(this);
-    m_alpha_tween = tween::FromTo(0.0f, end_alpha, time,
-                                  [self](float alpha) {
-                                      if (self) {
-                                          self->m_alpha = alpha;
-                                          self->ApplyAlpha(alpha);
-                                      }
-                                  })
-                        .SetEase(static_cast<tween::Ease>(ease))
-                        .SetTarget(self);
+    m_alpha_tween = TweenAlpha(0, end_alpha, time, ease);
 }
 
 void RTSBattlePath::FadeOut(float time, float end_alpha, int32_t ease) {
@@ -140,21 +130,25 @@ void RTSBattlePath::FadeOut(float time, float end_alpha, int32_t ease) {
         return;
     m_hiding = true;
     KillTweenAlpha();
-    m_alpha = 1;
     const Ref<RTSBattlePath> self(this);
-    m_alpha_tween = tween::FromTo(1.0f, end_alpha, time,
-                                  [self](float alpha) {
-                                      if (self) {
-                                          self->m_alpha = alpha;
-                                          self->ApplyAlpha(alpha);
-                                      }
-                                  })
-                        .SetEase(static_cast<tween::Ease>(ease))
-                        .SetTarget(self)
-                        .OnComplete([self] {
-                            if (self)
-                                self->Hide();
-                        });
+    m_alpha_tween = TweenAlpha(1, end_alpha, time, ease).OnComplete([self] {
+        if (self)
+            self->Hide();
+    });
+}
+
+tween::Tween RTSBattlePath::TweenAlpha(float from, float to, float time, int32_t ease) {
+    m_alpha = from;
+    const Ref<RTSBattlePath> self(this);
+    return tween::FromTo(from, to, time,
+                         [self](float alpha) {
+                             if (self) {
+                                 self->m_alpha = alpha;
+                                 self->ApplyAlpha(alpha);
+                             }
+                         })
+        .SetEase(static_cast<tween::Ease>(ease))
+        .SetTarget(self);
 }
 
 }  // namespace kavo::battle

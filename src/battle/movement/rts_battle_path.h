@@ -64,6 +64,8 @@ public:
 
 private:
     void ApplyAlpha(float alpha);
+    /// Fades from `from` to `to`, the path's alpha following, for as long as the path lives.
+    tween::Tween TweenAlpha(float from, float to, float time, int32_t ease);
 };
 
 }  // namespace kavo::battle

@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "platform/engine/node.h"
 #include "resources/facade/res_mgr.h"
-#include "ui/facade/rivo/nodes.h"
 
 namespace kavo {
 
@@ -80,13 +79,7 @@ Ref<Node> MapItemPool::GetItem(std::string_view name, bool active_all_children) 
     }
     if (m_parent_trans)
         node->SetParent(m_parent_trans, Keep::World);
-    if (active_all_children)
-        RIVO::SetActive(true, node);
-    else
-        RIVO::SetActiveSelf(true, node);
-    node->SetName(std::string(name));
-    node->SetLocalPosition(Vector3(0));
-    node->SetLocalScale(Vector3(1));
+    ShowHandedOut(node, name, active_all_children);
     return node;
 }
 
@@ -108,32 +101,6 @@ const std::string& MapItemPool::StringToLower(std::string_view text) {
     if (const auto found = m_up_to_lower_dic.find(text); found != m_up_to_lower_dic.end())
         return found->second;
     return m_up_to_lower_dic.emplace(std::string(text), ToLower(text)).first->second;
-}
-
-bool MapItemPool::JudgeItemNeedForceDrawCall(int32_t index, Ref<Node> trans) const {
-    const auto found = m_item_index_dict.find(index);
-    return found == m_item_index_dict.end() || found->second != trans;
-}
-
-std::vector<Ref<Node>> MapItemPool::IdleNodes() const {
-    std::vector<Ref<Node>> nodes;
-    for (const auto& [key, free] : m_item_dict)
-        nodes.insert(nodes.end(), free.begin(), free.end());
-    for (const auto& [key, original] : m_item_template_dict)
-        nodes.push_back(original);
-    return nodes;
-}
-
-void MapItemPool::SetOtherDeactive() {
-    for (const Ref<Node> node : IdleNodes())
-        if (node)
-            node->SetActive(false);
-}
-
-void MapItemPool::SetOtherPosition(Vector3 position) {
-    for (const Ref<Node> node : IdleNodes())
-        if (node)
-            node->SetPosition(position);
 }
 
 void MapItemPool::ClearAllItem() {

@@ -3,19 +3,18 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/delegate.h"
 #include "base/ordered_map.h"
 #include "platform/engine/fwd.h"
-#include "platform/engine/maths.h"
+#include "ui/controls/pools/node_pool_by_name.h"
 
 namespace kavo {
 
 /// Recycles map nodes by lower-cased name. The children of the parent given to `Init` are the templates; free nodes
 /// are kept up to a limit per name and handed out last in, first out, and a template is cloned when none is free.
-class MapItemPool : public std::enable_shared_from_this<MapItemPool> {
+class MapItemPool : public NodePoolByName, public std::enable_shared_from_this<MapItemPool> {
 public:
     void Init(Ref<Node> parent, int32_t item_type_count, int32_t item_count);
     void AddTempItem(Ref<Node> trans);
@@ -26,15 +25,11 @@ public:
     /// Drops free nodes destroyed elsewhere from the end of the list first.
     bool HasItem(std::string_view name);
     void SetCanRemove(bool can_remove) { m_can_remove = can_remove; }
-    Ref<Node> GetParent() const { return m_parent_trans; }
     /// Forgets the free nodes and the template of the path's file name, taken as it is.
     void TransHasDestroyed(std::string_view obj_path);
     /// Only a pool held by a `shared_ptr` hears of the deletions.
     void PoolDeleteCallbackRegister(std::string_view pool_type);
     const std::string& StringToLower(std::string_view text);
-    bool JudgeItemNeedForceDrawCall(int32_t index, Ref<Node> trans) const;
-    void SetOtherDeactive();
-    void SetOtherPosition(Vector3 position);
     void ClearAllItem();
 
     /// The most free nodes kept per name.
@@ -42,14 +37,6 @@ public:
     bool m_can_remove = true;
 
 private:
-    using FreeList = std::vector<Ref<Node>>;
-
-    std::vector<Ref<Node>> IdleNodes() const;
-
-    OrderedMap<std::string, FreeList> m_item_dict;
-    OrderedMap<std::string, Ref<Node>> m_item_template_dict;
-    Ref<Node> m_parent_trans;
-    std::unordered_map<int32_t, Ref<Node>> m_item_index_dict;
     TextMap<std::string> m_up_to_lower_dic;
 };
 

@@ -2,7 +2,7 @@
 
 #include "app/qz_util/param_list.h"
 #include "base/console.h"
-#include "ui/facade/rivo/nodes.h"
+#include "platform/engine/node.h"
 
 namespace kavo {
 
@@ -48,13 +48,7 @@ Ref<Node> QZItemPool::GetItem(std::string_view name, int32_t index, bool active_
         node = engine::Instantiate(*m_item_template_dict.Find(name), m_parent_trans);
     if (m_parent_trans && node->Parent() != m_parent_trans)
         node->SetParent(m_parent_trans);
-    if (active_all_children)
-        RIVO::SetActive(true, node);
-    else
-        RIVO::SetActiveSelf(true, node);
-    node->SetName(std::string(name));
-    node->SetLocalPosition(Vector3(0));
-    node->SetLocalScale(Vector3(1));
+    ShowHandedOut(node, name, active_all_children);
     return node;
 }
 
@@ -70,32 +64,6 @@ Ref<Node> QZItemPool::TakeFree(FreeList& free, int32_t index) const {
     const Ref<Node> node = *chosen;
     free.erase(chosen);
     return node;
-}
-
-bool QZItemPool::JudgeItemNeedForceDrawCall(int32_t index, Ref<Node> tran) const {
-    const auto recorded = m_item_index_dict.find(index);
-    return recorded == m_item_index_dict.end() || recorded->second != tran;
-}
-
-std::vector<Ref<Node>> QZItemPool::IdleNodes() const {
-    std::vector<Ref<Node>> idle;
-    for (const auto& [name, free] : m_item_dict)
-        idle.insert(idle.end(), free.begin(), free.end());
-    for (const auto& [name, original] : m_item_template_dict)
-        idle.push_back(original);
-    return idle;
-}
-
-void QZItemPool::SetOtherDeactive() {
-    for (const Ref<Node> node : IdleNodes())
-        if (node)
-            node->SetActive(false);
-}
-
-void QZItemPool::SetOtherPosition(Vector3 position) {
-    for (const Ref<Node> node : IdleNodes())
-        if (node)
-            node->SetPosition(position);
 }
 
 void QZItemPool::ClearAllItem() {

@@ -2,13 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/delegate.h"
-#include "base/ordered_map.h"
 #include "platform/engine/fwd.h"
-#include "platform/engine/maths.h"
+#include "ui/controls/pools/node_pool_by_name.h"
 
 namespace kavo {
 
@@ -17,14 +15,13 @@ using ItemValueCallback = Delegate<void(Ref<Node>, const Value&, int32_t)>;
 
 /// Item nodes by template name. The first node of each name becomes its template, and the others wait to be handed out.
 /// The pool owns nothing: its nodes stay in the scene, under whatever parent they have.
-class QZItemPool {
+class QZItemPool : public NodePoolByName {
 public:
     /// For a node that served no particular index.
     static constexpr int32_t kNoIndex = 100000;
 
     /// Starts anew with the children of `parent`, under which nodes are handed out. It may be none.
     void Init(Ref<Node> parent);
-    Ref<Node> GetParent() const { return m_parent_trans; }
 
     /// Takes a node back, without the parameters in its name. It stays active until `SetOtherDeactive`.
     void AddItem(Ref<Node> tran, bool insert_from_head, int32_t index);
@@ -33,25 +30,11 @@ public:
     bool HasItem(std::string_view name) const { return m_item_dict.Contains(name); }
     /// Prefers the node that was returned with `index`. An unknown name is logged and gives none.
     Ref<Node> GetItem(std::string_view name, int32_t index, bool active_all_children);
-    /// Whether `tran` is not the node that was last returned with `index`.
-    bool JudgeItemNeedForceDrawCall(int32_t index, Ref<Node> tran) const;
-
-    /// These two act on the free nodes and the templates.
-    void SetOtherDeactive();
-    void SetOtherPosition(Vector3 position);
     /// Destroys the free nodes; the templates stay.
     void ClearAllItem();
 
 private:
-    using FreeList = std::vector<Ref<Node>>;
-
     Ref<Node> TakeFree(FreeList& free, int32_t index) const;
-    std::vector<Ref<Node>> IdleNodes() const;
-
-    OrderedMap<std::string, FreeList> m_item_dict;
-    OrderedMap<std::string, Ref<Node>> m_item_template_dict;
-    Ref<Node> m_parent_trans;
-    std::unordered_map<int32_t, Ref<Node>> m_item_index_dict;
 };
 
 }  // namespace kavo
