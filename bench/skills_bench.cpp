@@ -17,6 +17,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "support.h"
 #include "tools/packer/table_pack.h"
 
 namespace kavo {
@@ -58,6 +59,8 @@ void Hold(CCreature& holder, int32_t impactId) {
 /// scanning the 5 × 5 zones round it. The creatures stand at a fixed spacing, in a square that grows with them, so a
 /// bullet's zones hold about as many at any count; a bullet never meets an enemy, flies its range and is replaced.
 void SkillsFrame(benchmark::State& state) {
+    // The fight reads the device's settings as it runs.
+    bench::StartEngine();
     LoadStage();
     const auto count = static_cast<int32_t>(state.range(0));
     const auto context = std::make_shared<GameServerContext>();

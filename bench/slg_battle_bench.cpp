@@ -2,6 +2,10 @@
 
 #include "fight/ai/slg/c_slg_creature.h"
 #include "fight/ai/slg/c_team_battle_mgr.h"
+#include "fight/config/tables/csv_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/sync/game_server_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "support.h"
@@ -31,6 +35,11 @@ void Frame(test::TroopStage& stage) {
 /// plays; the battle may take at most a hundredth of it.
 void SlgBattleRun(benchmark::State& state) {
     bench::StartEngine();
+    // A fight left running by an earlier benchmark, and its tables, are not this battle's.
+    GameServerManager::Instance()->Stop(true);
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
+    KavoGame::CsvMgr::CreateInstance(false)->Destroy();
     test::TroopStage stage;
     stage.OpenMap();
     MsgManager::UnInit();

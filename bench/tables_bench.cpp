@@ -7,6 +7,7 @@
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/config/tables/skill_tables.h"
+#include "support.h"
 #include "tools/packer/table_pack.h"
 
 namespace kavo::KavoGame {
@@ -47,6 +48,8 @@ std::string StepText(int32_t rows) {
 }
 
 void Unpack(benchmark::State& state) {
+    // A table resource finds its streaming path by the device's platform, a setting.
+    bench::StartEngine();
     const std::string text = ImpactText(kUnpackRows);
     const Bytes packed = packer::PackTables({{eAC_CsvStdImpactCfg, text}});
     for (auto _ : state) {
