@@ -99,6 +99,39 @@ constexpr T Divide(T a, std::type_identity_t<T> b) {
         throw RangeError("division by zero");
     return std::cmp_equal(b, -1) ? CheckedMultiply(a, b) : a / b;
 }
+/// ⌊√v⌋ for v ≥ 0, exact for every value; a negative v gives 0. The floating-point root is only a first guess that
+/// integer squares then correct, so the result is the same on every machine and at every optimisation.
+constexpr int64_t IntegerSqrt(int64_t v) {
+    if (v <= 0)
+        return 0;
+    const auto value = static_cast<uint64_t>(v);
+    uint64_t root = 0;
+    if (std::is_constant_evaluated()) {
+        // Digit by digit, two bits at a time.
+        uint64_t rest = value;
+        uint64_t bit = uint64_t{1} << 62;
+        while (bit > rest)
+            bit >>= 2;
+        while (bit != 0) {
+            if (rest >= root + bit) {
+                rest -= root + bit;
+                root = (root >> 1) + bit;
+            } else {
+                root >>= 1;
+            }
+            bit >>= 2;
+        }
+        return static_cast<int64_t>(root);
+    }
+    // The guess is within one of the root, and below 2^32, so no square below overflows 64 bits.
+    root = static_cast<uint64_t>(std::sqrt(static_cast<double>(value)));
+    while (root * root > value)
+        --root;
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return static_cast<int64_t>(root);
+}
+
 template <std::integral T>
 constexpr T Remainder(T a, std::type_identity_t<T> b) {
     if (b == 0)

@@ -34,5 +34,19 @@ TEST(Arithmetic, ShiftCountsAreMaskedToTheWidth) {
     EXPECT_EQ(ShiftRight(256, 40), 1);
 }
 
+TEST(Arithmetic, IntegerRootsAreFloorsAtRunTimeAsInConstants) {
+    constexpr int64_t kLargest = IntegerSqrt(INT64_MAX);
+    static_assert(kLargest == 3037000499);
+    static_assert(IntegerSqrt(99) == 9 && IntegerSqrt(100) == 10 && IntegerSqrt(-5) == 0);
+    const int64_t largest = INT64_MAX;
+    EXPECT_EQ(IntegerSqrt(largest), kLargest);
+    for (const int64_t root : {int64_t{1}, int64_t{94906265}, int64_t{3037000499}}) {
+        const int64_t square = root * root;
+        EXPECT_EQ(IntegerSqrt(square), root);
+        EXPECT_EQ(IntegerSqrt(square - 1), root - 1);
+        EXPECT_EQ(IntegerSqrt(square + 1), root);
+    }
+}
+
 }  // namespace
 }  // namespace kavo

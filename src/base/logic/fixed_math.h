@@ -85,11 +85,15 @@ constexpr Fixed Div(Fixed a, Fixed b) {
     return Fixed::FromRaw(Divide(ShiftLeft<int64_t>(a.Raw(), SHIFT_AMOUNT), b.Raw()));
 }
 
-/// The integer root of the raw value by Newton's method, shifted back: it resolves 1/256. Sqrt(2) is raw 92672.
+/// The integer root of the raw value, shifted back: it resolves 1/256. Sqrt(2) is raw 92672.
 constexpr Fixed Sqrt(Fixed a) {
     const int64_t raw = a.Raw();
     if (raw == 0)
         return {};
+    // Newton's steps down from (raw >> 1) + 1 end on ⌊√raw⌋ for every positive value, which is found directly.
+    if (raw > 0)
+        return Fixed::FromRaw(ShiftLeft<int64_t>(IntegerSqrt(raw), 8));
+    // A negative value keeps what those steps give it, a division by zero for -1 and -2 included.
     int64_t n = (raw >> 1) + 1;
     int64_t n1 = (n + Divide(raw, n)) >> 1;
     while (n1 < n) {

@@ -1,5 +1,7 @@
 #include "base/logic/fixed_math.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/logic/custom_math.h"
@@ -44,6 +46,56 @@ TEST(FixedMath, RootsResolveA256th) {
     EXPECT_EQ(Sqrt(Raw(0)), Raw(0));
     EXPECT_EQ(Sqrt(Raw(1)), Raw(256));
     EXPECT_EQ(Sqrt(MaxFixedNumber).Raw() & 0xFF, 0);
+}
+
+// The root as first written: Newton's steps down from (raw >> 1) + 1. Recorded fights depend on its every result.
+Fixed NewtonSqrt(Fixed a) {
+    const int64_t raw = a.Raw();
+    if (raw == 0)
+        return {};
+    int64_t n = (raw >> 1) + 1;
+    int64_t n1 = (n + Divide(raw, n)) >> 1;
+    while (n1 < n) {
+        n = n1;
+        n1 = (n + Divide(raw, n)) >> 1;
+    }
+    return Fixed::FromRaw(ShiftLeft<int64_t>(n, 8));
+}
+
+TEST(FixedMath, RootsGiveWhatNewtonsStepsGaveForEveryValue) {
+    std::vector<int64_t> values = {1,
+                                   2,
+                                   3,
+                                   4,
+                                   5,
+                                   8,
+                                   9,
+                                   65535,
+                                   65536,
+                                   65537,
+                                   INT64_MAX,
+                                   INT64_MAX - 1,
+                                   (int64_t{1} << 62),
+                                   (int64_t{1} << 53) + 1,
+                                   -3,
+                                   -4,
+                                   -100,
+                                   INT64_MIN};
+    // Squares and their neighbours, where a rounded guess is off by one.
+    for (const int64_t root : {int64_t{3}, int64_t{46341}, int64_t{94906265}, int64_t{3037000499}}) {
+        values.push_back(root * root - 1);
+        values.push_back(root * root);
+        values.push_back(root * root + 1);
+    }
+    uint64_t state = 1;
+    for (int i = 0; i < 100000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        values.push_back(static_cast<int64_t>((state >> 1) >> (state % 62)));
+    }
+    for (const int64_t raw : values)
+        ASSERT_EQ(Sqrt(Raw(raw)), NewtonSqrt(Raw(raw))) << raw;
+    EXPECT_THROW(Sqrt(Raw(-1)), RangeError);
+    static_assert(Sqrt(Create(2)) == Raw(92672));
 }
 
 TEST(FixedMath, RoundsClampsAndMovesByItsOwnRules) {
