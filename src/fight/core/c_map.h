@@ -164,7 +164,8 @@ protected:
     /// A barrier farther than this from a point is not tested.
     KavoGame::Fixed lenDistance = KavoGame::Fixed::FromRaw(2621440);
     std::shared_ptr<TScanEnemy> m_scanEnemy;
-    OrderedMap<int32_t, std::shared_ptr<CZone>> m_Zone;
+    /// By id, made whole on the first request for a zone.
+    std::vector<CZone> m_Zone;
     ZoneInfo m_ZoneInfo;
     /// Ring k − 1 holds the 8k offsets at Chebyshev distance k.
     std::vector<std::vector<Vector3>> m_sPosCorrects;

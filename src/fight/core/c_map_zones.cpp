@@ -23,14 +23,17 @@ constexpr int32_t kMaxRandomDepth = 1 << 24;
 }  // namespace
 
 void CZone::OnObjectEnter(const std::shared_ptr<CObject>& object) {
-    GetObjList(object->GetClassId()).push_back(object);
+    mLstObjects[object->GetClassId()].push_back(object);
+    ++m_count;
 }
 
 void CZone::OnObjectLeave(const CObject& object) {
-    ObjectList& list = GetObjList(object.GetClassId());
+    ObjectList& list = mLstObjects[object.GetClassId()];
     const auto found = std::ranges::find_if(list, [&](const auto& entry) { return entry.get() == &object; });
-    if (found != list.end())
-        list.erase(found);
+    if (found == list.end())
+        return;
+    list.erase(found);
+    --m_count;
 }
 
 int32_t CMap::CalcZoneId(int64_t x, int64_t y) const {
@@ -44,15 +47,16 @@ CZone* CMap::GetZone(int32_t zoneId, bool /*create*/) {
         KavoGame::Debuger::LogError("CMap", "超出范围的zoneId：{0}", {zoneId});
         return nullptr;
     }
-    std::shared_ptr<CZone>& zone = m_Zone[zoneId];
-    if (!zone)
-        zone = std::make_shared<CZone>();
-    return zone.get();
+    // The grid's zones lie side by side, so that a scan's neighbours share cache lines.
+    if (std::cmp_less(m_Zone.size(), m_ZoneInfo.m_Size))
+        m_Zone.resize(static_cast<size_t>(m_ZoneInfo.m_Size));
+    return &m_Zone[static_cast<size_t>(zoneId)];
 }
 
 CZone* CMap::FindZone(int32_t zoneId) {
-    const std::shared_ptr<CZone>* zone = m_Zone.Find(zoneId);
-    return zone ? zone->get() : nullptr;
+    if (zoneId < 0 || std::cmp_greater_equal(zoneId, m_Zone.size()))
+        return nullptr;
+    return &m_Zone[static_cast<size_t>(zoneId)];
 }
 
 bool CMap::GetRectInRadius(Vector4& rect, int32_t depth, int32_t zoneId) const {
@@ -97,14 +101,12 @@ bool CMap::Scan(ScanMgrEnum kind, int32_t zoneId, int32_t zoneRadius, bool scanP
             const int32_t id = column + row * m_ZoneInfo.m_Width;
             if (!operation.onIsNeedScan(id))
                 continue;
-            // A zone that was never made holds nothing.
-            CZone* zone = FindZone(id);
-            if (!zone)
+            const CZone* zone = FindZone(id);
+            if (!zone || zone->IsEmpty())
                 continue;
-            // By index and read afresh at each step: a find may move objects between zones or add a kind here.
-            for (auto things = zone->mLstObjects.begin(); things != zone->mLstObjects.end(); ++things) {
-                for (size_t i = 0; i < things->second.size(); ++i) {
-                    const std::shared_ptr<CObject> object = things->second[i];
+            // A scan only reads the scene, so the zone's lists stand still while it walks them.
+            for (auto things = zone->Objects().begin(); things != zone->Objects().end(); ++things) {
+                for (const std::shared_ptr<CObject>& object : things->second) {
                     const int32_t answer = operation.onFindObj(object);
                     if (answer == 1)
                         break;

@@ -64,17 +64,22 @@ std::shared_ptr<CThing> CThingMgr::GetThing(EThingType type, int64_t uid) {
     }
 }
 
-std::shared_ptr<CCreature> CThingMgr::GetCreature(EThingType type, int64_t uid) {
+CCreature* CThingMgr::FindCreature(EThingType type, int64_t uid) {
     switch (type) {
         case EThingType::THINGCLASS_ACTOR:
-            return CPlayerMgr::Get(uid);
+            return CPlayerMgr::Table().Find(uid);
         case EThingType::THINGCLASS_MONSTER:
-            return CMonsterMgr::Get(uid);
+            return CMonsterMgr::Table().Find(uid);
         case EThingType::THINGCLASS_SLGCREATURE:
-            return CSlgCreatureMgr::Get(uid);
+            return CSlgCreatureMgr::Table().Find(uid);
         default:
             return nullptr;
     }
+}
+
+std::shared_ptr<CCreature> CThingMgr::GetCreature(EThingType type, int64_t uid) {
+    CCreature* creature = FindCreature(type, uid);
+    return creature ? std::static_pointer_cast<CCreature>(creature->shared_from_this()) : nullptr;
 }
 
 std::shared_ptr<CCreature> CThingMgr::GetCreature(int64_t uid) {

@@ -20,6 +20,8 @@ void RemoveThing(EThingType type, int64_t uid);
 std::shared_ptr<CThing> GetThing(EThingType type, int64_t uid);
 /// Heroes, monsters and troop-battle creatures only.
 std::shared_ptr<CCreature> GetCreature(EThingType type, int64_t uid);
+/// The same without a share of it, for a look that keeps nothing.
+CCreature* FindCreature(EThingType type, int64_t uid);
 /// The hero of that uid, else the monster.
 std::shared_ptr<CCreature> GetCreature(int64_t uid);
 /// Empties the tables of heroes, monsters, map areas and skill objects, destroying their things, after the

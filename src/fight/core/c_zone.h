@@ -25,12 +25,22 @@ public:
     using ObjectList = std::vector<std::shared_ptr<CObject>>;
 
     /// Created empty on first request.
-    ObjectList& GetObjList(EThingType type) { return mLstObjects[type]; }
+    const ObjectList& GetObjList(EThingType type) { return mLstObjects[type]; }
     void OnObjectEnter(const std::shared_ptr<CObject>& object);
     /// Removes the first occurrence only.
     void OnObjectLeave(const CObject& object);
-    void Cleanup() { mLstObjects.Clear(); }
+    void Cleanup() {
+        mLstObjects.Clear();
+        m_count = 0;
+    }
 
+    /// The lists by kind, in the order the kinds first came here.
+    const OrderedMap<EThingType, ObjectList>& Objects() const { return mLstObjects; }
+    /// Whether no object stands here, without a look at the lists.
+    bool IsEmpty() const { return m_count == 0; }
+
+private:
+    int32_t m_count = 0;
     OrderedMap<EThingType, ObjectList> mLstObjects;
 };
 

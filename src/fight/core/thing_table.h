@@ -16,6 +16,11 @@ public:
     void Add(int64_t uid, std::shared_ptr<Thing> thing) { m_things.Set(uid, std::move(thing)); }
 
     std::shared_ptr<Thing> Get(int64_t uid) const { return m_things.Get(uid, nullptr); }
+    /// Without a share of it, for a look that keeps nothing.
+    Thing* Find(int64_t uid) const {
+        const std::shared_ptr<Thing>* thing = m_things.Find(uid);
+        return thing ? thing->get() : nullptr;
+    }
 
     bool Remove(int64_t uid) {
         const std::shared_ptr<Thing> thing = Get(uid);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -109,6 +111,54 @@ TEST_F(Objects, AMultiBulletViewDropsOnlyTheBulletsEffect) {
 
     area->StopMove(0);
     EXPECT_EQ(m_view->kinds, std::vector{CmdFspEnum::eDynamicEffect}) << "only creatures tell their view they stop";
+}
+
+// A monster without a monster row that enters a scene all the same.
+struct Walker final : CMonster {
+    using CMonster::CMonster;
+    bool CreateRenderInterface() override { return CCreature::CreateRenderInterface(); }
+};
+
+TEST_F(Objects, TheEnemyScanFindsTheNearestEnemyThatCanBeHitInTheZonesRound) {
+    CScanMgr::CreateInstance(false)->Init();
+    int64_t uid = 0;
+    const auto place = [&](float x, float y, int32_t camp, bool enter = true) {
+        auto creature = std::make_shared<Walker>(0, ++uid);
+        creature->SetMtBase(std::make_shared<RecordingView>(), 0);
+        creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+        creature->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+        creature->SetPropNum(CREATURE_PROPID_REALCAMP, camp);
+        creature->SetPos(Vector2d(KavoGame::FixedMath::Create(x), KavoGame::FixedMath::Create(y)));
+        if (enter)
+            EXPECT_TRUE(m_scene->Enter(creature));
+        return creature;
+    };
+    // The searcher stands near the edge of its zone; the nearest enemy that counts is over the edge.
+    const auto searcher = place(59.5f, 55, 1);
+    place(59.4f, 55, 1);                                        // a friend
+    place(59.2f, 55, 0);                                        // no camp
+    place(59.3f, 55, 2)->SetPropNum(CREATURE_PROPID_HPCUR, 0);  // dead
+    place(59.5f, 55.2f, 2)->SetState(DState::State_InStealthMode, true);
+    place(59.5f, 54.8f, 2)->SetState(DState::State_Unbreakable, true);
+    place(59.6f, 55, 2, false);               // in a zone, but never entered the fight
+    const auto over = place(60.5f, 55, 2);    // 1 away, in the next zone
+    const auto first = place(58, 55, 2);      // 1.5 away
+    const auto same = place(61, 55, 2);       // 1.5 away too, found after `first`
+    const auto beyond = place(62.5f, 55, 2);  // beyond the reach of 2
+    EXPECT_EQ(searcher->GetZoneId(), over->GetZoneId() - 1);
+
+    const KavoGame::Fixed reach = KavoGame::FixedMath::Create(2);
+    EXPECT_EQ(m_scene->ScanEnemy(*searcher, reach), over);
+    m_scene->Leave(over);
+    EXPECT_EQ(m_scene->ScanEnemy(*searcher, reach), first) << "of two as near, the first found";
+    m_scene->Leave(first);
+    EXPECT_EQ(m_scene->ScanEnemy(*searcher, reach), same);
+    m_scene->Leave(same);
+    EXPECT_EQ(m_scene->ScanEnemy(*searcher, reach), nullptr);
+    const CZone& next = *m_scene->GetZone(beyond->GetZoneId(), true);
+    EXPECT_FALSE(next.IsEmpty());
+    m_scene->Leave(beyond);
+    EXPECT_TRUE(next.IsEmpty());
 }
 
 }  // namespace

@@ -115,15 +115,18 @@ void CScanEnemy::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scan
 }
 
 int32_t CScanEnemy::onFindObj(const std::shared_ptr<CObject>& object) {
-    const std::shared_ptr<CCreature> found = AsCreature(object);
-    if (!found || found == m_notarget)
+    // Every object of the zones passes here, so nothing is shared until a target is chosen.
+    if (!object || !object->IsCreature())
         return ScanRet_Continue;
-    if (mScanPlayer && !found->IsPlayer())
+    const auto& found = static_cast<const CCreature&>(*object);
+    if (&found == m_notarget.get())
+        return ScanRet_Continue;
+    if (mScanPlayer && !found.IsPlayer())
         return ScanRet_Continue;
     if (!m_side)
         return ScanRet_Break;
-    const std::shared_ptr<CCreature> creature = CThingMgr::GetCreature(found->GetClassId(), found->GetId());
-    if (!creature || !m_side->isEnemy(creature.get()))
+    CCreature* creature = CThingMgr::FindCreature(found.GetClassId(), found.GetId());
+    if (!creature || !m_side->isEnemy(creature))
         return ScanRet_Continue;
     if (creature->IsDie() || creature->CheckState(DState::State_Unbreakable) ||
         creature->CheckState(DState::State_InStealthMode))
@@ -132,7 +135,7 @@ int32_t CScanEnemy::onFindObj(const std::shared_ptr<CObject>& object) {
     if (d > m_record->radius || d >= m_distance)
         return ScanRet_Continue;
     m_distance = d;
-    m_record->target = creature;
+    m_record->target = std::static_pointer_cast<CCreature>(creature->shared_from_this());
     return ScanRet_Continue;
 }
 

@@ -89,7 +89,7 @@ struct TScanEnemy : TScanOpr {
 };
 
 /// One kind of scan over a scene's zones. The scene walks the zones round `mZoneId` and hands each object to
-/// `onFindObj`.
+/// `onFindObj`, which only looks: it must not make objects enter, leave or move while the zones are walked.
 class CScanOpr {
 public:
     virtual ~CScanOpr() = default;
