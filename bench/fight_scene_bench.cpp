@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,24 @@ public:
     }
 };
 
+// A monster without a row of the monster table, which enters the scene as any creature does: it is filed with the
+// thing manager, walks at every frame and can be found by a scan.
+class BenchCreature final : public CMonster {
+public:
+    using CMonster::CMonster;
+    bool CreateRenderInterface() override { return CCreature::CreateRenderInterface(); }
+};
+
 uint32_t Next(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return state >> 8;
+}
+
+// Up to 15 units either way of a coordinate, within 10 and 250. From the coordinate itself: from its whole part,
+// every step would lose half a unit on average, and the walkers would all end in a corner.
+Fixed Wander(Fixed coordinate, uint32_t& seed) {
+    const Fixed offset = FixedMath::Create(static_cast<int32_t>(Next(seed) % 31) - 15);
+    return std::clamp(coordinate + offset, FixedMath::Create(10), FixedMath::Create(250));
 }
 
 /// One logic frame of a scene of N walking creatures among 30 walls, each looking for an enemy every 10 frames with
@@ -53,7 +69,7 @@ void FightSceneStep(benchmark::State& state) {
     }
     std::vector<std::shared_ptr<CMonster>> creatures;
     for (int32_t i = 0; i < count; ++i) {
-        auto creature = std::make_shared<CMonster>(0, i + 1);
+        std::shared_ptr<CMonster> creature = std::make_shared<BenchCreature>(0, i + 1);
         auto view = std::make_shared<CViewObject>();
         view->AddMoveInfo({});
         creature->SetMtBase(view, 0);
@@ -63,7 +79,10 @@ void FightSceneStep(benchmark::State& state) {
         creature->SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 400);
         creature->SetPos(Vector2d::FromInts(static_cast<int32_t>(10 + Next(seed) % 240),
                                             static_cast<int32_t>(10 + Next(seed) % 240)));
-        scene->Enter(creature);
+        if (!scene->Enter(creature)) {
+            state.SkipWithError("a creature did not enter the scene");
+            return;
+        }
         creatures.push_back(creature);
     }
     int32_t frame = 0;
@@ -73,9 +92,9 @@ void FightSceneStep(benchmark::State& state) {
             CMonster& creature = *creatures[static_cast<size_t>(i)];
             if ((frame + i) % kScanEvery == 0) {
                 benchmark::DoNotOptimize(scene->ScanEnemy(creature, FixedMath::Create(2)));
-                // Somewhere on the grid, so that nobody walks off it.
-                const Vector2d target = Vector2d::FromInts(static_cast<int32_t>(10 + Next(seed) % 240),
-                                                           static_cast<int32_t>(10 + Next(seed) % 240));
+                // A step of a random walk kept on the grid: heading for random points of the whole grid would
+                // gather everybody in its middle, and the scene would grow denser the longer it ran.
+                const Vector2d target(Wander(creature.GetPos().x, seed), Wander(creature.GetPos().y, seed));
                 creature.MoveTo(target, {}, 0);
             }
         }
