@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/arithmetic.h"
 #include "base/logic/fixed_math.h"
 #include "base/logic/vector2d.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -38,23 +39,16 @@ void FixedMathDistance(benchmark::State& state) {
             sum += a.Distance(points[static_cast<size_t>(i - 1)]).Raw();
             Vector2d n = a;
             n.Normalize();
-            sum += n.x.Raw();
+            sum += n.x.Raw() + n.y.Raw();
         }
         benchmark::DoNotOptimize(sum);
     }
 }
 BENCHMARK(FixedMathDistance)->Name("FixedMath/distance")->Unit(benchmark::kMillisecond);
 
+// The types' root on a bare integer; the points keep every square positive.
 int64_t InlineSqrt(int64_t raw) {
-    if (raw == 0)
-        return 0;
-    int64_t n = (raw >> 1) + 1;
-    int64_t n1 = (n + raw / n) >> 1;
-    while (n1 < n) {
-        n = n1;
-        n1 = (n + raw / n) >> 1;
-    }
-    return n << 8;
+    return IntegerSqrt(raw) << 8;
 }
 
 /// The same computation on bare integers: what the types cost, not the maths.
@@ -73,7 +67,7 @@ void FixedMathDistanceInline(benchmark::State& state) {
             sum += squares == 0 ? 0 : InlineSqrt(squares >> 16);
             const int64_t m2 = x * x + y * y;
             const int64_t m = m2 == 0 ? 0 : InlineSqrt(m2 >> 16);
-            sum += (m == 0 || m == 65536) ? x : (x << 16) / m;
+            sum += (m == 0 || m == 65536) ? x + y : (x << 16) / m + (y << 16) / m;
         }
         benchmark::DoNotOptimize(sum);
     }
