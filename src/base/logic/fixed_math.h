@@ -93,14 +93,12 @@ constexpr Fixed Sqrt(Fixed a) {
     // Newton's steps down from (raw >> 1) + 1 end on ⌊√raw⌋ for every positive value, which is found directly.
     if (raw > 0)
         return Fixed::FromRaw(ShiftLeft<int64_t>(IntegerSqrt(raw), 8));
-    // A negative value keeps what those steps give it, a division by zero for -1 and -2 included.
-    int64_t n = (raw >> 1) + 1;
-    int64_t n1 = (n + Divide(raw, n)) >> 1;
-    while (n1 < n) {
-        n = n1;
-        n1 = (n + Divide(raw, n)) >> 1;
-    }
-    return Fixed::FromRaw(ShiftLeft<int64_t>(n, 8));
+    // For a negative value those steps stop at their start, (raw >> 1) + 1, which is 0 for -1 and -2: there they
+    // divided by zero.
+    const int64_t start = (raw >> 1) + 1;
+    if (start == 0)
+        throw RangeError("division by zero");
+    return Fixed::FromRaw(ShiftLeft<int64_t>(start, 8));
 }
 
 constexpr Fixed Abs(Fixed a) {

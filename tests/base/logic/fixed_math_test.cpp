@@ -94,7 +94,12 @@ TEST(FixedMath, RootsGiveWhatNewtonsStepsGaveForEveryValue) {
     }
     for (const int64_t raw : values)
         ASSERT_EQ(Sqrt(Raw(raw)), NewtonSqrt(Raw(raw))) << raw;
+    for (int64_t raw = -1000; raw < 0; ++raw)
+        if (raw < -2)
+            ASSERT_EQ(Sqrt(Raw(raw)), NewtonSqrt(Raw(raw))) << raw;
+    EXPECT_EQ(Sqrt(Raw(INT64_MIN + 1)), NewtonSqrt(Raw(INT64_MIN + 1)));
     EXPECT_THROW(Sqrt(Raw(-1)), RangeError);
+    EXPECT_THROW(Sqrt(Raw(-2)), RangeError);
     static_assert(Sqrt(Create(2)) == Raw(92672));
 }
 
