@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "base/open_file.h"
 
@@ -57,8 +58,10 @@ void Append(const std::filesystem::path& path, BytesView bytes) {
 }
 
 void Replace(const std::filesystem::path& path, BytesView bytes) {
+    // Named by process and by call, so that two processes replacing one file never write into one temporary.
     static std::atomic<uint32_t> next_temporary;
-    const std::filesystem::path temporary = fmt::format("{}.{}.new", path.string(), next_temporary++);
+    const std::filesystem::path temporary =
+        fmt::format("{}.{}-{}.new", path.string(), static_cast<long>(::getpid()), next_temporary++);
     std::error_code code;
     try {
         if (path.has_parent_path())

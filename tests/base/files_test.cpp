@@ -1,6 +1,10 @@
 #include "base/files.h"
 
+#include <cstdlib>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/settings.h"
 #include "support/temp_folder.h"
@@ -18,6 +22,31 @@ TEST(Files, AFailedReplacementLeavesNothingBehind) {
     EXPECT_THROW(files::Replace(folder / "taken", "new"), FileError);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     EXPECT_EQ(files::Read(folder / "taken/inner"), "old");
+}
+
+TEST(Files, TwoProcessesReplacingOneFileEachLeaveAWholeCopy) {
+    const test::TempFolder folder;
+    const std::filesystem::path path = folder / "shared";
+    const auto replace_often = [&](std::string_view contents) {
+        for (int i = 0; i < 500; ++i)
+            files::Replace(path, contents);
+    };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        try {
+            replace_often("child");
+        } catch (...) {
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+    EXPECT_NO_THROW(replace_often("parent"));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_THAT(files::Read(path), testing::AnyOf("child", "parent"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Files, ReportsAFullDiskAndRefusesAZeroByteInAName) {

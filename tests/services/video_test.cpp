@@ -4,6 +4,7 @@
 #include "platform/engine/video/video_player.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "resources/update/asset_layout.h"
 
 namespace kavo::test {
 namespace {
@@ -12,6 +13,7 @@ class Videos : public GameTest {
 protected:
     /// A screen with that helper, which scripts know as `video`, and the two-second video "intro".
     void MakeScreen(const std::string& helper) {
+        AssetUpdateManager::SetAssetPath((m_data / "assets").native());
         const Bytes frame = engine::Create<engine::Texture>(2, 2, kWhite)->EncodePng();
         files::Replace(ResMgr::GetVideoLoadPath("intro"),
                        zip::Pack({{"1.png", frame}, {"2.png", frame}, {"video.json", R"({"frame_rate": 1})"}}));
