@@ -27,26 +27,37 @@ TEST(Files, AFailedReplacementLeavesNothingBehind) {
 TEST(Files, TwoProcessesReplacingOneFileEachLeaveAWholeCopy) {
     const test::TempFolder folder;
     const std::filesystem::path path = folder / "shared";
-    const auto replace_often = [&](std::string_view contents) {
-        for (int i = 0; i < 500; ++i)
-            files::Replace(path, contents);
-    };
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        try {
-            replace_often("child");
-        } catch (...) {
-            std::_Exit(1);
+    // Large enough that the two writes overlap. Each round, a child forked from the same state of the process and
+    // its parent start together.
+    const std::string by_child(4 * 1024 * 1024, 'c');
+    const std::string by_parent(4 * 1024 * 1024, 'p');
+    for (int round = 0; round < 10; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            int code = ::read(start[0], &go, 1) == 1 ? 0 : 2;
+            try {
+                files::Replace(path, by_child);
+            } catch (...) {
+                code = 1;
+            }
+            std::_Exit(code);
         }
-        std::_Exit(0);
+        ::close(start[0]);
+        EXPECT_EQ(::write(start[1], "g", 1), 1);
+        ::close(start[1]);
+        EXPECT_NO_THROW(files::Replace(path, by_parent)) << "round " << round;
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        const Bytes left = files::Read(path);
+        ASSERT_TRUE(left == by_child || left == by_parent) << "a copy of " << left.size() << " bytes";
+        ASSERT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
-    EXPECT_NO_THROW(replace_often("parent"));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_THAT(files::Read(path), testing::AnyOf("child", "parent"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Files, ReportsAFullDiskAndRefusesAZeroByteInAName) {
