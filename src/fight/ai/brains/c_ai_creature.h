@@ -121,6 +121,11 @@ public:
     /// A paused brain of a monster or companion is not run; the creature's own frame goes on.
     bool IsPause = false;
 
+    /// The mark of a brain's walks, which the logs of a move give as where it came from.
+    static constexpr int32_t kMoveFrom = 20;
+    /// An approach plans its way again once the enemy has moved this many raw fixed-point units, not whole ones.
+    static constexpr int64_t kRePlanMovedRaw = 10;
+
 protected:
     /// The enemy is kept by kind and uid, so that one that has gone is found no more.
     void SetCurEnemy(const CCreature& enemy);

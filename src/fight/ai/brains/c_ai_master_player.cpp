@@ -33,7 +33,6 @@ const Vector2d CAiMasterPlayer::_NullPos = Vector2d::FromInts(-1000, -1000);
 namespace {
 
 constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
-constexpr int32_t kMoveFrom = 20;
 constexpr int32_t kSprintFrom = 100;
 constexpr float kFirstWalkSpeedUp = 1.8f;
 constexpr int32_t kStageHero = 1;

@@ -25,10 +25,7 @@ namespace FixedMath = KavoGame::FixedMath;
 namespace {
 
 constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
-constexpr int32_t kMoveFrom = 20;
 constexpr int32_t kHomeReachedUnits = 3;
-// Moved by at least this many raw fixed-point units, not whole ones.
-constexpr int64_t kRePlanMovedRaw = 10;
 // The battle entity's run animation.
 constexpr int32_t ANIMA_RUN = 3;
 constexpr int32_t kPoliceSiren = 400002;

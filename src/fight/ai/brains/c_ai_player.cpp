@@ -25,8 +25,6 @@ namespace FixedMath = KavoGame::FixedMath;
 namespace {
 
 constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
-constexpr int32_t kMoveFrom = 20;
-constexpr int64_t kRePlanMovedRaw = 10;
 constexpr int32_t kMinMoveUnits = 5;
 constexpr int32_t kSlotReachedUnits = 3;
 constexpr float kTurnDegrees = 10.0f;
