@@ -76,6 +76,19 @@ TEST_F(People, LoadsEveryListedTemplateAndWalksTheWantedNumber) {
         EXPECT_LE(item->modelObj->GetComponents<MainCityPeopleCtl>().size(), 1u) << "one controller per model";
 }
 
+TEST_F(People, ATapNamedByTheWalkersPoolNameMakesThatWalkerReact) {
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
+    Step(20, 0.1);
+    const auto& items = m_manager->m_peopleResourceManager.peopleModelResourceMap[1];
+    const Ref<Node> second = items[1]->modelObj;
+    EXPECT_TRUE(second->Name().ends_with("[1][1]")) << second->Name();
+    Send("action_click", second->Name());
+    Send("action_click", "nobody[1][9]");
+    EXPECT_EQ(second->GetComponent<MainCityPeopleCtl>()->m_state, MainCityPeopleCtl::WalkState::ClickAction);
+    EXPECT_NE(items[0]->modelObj->GetComponent<MainCityPeopleCtl>()->m_state,
+              MainCityPeopleCtl::WalkState::ClickAction);
+}
+
 TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
     Lua().SetGlobal("people", m_manager);
     RunLua(R"(
