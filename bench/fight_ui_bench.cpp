@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/files.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/head_module.h"
 #include "game.h"

@@ -15,8 +15,8 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "support.h"
 #include "tools/packer/table_pack.h"
 

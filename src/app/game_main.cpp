@@ -14,7 +14,7 @@
 #include "base/settings.h"
 #include "base/utf16.h"
 #include "battle/controller/battle_scene_mgr.h"
-#include "fight/core/c_global_common_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 #include "map/world/qz_map_util.h"
 #include "net/endpoint/url_replace_model.h"
 #include "net/tables/bin_database.h"

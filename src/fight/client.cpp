@@ -9,9 +9,10 @@
 #include "fight/core/debuger.h"
 #include "fight/sync/client_init.h"
 #include "fight/sync/fsp_manager.h"
-#include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/client_presentation.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/game_client_mgr.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
@@ -29,7 +30,9 @@ constexpr std::string_view kLowDeviceKeyword = "_LOWDEVICE_ON";
 
 }  // namespace
 
-Client::Client() = default;
+Client::Client() {
+    InstallClientPresentation();
+}
 Client::~Client() = default;
 
 Ref<Client> Client::Inst() {

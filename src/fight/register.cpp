@@ -1,5 +1,6 @@
 #include "fight/ui/controls/register.h"
 
+#include "app/const.h"
 #include "fight/ai/slg/slg_bindings.h"
 #include "fight/client.h"
 #include "fight/config/level/random_pos.h"
@@ -7,8 +8,10 @@
 #include "fight/config/resources/res_preload_checker.h"
 #include "fight/core/base_component.h"
 #include "fight/core/core_bindings.h"
+#include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/singleton.h"
+#include "fight/ui/bridge/client_presentation.h"
 #include "fight/ui/components/ui_animation_help.h"
 #include "fight/ui/components/ui_button.h"
 #include "fight/ui/components/ui_circle_item.h"
@@ -25,6 +28,8 @@
 namespace kavo {
 
 void RegisterFight(script::Module& lua) {
+    KavoGame::Debuger::UseLogSwitch([] { return !Const::State().LOG_CLOSE; });
+    InstallClientPresentation();
     engine::RegisterClass<Client>("Client")
         .Field("isFightScene", &Client::isFightScene)
         .Field("isTestMode", &Client::isTestMode)

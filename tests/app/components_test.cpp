@@ -3,7 +3,7 @@
 #include "app/effects/screen_fade_controller.h"
 #include "app/preview/animation_preview.h"
 #include "app/preview/effect_play_handle.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/animation/timeline_event_track.h"
 
 #include "base/console.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
 namespace {

@@ -3,15 +3,13 @@
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_skill.h"
-#include "fight/client.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/controls/battle_control_module.h"
-#include "fight/view/camera_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 
 namespace kavo {
@@ -222,9 +220,7 @@ void CCreature::EnterShootCombat(int32_t enterTime) {
     SetState(DState::State_InCombat, true);
     if (!IsMaster())
         return;
-    BattleControlModule::isPressShooting = true;
-    if (CameraMgr* camera = CameraMgr::Instance())
-        camera->PlayEnterShoot(false);
+    FightPresentation::Current().ShootStance(true);
     m_moveSpeed =
         Fixed::FromRaw(FixedMath::Create(GetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL)).Raw() / kShootSpeedDivisor);
     SetSpeed(m_moveSpeed, false);
@@ -237,9 +233,7 @@ void CCreature::LeaveShootCombat(bool resetSpeed) {
         return;
     if (const CAiMasterPlayer* brain = GetAutoPlayBrain(); brain && !brain->CanExitShoot)
         return;
-    BattleControlModule::isPressShooting = false;
-    if (CameraMgr* camera = CameraMgr::Instance())
-        camera->PlayExitShoot(false);
+    FightPresentation::Current().ShootStance(false);
     if (resetSpeed && !CheckState(DState::State_Jump)) {
         m_moveSpeed = GetSpeed();
         SetSpeed(m_moveSpeed, false);
@@ -255,8 +249,7 @@ void CCreature::CombatEnterFrame() {
 }
 
 void CCreature::SetCooldown(int32_t cdId, int32_t cdTm, int32_t /*skillId*/, bool isRefresh) {
-    const Ref<Client> host = Client::Inst();
-    if (!host || !host->m_cd)
+    if (!FightPresentation::Current().CooldownsOn())
         return;
     const int64_t duration = int64_t{std::max(cdTm, 0)} * kThousand / Accelerate();
     const int32_t frame = CurrentFrame();

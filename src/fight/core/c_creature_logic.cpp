@@ -6,7 +6,6 @@
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_mgr.h"
-#include "fight/client.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
@@ -14,14 +13,14 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/battle_net_run_time.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
-#include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -267,11 +266,7 @@ bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
     const std::shared_ptr<CCreature> target = CThingMgr::GetCreature(cmd->targetType, cmd->targetId);
     if (IsMaster()) {
         // The skill takes over the hero, so the held stick is sent again when it ends.
-        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get()) {
-            controls->m_isFirstJoyStick = true;
-            if (controls->m_ui)
-                controls->m_ui->SetCrossHairPos(target.get());
-        }
+        FightPresentation::Current().MasterCasts(target.get());
     }
 
     int32_t level = 1;
@@ -319,8 +314,7 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
         AddPropNum(CREATURE_PROPID_BULLETNUM, -row->CostBulletNum);
     }
     if (IsMaster()) {
-        const Ref<Client> host = Client::Inst();
-        const int32_t shootMin = host && host->CameraUseAnimator ? kAnimatedShootMinMs : kShootMinMs;
+        const int32_t shootMin = FightPresentation::Current().CameraUsesAnimator() ? kAnimatedShootMinMs : kShootMinMs;
         if (row->isEneterShoot)
             EnterShootCombat(std::max(row->ActionTime, shootMin));
         else

@@ -1,8 +1,8 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
-#include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
 
@@ -17,17 +17,17 @@ void CPlayerProp::Init() {
 
 namespace {
 
-/// The battle controls, while the panel manager has them.
-std::shared_ptr<BattleControlModule> Controls(const CCreature& creature) {
-    return creature.IsPlayer() ? BattleControlModule::Get() : nullptr;
+/// A hero's gauges show on the battle controls.
+void ShowGauge(const CCreature& creature, PlayerGauge gauge) {
+    if (creature.IsPlayer())
+        FightPresentation::Current().GaugeChanged(creature, gauge);
 }
 
 }  // namespace
 
 void CPlayerProp::OnChangeHPCur(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
     creature.UpdateHeadHP();
-    if (const auto controls = Controls(creature))
-        controls->RefreshPlayerHP(&creature);
+    ShowGauge(creature, PlayerGauge::Health);
 }
 
 void CPlayerProp::OnChangeHPMaxCur(CCreature& creature, int32_t nNew, int32_t nOld) {
@@ -37,13 +37,11 @@ void CPlayerProp::OnChangeHPMaxCur(CCreature& creature, int32_t nNew, int32_t nO
 void CPlayerProp::OnChangeMoveSpeed(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}
 
 void CPlayerProp::OnChangeEnergy(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
-    if (const auto controls = Controls(creature))
-        controls->RefreshPlayerEnergy(&creature);
+    ShowGauge(creature, PlayerGauge::Energy);
 }
 
 void CPlayerProp::OnChangeBullet(CCreature& creature, int32_t /*nNew*/, int32_t /*nOld*/) {
-    if (const auto controls = Controls(creature))
-        controls->RefreshBulletNum(&creature);
+    ShowGauge(creature, PlayerGauge::Bullets);
 }
 
 void CPlayerProp::OnChangeState(CCreature& /*creature*/, int32_t /*nNew*/, int32_t /*nOld*/) {}

@@ -9,8 +9,8 @@ struct SkillCsvInfo;
 struct SkillDataCsvInfo;
 }  // namespace kavo::KavoGame
 
-/// Fight-wide services: the two skill lookups, system parameters, time texts, the auto-fight button's state, the
-/// tear-down of a fight and the switch between the fight and the home side.
+/// Fight-wide services: the two skill lookups, system parameters, time texts and the auto-fight button's state. The
+/// tear-down of a fight and the switch to the home side are the presentation's (`fight/ui/frame/scene_switch.h`).
 namespace kavo::CGlobalCommonMgr {
 
 enum class eAutoFightStatus : int32_t { Locked = 0, Enable = 1, Disable = 2, Hide = 3 };
@@ -35,15 +35,5 @@ std::string ServerTime2Str(int64_t seconds);
 std::string GetTimeStringFromFrameCount(int32_t frames);
 /// "mm:ss" below an hour, "hh:mm:ss" from an hour on.
 std::string GetTimeStringFromSeconds(int32_t s);
-
-/// Tears the fight down: spawning, scene, things and UI, then the logic and the presentation stop. With
-/// `needSwitchGame` it also returns to the home side, unless the stage was scene 3. `bForce` is not used.
-void ForceLeaveMapDestroy(bool bForce, bool needSwitchGame);
-
-/// True for the home and world-map side, which also tears the fight down.
-void SwitchGameScene(bool isSLG, int32_t lastMapId);
-
-/// Returns to the home side for a restart, which may come before the fight's services exist.
-void OnReload();
 
 }  // namespace kavo::CGlobalCommonMgr

@@ -8,9 +8,9 @@
 
 #include "base/logic/vector2d.h"
 #include "base/ordered_map.h"
+#include "base/vector_types.h"
 #include "fight/core/c_static_block.h"
 #include "fight/core/c_zone.h"
-#include "platform/engine/maths.h"
 #include "platform/engine/value.h"
 
 namespace kavo::KavoGame {

@@ -1,9 +1,8 @@
 #include "fight/core/c_monster_mgr.h"
 
-#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
-#include "fight/ui/fg_event_system_mgr.h"
-#include "fight/view/entities/bone_entity.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
 namespace {
@@ -113,14 +112,13 @@ void CMonsterMgr::PauseMonsterAiByShot(bool isPause, int32_t shotId) {
 void CMonsterMgr::SetBorn(bool active) {
     for (const std::shared_ptr<CMonster>& monster : GetMonsters())
         if (monster && !monster->IsDie() && monster->IsNormalMonster())
-            if (const std::shared_ptr<BattleEntity> model = BrainView::MainBattleEntity(*monster))
-                model->SetBool("born", active);
+            FightPresentation::Current().SetModelFlag(*monster, "born", active);
 }
 
 void CMonsterMgr::SetDoorOpen(int32_t typeId, bool /*active*/) {
     for (const std::shared_ptr<CMonster>& monster : GetMonsters())
         if (monster && !monster->IsDie() && monster->GetMonsterID() == typeId)
-            BrainView::PlayAnima(*monster, kDoorOpenAnima);
+            FightPresentation::Current().PlayAnima(*monster, kDoorOpenAnima);
 }
 
 void CMonsterMgr::SetSelectMonster(int64_t uid) {

@@ -5,8 +5,8 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -102,7 +102,7 @@ void CObject::SetPaths(Vector2d dir, int32_t skillId, Fixed /*addSpeedTime*/, Fi
         if (m_mtBase) {
             CmdFspMove move(m_movedirPos.ToVector3(0));
             move.m_moveEnum = m_moveEnum;
-            move.m_isInCombat = BattleControlModule::isPressShooting;
+            move.m_isInCombat = FightPresentation::Current().ShootHeld();
             if (isNew) {
                 move.m_moveAni = from != kFromNoAni;
                 move.m_isSprint = from == kFromSprint;

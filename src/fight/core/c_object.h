@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "base/logic/vector2d.h"
+#include "base/vector_types.h"
 #include "fight/core/c_thing.h"
-#include "platform/engine/fwd.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

@@ -5,7 +5,6 @@
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
 #include "fight/ai/skills/c_skill.h"
-#include "fight/client.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_map.h"
@@ -13,13 +12,12 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/battle_net_run_time.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/fg_event_system_mgr.h"
-#include "fight/view/camera_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 
@@ -102,13 +100,8 @@ bool CPlayer::CreateRenderInterface() {
     view->Create(info, nullptr);
     view->SetPos(at, m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
-    if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId()) {
-        CameraMgr::CreateInstance(true)->InitCamera(view);
-        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get()) {
-            controls->SetVisible(true);
-            controls->SetMaster(view->GetEnt());
-        }
-    }
+    if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId())
+        FightPresentation::Current().MasterViewCreated(view);
 
     if (!IsMaster() && m_isRobot) {
         m_AiPlayer = std::make_shared<CAiPlayer>();
@@ -345,7 +338,7 @@ void CPlayer::PlayerUseSkill(int32_t skillId, CCreature* target) {
                 break;
             }
             pos = target->GetPos();
-            m_skillVelocity = Client::m_client && Client::m_client->isFreeMode()
+            m_skillVelocity = FightPresentation::Current().FreeMode()
                                   ? m_dirPos
                                   : KavoGame::CAlgo::CalcDir(target->GetPos(), m_curPos);
             break;

@@ -6,6 +6,7 @@
 #include "base/logic/c_avoid_overlap.h"
 #include "base/ordered_map.h"
 #include "fight/core/c_creature.h"
+#include "platform/engine/fwd.h"
 
 namespace kavo {
 

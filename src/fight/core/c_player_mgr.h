@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/vector_types.h"
 #include "fight/core/c_player.h"
 #include "fight/core/thing_table.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

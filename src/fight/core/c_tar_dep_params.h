@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/logic/vector2d.h"
+#include "base/vector_types.h"
 #include "fight/core/c_thing.h"
 #include "fight/core/system_message_key.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

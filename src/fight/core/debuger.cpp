@@ -1,14 +1,22 @@
 #include "fight/core/debuger.h"
 
-#include "app/const.h"
 #include "base/text.h"
-#include "platform/engine/component.h"
-#include "platform/engine/node.h"
 
 namespace kavo::KavoGame {
 
+namespace {
+
+// Lives for the process: the host installs it once, at registration.
+bool (*logSwitch)() = nullptr;
+
+}  // namespace
+
+void Debuger::UseLogSwitch(bool (*enabled)()) {
+    logSwitch = enabled;
+}
+
 bool Debuger::EnableLog() {
-    static const bool enabled = !Const::State().LOG_CLOSE;
+    static const bool enabled = logSwitch ? logSwitch() : true;
     return enabled;
 }
 
@@ -44,25 +52,6 @@ void Debuger::LogError(std::string_view tag, std::string_view format, const std:
 
 void Debuger::LogWarning(std::string_view message) {
     LogToConsole(console::Level::Warning, message);
-}
-
-void OverrideFunction::SetActiveNew(const Ref<Node>& go, bool bShow) {
-    if (!go)
-        return;
-    const Vector3 target = bShow ? Vector3(1) : Vector3(0);
-    if (bShow && !go->ActiveSelf())
-        go->SetActive(true);
-    if (go->LocalScale() != target)
-        go->SetLocalScale(target);
-}
-
-void OverrideFunction::SetActiveNew(const Ref<engine::Component>& component, bool bShow) {
-    if (component)
-        SetActiveNew(component->GetNode(), bShow);
-}
-
-bool OverrideFunction::ActiveSelfNew(const Ref<Node>& go) {
-    return go && go->LocalScale().y > 0.9f;
 }
 
 std::string FightGameExtension::ToArrayString(const std::vector<int32_t>& array, std::string_view separator) {

@@ -6,16 +6,17 @@
 
 #include "base/console.h"
 #include "base/number_format.h"
-#include "platform/engine/fwd.h"
 
-/// The fight mode's log lines: "[E]" or "[I]", a tag, "::" and the text, behind one switch that follows the content
-/// constant `LOG_CLOSE` as it stood when the fight first logged. Apart from the application's own `Debuger`.
+/// The fight mode's log lines: "[E]" or "[I]", a tag, "::" and the text, behind one switch that the host ties to the
+/// content constant `LOG_CLOSE` as it stood when the fight first logged. Apart from the application's own `Debuger`.
 namespace kavo::KavoGame::Debuger {
 
 inline constexpr int DEFAULT_CFG = -1;
 
-/// Read once, at the first use.
+/// Read once, at the first use, from the switch that the host installs; without one the fight logs.
 bool EnableLog();
+/// The host's switch, installed before the fight first logs.
+void UseLogSwitch(bool (*enabled)());
 
 std::string GetLogText(std::string_view logType, std::string_view tag, std::string_view message);
 /// An error line is "LogType： Error " and the message; a warning is the message alone; anything else
@@ -30,17 +31,6 @@ void LogWarning(std::string_view message);
 }  // namespace kavo::KavoGame::Debuger
 
 namespace kavo::KavoGame {
-
-/// Shows and hides by scale, so that a panel keeps its UI state while hidden.
-namespace OverrideFunction {
-
-void SetActiveNew(const Ref<Node>& go, bool bShow);
-void SetActiveNew(const Ref<engine::Component>& component, bool bShow);
-/// Whether the node's local scale y is above 0.9.
-bool ActiveSelfNew(const Ref<Node>& go);
-inline void AppQuit() {}
-
-}  // namespace OverrideFunction
 
 /// The platform prefix of the fight's asset paths: "pc" until the host sets "android".
 namespace ExportDefine {

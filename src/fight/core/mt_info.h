@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/vector_types.h"
 #include "fight/core/fight_types.h"
 #include "platform/engine/fwd.h"
-#include "platform/engine/maths.h"
 
 /// Plain records that the logic hands to the presentation when it makes a view.
 namespace kavo {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "app/time/time_event_mgr.h"
 #include "base/logic/fixed_math.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/ui/controls/battle_control_module.h"
+#include "fight/core/fight_presentation.h"
 
 namespace kavo {
 
@@ -18,8 +17,7 @@ namespace FixedMath = KavoGame::FixedMath;
 namespace {
 
 int64_t Now() {
-    const CTimeEventMgr* clock = CTimeEventMgr::Instance();
-    return clock ? clock->GetServerTickCountTime() : 0;
+    return FightPresentation::Current().ServerTickMs();
 }
 
 /// Stores distance and angle on the creature when it is an enemy within reach.
@@ -135,9 +133,7 @@ void TablSelect::RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon) {
 }
 
 void TablSelect::UpdateBattleUi() {
-    const std::shared_ptr<BattleControlModule> module = BattleControlModule::Get();
-    if (module && module->m_ui)
-        module->m_ui->SetShootCollectBtnActive(!s_ListInteractMapMon.empty());
+    FightPresentation::Current().ShowShootCollect(!s_ListInteractMapMon.empty());
 }
 
 std::vector<std::shared_ptr<CCreature>> TablSelect::GetCandidates() {

@@ -16,16 +16,16 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
-#include "fight/sync/game_client_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/text_utility.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/game_client_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 
 namespace kavo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/ui/fg_game_event.h"
+#include "fight/sync/fg_game_event.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

@@ -1,8 +1,8 @@
 #include "fight/sync/edit_client.h"
 
 #include "fight/client.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
-#include "fight/ui/fg_event_system_mgr.h"
 
 namespace kavo {
 namespace {

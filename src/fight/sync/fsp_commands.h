@@ -7,9 +7,9 @@
 
 #include "base/error.h"
 #include "base/logic/vector2d.h"
+#include "base/vector_types.h"
 #include "fight/core/c_object.h"
 #include "fight/core/fight_types.h"
-#include "platform/engine/maths.h"
 
 /// One instruction inside the fight, built and handed over at once. Logic commands go to a creature's command
 /// handling; view commands to a view's `DoCmd`. A receiver switches on `GetCmdType` and then reads the record with

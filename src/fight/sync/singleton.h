@@ -7,9 +7,12 @@
 
 #include "base/immortal.h"
 #include "base/ordered_map.h"
-#include "platform/engine/fwd.h"
 
 namespace kavo {
+
+namespace script {
+class Module;
+}
 
 /// A long-lived service of the fight mode, initialised and ticked by a registry.
 class BaseSingleton {

@@ -2,36 +2,10 @@
 
 #include <algorithm>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
+#include "base/vector_types.h"
 
 /// Vectors, rotations, colours and boxes. Space is left-handed with y up, and angles are in degrees.
 namespace kavo {
-
-/// `==` on these is exact. Where the game asks whether two of them are equal it means `Approximately`.
-using Vector2 = glm::vec2;
-using Vector3 = glm::vec3;
-using Vector4 = glm::vec4;
-using Quaternion = glm::quat;
-using Matrix4 = glm::mat4;
-
-struct Color {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 1;
-
-    bool operator==(const Color&) const = default;
-    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
-    Color operator-(Color other) const { return {r - other.r, g - other.g, b - other.b, a - other.a}; }
-    Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
-    Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
-};
-
-inline constexpr Color kWhite{1, 1, 1, 1};
-inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kClear{0, 0, 0, 0};
 
 /// (x, y) is the corner with the least coordinates.
 struct Rect {

@@ -1,5 +1,6 @@
 #include "fight/core/debuger.h"
 
+#include "fight/view/override_function.h"
 #include "support/engine_test.h"
 
 namespace kavo::KavoGame {

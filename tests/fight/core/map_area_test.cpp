@@ -5,7 +5,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/fight_tables_support.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
 
 namespace kavo {

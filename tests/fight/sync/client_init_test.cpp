@@ -4,8 +4,8 @@
 
 #include "base/settings.h"
 #include "fight/client.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "fight/config/level/spawn_mgr.h"
-#include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
@@ -9,9 +8,10 @@
 #include "fight/core/tabl_select.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 
 namespace kavo {
 namespace {

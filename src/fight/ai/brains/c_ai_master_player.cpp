@@ -13,11 +13,11 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/tabl_select.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/rotate_tip_module.h"
 

@@ -8,10 +8,10 @@
 
 #include "base/logic/vector2d.h"
 #include "base/ordered_map.h"
+#include "base/vector_types.h"
 #include "fight/ai/brains/c_ai_creature.h"
 #include "fight/ai/brains/master_ai_operation.h"
 #include "fight/core/c_thing.h"
-#include "platform/engine/maths.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

@@ -1,7 +1,6 @@
 #include "fight/ai/brains/c_ai_monster.h"
 
 #include "base/logic/c_algo.h"
-#include "fight/ai/brains/brain_view.h"
 #include "fight/config/tables/event_tables.h"
 #include "fight/config/tables/monster_tables.h"
 #include "fight/config/tables/skill_tables.h"
@@ -12,9 +11,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
-#include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
 
@@ -49,8 +48,7 @@ bool IsRunning(const CCreature& creature) {
 }
 
 int32_t CurrentShot() {
-    const GameShotMgr* shots = GameShotMgr::Instance();
-    return shots ? shots->GetCurShotID() : -1;
+    return FightPresentation::Current().CurrentShot();
 }
 
 }  // namespace
@@ -438,9 +436,9 @@ int32_t CAiMonster::ChangeSkillFromDistance(const CCreature& obj) const {
 bool CAiMonster::StartPatrol() {
     ChangeState(AiState_Patrol);
     if (const CMonster* owner = Owner()) {
-        BrainView::PlayAnima(*owner, ANIMA_RUN);
+        FightPresentation::Current().PlayAnima(*owner, ANIMA_RUN);
         if (owner->IsPoliceCar())
-            BrainView::PlaySound(kPoliceSiren);
+            FightPresentation::Current().PlaySound(kPoliceSiren);
     }
     return true;
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/logic/vector2d.h"
+#include "base/vector_types.h"
 #include "fight/ai/brains/c_ai_creature.h"
 #include "fight/core/c_thing.h"
-#include "platform/engine/maths.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

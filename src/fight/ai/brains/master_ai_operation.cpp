@@ -5,7 +5,6 @@
 #include "base/logic/random.h"
 #include "base/logic_math.h"
 #include "base/parse.h"
-#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/config/tables/text_tables.h"
@@ -14,6 +13,7 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
@@ -21,6 +21,7 @@
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
+#include "fight/view/entities/brain_view.h"
 #include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
@@ -582,7 +583,7 @@ bool MasterAIOperation::AIOperatonOpenDoor(const Record& data, int64_t uID, int3
                                            const AIOperationPtr& dependOperation) {
     if (const auto* typeId = As<int32_t>(data))
         CMonsterMgr::SetDoorOpen(*typeId, true);
-    BrainView::PlaySound(kDoorSound);
+    FightPresentation::Current().PlaySound(kDoorSound);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }

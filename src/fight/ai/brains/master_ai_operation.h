@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/vector_types.h"
 #include "fight/config/tables/ai_tables.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

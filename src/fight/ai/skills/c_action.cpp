@@ -9,9 +9,9 @@
 #include "fight/core/c_map.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {

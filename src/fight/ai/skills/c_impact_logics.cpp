@@ -2,7 +2,6 @@
 
 #include "base/arithmetic.h"
 #include "base/logic/c_algo.h"
-#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_action.h"
 #include "fight/ai/skills/c_scan_mgr.h"
@@ -27,6 +26,7 @@
 #include "fight/sync/stat.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
+#include "fight/view/entities/brain_view.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/tween/shortcuts.h"
 
@@ -315,8 +315,10 @@ void CImpact020::ChangeProp(int32_t propValue, const CImpact& impact, CCreature&
     if (!row)
         return;
     const int32_t level = CasterLevel(impact);
-    FactorX = FixedMath::Create(static_cast<float>(row->GetCureFactorBySkillLv(level)) / 100.0f);
-    FactorY = FixedMath::Create(static_cast<float>(row->GetCureIntervalFactorBySkillLv(level)) / 100.0f);
+    // The cure factor on activation, and the one on each interval.
+    const int32_t percent =
+        isInterval ? row->GetCureIntervalFactorBySkillLv(level) : row->GetCureFactorBySkillLv(level);
+    const Fixed factor = FixedMath::Create(static_cast<float>(percent) / 100.0f);
     int32_t prop = impact.GetImpactParam(0);
     const int32_t mode = impact.GetImpactParam(1);
     int32_t amount = 0;
@@ -333,7 +335,7 @@ void CImpact020::ChangeProp(int32_t propValue, const CImpact& impact, CCreature&
     } else {
         return;
     }
-    me.AddPropNum(prop, FixedMath::ToInt(FixedMath::Mul(FixedMath::Create(amount), isInterval ? FactorY : FactorX)));
+    me.AddPropNum(prop, FixedMath::ToInt(FixedMath::Mul(FixedMath::Create(amount), factor)));
 }
 
 void CImpact021::onActive(CImpact& impact, CCreature& me) {

@@ -119,10 +119,6 @@ public:
         ChangeProp(impact.GetImpactParam(3), impact, me, true);
     }
     void ChangeProp(int32_t propValue, const CImpact& impact, CCreature& me, bool isInterval) const;
-
-    /// The cure factors of the last change: on activation and on an interval.
-    static inline Fixed FactorX = FixedMath::Create(1);
-    static inline Fixed FactorY = FixedMath::Create(1);
 };
 
 /// A shield worth a per-mille share of the holder's maximum HP.

@@ -3,10 +3,10 @@
 #include "app/util_user_data.h"
 #include "fight/client.h"
 #include "fight/config/scene_mgr.h"
-#include "fight/core/c_global_common_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/engine/preferences.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "base/vector_types.h"
 #include "fight/config/tables/spawn_tables.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/vector_types.h"
 #include "fight/config/level/group_base.h"
 #include "fight/sync/singleton.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/parse.h"
-#include "platform/engine/maths.h"
+#include "base/vector_types.h"
 
 namespace kavo::KavoGame {
 

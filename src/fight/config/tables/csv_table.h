@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/vector_types.h"
 #include "fight/config/tables/csv_ex_wrapper.h"
-#include "platform/engine/maths.h"
 
 namespace kavo::KavoGame {
 

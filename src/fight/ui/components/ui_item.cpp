@@ -10,6 +10,7 @@
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_base.h"
 #include "fight/ui/rich_text/ui_rich_text.h"
+#include "fight/view/override_function.h"
 #include "fight/view/stage/ui_mat_animation.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"

@@ -4,6 +4,7 @@
 #include "fight/ui/components/ui_animation_help.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/head_module.h"
+#include "fight/view/override_function.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"

@@ -2,6 +2,7 @@
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/hud/head_module.h"
 #include "fight/ui/hud/ui_hud.h"
+#include "fight/view/override_function.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"

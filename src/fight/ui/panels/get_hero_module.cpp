@@ -8,6 +8,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
+#include "fight/view/override_function.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/render/camera.h"

@@ -2,11 +2,11 @@
 
 #include "base/parse.h"
 #include "fight/client.h"
-#include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 #include "platform/canvas/text.h"
 
 namespace kavo {

@@ -5,6 +5,7 @@
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_item.h"
+#include "fight/view/override_function.h"
 #include "platform/engine/audio/audio_source.h"
 
 namespace kavo {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/frame/ui_base.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"

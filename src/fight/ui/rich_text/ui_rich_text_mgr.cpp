@@ -11,6 +11,7 @@
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_item.h"
+#include "fight/view/override_function.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/clock.h"
 

@@ -1,7 +1,7 @@
 #include "fight/view/entities/fg_animation_event.h"
 
 #include "fight/core/debuger.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

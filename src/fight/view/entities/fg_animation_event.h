@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fight/ui/fg_game_event.h"
+#include "fight/sync/fg_game_event.h"
 #include "platform/engine/component.h"
 
 namespace kavo {

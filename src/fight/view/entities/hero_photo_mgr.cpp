@@ -5,6 +5,7 @@
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
+#include "fight/view/override_function.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace kavo {

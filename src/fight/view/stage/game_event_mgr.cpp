@@ -12,7 +12,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/view/stage/scene_event_manager.h"
 

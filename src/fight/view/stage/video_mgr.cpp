@@ -1,7 +1,7 @@
 #include "fight/view/stage/video_mgr.h"
 
 #include "fight/sync/client_init.h"
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/node.h"
 #include "platform/engine/video/video_player.h"

@@ -6,6 +6,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/head_module.h"
 #include "fight/ui/hud/rotate_tip_module.h"
+#include "fight/view/override_function.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/render/camera.h"
 

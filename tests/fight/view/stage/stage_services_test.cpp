@@ -2,8 +2,8 @@
 
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/stage/game_event_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"

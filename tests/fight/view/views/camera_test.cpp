@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 #include "fight/view/views/views_fixture.h"
 #include "platform/engine/animation/animator.h"
 

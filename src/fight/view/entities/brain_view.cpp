@@ -1,4 +1,4 @@
-#include "fight/ai/brains/brain_view.h"
+#include "fight/view/entities/brain_view.h"
 
 #include "fight/core/c_object.h"
 #include "fight/view/entities/bone_entity.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "fight/sync/fg_game_event.h"
 #include "fight/sync/singleton.h"
-#include "fight/ui/fg_game_event.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

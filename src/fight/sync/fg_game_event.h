@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/enum_names.h"
-#include "platform/engine/maths.h"
+#include "base/vector_types.h"
 
 /// What the parts of the fight mode tell one another, and the payloads that exist only for that.
 namespace kavo {

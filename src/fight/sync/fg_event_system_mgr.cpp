@@ -1,4 +1,4 @@
-#include "fight/ui/fg_event_system_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
 

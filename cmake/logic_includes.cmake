@@ -1,0 +1,22 @@
+# Run as a script (cmake -P) at build time: fails when a file of the fight's logic includes a project header that is
+# neither in `base` nor itself a file of the logic. LIST names a file that holds the logic's files, relative to src,
+# one a line; STAMP is touched when all of them pass.
+file(STRINGS "${LIST}" members)
+set(faults "")
+foreach(member IN LISTS members)
+  file(STRINGS "${SOURCE_DIR}/src/${member}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    if(header MATCHES "^base/")
+      continue()
+    endif()
+    list(FIND members "${header}" found)
+    if(found EQUAL -1)
+      string(APPEND faults "\n  src/${member} includes ${header}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The fight's logic may include only base and its own headers:${faults}")
+endif()
+file(TOUCH "${STAMP}")

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace kavo {
+
+class CCreature;
+class CObject;
+class CViewCreature;
+
+/// The gauges of the master's battle controls that follow a property of the hero.
+enum class PlayerGauge : int32_t { Health = 0, Energy = 1, Bullets = 2 };
+
+/// What the fight's logic asks of the presentation at the moment it happens, beyond the view commands: the host's
+/// switches, the battle controls, the camera's transitions, sounds and the stage's shots. Every call is made where
+/// the logic stands in its frame, so the order of what is shown is the logic's. Without an installed presentation
+/// (the logic alone) a request does nothing and a question gets the answer of a client without a host.
+class FightPresentation {
+public:
+    FightPresentation() = default;
+    FightPresentation(const FightPresentation&) = delete;
+    FightPresentation& operator=(const FightPresentation&) = delete;
+    virtual ~FightPresentation() = default;
+
+    /// The installed presentation, or one that shows nothing.
+    static FightPresentation& Current();
+    /// The host installs its presentation once, before the first fight; it lives for the process.
+    static void Install(std::unique_ptr<FightPresentation> presentation);
+    static bool Installed();
+
+    /// The host's switches: cooldowns kept by the logic, the animated camera, and aiming by the stick's direction.
+    virtual bool CooldownsOn() const { return false; }
+    virtual bool CameraUsesAnimator() const { return false; }
+    virtual bool FreeMode() const { return false; }
+
+    /// Whether the master's shoot control is held, which the hero's moves report to its view.
+    virtual bool ShootHeld() const { return false; }
+    /// The master enters or leaves the shooting stance: the control's state and the camera's transition.
+    virtual void ShootStance(bool /*entering*/) {}
+    /// The master casts a skill at `target` (null for none): the controls take the stick again when it ends.
+    virtual void MasterCasts(const CCreature* /*target*/) {}
+    /// A property behind one of the controls' gauges changed for a hero.
+    virtual void GaugeChanged(const CCreature& /*hero*/, PlayerGauge /*gauge*/) {}
+    /// The master's view exists: the camera follows it and the controls show and drive it.
+    virtual void MasterViewCreated(const std::shared_ptr<CViewCreature>& /*view*/) {}
+    /// Whether the shoot-and-collect control shows, while something to collect is in reach.
+    virtual void ShowShootCollect(bool /*active*/) {}
+
+    /// A sound by its table id.
+    virtual void PlaySound(int32_t /*soundCsvId*/) {}
+    /// An animation of the thing's main model; nothing without a view.
+    virtual void PlayAnima(const CObject& /*thing*/, int32_t /*animaId*/) {}
+    /// A flag of the thing's main model's animator.
+    virtual void SetModelFlag(const CObject& /*thing*/, std::string_view /*name*/, bool /*value*/) {}
+    /// The stage's current shot, -1 without one.
+    virtual int32_t CurrentShot() const { return -1; }
+    /// The server's tick count in milliseconds, 0 without a clock.
+    virtual int64_t ServerTickMs() const { return 0; }
+};
+
+}  // namespace kavo

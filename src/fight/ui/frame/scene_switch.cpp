@@ -1,0 +1,83 @@
+#include "fight/ui/frame/scene_switch.h"
+
+#include "app/audio/sound_manager.h"
+#include "fight/ai/slg/c_team_mgr.h"
+#include "fight/client.h"
+#include "fight/config/level/spawn_mgr.h"
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/sync/fg_event_system_mgr.h"
+#include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/panels/ui_panel_res_init.h"
+#include "fight/view/camera_mgr.h"
+#include "fight/view/game_client_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+
+namespace kavo::CGlobalCommonMgr {
+namespace {
+
+constexpr int32_t kStayingScene = 3;
+
+}  // namespace
+
+void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
+    if (const Ref<Client> host = Client::Inst(); host && host->m_uiResInit)
+        host->m_uiResInit->ShowPanel(false);
+    GameShotMgr* shots = GameShotMgr::Instance();
+    if (shots)
+        shots->SetAllShotOverHandler(nullptr);
+    if (SpawnMgr* spawner = SpawnMgr::Instance())
+        spawner->ClearData();
+    if (shots) {
+        shots->ClearAllShot();
+        shots->Destroy();
+    }
+    // A strong local: the scene's destruction may run callbacks that end it again.
+    const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
+    const int32_t sceneId = scene ? scene->GetSceneId() : 0;
+    if (scene) {
+        CMapMgr::Destroy();
+        CThingMgr::CleanUp();
+        if (LayoutMgr* layout = LayoutMgr::Instance())
+            layout->CloseAllWidget(LogicModuleIndex::eLM_None);
+    }
+    GameServerManager& logic = *GameServerManager::Instance();
+    logic.Stop(false);
+    logic.PauseOrResume(false, false);
+    GameClientMgr::Instance()->Stop();
+    if (needSwitchGame && (!scene || sceneId != kStayingScene))
+        SwitchGameScene(true, -1);
+}
+
+void SwitchGameScene(bool isSLG, int32_t /*lastMapId*/) {
+    if (CameraMgr* cameras = CameraMgr::Instance()) {
+        cameras->SwitchCamera(isSLG);
+        cameras->SetAudioListenerEnable(!isSLG);
+    }
+    using enum EnumFGNotifyLuaAction;
+    UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, isSLG ? action_open_maincity : action_close_maincity);
+    if (isSLG)
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ExitFightGame);
+    SoundManager::SetAudioListenerEnable(isSLG);
+    if (!isSLG) {
+        if (TimelineManager* timelines = TimelineManager::Instance())
+            timelines->CloseAllLuaTimeline();
+        return;
+    }
+    ForceLeaveMapDestroy(false, false);
+}
+
+void OnReload() {
+    ForceLeaveMapDestroy(false, false);
+    CTeamMgr::UnInitStatics();
+    if (CameraMgr* cameras = CameraMgr::Instance()) {
+        cameras->SwitchCamera(true);
+        cameras->SetAudioListenerEnable(false);
+    }
+    SoundManager::SetAudioListenerEnable(true);
+}
+
+}  // namespace kavo::CGlobalCommonMgr
