@@ -80,6 +80,7 @@ TEST_F(Levels, LoadAllTheirPartsWithRisingProgressAndReleaseThemAgain) {
     EXPECT_EQ(m_scenes->GetMapLoadProcess().fPercentSize, 100 * 6);
 
     ASSERT_TRUE(m_scenes->GetModel());
+    EXPECT_EQ(m_scenes->GetModel()->Layer(), 12) << "the level's model is a scene entity";
     EXPECT_EQ(m_scenes->GetModel()->Find("Ground/Floor")->Layer(), 14);
     ASSERT_NE(m_scenes->GetStaticData(), nullptr);
     EXPECT_EQ(*m_scenes->GetStaticData(), "blocks");
