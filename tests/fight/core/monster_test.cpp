@@ -9,6 +9,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/view/stage/game_event_mgr.h"
 #include "game_support/game_test.h"
 #include "tests/fight/fight_tables_support.h"
 
@@ -116,6 +117,36 @@ TEST_F(Monsters, TheMarkedMonsterHoldsItsImpactForTheTablesDuration) {
     while (marked.ImpactGetSize() > 0 && frames < 400)
         marked.EnterFrame(++frames);
     EXPECT_GE(frames, 159);
+}
+
+// Keeps the events it is given, and completes each at once.
+struct EventRecorder final : GameEventHelperBase {
+    void SendEvent(int32_t id, int32_t shotId, int32_t eventType, int32_t eventId, const std::vector<std::string>&,
+                   const GameEventComplete& onComplete) override {
+        sent.push_back({id, shotId, eventType, eventId});
+        if (onComplete)
+            onComplete(id);
+    }
+    std::vector<std::vector<int32_t>> sent;
+};
+
+TEST_F(Monsters, APatrolPointRaisesItsEventsThatSpawnNothingThroughTheEventManager) {
+    Load();
+    test::LoadTables(
+        {{eAllCSV::eAC_CsvMonsterCfg, m_monsters},
+         {eAllCSV::eAC_CsvPointsCfg,
+          "StageId,Route,Index,X,Z,Events\n0,1,2,3,4,5\nint,int,int,float,float,string\n"
+          "1001,1,1,1.5,-2,0;4;6\n"},
+         {eAllCSV::eAC_CsvGameEventCfg, "StageId,Id,Type,Paras\n0,1,2,3\nint,int,int,string\n1001,4,4,7\n"}});
+    CMapMgr::Create<CMap>(1001, 1);
+    GameEventMgr& events = *GameEventMgr::CreateInstance(true);
+    const auto recorder = std::make_shared<EventRecorder>();
+    events.m_CustomGameEventHelper = recorder;
+    CMonster car(9301, 1);
+    car.OnPatrolReachPoint(1, 1);
+    EXPECT_EQ(recorder->sent, (std::vector<std::vector<int32_t>>{{-1, -1, 4, 4}}))
+        << "serial -1 and no current shot; id 0 is skipped and 6, without a row, is logged";
+    EXPECT_TRUE(m_log.Contains("EventId 6 is Not Exist"));
 }
 
 }  // namespace
