@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
 #include "base/files.h"
 #include "fight/config/tables/csv_ex_wrapper.h"
 #include "support/log_capture.h"
