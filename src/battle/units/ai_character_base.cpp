@@ -367,7 +367,9 @@ void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref
 }
 
 void AICharacterBase::OnHeal(int32_t value) {
-    const int32_t healed = std::min(m_max_hp, m_current_hp + value);
+    // Summed wide: a large heal stops at the maximum instead of wrapping below zero.
+    const int64_t sum = std::min<int64_t>(m_max_hp, static_cast<int64_t>(m_current_hp) + value);
+    const auto healed = static_cast<int32_t>(std::max<int64_t>(sum, std::numeric_limits<int32_t>::min()));
     if (m_current_hp < m_max_hp) {
         need_show_healed_eff = true;
         m_current_hp = healed;
