@@ -351,7 +351,9 @@ void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref
                                  Ref<AICharacterBase> attacker) {
     if (IsInvincible)
         return;
-    m_current_hp = std::max(0, m_current_hp - damage);
+    // Wide, so that a negative hit from a broken table cannot wrap.
+    m_current_hp = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(m_current_hp) - damage, 0, std::numeric_limits<int32_t>::max()));
     const bool busy_human = BattleUtil::IsHuman(*this) && FindHasOnAttackedEffect();
     if (attack_type != EnumAttackType::None && !busy_human) {
         const std::string name = "onattacked_" + ToLower(EnumName(attack_type)) + "_" +

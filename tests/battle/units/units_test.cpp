@@ -63,6 +63,9 @@ TEST_F(BattleUnitsTest, HitsStopAtZeroAndAUnitDiesOnce) {
     EXPECT_EQ(unit->GetCurrentHP(), 5);
     unit->OnHeal(std::numeric_limits<int32_t>::max());
     EXPECT_EQ(unit->GetCurrentHP(), 30);
+    // A negative hit, as a table with a negative counter gives, heals without wrapping.
+    unit->OnAttacked(std::numeric_limits<int32_t>::min(), EnumAttackType::None, {}, Vector3(0), {});
+    EXPECT_EQ(unit->GetCurrentHP(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAClone) {
