@@ -147,7 +147,8 @@ void BattleSceneMgr::Init() {
         // The level tool runs without the managers: its scene carries the node that the sound service stands on.
         if (const Ref<Node> helper = Node::FindInScene("SoundHelper"))
             Manager::SetManagerObj(helper);
-        SoundManager::Init();
+        if (Manager::GetManagerObj())
+            SoundManager::Init();
     }
     RTSBattleSoundMgr::Init();
     ResMgr::SetEffectCanRemove(false);

@@ -1,3 +1,4 @@
+#include "app/audio/sound_helper.h"
 #include "app/audio/sound_manager.h"
 #include "app/config_util.h"
 #include "battle/battle_test.h"
@@ -242,6 +243,15 @@ TEST_F(BattleControllerTest, ATroopLandedUnderABoostAndAFlareGetsBothAndLosesOnl
     RunFor(6);
     EXPECT_EQ(landed->AttackSpeedBuff(), 0);
     EXPECT_EQ(mgr->GetMyAttackerTroop()[0]->AttackSpeedBuff(), 0);
+}
+
+TEST_F(BattleControllerTest, TheLevelToolBringsUpSoundOnTheScenesOwnNode) {
+    SoundManager::UnInit();
+    const Ref<Node> helper = Node::Create("SoundHelper");
+    BattleSceneMgr::IsSimulator = true;
+    Mgr()->Init();
+    EXPECT_EQ(Manager::GetManagerObj(), helper);
+    EXPECT_TRUE(helper->GetComponent<SoundHelper>());
 }
 
 TEST_F(BattleControllerTest, ScriptsSeeTheRostersThemselvesNotCopies) {
