@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,31 @@ TEST_F(AutoPlay, BrainsOfAFinishedFightNoLongerHearTheLockedMonster) {
     EXPECT_EQ(CPlayerMgr::Get(101)->GetAiPlayer()->GetCurEnemyId(), raider->GetId());
     EXPECT_EQ(oldMaster->GetCurEnemyId(), -1);
     EXPECT_EQ(oldCompanion->GetCurEnemyId(), -1);
+}
+
+TEST(ScriptedWaits, EndAtTheirFrameAndAWaitBeyondTheLastFrameEndsThereInsteadOfAtOnce) {
+    struct Case {
+        float seconds;
+        int32_t lastWaiting;
+        int32_t ready;
+    };
+    constexpr int32_t kFrom = 100;
+    constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+    for (const Case c : {Case{1.0f, kFrom + 30, kFrom + 31}, Case{0.0f, kFrom - 1, kFrom},
+                         Case{70'000'000.0f, kLast - 1, kLast}, Case{1e9f, kLast - 1, kLast}}) {
+        const auto hero = std::make_shared<CPlayer>(5);
+        hero->InitPropNum(CREATURE_PROPID_OCCUPATION, 33);
+        const auto wait = [](float seconds) {
+            return std::make_shared<const AIOperationRecord>(
+                AIOperationRecord{.type = AIOperation::Time, .value = seconds});
+        };
+        MasterAIOperation operations;
+        operations.SendQueueSerialOperation(hero, {wait(c.seconds), wait(0.0f)}, 1);
+        operations.Update(kFrom);
+        ASSERT_EQ(operations.QueuedCount(33), 1) << c.seconds;
+        EXPECT_FALSE(operations.CheckQueueUpdate(33, c.lastWaiting)) << c.seconds;
+        EXPECT_TRUE(operations.CheckQueueUpdate(33, c.ready)) << c.seconds;
+    }
 }
 
 TEST(PatrolPoints, FallInTheRingSectorAndARadiusOfZeroGivesTheOriginAfterTwoDraws) {
