@@ -9,7 +9,10 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
@@ -126,7 +129,14 @@ TEST_F(FightStartUp, TheEditorStartsItsTestFightWithTheAccountAsActorOne) {
     Build(R"({"name": "Editor", "components": [{"type": "EditClient"}]})");
     test::LoadStageTables();
     Client::Inst()->m_DefaultStageId = test::kStageMap;
+    ASSERT_TRUE(RunUntil([] { return LayoutMgr::Instance() != nullptr; }));
+    const auto controls =
+        LayoutMgr::Instance()->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
+    ASSERT_TRUE(controls);
+    controls->m_ui = Node::Create("controls")->AddComponent<UIPanelBattleControl>();
+    controls->m_ui->isAutoPlay = true;
     ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    EXPECT_FALSE(controls->m_ui->isAutoPlay) << "the joystick is shown";
     EXPECT_EQ(EditClient::Instance()->Procedure, ProcedureType::Loaded);
     EXPECT_EQ(CMasterData::Instance()->GetPropNum(CREATURE_PROPID_ACTORID), 1);
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
