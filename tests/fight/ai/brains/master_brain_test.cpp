@@ -10,6 +10,7 @@
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -221,6 +222,29 @@ TEST_F(AutoPlay, BrainsOfAFinishedFightNoLongerHearTheLockedMonster) {
     EXPECT_EQ(CPlayerMgr::Get(101)->GetAiPlayer()->GetCurEnemyId(), raider->GetId());
     EXPECT_EQ(oldMaster->GetCurEnemyId(), -1);
     EXPECT_EQ(oldCompanion->GetCurEnemyId(), -1);
+}
+
+TEST_F(AutoPlay, TheBossWarningClosesAfterTwiceItsSecondsOfTimersAndALongWarningStaysOpen) {
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    for (const float seconds : {0.1f, 1e9f}) {
+        timers.ClearAllEvents();
+        const auto hero = std::make_shared<CPlayer>(5);
+        hero->InitPropNum(CREATURE_PROPID_OCCUPATION, 33);
+        MasterAIOperation operations;
+        operations.SendQueueSerialOperation(hero,
+                                            {std::make_shared<const AIOperationRecord>(AIOperationRecord{
+                                                .type = AIOperation::ShowBossWaring, .value = seconds})},
+                                            1);
+        operations.Update(1);
+        ASSERT_EQ(timers.Count(), 1) << seconds;
+        int32_t advances = 0;
+        while (timers.Count() == 1 && advances < 100) {
+            timers.Advance();
+            ++advances;
+        }
+        // 200 ms of timer time for a tenth of a second: seven advances of 32 ms.
+        EXPECT_EQ(advances, seconds < 1 ? 7 : 100) << seconds;
+    }
 }
 
 TEST(ScriptedWaits, EndAtTheirFrameAndAWaitBeyondTheLastFrameEndsThereInsteadOfAtOnce) {
