@@ -224,6 +224,32 @@ TEST_F(AutoPlay, BrainsOfAFinishedFightNoLongerHearTheLockedMonster) {
     EXPECT_EQ(oldCompanion->GetCurEnemyId(), -1);
 }
 
+TEST_F(AutoPlay, ACompanionsUltimateNeedsALivingEnemyInItsRangeAndItsCooldownOver) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{0, 33, 0}, {101, 35, 1}, {102, 33, 2}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> companion = CPlayerMgr::Get(101);
+    // A hero without level rows starts without health.
+    companion->SetPropNum(CREATURE_PROPID_HPMAXCUR, 1000);
+    companion->SetPropNum(CREATURE_PROPID_HPCUR, 1000);
+    const std::shared_ptr<CAiPlayer> brain = companion->GetAiPlayer();
+    ASSERT_TRUE(brain);
+    EXPECT_EQ(brain->GetUltimateSkillId(), 3104) << "the skill that costs energy";
+    EXPECT_EQ(CPlayerMgr::Get(102)->GetAiPlayer()->ToUltimateSkill(), SystemMessageKey::SYSMSG_INVALIDSKILL);
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_InvalidTarget);
+
+    const Vector2d at = companion->GetPos();
+    const std::shared_ptr<CMonster> far = Monster(*scene, kDummy, at + Vector2d::FromInts(20, 0));
+    CMonsterMgr::SetSelectMonster(far->GetId());
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_OUTRANGE) << "6 units of range";
+    const std::shared_ptr<CMonster> near = Monster(*scene, kDummy, at + Vector2d::FromInts(3, 0));
+    CMonsterMgr::SetSelectMonster(near->GetId());
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_OK);
+    Steps(1);
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_COOLDOWNING) << "once the cast has run";
+    companion->KillSelf();
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_DIE);
+}
+
 TEST_F(AutoPlay, TheBossWarningClosesAfterTwiceItsSecondsOfTimersAndALongWarningStaysOpen) {
     CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
     for (const float seconds : {0.1f, 1e9f}) {
