@@ -255,6 +255,9 @@ TEST_F(Entities, TrackedPlayReportsOnceWhenTheLayerLeavesItsStates) {
     const AnimEndEvent end = [&](AnimActionInfo& play) { ends.push_back(play.completeType); };
     EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"jump"}, 0, true, false, end));
     EXPECT_TRUE(m_log.Contains("没有动画名jump"));
+    // A layer that is not tracked refuses the play, also without an end callback, and leaves the parameter alone.
+    EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {}, 2, true, false, nullptr));
+    EXPECT_FALSE(model->GetAnimator()->GetBool("attacking"));
     ASSERT_TRUE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
     // Not entered yet: a second play of the parameter is refused even when interrupting is allowed.
     EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
