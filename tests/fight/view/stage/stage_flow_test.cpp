@@ -338,8 +338,9 @@ TEST_F(GuidedTimeline, PausesAfterASecondThenEachStepStopsAfterItsDelayInTimeOfP
     EXPECT_FALSE(director->IsPlaying()) << "the first step holds it";
 
     // Outside a fight the timers gain 32 ms a step: the delays stand as they are.
+    ClientInit::InitListener();
     m_elapsed = 0;
-    m_timelines->OnGuideInfo(1001);
+    RunLua(R"lua(QZUtil.BroadcastMsgToNative("user:action_guidetocsharp", '{"m_param": {"param": 1001}}'))lua");
     EXPECT_EQ(m_timelines->timeScale, 1);
     EXPECT_TRUE(director->IsPlaying());
     EXPECT_DOUBLE_EQ(director->Time(), 2.9);
