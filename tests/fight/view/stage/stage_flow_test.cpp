@@ -294,6 +294,16 @@ TEST_F(StageFlow, APausedCutSceneCleanedUpLeavesNoIdAndTheNextOnePlays) {
     EXPECT_FALSE(boss->IsAiPaused());
     EXPECT_EQ(ended, 1);
 
+    // Also after the fight has been left with the scene paused, its map and actors already gone.
+    m_timelines->PlayTimeLine(kActingCutScene, [&] { ++ended; }, false);
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->IsPauseTimeline(); }));
+    ClientInit::InitListener();
+    RunLua(R"lua(QZUtil.BroadcastMsgToNative("RPGMainCity:action_temp_leave", ""))lua");
+    m_timelines->CleanUp();
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_EQ(ended, 2);
+
+    Start();
     m_timelines->PlayTimeLine(kShotCutScene, nullptr, false);
     EXPECT_EQ(m_timelines->GetCurTimelineId(), kShotCutScene);
     ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
