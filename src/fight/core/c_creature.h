@@ -341,6 +341,8 @@ protected:
     /// The charged skill's effect belongs to the presentation; the logic only accepts the command.
     bool StartSendChargeSkill(const IFspCmdType& cmd);
     bool StartCancelSkill(const IFspCmdType& cmd);
+    /// The user's hero's next shot picks its target again; false for any other creature.
+    bool RequestReScan();
     bool StartUseSkill(const std::shared_ptr<IFspCmdType>& cmd);
     void QueueCommand(const std::shared_ptr<IFspCmdType>& cmd);
     void TickQueuedCommand();

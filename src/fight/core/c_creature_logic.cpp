@@ -10,6 +10,7 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
@@ -21,6 +22,7 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -111,9 +113,19 @@ bool CCreature::doLogicCommand(const std::shared_ptr<IFspCmdType>& cmd) {
             return StartSendChargeSkill(*cmd);
         case CmdFspEnum::eFspCancelSkill:
             return StartCancelSkill(*cmd);
+        case CmdFspEnum::eReScan:
+            return RequestReScan();
         default:
             return false;
     }
+}
+
+bool CCreature::RequestReScan() {
+    auto* hero = dynamic_cast<CMasterPlayer*>(this);
+    if (!hero)
+        return false;
+    hero->needReScan = true;
+    return true;
 }
 
 bool CCreature::StartMove(const CmdFspLogicMove& command) {
@@ -146,7 +158,19 @@ bool CCreature::StartRotation(const CmdFspLogicRotation& cmd) {
     return true;
 }
 
-bool CCreature::StartSendChargeSkill(const IFspCmdType& /*cmd*/) {
+bool CCreature::StartSendChargeSkill(const IFspCmdType& cmd) {
+    if (cmd.GetCmdType() != CmdFspEnum::FspSendChargeSkill)
+        return true;
+    const auto& charge = cmd.As<CmdFspSendChargeSkill>();
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(charge.skillId);
+    if (!row)
+        return true;
+    // The mark stays for as long as the shot is delayed, shortened by the caster's speed-up.
+    const float live = static_cast<float>(GetAcceleratedTime(row->DelayTime)) * 0.001f;
+    const int32_t hid = CEffectMgr::CreateInstance(true)->Create(row->ChargeShowId, charge.m_startPos * 0.5f,
+                                                                 charge.m_dirPos, live, row->Radius, nullptr);
+    if (const std::shared_ptr<CMap> scene = CMapMgr::Get())
+        scene->AddEffectLst(hid);
     return true;
 }
 
@@ -432,6 +456,8 @@ void CCreature::SendStopMoveMessage(const CmdFspStopMove& /*cmd*/) {
 }
 
 void CCreature::SendRotationMessage(const CmdFspLogicRotation& cmd) {
+    if (!m_enableMoveLogic)
+        return;
     auto message = std::make_shared<KavoGame::FspPlayerRotation>();
     message->m_thingType = static_cast<uint8_t>(GetClassId());
     message->m_thingId = GetId();

@@ -16,9 +16,9 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
@@ -148,7 +148,7 @@ void CMap::MapLoaded() {
     }
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
         Enter(player);
-    if (!EditClient::Instance())
+    if (!FightPresentation::Current().Editing())
         if (const auto* placed = PlacedMonsters(m_sceneId))
             for (const auto& row : *placed)
                 CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
@@ -231,7 +231,7 @@ void CMap::InitSpawn() {
             scene->OnAllShotOver(shotId);
     });
     // The level editor plays the shots by hand.
-    if (EditClient::Instance()) {
+    if (FightPresentation::Current().Editing()) {
         shots.SetIsCheckCondition(false);
         shots.SetAllShotOverHandler(nullptr);
     }

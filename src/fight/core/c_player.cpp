@@ -27,6 +27,8 @@ using KavoGame::Vector2d;
 
 namespace {
 
+constexpr int32_t kHundred = 100;
+
 constexpr int32_t kEnergySkill = 1000014;
 constexpr int32_t kEnergySkillMap = 3;
 constexpr int32_t kEnergySkillGain = 60;
@@ -133,7 +135,9 @@ void CPlayer::OnDamage(int32_t damage, CCreature* attacker, bool critical, int32
     // A hero without health to lose earns nothing from a hit.
     if (maxHp == 0)
         return;
-    const int32_t gain = damage * GetPropNum(CREATURE_PROPID_ONHITEARN) * 100 / maxHp;
+    // The product wraps in 32 bits as the peers compute it; the division truncates.
+    const int32_t earn = WrappingMultiply(WrappingMultiply(damage, GetPropNum(CREATURE_PROPID_ONHITEARN)), kHundred);
+    const int32_t gain = Divide(earn, maxHp);
     AddPropNum(CREATURE_PROPID_ENERGY, gain);
 }
 
@@ -157,6 +161,7 @@ void CPlayer::OnDie(CCreature* killer) {
     if (IsMaster())
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead,
                                                      std::static_pointer_cast<CPlayer>(shared_from_this()));
+    FightPresentation::Current().PlaySoundAt(DeadSoundId, CMap::LogicToWorld(GetPos()));
 }
 
 int32_t CPlayer::GetSkillLvBySkillId(int32_t skillId) const {

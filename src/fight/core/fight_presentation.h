@@ -4,6 +4,9 @@
 #include <memory>
 #include <string_view>
 
+#include "base/vector_types.h"
+#include "fight/core/fight_presentation.h"
+
 namespace kavo {
 
 class CCreature;
@@ -30,10 +33,24 @@ public:
     static void Install(std::unique_ptr<FightPresentation> presentation);
     static bool Installed();
 
-    /// The host's switches: cooldowns kept by the logic, the animated camera, and aiming by the stick's direction.
+    /// The host's switches: cooldowns kept by the logic, the animated camera, aiming by the stick's direction, and
+    /// the level editor, which places and plays by hand.
     virtual bool CooldownsOn() const { return false; }
     virtual bool CameraUsesAnimator() const { return false; }
     virtual bool FreeMode() const { return false; }
+    virtual bool Editing() const { return false; }
+
+    /// How far the scene's load has come, 0 to 1, and the loading panel showing a player's progress.
+    virtual float MapLoadProgress() const { return 0; }
+    virtual void LoadingProgress(float /*progress*/) {}
+    /// The fight is handed to the players: the panels, the music or the tutorial's note, the editor.
+    virtual void ControlStarted(bool /*tutorial*/) {}
+    /// The fight's music plays or stops.
+    virtual void SetFightMusic(bool /*on*/) {}
+    /// The result panel shows.
+    virtual void ShowResult() {}
+    /// The number of the room that the server made.
+    virtual void ShowRoomId(int32_t /*roomId*/) {}
 
     /// Whether the master's shoot control is held, which the hero's moves report to its view.
     virtual bool ShootHeld() const { return false; }
@@ -50,6 +67,8 @@ public:
 
     /// A sound by its table id.
     virtual void PlaySound(int32_t /*soundCsvId*/) {}
+    /// A sound by its table id, at a point of the world.
+    virtual void PlaySoundAt(int32_t /*soundCsvId*/, Vector3 /*at*/) {}
     /// An animation of the thing's main model; nothing without a view.
     virtual void PlayAnima(const CObject& /*thing*/, int32_t /*animaId*/) {}
     /// A flag of the thing's main model's animator.

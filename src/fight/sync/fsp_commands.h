@@ -38,6 +38,7 @@ enum class CmdFspEnum : int32_t {
     eUIHead = 16,
     eSceneCamera = 17,
     eDataCloud = 18,
+    eReScan = 19,
 };
 
 class IFspCmdType {
@@ -82,6 +83,9 @@ struct CmdFspLogicMove : FspCommand<CmdFspEnum::eFspMove> {
 
 /// Both directions: to a creature's logic and to its view.
 struct CmdFspStopMove : FspCommand<CmdFspEnum::eFspStopMove> {};
+
+/// From the controls to the user's hero: the aim was let go, so its next shot picks its target again.
+struct CmdFspLogicReScan : FspCommand<CmdFspEnum::eReScan> {};
 
 struct CmdFspLogicRotation : FspCommand<CmdFspEnum::eFspRotation> {
     CmdFspLogicRotation() = default;

@@ -6,24 +6,15 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
-#include "fight/client.h"
-#include "fight/config/guide/game_archive_mgr.h"
-#include "fight/config/resources/loading_moudle.h"
-#include "fight/config/scene_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/edit_client.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/sync/room_module.h"
-#include "fight/sync/stat.h"
-#include "fight/ui/frame/layout_mgr.h"
-#include "fight/view/stage/mask_mgr.h"
-#include "fight/view/views/c_view_scene.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -31,7 +22,6 @@ namespace {
 constexpr int32_t kResultDelayMs = 5000;
 constexpr int32_t kGameResultDelayMs = 3000;
 constexpr int32_t kTutorialMapId = 3;
-constexpr float kMaskFadeSeconds = 1;
 
 /// The low 32 bits of a thing id, as the wire carries it.
 int32_t WireId(int64_t id) {
@@ -189,14 +179,11 @@ bool FspPlayerLoadingProcess::FromByte(JGameStream& stream) {
 void FspPlayerLoadingProcess::InitMasterMsg() {
     m_thingType = static_cast<uint8_t>(EThingType::THINGCLASS_ACTOR);
     m_thingId = GameServerManager::Instance()->GetMainPlayerId();
-    m_Process = SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
+    m_Process = FightPresentation::Current().MapLoadProgress();
 }
 
 bool FspPlayerLoadingProcess::OnRecv() {
-    if (const LayoutMgr* layout = LayoutMgr::Instance())
-        if (const auto loading =
-                std::dynamic_pointer_cast<LoadingMoudle>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelLoading)))
-            loading->SetSilderProcess(0, m_Process);
+    FightPresentation::Current().LoadingProgress(m_Process);
     return true;
 }
 
@@ -210,21 +197,7 @@ bool FspControlStart::OnRecv() {
     }
     if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
         scene->InitCombat();
-    if (LayoutMgr* layout = LayoutMgr::Instance())
-        layout->OnStartGame();
-    if (context && context->param.mapId == kTutorialMapId) {
-        Stat::TrackFacebookEvent(StatEvent::LOADING_END);
-    } else {
-        if (MaskMgr* mask = MaskMgr::Instance())
-            mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
-        CViewScene::SetBgm(true);
-    }
-    const Ref<Client> host = Client::Inst();
-    GameArchiveMgr* archive = GameArchiveMgr::Instance();
-    if (host && host->isTestMode && archive && archive->LoadCount == 0)
-        archive->AddLoadCount();
-    if (const Ref<EditClient> editor = EditClient::Instance())
-        editor->OnMapLoaded();
+    FightPresentation::Current().ControlStarted(context && context->param.mapId == kTutorialMapId);
     return true;
 }
 
@@ -234,16 +207,19 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
     return total;
 }
 
-// The fight UI has no result module, so the timer shows nothing when it comes due.
+static void ShowResultModule() {
+    FightPresentation::Current().ShowResult();
+}
+
 bool FspGameEnd::OnRecv() {
-    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, [] {});
-    CViewScene::SetBgm(false);
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, ShowResultModule);
+    FightPresentation::Current().SetFightMusic(false);
     return true;
 }
 
 bool FspGameResult::OnRecv() {
     GameServerManager::Instance()->PauseOrResume(true, false);
-    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kGameResultDelayMs, [] {});
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kGameResultDelayMs, ShowResultModule);
     return true;
 }
 
@@ -375,10 +351,7 @@ bool FspGameCreateRoom::FromByte(JGameStream& stream) {
 
 // The fight UI has no room module to show the number in.
 bool FspGameCreateRoom::OnRecv() {
-    if (const LayoutMgr* layout = LayoutMgr::Instance())
-        if (const auto room =
-                std::dynamic_pointer_cast<RoomModule>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelRoom)))
-            room->SetRoomId(std::to_string(m_roomId));
+    FightPresentation::Current().ShowRoomId(m_roomId);
     return true;
 }
 

@@ -2,15 +2,31 @@
 
 #include "app/time/time_event_mgr.h"
 #include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
+#include "fight/config/resources/loading_moudle.h"
+#include "fight/config/scene_mgr.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/sync/edit_client.h"
+#include "fight/sync/room_module.h"
+#include "fight/sync/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/brain_view.h"
+#include "fight/view/entities/sound_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
+#include "fight/view/stage/mask_mgr.h"
 #include "fight/view/views/c_view_creature.h"
+#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
+namespace {
+
+constexpr float kMaskFadeSeconds = 1;
+
+}  // namespace
 
 bool ClientPresentation::CooldownsOn() const {
     const Ref<Client> host = Client::Inst();
@@ -24,6 +40,58 @@ bool ClientPresentation::CameraUsesAnimator() const {
 
 bool ClientPresentation::FreeMode() const {
     return Client::m_client && Client::m_client->isFreeMode();
+}
+
+bool ClientPresentation::Editing() const {
+    return static_cast<bool>(EditClient::Instance());
+}
+
+float ClientPresentation::MapLoadProgress() const {
+    return SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
+}
+
+void ClientPresentation::LoadingProgress(float progress) {
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto loading =
+                std::dynamic_pointer_cast<LoadingMoudle>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelLoading)))
+            loading->SetSilderProcess(0, progress);
+}
+
+void ClientPresentation::ControlStarted(bool tutorial) {
+    if (LayoutMgr* layout = LayoutMgr::Instance())
+        layout->OnStartGame();
+    if (tutorial) {
+        KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::LOADING_END);
+    } else {
+        if (MaskMgr* mask = MaskMgr::Instance())
+            mask->ShowFadeOutEffect([] { MaskMgr::CreateInstance(false)->HideMask(); }, kMaskFadeSeconds);
+        CViewScene::SetBgm(true);
+    }
+    const Ref<Client> host = Client::Inst();
+    GameArchiveMgr* archive = GameArchiveMgr::Instance();
+    if (host && host->isTestMode && archive && archive->LoadCount == 0)
+        archive->AddLoadCount();
+    if (const Ref<EditClient> editor = EditClient::Instance())
+        editor->OnMapLoaded();
+}
+
+void ClientPresentation::SetFightMusic(bool on) {
+    CViewScene::SetBgm(on);
+}
+
+// The result module is looked up when it is due, since the fight UI may be rebuilt meanwhile.
+void ClientPresentation::ShowResult() {
+    const LayoutMgr* layout = LayoutMgr::Instance();
+    if (const LayoutMgr::WidgetPtr result =
+            layout ? layout->GetLogicModule(LogicModuleIndex::eLM_PanelResult) : nullptr)
+        result->SetVisible(true);
+}
+
+void ClientPresentation::ShowRoomId(int32_t roomId) {
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto room =
+                std::dynamic_pointer_cast<RoomModule>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelRoom)))
+            room->SetRoomId(std::to_string(roomId));
 }
 
 bool ClientPresentation::ShootHeld() const {
@@ -83,6 +151,11 @@ void ClientPresentation::ShowShootCollect(bool active) {
 
 void ClientPresentation::PlaySound(int32_t soundCsvId) {
     BrainView::PlaySound(soundCsvId);
+}
+
+void ClientPresentation::PlaySoundAt(int32_t soundCsvId, Vector3 at) {
+    if (SoundMgr* sounds = SoundMgr::Instance())
+        sounds->PlaySound(soundCsvId, at, nullptr);
 }
 
 void ClientPresentation::PlayAnima(const CObject& thing, int32_t animaId) {

@@ -11,6 +11,14 @@ public:
     bool CooldownsOn() const override;
     bool CameraUsesAnimator() const override;
     bool FreeMode() const override;
+    bool Editing() const override;
+
+    float MapLoadProgress() const override;
+    void LoadingProgress(float progress) override;
+    void ControlStarted(bool tutorial) override;
+    void SetFightMusic(bool on) override;
+    void ShowResult() override;
+    void ShowRoomId(int32_t roomId) override;
 
     bool ShootHeld() const override;
     void ShootStance(bool entering) override;
@@ -20,6 +28,7 @@ public:
     void ShowShootCollect(bool active) override;
 
     void PlaySound(int32_t soundCsvId) override;
+    void PlaySoundAt(int32_t soundCsvId, Vector3 at) override;
     void PlayAnima(const CObject& thing, int32_t animaId) override;
     void SetModelFlag(const CObject& thing, std::string_view name, bool value) override;
     int32_t CurrentShot() const override;

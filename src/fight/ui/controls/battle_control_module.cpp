@@ -187,7 +187,7 @@ void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& mov
             return;
         case eJoyStickEvent::Up:
             if (const std::shared_ptr<CMasterPlayer> master = m_master.lock())
-                master->needReScan = true;
+                master->PushCommand(CmdFspLogicReScan());
             isPressShooting = false;
             return;
         case eJoyStickEvent::Drag:
@@ -213,7 +213,7 @@ void BattleControlModule::OnClickShootCollectBtn(eDragEvent type, Vector2 /*delt
     } else if (type == eDragEvent::Up) {
         isPressShootAndCollet = false;
         if (const std::shared_ptr<CMasterPlayer> master = m_master.lock())
-            master->needReScan = true;
+            master->PushCommand(CmdFspLogicReScan());
     }
 }
 
