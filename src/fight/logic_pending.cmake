@@ -38,7 +38,6 @@ set(logic_pending
   fight/config/level/spawn_mgr.h
   fight/config/tables/csv_list_resource.cpp
   fight/config/tables/csv_list_resource.h
-  fight/core/base_component.h
   fight/core/c_creature.cpp
   fight/core/c_creature.h
   fight/core/c_creature_damage.cpp
@@ -55,7 +54,6 @@ set(logic_pending
   fight/core/c_map_area_obj.cpp
   fight/core/c_map_area_obj.h
   fight/core/c_map_area_obj_mgr.h
-  fight/core/c_map_lua.cpp
   fight/core/c_map_zones.cpp
   fight/core/c_master_data.cpp
   fight/core/c_master_data.h
@@ -81,11 +79,7 @@ set(logic_pending
   fight/core/tabl_select.h
   fight/sync/battle_net_run_time.cpp
   fight/sync/battle_net_run_time.h
-  fight/sync/client_init.cpp
-  fight/sync/client_init.h
   fight/sync/cmd_root_sink_mgr.h
-  fight/sync/edit_client.cpp
-  fight/sync/edit_client.h
   fight/sync/fg_event_system_mgr.cpp
   fight/sync/fg_event_system_mgr.h
   fight/sync/fsp_commands.cpp
@@ -101,9 +95,6 @@ set(logic_pending
   fight/sync/net_message.cpp
   fight/sync/net_message.h
   fight/sync/registries.cpp
-  fight/sync/room_module.cpp
-  fight/sync/room_module.h
-  fight/sync/singleton_lua.cpp
   fight/sync/stat.cpp
   fight/sync/stat.h
 )

@@ -15,7 +15,7 @@
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/edit_client.h"
+#include "fight/edit_client.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "platform/engine/node.h"

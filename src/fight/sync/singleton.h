@@ -10,10 +10,6 @@
 
 namespace kavo {
 
-namespace script {
-class Module;
-}
-
 /// A long-lived service of the fight mode, initialised and ticked by a registry.
 class BaseSingleton {
 public:
@@ -89,7 +85,5 @@ public:
         return &*m_Instance;
     }
 };
-
-void BindBaseSingleton(script::Module& lua);
 
 }  // namespace kavo

@@ -1,4 +1,4 @@
-#include "fight/sync/client_init.h"
+#include "fight/client_init.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/sync/edit_client.h"
+#include "fight/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"

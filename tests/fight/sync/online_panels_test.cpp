@@ -5,7 +5,7 @@
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fight_test_support.h"
-#include "fight/sync/room_module.h"
+#include "fight/ui/panels/room_module.h"
 #include "support/engine_test.h"
 
 namespace kavo::test {

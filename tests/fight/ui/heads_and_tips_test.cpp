@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fight/client_init.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/hud/head_module.h"

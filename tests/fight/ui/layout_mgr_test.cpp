@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "fight/client.h"
+#include "fight/client_init.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
-#include "fight/sync/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/gui_mgr.h"

@@ -1,11 +1,11 @@
 #include "fight/config/guide/guide_mgr.h"
 
 #include "fight/client.h"
+#include "fight/client_init.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/config/tables/text_tables.h"
-#include "fight/sync/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat.h"

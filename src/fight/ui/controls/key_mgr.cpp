@@ -3,7 +3,7 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/sync/edit_client.h"
+#include "fight/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/views/c_view_object.h"

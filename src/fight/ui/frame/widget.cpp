@@ -2,8 +2,8 @@
 
 #include "base/console.h"
 #include "fight/client.h"
+#include "fight/client_init.h"
 #include "fight/config/resource_factory.h"
-#include "fight/sync/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "platform/canvas/graphic.h"

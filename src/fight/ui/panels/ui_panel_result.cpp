@@ -1,8 +1,8 @@
 #include "fight/ui/panels/ui_panel_result.h"
 
 #include "fight/client.h"
+#include "fight/client_init.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/stat.h"
 #include "fight/ui/components/ui_event_listener.h"

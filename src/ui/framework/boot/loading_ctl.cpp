@@ -14,7 +14,7 @@
 #include "base/console.h"
 #include "base/number_format.h"
 #include "fight/client.h"
-#include "fight/sync/client_init.h"
+#include "fight/client_init.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"
 #include "fight/view/camera_mgr.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/sound_manager.h"
+#include "fight/client_init.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/resources/fight_assets_fixture.h"
@@ -14,7 +15,6 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"

@@ -5,7 +5,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj.h"
 #include "fight/core/c_monster.h"
-#include "fight/core/core_bindings.h"
+#include "fight/script/core_bindings.h"
 #include "fight/view/views/c_view_scene.h"
 #include "platform/script/function.h"
 #include "platform/script/module.h"

@@ -1,4 +1,4 @@
-#include "fight/sync/client_init.h"
+#include "fight/client_init.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@
 #include "fight/core/c_master_data.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/edit_client.h"
+#include "fight/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"

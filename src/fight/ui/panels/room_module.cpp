@@ -1,4 +1,4 @@
-#include "fight/sync/room_module.h"
+#include "fight/ui/panels/room_module.h"
 
 #include "base/console.h"
 #include "base/parse.h"

@@ -1,3 +1,4 @@
+#include "fight/script/core_bindings.h"
 #include "fight/sync/singleton.h"
 #include "platform/script/module.h"
 

@@ -1,4 +1,4 @@
-#include "fight/sync/edit_client.h"
+#include "fight/edit_client.h"
 
 #include "fight/client.h"
 #include "fight/core/c_creature.h"
