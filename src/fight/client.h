@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "fight/sync/stat.h"
+#include "fight/stat.h"
 #include "platform/engine/component.h"
 #include "platform/engine/maths.h"
 

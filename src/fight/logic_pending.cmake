@@ -95,6 +95,4 @@ set(logic_pending
   fight/sync/net_message.cpp
   fight/sync/net_message.h
   fight/sync/registries.cpp
-  fight/sync/stat.cpp
-  fight/sync/stat.h
 )

@@ -21,7 +21,7 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/sync/stat.h"
+#include "fight/sync/stat_event.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
@@ -387,9 +387,9 @@ void CCreature::StatReleaseSkill(int32_t skillId) {
     // One count for the three skills, taken before this release.
     const int32_t before = _heroReleaseSkillCount++;
     if (before < static_cast<int32_t>(tracked->firstThree.size()))
-        KavoGame::Stat::TrackFacebookEvent(tracked->firstThree[static_cast<size_t>(before)]);
+        FightPresentation::Current().Track(tracked->firstThree[static_cast<size_t>(before)]);
     if (tracked->every)
-        KavoGame::Stat::TrackFacebookEvent(*tracked->every);
+        FightPresentation::Current().Track(*tracked->every);
 }
 
 SystemMessageKey CCreature::skillCanUseThisSkillInThisStatus(int32_t skillId) const {

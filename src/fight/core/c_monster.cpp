@@ -17,11 +17,7 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/sync/stat.h"
-#include "fight/view/c_effect_mgr.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
-#include "fight/view/stage/time_scale_mgr.h"
+#include "fight/sync/stat_event.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 
@@ -60,8 +56,7 @@ bool NoneOfShotLeft(int32_t shotId) {
 }
 
 int32_t CurrentShot() {
-    const GameShotMgr* shots = GameShotMgr::Instance();
-    return shots ? shots->GetCurShotID() : -1;
+    return FightPresentation::Current().CurrentShot();
 }
 
 }  // namespace
@@ -229,7 +224,7 @@ void CMonster::EnterDie() {
     if (m_monsterCsv->DieLeaveTime > 0)
         m_BeginDieFrameIndex = m_monsterCsv->DieLeaveTime;
     if (m_monsterCsv->DieEffect >= 1)
-        CEffectMgr::CreateInstance(true)->Create(m_monsterCsv->DieEffect, WorldOf(m_curPos), m_dirPos.ToVector3(0.0f));
+        FightPresentation::Current().CreateEffect(m_monsterCsv->DieEffect, WorldOf(m_curPos), m_dirPos.ToVector3(0.0f));
 }
 
 void CMonster::OnDie(CCreature* killer) {
@@ -239,16 +234,13 @@ void CMonster::OnDie(CCreature* killer) {
     if (!m_monsterCsv)
         return;
     if (m_MonsterID == kSlowMotionMonsters[0] || m_MonsterID == kSlowMotionMonsters[1]) {
-        // The engine's clock only: the logic keeps its pace, since the fixed step follows the scale.
-        TimeScaleMgr& scale = *TimeScaleMgr::CreateInstance(false);
-        scale.SetTimeScale(kSlowMotionScale);
-        scale.TweenTimeScale(1, kSlowMotionReturnSeconds, kSlowMotionDelaySeconds, tween::Ease::Linear);
+        FightPresentation::Current().SlowMotion(kSlowMotionScale, kSlowMotionReturnSeconds, kSlowMotionDelaySeconds);
     }
     if (m_monsterCsv->DieSkill > 0) {
         mDelayDieFrameMs = kDeathSkillDelayMs;
         SetHp(1);
         if (mInteractBuildEffectHid != 0)
-            CEffectMgr::CreateInstance(true)->Destroy(mInteractBuildEffectHid);
+            FightPresentation::Current().DestroyEffect(mInteractBuildEffectHid);
         PushCommand(CmdFspLogicSendSkill(m_monsterCsv->DieSkill, nullptr, m_curPos, m_dirPos));
         SetHp(0);
     }
@@ -261,7 +253,7 @@ void CMonster::OnDie(CCreature* killer) {
             effect = normal[static_cast<size_t>(draw % static_cast<int32_t>(normal.size()))];
         }
         if (effect != 0)
-            CEffectMgr::CreateInstance(true)->Create(effect, WorldOf(m_curPos), Vector3(1.0f));
+            FightPresentation::Current().CreateEffect(effect, WorldOf(m_curPos), Vector3(1.0f));
     }
     ReportDeath();
     if (IsRealBoss())
@@ -269,39 +261,39 @@ void CMonster::OnDie(CCreature* killer) {
 }
 
 void CMonster::ReportDeath() {
-    using KavoGame::Stat::TrackFacebookEvent;
+    const auto track = [](StatEvent step) { FightPresentation::Current().Track(step); };
     if (std::exchange(_isFirstDieMonster, false))
-        TrackFacebookEvent(StatEvent::RPG_KILL_MONSTER_1);
+        track(StatEvent::RPG_KILL_MONSTER_1);
     const int32_t map = GameServerManager::Instance()->MapId();
     if (map == 3) {
         if (ShotId == 0)
-            TrackFacebookEvent(StatEvent::RPG_KILL_LAST_POLICECAR);
+            track(StatEvent::RPG_KILL_LAST_POLICECAR);
         if (NoneOfShotLeft(ShotId)) {
             const OrderedMap<int32_t, StatEvent> waves = {{2, StatEvent::RPG_CLEAR_WAVE_1},
                                                           {3, StatEvent::RPG_CLEAR_WAVE_2},
                                                           {7, StatEvent::RPG_CLEAR_WAVE_3},
                                                           {10, StatEvent::RPG_CLEAR_WAVE_4}};
             if (const StatEvent* wave = waves.Find(ShotId))
-                TrackFacebookEvent(*wave);
+                track(*wave);
         }
     } else if (map == 4 && NoneOfShotLeft(ShotId)) {
         const OrderedMap<int32_t, StatEvent> waves = {
             {0, StatEvent::RPG2_CLEAR_WAVE_1}, {6, StatEvent::RPG2_CLEAR_WAVE_2}, {13, StatEvent::RPG2_CLEAR_WAVE_3}};
         if (const StatEvent* wave = waves.Find(ShotId))
-            TrackFacebookEvent(*wave);
+            track(*wave);
     } else if ((map == 5 || map == 7) && NoneOfShotLeft(ShotId)) {
         if (ShotId == 0)
-            TrackFacebookEvent(StatEvent::RPG2_CLEAR_WAVE_1);
+            track(StatEvent::RPG2_CLEAR_WAVE_1);
         if (IsBoss())
-            TrackFacebookEvent(StatEvent::RPG2_CLEAR_BOSS);
+            track(StatEvent::RPG2_CLEAR_BOSS);
     } else if (map == 6 && NoneOfShotLeft(ShotId)) {
         if (ShotId == 0)
-            TrackFacebookEvent(StatEvent::RPG3_CLEAR_WAVE_1);
+            track(StatEvent::RPG3_CLEAR_WAVE_1);
         if (IsBoss())
-            TrackFacebookEvent(StatEvent::RPG3_CLEAR_BOSS);
+            track(StatEvent::RPG3_CLEAR_BOSS);
     }
     if (map == 5 && m_MonsterID == 140008 && !CMonsterMgr::IsExistMonsterByMonsterId(140008))
-        TrackFacebookEvent(StatEvent::RPG2_CLEAR_DOGS);
+        track(StatEvent::RPG2_CLEAR_DOGS);
 }
 
 void CMonster::EnterScene(CMap& scene) {
@@ -366,7 +358,7 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
         const KavoGame::GameEventCSV* event = events ? events->GetCSVData(map->GetSceneId(), eventId) : nullptr;
         if (!event || event->GameEventType != KavoGame::GameEventType::PatrolSpawnMonster) {
             // The event manager logs an id without a row.
-            GameEventMgr::CreateInstance(true)->TriggerGameEvent(-1, shot, eventId, nullptr);
+            FightPresentation::Current().TriggerStageEvent(shot, eventId);
             continue;
         }
         const std::optional<int32_t> spawnId =

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "base/vector_types.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/sync/stat_event.h"
 
 namespace kavo {
 
@@ -62,6 +64,24 @@ public:
     virtual void GaugeChanged(const CCreature& /*hero*/, PlayerGauge /*gauge*/) {}
     /// The master's view exists: the camera follows it and the controls show and drive it.
     virtual void MasterViewCreated(const std::shared_ptr<CViewCreature>& /*view*/) {}
+    /// Whether the user has the auto-play on.
+    virtual bool AutoPlayOn() const { return false; }
+    /// The controls follow the master's fight as the auto-play leads it.
+    virtual void UpdateMasterBattle() {}
+    /// The camera's perspective view, or its usual one.
+    virtual void SetCameraPerspective(bool /*perspective*/) {}
+    /// The warning of enemies ahead.
+    virtual void ShowEnemyWarning() {}
+    /// The boss warning; what it gives closes that warning, and is empty when there was none to show.
+    virtual std::function<void()> ShowBossWarning() { return {}; }
+    /// A shot that waits for a trigger goes on.
+    virtual void ReleaseShotWait() {}
+    /// Whether the thing's main model is there to animate.
+    virtual bool HasModel(const CObject& /*thing*/) const { return false; }
+    /// A trigger of the thing's main model's animator.
+    virtual void ModelTrigger(const CObject& /*thing*/, std::string_view /*name*/) {}
+    /// A skill of the thing's main model plays another animation.
+    virtual void ReplaceSkillAnim(const CObject& /*thing*/, int32_t /*skillId*/, int32_t /*animId*/) {}
     /// Whether the shoot-and-collect control shows, while something to collect is in reach.
     virtual void ShowShootCollect(bool /*active*/) {}
 
@@ -73,8 +93,18 @@ public:
     virtual void PlayAnima(const CObject& /*thing*/, int32_t /*animaId*/) {}
     /// A flag of the thing's main model's animator.
     virtual void SetModelFlag(const CObject& /*thing*/, std::string_view /*name*/, bool /*value*/) {}
+    /// An effect at a point of the world, turned by `dir`; its handle, which the logic may destroy it by.
+    virtual int32_t CreateEffect(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/) { return 0; }
+    virtual void DestroyEffect(int32_t /*handle*/) {}
+    /// The engine's clock slows to `scale` and, after `delaySeconds`, returns to its pace in `returnSeconds`. The
+    /// logic keeps its own pace, since the fixed step follows the scale.
+    virtual void SlowMotion(float /*scale*/, float /*returnSeconds*/, float /*delaySeconds*/) {}
+    /// A stage event by its table id, in the current shot.
+    virtual void TriggerStageEvent(int32_t /*shotId*/, int32_t /*eventId*/) {}
     /// The stage's current shot, -1 without one.
     virtual int32_t CurrentShot() const { return -1; }
+    /// A step of the new-player funnel, for the attribution service.
+    virtual void Track(KavoGame::StatEvent /*step*/) {}
     /// The server's tick count in milliseconds, 0 without a clock.
     virtual int64_t ServerTickMs() const { return 0; }
 };

@@ -12,14 +12,12 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/sync/stat.h"
-#include "fight/ui/controls/battle_control_module.h"
-#include "fight/ui/frame/layout_mgr.h"
-#include "fight/ui/hud/rotate_tip_module.h"
+#include "fight/sync/stat_event.h"
 
 namespace kavo {
 
@@ -47,12 +45,6 @@ constexpr int32_t kCompanionsPauseEvents[] = {501202, 701202};
 constexpr int32_t kAlwaysScannedMonster = 150003;
 constexpr float kNonBossSearch = 40.0f;
 const Vector3 kNullMove(-1000, 0, -1000);
-
-template <class Module>
-std::shared_ptr<Module> ModuleAt(LogicModuleIndex index) {
-    const LayoutMgr* layout = LayoutMgr::Instance();
-    return layout ? layout->GetLogicModule<Module>(index) : nullptr;
-}
 
 FGEventDelegate EventListener(const std::shared_ptr<CAiMasterPlayer>& brain) {
     return {std::weak_ptr<CAiMasterPlayer>(brain), &CAiMasterPlayer::ListenEvent};
@@ -117,17 +109,11 @@ void CAiMasterPlayer::Init() {
         FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::PlayerAIReScan, ReScanListener(self));
         m_listening = true;
     }
-    const std::shared_ptr<BattleControlModule> controls =
-        ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
-    IsAiMode = controls && controls->m_ui && controls->m_ui->isAutoPlay;
+    IsAiMode = FightPresentation::Current().AutoPlayOn();
     if (const Vector2d* start = StartMoveTargetPos.Find(key))
         mForceMoveToPos = *start;
     isFirstIdle = true;
-    mReachFroceMoveCallback = [] {
-        if (const std::shared_ptr<RotateTipModule> tip =
-                ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
-            tip->ShowEnemyWarning();
-    };
+    mReachFroceMoveCallback = [] { FightPresentation::Current().ShowEnemyWarning(); };
 }
 
 void CAiMasterPlayer::UnInit() {
@@ -205,7 +191,7 @@ void CAiMasterPlayer::ListenEvent(const Value& param) {
         if (event == kEnergyFullEvent) {
             GameServerManager::Instance()->PauseOrResume(true, false);
             owner->SetPropNum(CREATURE_PROPID_ENERGY, kFullEnergy);
-            KavoGame::Stat::TrackFacebookEvent(KavoGame::StatEvent::RPG_ENERGY_FULL);
+            FightPresentation::Current().Track(KavoGame::StatEvent::RPG_ENERGY_FULL);
         }
         const auto index = static_cast<size_t>(status);
         if (status >= 0 && index < mForceMovePosList.size() && mForceMovePosList[index] != kNullMove)
@@ -365,8 +351,7 @@ bool CAiMasterPlayer::CheckSendSkill(int32_t frameID) {
                 break;
             }
         } else if (!mSprint) {
-            if (const auto controls = ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick))
-                controls->UpdateMasterBattle(true);
+            FightPresentation::Current().UpdateMasterBattle();
         }
     }
     if (mForceMoveToPos != _NullPos)

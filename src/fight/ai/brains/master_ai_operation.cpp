@@ -17,12 +17,6 @@
 #include "fight/core/tabl_select.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/frame/layout_mgr.h"
-#include "fight/ui/hud/rotate_tip_module.h"
-#include "fight/view/camera_mgr.h"
-#include "fight/view/entities/bone_entity.h"
-#include "fight/view/entities/brain_view.h"
-#include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
 
@@ -496,7 +490,7 @@ bool MasterAIOperation::AIOperatonRandTime(const Record& data, int64_t uID, int3
 bool MasterAIOperation::AIOperatonCameraPerspective(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                                     const AIOperationPtr& dependOperation) {
     if (const auto* value = As<int32_t>(data))
-        CameraMgr::CreateInstance(true)->SetPerspective(*value == 1);
+        FightPresentation::Current().SetCameraPerspective(*value == 1);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }
@@ -504,10 +498,9 @@ bool MasterAIOperation::AIOperatonCameraPerspective(const Record& data, int64_t 
 bool MasterAIOperation::AIOperatonReplaceSkillAnim(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                                    const AIOperationPtr& dependOperation) {
     const std::shared_ptr<CPlayer> hero = mPlayer.lock();
-    const std::shared_ptr<BattleEntity> entity = hero ? BrainView::MainBattleEntity(*hero) : nullptr;
     // A hero without its model yet keeps its animations.
-    if (const auto* anim = As<Record::SkillAnim>(data); entity && anim)
-        entity->ReplaceSkillAnimId(anim->skillId, anim->animId);
+    if (const auto* anim = As<Record::SkillAnim>(data); hero && anim)
+        FightPresentation::Current().ReplaceSkillAnim(*hero, anim->skillId, anim->animId);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }
@@ -567,13 +560,13 @@ bool MasterAIOperation::AIOperatonAttractEnemy(const Record& /*data*/, int64_t u
 bool MasterAIOperation::AIOperatonPlayAnim(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                            const AIOperationPtr& dependOperation) {
     const std::shared_ptr<CPlayer> hero = mPlayer.lock();
-    const std::shared_ptr<BattleEntity> entity = hero ? BrainView::MainBattleEntity(*hero) : nullptr;
-    if (const auto* anim = As<Record::AnimParam>(data); entity && anim) {
+    FightPresentation& presentation = FightPresentation::Current();
+    if (const auto* anim = As<Record::AnimParam>(data); hero && presentation.HasModel(*hero) && anim) {
         if (anim->kind == 0) {
-            entity->SetTrigger(anim->name);
+            presentation.ModelTrigger(*hero, anim->name);
         } else if (anim->kind == 1) {
             if (const std::optional<int32_t> value = TryParseInt(anim->value))
-                entity->SetBool(anim->name, *value == 1);
+                presentation.SetModelFlag(*hero, anim->name, *value == 1);
         } else if (anim->kind == 2) {
             // The operation is spent; the rest of this pass is given up, the fight goes on.
             KavoGame::Debuger::LogError("MasterAIOperation", "未实现");
@@ -595,20 +588,12 @@ bool MasterAIOperation::AIOperatonOpenDoor(const Record& data, int64_t uID, int3
 
 bool MasterAIOperation::AIOperatonShowBossWaring(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                                  const AIOperationPtr& dependOperation) {
-    const LayoutMgr* layout = LayoutMgr::Instance();
-    const std::shared_ptr<RotateTipModule> tip =
-        layout ? layout->GetLogicModule<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip) : nullptr;
-    if (tip) {
-        tip->ShowBossWarning();
+    if (std::function<void()> close = FightPresentation::Current().ShowBossWarning()) {
         const auto* seconds = As<float>(data);
         // Frame timers run at twice the logic's pace, so the wait is doubled to last its seconds.
         const int32_t whole_ms = Truncate(static_cast<double>(seconds ? *seconds : 0.0f) * 1000.0);
         const int32_t ms = Truncate(static_cast<double>(whole_ms) * 2.0);
-        CFrameTimeMgr::CreateInstance(true)->RegisterEvent(ms, [weak = std::weak_ptr<RotateTipModule>(tip)] {
-            if (const std::shared_ptr<RotateTipModule> module = weak.lock())
-                if (module->m_ui)
-                    module->m_ui->OnClickBossWarning();
-        });
+        CFrameTimeMgr::CreateInstance(true)->RegisterEvent(ms, std::move(close));
     }
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
@@ -616,8 +601,7 @@ bool MasterAIOperation::AIOperatonShowBossWaring(const Record& data, int64_t uID
 
 bool MasterAIOperation::AIOperatonTriggerWaitShot(const Record& /*data*/, int64_t uID, int32_t /*frameID*/, bool queue,
                                                   const AIOperationPtr& dependOperation) {
-    if (GameShotMgr* shots = GameShotMgr::Instance())
-        shots->SetWaitTrigger(false);
+    FightPresentation::Current().ReleaseShotWait();
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }

@@ -21,9 +21,10 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/sync/stat.h"
+#include "fight/sync/stat_event.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/brain_view.h"
@@ -179,9 +180,9 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
         brain->SetCurEnemy(CPlayerMgr::GetPlayerByIndex(monster->GetRageAttackID()).get());
     if (const std::shared_ptr<CMap> map = CMapMgr::Get()) {
         if (map->GetSceneId() == kRageStatScene)
-            Stat::TrackFacebookEvent(StatEvent::RPG2_BOSS_SHAPESHIFTING);
+            FightPresentation::Current().Track(StatEvent::RPG2_BOSS_SHAPESHIFTING);
         else if (map->GetSceneId() == kRageStatSceneLater)
-            Stat::TrackFacebookEvent(StatEvent::RPG3_BOSS_SHAPESHIFTING);
+            FightPresentation::Current().Track(StatEvent::RPG3_BOSS_SHAPESHIFTING);
     }
 }
 

@@ -7,17 +7,21 @@
 #include "fight/config/scene_mgr.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/edit_client.h"
-#include "fight/sync/stat.h"
+#include "fight/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/ui/panels/room_module.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/brain_view.h"
 #include "fight/view/entities/sound_mgr.h"
+#include "fight/view/stage/game_event_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/stage/time_scale_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_scene.h"
 
@@ -25,6 +29,12 @@ namespace kavo {
 namespace {
 
 constexpr float kMaskFadeSeconds = 1;
+
+template <class Module>
+std::shared_ptr<Module> ModuleAt(LogicModuleIndex index) {
+    const LayoutMgr* layout = LayoutMgr::Instance();
+    return layout ? layout->GetLogicModule<Module>(index) : nullptr;
+}
 
 }  // namespace
 
@@ -149,6 +159,57 @@ void ClientPresentation::ShowShootCollect(bool active) {
         module->m_ui->SetShootCollectBtnActive(active);
 }
 
+bool ClientPresentation::AutoPlayOn() const {
+    const std::shared_ptr<BattleControlModule> controls =
+        ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
+    return controls && controls->m_ui && controls->m_ui->isAutoPlay;
+}
+
+void ClientPresentation::UpdateMasterBattle() {
+    if (const auto controls = ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick))
+        controls->UpdateMasterBattle(true);
+}
+
+void ClientPresentation::SetCameraPerspective(bool perspective) {
+    CameraMgr::CreateInstance(true)->SetPerspective(perspective);
+}
+
+void ClientPresentation::ShowEnemyWarning() {
+    if (const std::shared_ptr<RotateTipModule> tip = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
+        tip->ShowEnemyWarning();
+}
+
+std::function<void()> ClientPresentation::ShowBossWarning() {
+    const std::shared_ptr<RotateTipModule> tip = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip);
+    if (!tip)
+        return {};
+    tip->ShowBossWarning();
+    return [weak = std::weak_ptr<RotateTipModule>(tip)] {
+        if (const std::shared_ptr<RotateTipModule> module = weak.lock())
+            if (module->m_ui)
+                module->m_ui->OnClickBossWarning();
+    };
+}
+
+void ClientPresentation::ReleaseShotWait() {
+    if (GameShotMgr* shots = GameShotMgr::Instance())
+        shots->SetWaitTrigger(false);
+}
+
+bool ClientPresentation::HasModel(const CObject& thing) const {
+    return BrainView::MainBattleEntity(thing) != nullptr;
+}
+
+void ClientPresentation::ModelTrigger(const CObject& thing, std::string_view name) {
+    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing))
+        entity->SetTrigger(std::string(name));
+}
+
+void ClientPresentation::ReplaceSkillAnim(const CObject& thing, int32_t skillId, int32_t animId) {
+    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing))
+        entity->ReplaceSkillAnimId(skillId, animId);
+}
+
 void ClientPresentation::PlaySound(int32_t soundCsvId) {
     BrainView::PlaySound(soundCsvId);
 }
@@ -167,9 +228,31 @@ void ClientPresentation::SetModelFlag(const CObject& thing, std::string_view nam
         entity->SetBool(std::string(name), value);
 }
 
+int32_t ClientPresentation::CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) {
+    return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir);
+}
+
+void ClientPresentation::DestroyEffect(int32_t handle) {
+    CEffectMgr::CreateInstance(true)->Destroy(handle);
+}
+
+void ClientPresentation::SlowMotion(float scale, float returnSeconds, float delaySeconds) {
+    TimeScaleMgr& clock = *TimeScaleMgr::CreateInstance(false);
+    clock.SetTimeScale(scale);
+    clock.TweenTimeScale(1, returnSeconds, delaySeconds, tween::Ease::Linear);
+}
+
+void ClientPresentation::TriggerStageEvent(int32_t shotId, int32_t eventId) {
+    GameEventMgr::CreateInstance(true)->TriggerGameEvent(-1, shotId, eventId, nullptr);
+}
+
 int32_t ClientPresentation::CurrentShot() const {
     const GameShotMgr* shots = GameShotMgr::Instance();
     return shots ? shots->GetCurShotID() : -1;
+}
+
+void ClientPresentation::Track(KavoGame::StatEvent step) {
+    KavoGame::Stat::TrackFacebookEvent(step);
 }
 
 void InstallClientPresentation() {

@@ -26,12 +26,26 @@ public:
     void GaugeChanged(const CCreature& hero, PlayerGauge gauge) override;
     void MasterViewCreated(const std::shared_ptr<CViewCreature>& view) override;
     void ShowShootCollect(bool active) override;
+    bool AutoPlayOn() const override;
+    void UpdateMasterBattle() override;
+    void SetCameraPerspective(bool perspective) override;
+    void ShowEnemyWarning() override;
+    std::function<void()> ShowBossWarning() override;
+    void ReleaseShotWait() override;
+    bool HasModel(const CObject& thing) const override;
+    void ModelTrigger(const CObject& thing, std::string_view name) override;
+    void ReplaceSkillAnim(const CObject& thing, int32_t skillId, int32_t animId) override;
 
     void PlaySound(int32_t soundCsvId) override;
     void PlaySoundAt(int32_t soundCsvId, Vector3 at) override;
     void PlayAnima(const CObject& thing, int32_t animaId) override;
     void SetModelFlag(const CObject& thing, std::string_view name, bool value) override;
+    int32_t CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) override;
+    void DestroyEffect(int32_t handle) override;
+    void SlowMotion(float scale, float returnSeconds, float delaySeconds) override;
+    void TriggerStageEvent(int32_t shotId, int32_t eventId) override;
     int32_t CurrentShot() const override;
+    void Track(KavoGame::StatEvent step) override;
     int64_t ServerTickMs() const override;
 };
 

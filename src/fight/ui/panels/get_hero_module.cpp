@@ -2,7 +2,7 @@
 
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/sync/stat.h"
+#include "fight/stat.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"

@@ -1,4 +1,4 @@
-#include "fight/sync/stat.h"
+#include "fight/stat.h"
 
 #include "base/logic/random.h"
 #include "base/uuid.h"
