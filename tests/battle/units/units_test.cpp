@@ -215,6 +215,51 @@ TEST_F(BattleUnitsTest, ShotsAimAtTheNearestHitPointAndOnlyAParticleTrailTakesAT
     EXPECT_EQ(target->GetBulletTailColor(shell), (Color{1, 0, 0, 0}));
 }
 
+TEST_F(BattleUnitsTest, ARingIsAnOctagonWithASlotEveryCellAndReservationsCloseItUntilReleased) {
+    constexpr float u = AStarMap::GridUnit;
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> near = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    const Ref<Post> close = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    close->SetAttackRange(0);
+    AttackPointMgr& slots = *target->m_attack_point_mgr;
+    ASSERT_TRUE(slots.HasAttackPoint(near));
+    ASSERT_TRUE(slots.HasAttackPoint(close));
+    const Vector3 c = target->GetNode()->Position();
+    // Range 0 is laid out as range 1, under its own key.
+    for (const int32_t range : {0, 1}) {
+        const std::vector<AttackPointPtr>& ring = slots.m_atk_range_grid_dic.At(range);
+        ASSERT_EQ(ring.size(), 10u) << range;
+        EXPECT_LT(glm::length(ring.front()->Pos() - (c + Vector3(0.5f * u, 0, -1.5f * u))), 1e-4f);
+        EXPECT_LT(glm::length(ring.front()->NormalizedDir() - Vector3(-1, 0, 0)), 1e-5f);
+        for (const AttackPointPtr& point : ring) {
+            // Every slot lies on the octagon a cell out from the footprint.
+            const Vector3 d = point->Pos() - c;
+            const float outer = std::max(std::abs(d.x), std::abs(d.z));
+            EXPECT_NEAR(std::max(outer / (1.5f * u), (std::abs(d.x) + std::abs(d.z)) / (2 * u)), 1, 1e-4f);
+            EXPECT_EQ(point->Mgr(), &slots);
+        }
+    }
+    // Reservations as many as the slots close the ring; releasing more than was reserved opens it for good.
+    for (int32_t i = 0; i < 10; ++i)
+        slots.ReserveAttackPoint(1);
+    EXPECT_FALSE(slots.HasAttackPoint(near));
+    for (int32_t i = 0; i < 11; ++i)
+        slots.ReleaseAttackPoint(1);
+    EXPECT_EQ(slots.ReservedCount(1), -1);
+    EXPECT_TRUE(slots.HasAttackPoint(near));
+    slots.ReleaseAttackPoint(7);
+    EXPECT_EQ(slots.ReservedCount(7), 0);
+
+    // At the field's edge the slots off the field are left out.
+    const Ref<Post> edge = Add<Post>(1050, EnumAICharacterType::Solider, false, 100, 0);
+    ASSERT_TRUE(edge->m_attack_point_mgr->HasAttackPoint(near));
+    const std::vector<AttackPointPtr>& cut = edge->m_attack_point_mgr->m_atk_range_grid_dic.At(1);
+    EXPECT_LT(cut.size(), 10u);
+    EXPECT_FALSE(cut.empty());
+    for (const AttackPointPtr& point : cut)
+        EXPECT_NE(point->PositionId(), 0);
+}
+
 TEST_F(BattleUnitsTest, AHolderGivesUpTheSlotOfATargetThatIsGone) {
     const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
     const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
