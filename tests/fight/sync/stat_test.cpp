@@ -9,7 +9,9 @@
 #include "fight/core/c_player.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/random.h"
 #include "services/services_test.h"
 #include "support/engine_test.h"
 
@@ -37,6 +39,13 @@ TEST_F(Funnel, ADelayedStepWaitsItsTimeInGameSeconds) {
     EXPECT_THAT(Calls("attribution"), IsEmpty());
     RunFor(0.2);
     EXPECT_THAT(Calls("attribution"), ElementsAre(HasSubstr("[NewHandTrack][MOTOR_PASSBY]")));
+}
+
+TEST_F(Funnel, AGroupForcedByTheHostLeavesTheStoredOneAlone) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
+    Client::Inst()->test_ABTest = 0;
+    EXPECT_EQ(KavoGame::Stat::GetABTest(), 0);
+    EXPECT_FALSE(engine::Preferences::HasKey("ABTest"));
 }
 
 TEST_F(Funnel, TheFirstThreeEnergySkillReleasesOfAStageCountTogether) {
@@ -82,7 +91,25 @@ TEST_F(FunnelKeys, KeysAndGroupsFollowTheirStoredValues) {
     EXPECT_FALSE(KavoGame::Stat::BTestStatEventDelayTime().Contains(StatEvent::VIDEO1_SHOT1_MASK));
     const int32_t group = KavoGame::Stat::GetABTest();
     EXPECT_EQ(engine::Preferences::GetInt("ABTest", -1), group);
-    EXPECT_EQ(KavoGame::Stat::GetABTest(), group);
+    // The first draw comes from the engine's source seeded with the wall clock's seconds.
+    engine::Random::Seed(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
+    EXPECT_EQ(group, engine::Random::Fraction() > 0.5f ? 1 : 0);
+    engine::Random::Seed(1);
+    EXPECT_EQ(KavoGame::Stat::GetABTest(), group) << "and is kept";
+}
+
+TEST_F(FunnelKeys, TheFunnelsUserIdIsMadeOnceAndKeptAndTheBossGroupIsStored) {
+    KavoGame::Stat::InitUID();
+    const std::string made = KavoGame::Stat::GetUID();
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(engine::Preferences::GetString("QuillfenUID"), made);
+    engine::Preferences::SetString("QuillfenUID", "kept");
+    KavoGame::Stat::InitUID();
+    EXPECT_EQ(KavoGame::Stat::GetUID(), "kept");
+
+    const int32_t boss = KavoGame::Stat::IsRPG2Boss();
+    EXPECT_EQ(engine::Preferences::GetInt("RPG2Boss", -1), boss);
+    EXPECT_FALSE(engine::Preferences::HasKey("ABTest")) << "each group has its own key";
 }
 
 }  // namespace
