@@ -12,6 +12,7 @@ using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
 constexpr int32_t kArena = 1005;
+constexpr int32_t kGrunt = 9001;
 constexpr int32_t kRaider = 9002;
 constexpr int32_t kBoss = 9101;
 constexpr int32_t kSentry = 9004;
@@ -219,6 +220,30 @@ TEST_F(MonsterBrain, ASkillWithoutItsRowIsLoggedAndThePlanWaits) {
     EXPECT_TRUE(m_log.Contains("找不到对应的技能数据:-1")) << "a list skill without a row plans for none";
     EXPECT_EQ(raider->GetPos(), Vector2d::FromInts(100, 100));
     EXPECT_EQ(raider->GetAiMonster()->GetCurEnemyId(), kBait) << "the enemy stays for the next try";
+}
+
+TEST_F(MonsterBrain, AloneItWandersInsideItsSquareOnceEachInterval) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    CPlayerMgr::Get(kBait)->SetPos(Vector2d::FromInts(200, 200));
+    const Vector2d home = Vector2d::FromInts(60, 60);
+    // Every three seconds, within four units of its spawn point; at the raider's pace, so that a walk ends in time.
+    MonsterRow(kGrunt).lMoveSpeed = MonsterRow(kRaider).lMoveSpeed;
+    const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, home);
+    std::vector<int32_t> wanders;
+    for (int32_t i = 0; i < 300; ++i) {
+        const int32_t last = grunt->LastRandMoveTime;
+        Steps(1);
+        if (grunt->LastRandMoveTime != last)
+            wanders.push_back(grunt->LastRandMoveTime);
+        const Vector2d away = grunt->GetPos() - home;
+        ASSERT_LE(std::abs(Units(away.x)), 4.0f) << i;
+        ASSERT_LE(std::abs(Units(away.y)), 4.0f) << i;
+    }
+    ASSERT_GE(wanders.size(), 2u);
+    EXPECT_NE(grunt->GetPos(), home);
+    for (size_t i = 1; i < wanders.size(); ++i)
+        EXPECT_GT((wanders[i] - wanders[i - 1]) * 32, 3000) << "not before its interval";
 }
 
 }  // namespace
