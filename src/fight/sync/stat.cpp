@@ -1,10 +1,10 @@
 #include "fight/sync/stat.h"
 
+#include "base/logic/random.h"
 #include "base/uuid.h"
 #include "fight/client.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/random.h"
 #include "platform/engine/value.h"
 #include "services/analytics/stat_adjust.h"
 
@@ -18,13 +18,12 @@ constexpr const char* kRPG2BossKey = "RPG2Boss";
 /// The stored funnel user id, once read or made.
 std::string _uid;
 
-/// A coin stored on first use and kept from then on. It reseeds the engine's random source with the wall clock's
-/// seconds, as the first draw of a group always has.
+/// A coin stored on first use and kept from then on.
 int32_t StoredCoin(const char* key) {
     namespace Preferences = engine::Preferences;
     if (!Preferences::HasKey(key)) {
-        engine::Random::Seed(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
-        Preferences::SetInt(key, engine::Random::Fraction() > 0.5f ? 1 : 0);
+        KavoGame::SubtractiveRandom coin(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
+        Preferences::SetInt(key, coin.NextDouble() > 0.5 ? 1 : 0);
     }
     return Preferences::GetInt(key);
 }

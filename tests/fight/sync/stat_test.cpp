@@ -9,9 +9,7 @@
 #include "fight/core/c_player.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/random.h"
 #include "services/services_test.h"
 #include "support/engine_test.h"
 
@@ -91,11 +89,7 @@ TEST_F(FunnelKeys, KeysAndGroupsFollowTheirStoredValues) {
     EXPECT_FALSE(KavoGame::Stat::BTestStatEventDelayTime().Contains(StatEvent::VIDEO1_SHOT1_MASK));
     const int32_t group = KavoGame::Stat::GetABTest();
     EXPECT_EQ(engine::Preferences::GetInt("ABTest", -1), group);
-    // The first draw comes from the engine's source seeded with the wall clock's seconds.
-    engine::Random::Seed(static_cast<int32_t>(engine::Time::UnixMilliseconds() / 1000));
-    EXPECT_EQ(group, engine::Random::Fraction() > 0.5f ? 1 : 0);
-    engine::Random::Seed(1);
-    EXPECT_EQ(KavoGame::Stat::GetABTest(), group) << "and is kept";
+    EXPECT_EQ(KavoGame::Stat::GetABTest(), group);
 }
 
 TEST_F(FunnelKeys, TheFunnelsUserIdIsMadeOnceAndKeptAndTheBossGroupIsStored) {
