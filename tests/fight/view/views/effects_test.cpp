@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_impact_logics.h"
 #include "fight/ui/frame/widget.h"
 #include "fight/view/views/views_fixture.h"
 
@@ -93,6 +95,22 @@ TEST_F(Effects, OnAModelTheyStandOnItsBoneOrAtItAndFollowItsFeetOrHead) {
     // Hidden with the model, as its bound objects are.
     model->SetShow(false, true);
     EXPECT_FALSE(m_effects.GetEffect(onBone)->GetEntity()->GetActive());
+}
+
+TEST_F(Effects, EachIntervalOfAPropertyChangeOrAHealMarksTheHoldersModel) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    KavoGame::CImpact impact;
+    // A mode that changes no property: only the mark is left to see.
+    impact.SetCustomParams({0, 2, 0, 0});
+    const int32_t before = m_effects.Count();
+    KavoGame::CImpact015().OnIntervalOver(impact, *hero);
+    KavoGame::CImpact020().OnIntervalOver(impact, *hero);
+    EXPECT_EQ(m_effects.Count(), before + 2) << "only the mark's row is in the table";
+
+    CMonster unseen(0, 99);
+    KavoGame::CImpact015().OnIntervalOver(impact, unseen);
+    EXPECT_EQ(m_effects.Count(), before + 2) << "a holder without a model shows nothing";
 }
 
 TEST_F(Effects, TheTearDownTakesEveryEffectDown) {
