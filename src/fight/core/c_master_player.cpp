@@ -3,10 +3,10 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_player.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/views/c_view_creature.h"
@@ -33,7 +33,7 @@ void CMasterPlayer::Destory() {
     CPlayer::Destory();
     FG_EventSystemMgr::Instance()->RemoveListener(
         FG_GameEvent::MapAreaGuard, GuardListener(std::static_pointer_cast<CMasterPlayer>(shared_from_this())));
-    CEffectMgr::CreateInstance(true)->Destroy(std::exchange(guardEffect, 0));
+    FightPresentation::Current().DestroyEffect(std::exchange(guardEffect, 0));
     if (m_AiMaster)
         m_AiMaster->UnInit();
 }
@@ -155,8 +155,7 @@ void CMasterPlayer::PlaceGuardArrow() {
 void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
     if (m_dicCdId.Contains(skillId))
         return;
-    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
-        controls->UpdateSkillCd(GetHeroID(), skillId, cd);
+    FightPresentation::Current().ShowSkillCooldown(GetHeroID(), skillId, cd);
 }
 
 void CMasterPlayer::OnMapAreaGuardEvent(const Value& para) {

@@ -82,6 +82,8 @@ public:
     virtual void ModelTrigger(const CObject& /*thing*/, std::string_view /*name*/) {}
     /// A skill of the thing's main model plays another animation.
     virtual void ReplaceSkillAnim(const CObject& /*thing*/, int32_t /*skillId*/, int32_t /*animId*/) {}
+    /// A skill's cooldown of `seconds` on the master's controls.
+    virtual void ShowSkillCooldown(int32_t /*heroId*/, int32_t /*skillId*/, float /*seconds*/) {}
     /// Whether the shoot-and-collect control shows, while something to collect is in reach.
     virtual void ShowShootCollect(bool /*active*/) {}
 

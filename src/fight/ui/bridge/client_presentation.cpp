@@ -153,6 +153,11 @@ void ClientPresentation::MasterViewCreated(const std::shared_ptr<CViewCreature>&
     }
 }
 
+void ClientPresentation::ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) {
+    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
+        controls->UpdateSkillCd(heroId, skillId, seconds);
+}
+
 void ClientPresentation::ShowShootCollect(bool active) {
     const std::shared_ptr<BattleControlModule> module = BattleControlModule::Get();
     if (module && module->m_ui)

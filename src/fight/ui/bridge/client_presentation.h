@@ -25,6 +25,7 @@ public:
     void MasterCasts(const CCreature* target) override;
     void GaugeChanged(const CCreature& hero, PlayerGauge gauge) override;
     void MasterViewCreated(const std::shared_ptr<CViewCreature>& view) override;
+    void ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) override;
     void ShowShootCollect(bool active) override;
     bool AutoPlayOn() const override;
     void UpdateMasterBattle() override;
