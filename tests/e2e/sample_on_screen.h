@@ -16,10 +16,10 @@ namespace kavo::test {
 /// pictures.
 class SampleOnScreen : public Sample {
 protected:
-    explicit SampleOnScreen(desktop::Presenter::Mode mode = desktop::Presenter::Mode::Offscreen) {
-        m_presenter.emplace(mode);
-    }
     ~SampleOnScreen() override { m_presenter.reset(); }
+
+    /// Before the boot, so that text is laid out with the presenter's fonts.
+    void Open(desktop::Presenter::Mode mode) { m_presenter.emplace(mode); }
 
     /// Draws the last frame and keeps it for `At`.
     void Shoot(const std::string& name) {

@@ -20,6 +20,8 @@ namespace {
 /// Each of the sample's screens, drawn offscreen as a player sees it on a screen of 540 by 960.
 class SamplePictures : public SampleOnScreen {
 protected:
+    SamplePictures() { Open(desktop::Presenter::Mode::Offscreen); }
+
     static constexpr glm::ivec3 kPage{15, 23, 41};
     static constexpr glm::ivec3 kWalkers[] = {{0x5c, 0xb8, 0x5c}, {0xd9, 0x53, 0x4f}, {0x42, 0x8b, 0xca}};
     /// The soldiers' dots and the buttons of the result.
