@@ -43,7 +43,7 @@ protected:
     }
 
     /// One soldier's dot, which lies within the yard's cells.
-    static constexpr int32_t kDotPixels = 16 * 16;
+    static constexpr int32_t kDotPixels = 170;
 
     static int32_t Soldiers() {
         return static_cast<int32_t>(Part("Home", "soldiers")->GetComponentsInChildren<NpcCtl>().size());
