@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/ui/frame/widget.h"
 #include "fight/view/views/views_fixture.h"
 
 namespace kavo::test {
@@ -49,6 +50,15 @@ TEST_F(Effects, LiveTheirTimeFromTheirLoadAndGoInTheUpdateAfter) {
         m_effects.Destroy(hid);
     EXPECT_EQ(m_effects.Count(), 0);
     EXPECT_FALSE(m_entities.GetEnity(permanent));
+}
+
+TEST_F(Effects, APanelTakesAnEffectDownByItsHandle) {
+    const int32_t hid = m_effects.Create(kTracer, Vector3(0), Vector3(0));
+    ASSERT_TRUE(FrameUntil([&] { return Loaded(hid); }));
+    KavoGame::Widget::DestoryEffect(hid);
+    KavoGame::Widget::DestoryEffect(0);
+    EXPECT_FALSE(m_effects.GetEffect(hid));
+    EXPECT_FALSE(m_entities.GetEnity(hid));
 }
 
 TEST_F(Effects, MissingRowsAndResourcesMakeNothing) {
