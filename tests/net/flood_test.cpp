@@ -42,8 +42,8 @@ protected:
 // A peer that pushes without pause fills only the network's buffers: the client reads no more than it has room for,
 // and still takes five packets a frame.
 TEST_F(Flood, PushesWithoutPauseKeepTheClientsMemoryLevel) {
-    constexpr int32_t kPushes = 40000;
-    constexpr int32_t kFrames = 400;
+    constexpr int32_t kPushes = 100000;
+    constexpr int32_t kFrames = 2000;
     Frame();
     const int64_t idle = LiveHeapBytes();
     m_game.Push(2008, Answer{.m_copies = kPushes});
