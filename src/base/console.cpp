@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,8 +35,9 @@ public:
         const std::lock_guard lock(m_mutex);
         if (m_counts.size() >= kMaxLines)
             m_counts.clear();
-        std::string key(1, static_cast<char>('0' + static_cast<int>(level)));
-        key += text;
+        // A long line is known by its start and a hash of the whole, so that the table stays small.
+        std::string key = fmt::format("{}{:x}", static_cast<int>(level), std::hash<std::string_view>{}(text));
+        key += text.substr(0, kKeyLength);
         const int64_t count = ++m_counts[std::move(key)];
         if (count <= kBurst)
             return std::string(text);
@@ -49,6 +51,7 @@ private:
     static constexpr int64_t kBurst = 10;
     /// Beyond this many different lines, counting starts again.
     static constexpr size_t kMaxLines = 4096;
+    static constexpr size_t kKeyLength = 200;
 
     static bool IsPowerOfTen(int64_t n) {
         while (n % 10 == 0)

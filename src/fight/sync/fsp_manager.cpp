@@ -93,7 +93,7 @@ void FSPManager::Start(bool pve) {
     m_FrameBuffer.Clear();
     m_NextLocalFrame = nullptr;
     m_lateMessages.clear();
-    m_serverFrames.clear();
+    m_serverFrames.Clear();
     m_IsRunning = true;
     m_isPause = false;
     m_CurrentFrameIndex = 0;
@@ -105,7 +105,7 @@ void FSPManager::Stop() {
     m_FrameBuffer.Clear();
     m_NextLocalFrame = nullptr;
     m_lateMessages.clear();
-    m_serverFrames.clear();
+    m_serverFrames.Clear();
     m_ClientLockedFrame = 0;
     m_IsRunning = false;
     m_isPause = false;
@@ -135,7 +135,6 @@ FSPFramePtr FSPManager::TakeFrame(int32_t frameId) {
     }
     frame->vkeys.insert(frame->vkeys.begin(), m_lateMessages.begin(), m_lateMessages.end());
     m_lateMessages.clear();
-    m_serverFrames.clear();
     return frame;
 }
 
@@ -177,7 +176,7 @@ void FSPManager::AddServerFrameUnit(const FSPFramePtr& frame) {
     const int32_t multiple = EGameFSP::clientFrameRateMultiple;
     const int32_t client_frame = frame->frameId * multiple;
     m_ClientLockedFrame = std::max(m_ClientLockedFrame, client_frame + multiple - 1);
-    if (!m_serverFrames.insert(frame->frameId).second) {
+    if (!m_serverFrames.TryAdd(frame->frameId, true)) {
         console::Write(console::Level::Error,
                        fmt::format("m_FrameBuffer.ContainsKey AddServerFrameUnit frameId={}", client_frame));
         return;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "base/logic/game_stream.h"
@@ -117,8 +116,8 @@ private:
     int32_t m_ClientLockedFrame = 0;
     int32_t m_executeSpeedTmp = 0;
     FSPFramePtr m_NextLocalFrame;
-    /// The server frames taken so far, to tell a frame given twice from one that comes late. Only looked up.
-    std::unordered_set<int32_t> m_serverFrames;
+    /// The server frames taken so far, to tell a frame given twice from one that comes late.
+    OrderedMap<int32_t, bool> m_serverFrames;
     /// The messages of late frames, in arrival order, for the next frame that runs.
     std::vector<NetMessagePtr> m_lateMessages;
 

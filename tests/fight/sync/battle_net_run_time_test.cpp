@@ -249,6 +249,13 @@ TEST_F(HostilePeer, LateFramesRunInTheNextFrameAndNeverMoveTheLockedFrameBack) {
     const auto& ran = Frames().GetReplayFspFrameMap();
     ASSERT_NE(ran.Find(13), nullptr) << "the frame map keeps what ran";
     EXPECT_EQ((*ran.Find(13))->vkeys.size(), 3u);
+
+    // A frame given again after it ran is no late frame.
+    m_peer.Send(ServerFrames({4, 8}));
+    AwaitLocked(17);
+    PlayTo(16);
+    EXPECT_EQ(m_log.Count("m_FrameBuffer.ContainsKey AddServerFrameUnit frameId=8"), 1);
+    EXPECT_THAT(MoveFrames(), ElementsAre(2, 4, 12, 13, 13, 13, 14, 16));
 }
 
 TEST_F(HostilePeer, AFloodOfZeroBytesLogsAFewLines) {
