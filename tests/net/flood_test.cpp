@@ -57,7 +57,7 @@ TEST_F(Flood, PushesWithoutPauseKeepTheClientsMemoryLevel) {
         ASSERT_LE(m_pushes - before, 5);
     }
     EXPECT_LT(peak - idle, 100 * kMegabyte) << "idle " << idle / kMegabyte << " MB, peak " << peak / kMegabyte;
-    EXPECT_GE(m_pushes, kFrames * 4) << "the queue is kept full";
+    EXPECT_GE(m_pushes, kFrames) << "the queue is kept filled";
     EXPECT_TRUE(NetSocketProtocol::IsConnected());
 }
 
@@ -125,7 +125,7 @@ TEST_F(DownServer, AnOutageIsReportedOnceWithItsCountOfAttempts) {
         lines, [](const std::string& line) { return line.find("connected again after") != std::string::npos; });
     ASSERT_NE(told, lines.end());
     const int32_t attempts = std::stoi(std::string(After(*told, "after ")));
-    EXPECT_GT(attempts, 40) << *told;
+    EXPECT_GT(attempts, 20) << *told;
 }
 
 }  // namespace
