@@ -84,6 +84,10 @@ TEST(JGameStream, ReadsBackWhatItWrote) {
     int32_t value = 9;
     EXPECT_EQ(in.ReadInt(value), 0) << "a counted read at the end delivers nothing";
     EXPECT_EQ(in.ReadInt(), 0) << "a short value read gives 0";
+
+    JGameStream flags(std::make_shared<Bytes>(Bytes("\x02\x00", 2)));
+    EXPECT_TRUE(flags.ReadBool()) << "any byte but 0 is true";
+    EXPECT_FALSE(flags.ReadBool());
 }
 
 TEST(JGameStream, RefusesAStringCountThatLiesOrIsNegative) {
