@@ -334,7 +334,7 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     EXPECT_FALSE(ActiveSelfNew(m_ui->BtnShoot_Select));
 }
 
-TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
+TEST_F(BattleControls, KeysSteerAndPauseWhereAKeyboardIsAtHand) {
     StartOn(1);
     KeyMgr& keys = *KeyMgr::CreateInstance(true);
     const auto frame = [&] {
@@ -346,7 +346,8 @@ TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
     Frame();
     EXPECT_EQ(Sent<KavoGame::FspPlayerMove>(), 0) << "a phone reads no keys";
 
-    settings::Set("device.platform", "Linux");
+    // The desktop window reports a phone too, but its keyboard is real.
+    engine::Inject::AttachKeyboard(true);
     // A number key for a slot without a skill ends the frame's keys before the steering.
     engine::Inject::KeyDown(engine::KeyOf('3'));
     frame();
