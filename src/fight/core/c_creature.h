@@ -137,8 +137,8 @@ public:
     bool IsDie() const override { return GetPropNum(CREATURE_PROPID_HPCUR) < 1; }
 
     virtual bool IsAi() const { return false; }
-    /// Heroes and monsters answer from their view creature.
-    virtual int32_t GetModelID() const { return 0; }
+    /// The resource of the first entity of its view creature; 0 without one. Monsters answer from their row.
+    virtual int32_t GetModelID() const;
     /// Heroes and monsters run their change routine for the property.
     virtual void ApplyAttrs(int32_t /*propType*/, int32_t /*nNewValue*/, int32_t /*nOldValue*/) {}
     virtual int32_t GetPropNum(int32_t propType) const;

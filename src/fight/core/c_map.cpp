@@ -2,6 +2,7 @@
 
 #include "base/logic/custom_math.h"
 #include "base/logic/game_stream.h"
+#include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill_object_base.h"
@@ -44,6 +45,7 @@ constexpr int32_t kGameOverDelayMs = 2000;
 constexpr int32_t kDirectEndMap = 3;
 // Start states above this join a battle already under way, whose control has begun elsewhere.
 constexpr uint16_t kBattleUnderWayState = 5;
+// The side of the editor's debug cell grid.
 
 const KavoGame::MapListCsvInfo* MapRow(int32_t mapId) {
     const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
@@ -152,16 +154,17 @@ void CMap::MapLoaded() {
         if (const auto* placed = PlacedMonsters(m_sceneId))
             for (const auto& row : *placed)
                 CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
-                              static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+                              Truncate<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
     // A level with nothing to fetch arrives while the start is still under way, so the frames decide, not the flag.
     GameServerManager& logic = *GameServerManager::Instance();
-    if (!logic.GetFSPManager() || logic.GetGameInitState() > kBattleUnderWayState)
-        return;
-    const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
-    if (logic.IsPve())
-        start->OnRecv();
-    else
-        BattleNetRunTime::CreateInstance(true)->SendMessage(start);
+    if (logic.GetFSPManager() && logic.GetGameInitState() <= kBattleUnderWayState) {
+        const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
+        if (logic.IsPve())
+            start->OnRecv();
+        else
+            BattleNetRunTime::CreateInstance(true)->SendMessage(start);
+    }
+    FightPresentation::Current().ShowEditorCells();
 }
 
 void CMap::InitMapArea() {
@@ -216,6 +219,7 @@ std::shared_ptr<CMonster> CMap::CreateAreaMonster(int32_t monsterId, Vector2d po
 bool CMap::InitCombat() {
     InitMapArea();
     InitSpawn();
+    FightPresentation::Current().EditorCombatStarted();
     InitCampInfo();
     return true;
 }
@@ -327,7 +331,7 @@ bool CMap::Destroy() {
             m_destroyList.push_back(object);
     for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
         Leave(object);
-    m_effectEntity.clear();
+    FightPresentation::Current().DestroySceneEffects(std::exchange(m_effectEntity, {}));
     if (m_MtScene)
         m_MtScene->DoCmd(CmdFspMtBaseDestory{});
     return true;
@@ -336,12 +340,16 @@ bool CMap::Destroy() {
 void CMap::AddTimeExp() {
     if (m_addExpTime >= 1)
         m_addExpTime -= kFrameMs;
-    // The experience that the player manager would add here changes nothing in a fight.
-    if (m_addExpTime <= 0)
+    if (m_addExpTime <= 0) {
         m_addExpTime = kExpTimeMs;
+        CPlayerMgr::AddExp(1, 0);
+    }
 }
 
 bool CMap::RegisterBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender) {
+    // A hit takes over the hero, so the held stick is sent again afterwards.
+    if (receiver && receiver->IsMaster())
+        FightPresentation::Current().MasterHit();
     OnBeSkillEvent(skillObj, receiver, sender);
     return true;
 }
@@ -358,6 +366,9 @@ void CMap::OnBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCrea
         if (!receiver->CheckState(DState::State_Unbreakable))
             skillObj->BeHit(*receiver);
     }
+    if (!receiver->IsMaster())
+        return;
+    FightPresentation::Current().ShowHitWarning();
 }
 
 bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
@@ -409,6 +420,11 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
         raise();
         return;
     }
+    // The result waits two seconds, in which nobody fights on by itself.
+    if (const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster(); master && !master->IsDie())
+        if (const std::shared_ptr<CAiMasterPlayer>& brain = master->GetAiMaster())
+            brain->IsAiMode = false;
+    CPlayerMgr::PausePlayerAi(true);
     if (CFrameTimeMgr* timers = CFrameTimeMgr::Instance())
         timers->RegisterEvent(kGameOverDelayMs, raise);
 }

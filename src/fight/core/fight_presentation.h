@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/vector_types.h"
 #include "fight/core/fight_presentation.h"
@@ -41,6 +42,9 @@ public:
     virtual bool CameraUsesAnimator() const { return false; }
     virtual bool FreeMode() const { return false; }
     virtual bool Editing() const { return false; }
+    /// The level editor's cell grid shows, and the editor hears that the fight is under way.
+    virtual void ShowEditorCells() {}
+    virtual void EditorCombatStarted() {}
 
     /// How far the scene's load has come, 0 to 1, and the loading panel showing a player's progress.
     virtual float MapLoadProgress() const { return 0; }
@@ -60,6 +64,9 @@ public:
     virtual void ShootStance(bool /*entering*/) {}
     /// The master casts a skill at `target` (null for none): the controls take the stick again when it ends.
     virtual void MasterCasts(const CCreature* /*target*/) {}
+    /// A hit takes the master over: the controls send the held stick again afterwards, and warn of the attack.
+    virtual void MasterHit() {}
+    virtual void ShowHitWarning() {}
     /// A property behind one of the controls' gauges changed for a hero.
     virtual void GaugeChanged(const CCreature& /*hero*/, PlayerGauge /*gauge*/) {}
     /// The master's view exists: the camera follows it and the controls show and drive it.
@@ -98,6 +105,8 @@ public:
     /// An effect at a point of the world, turned by `dir`; its handle, which the logic may destroy it by.
     virtual int32_t CreateEffect(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/) { return 0; }
     virtual void DestroyEffect(int32_t /*handle*/) {}
+    /// The scene's effects by their handles, while the effect manager is there.
+    virtual void DestroySceneEffects(const std::vector<int32_t>& /*handles*/) {}
     /// The engine's clock slows to `scale` and, after `delaySeconds`, returns to its pace in `returnSeconds`. The
     /// logic keeps its own pace, since the fixed step follows the scale.
     virtual void SlowMotion(float /*scale*/, float /*returnSeconds*/, float /*delaySeconds*/) {}

@@ -9,7 +9,6 @@
 #include "fight/ai/skills/c_skill_logic.h"
 #include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/c_creature.h"
@@ -19,6 +18,7 @@
 #include "fight/core/combat.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_skill.h"
@@ -54,7 +54,7 @@ bool BossRefusesFaint(const CImpactBuffCsvInfo& row, CCreature& obj) {
 /// In free aiming a shot that keeps the aim leaves the caster's facing alone; other skills turn it without the
 /// direct turn that auto aiming uses.
 void TurnCaster(CCreature& me, const SkillCsvInfo* row, const Vector2d& dir) {
-    if (Client::m_client && Client::m_client->isFreeMode()) {
+    if (FightPresentation::Current().FreeMode()) {
         if (!row || !row->isEneterShoot)
             me.SetDir(dir, false, false, 0, false);
         return;

@@ -24,11 +24,14 @@
 #include "fight/view/stage/time_scale_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_scene.h"
+#include "map/placement/cell_grid.h"
 
 namespace kavo {
 namespace {
 
 constexpr float kMaskFadeSeconds = 1;
+/// The level editor's cell grid, cells a side.
+constexpr int32_t kEditorCells = 128;
 
 template <class Module>
 std::shared_ptr<Module> ModuleAt(LogicModuleIndex index) {
@@ -54,6 +57,16 @@ bool ClientPresentation::FreeMode() const {
 
 bool ClientPresentation::Editing() const {
     return static_cast<bool>(EditClient::Instance());
+}
+
+void ClientPresentation::ShowEditorCells() {
+    if (const Ref<EditClient> editor = EditClient::Instance(); editor && editor->showCell)
+        CityCellMgr::Instatnce().Init(kEditorCells, kEditorCells);
+}
+
+void ClientPresentation::EditorCombatStarted() {
+    if (const Ref<EditClient> editor = EditClient::Instance())
+        editor->Procedure = ProcedureType::Combat;
 }
 
 float ClientPresentation::MapLoadProgress() const {
@@ -126,6 +139,16 @@ void ClientPresentation::MasterCasts(const CCreature* target) {
     controls->m_isFirstJoyStick = true;
     if (controls->m_ui)
         controls->m_ui->SetCrossHairPos(target);
+}
+
+void ClientPresentation::MasterHit() {
+    if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
+        controls->m_isFirstJoyStick = true;
+}
+
+void ClientPresentation::ShowHitWarning() {
+    if (const std::shared_ptr<RotateTipModule> tips = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
+        tips->ShowWarning(true);
 }
 
 void ClientPresentation::GaugeChanged(const CCreature& hero, PlayerGauge gauge) {
@@ -239,6 +262,12 @@ int32_t ClientPresentation::CreateEffect(int32_t effectId, Vector3 at, Vector3 d
 
 void ClientPresentation::DestroyEffect(int32_t handle) {
     CEffectMgr::CreateInstance(true)->Destroy(handle);
+}
+
+void ClientPresentation::DestroySceneEffects(const std::vector<int32_t>& handles) {
+    if (CEffectMgr* effects = CEffectMgr::Instance())
+        for (const int32_t handle : handles)
+            effects->Destroy(handle);
 }
 
 void ClientPresentation::SlowMotion(float scale, float returnSeconds, float delaySeconds) {

@@ -12,6 +12,8 @@ public:
     bool CameraUsesAnimator() const override;
     bool FreeMode() const override;
     bool Editing() const override;
+    void ShowEditorCells() override;
+    void EditorCombatStarted() override;
 
     float MapLoadProgress() const override;
     void LoadingProgress(float progress) override;
@@ -23,6 +25,8 @@ public:
     bool ShootHeld() const override;
     void ShootStance(bool entering) override;
     void MasterCasts(const CCreature* target) override;
+    void MasterHit() override;
+    void ShowHitWarning() override;
     void GaugeChanged(const CCreature& hero, PlayerGauge gauge) override;
     void MasterViewCreated(const std::shared_ptr<CViewCreature>& view) override;
     void ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) override;
@@ -43,6 +47,7 @@ public:
     void SetModelFlag(const CObject& thing, std::string_view name, bool value) override;
     int32_t CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) override;
     void DestroyEffect(int32_t handle) override;
+    void DestroySceneEffects(const std::vector<int32_t>& handles) override;
     void SlowMotion(float scale, float returnSeconds, float delaySeconds) override;
     void TriggerStageEvent(int32_t shotId, int32_t eventId) override;
     int32_t CurrentShot() const override;
