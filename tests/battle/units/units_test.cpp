@@ -20,7 +20,8 @@ namespace {
 
 TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOne) {
     const Ref<Post> actor = Add<Post>(50050, EnumAICharacterType::Solider, true, 100, 200);
-    actor->SetTroopCounter({5000, 2500, 0, 20000});
+    // A negative entry rounds down, not towards zero.
+    actor->SetTroopCounter({5000, 2500, -1234, 20000});
     actor->SetBuildingCounter({10000, 5000});
     struct Case {
         EnumAICharacterType type;
@@ -28,7 +29,7 @@ TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOn
         int32_t damage;
     };
     for (const Case& c : {Case{EnumAICharacterType::Solider, 0, 100}, Case{EnumAICharacterType::Tank, 0, 50},
-                          Case{EnumAICharacterType::ArmoredVehicle, 0, 50}, Case{EnumAICharacterType::Plane, 0, 0},
+                          Case{EnumAICharacterType::ArmoredVehicle, 0, 50}, Case{EnumAICharacterType::Plane, 0, -25},
                           Case{EnumAICharacterType::Rocket, 0, 400}, Case{EnumAICharacterType::Rider, 0, 200},
                           Case{EnumAICharacterType::Tower, 8, 200}, Case{EnumAICharacterType::Tower, 9, 100},
                           // Entries 2 and 3 are missing from the building list.
