@@ -169,18 +169,13 @@ void BindBattleSceneMgr(script::Module& lua) {
         .Method("FindEnemyBuilding", &BattleSceneMgr::FindEnemyBuilding)
         .Method("FindRangeTargetList", &BattleSceneMgr::FindRangeTargetList)
         .Method("FindRangeTargetListLandMine", &BattleSceneMgr::FindRangeTargetListLandMine)
-        .Method("FindMovingAttackMeEnemies",
-                [](BattleSceneMgr& mgr, Ref<AICharacterBase> me) {
-                    std::vector<AIList> lists;
-                    for (const auto& entry : mgr.FindMovingAttackMeEnemies(me))
-                        lists.push_back(entry.second);
-                    return lists;
-                })
+        // Keyed as the controller keys them: by unit kind, and by attack range.
+        .Method("FindMovingAttackMeEnemies", &BattleSceneMgr::FindMovingAttackMeEnemies)
         .Method("FindOccupyingMyAtkPointEnemies",
                 [](BattleSceneMgr& mgr, Ref<AICharacterBase> me) {
-                    std::vector<AIList> lists;
+                    OrderedMap<int32_t, AIList> lists;
                     for (const auto& entry : mgr.FindOccupyingMyAtkPointEnemies(me))
-                        lists.push_back(*entry.second);
+                        lists[entry.first] = *entry.second;
                     return lists;
                 })
         .Method("RecycleOccupyingAtkPointEnemyList", &BattleSceneMgr::RecycleOccupyingAtkPointEnemyList)

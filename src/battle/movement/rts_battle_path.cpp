@@ -31,7 +31,7 @@ void RTSBattlePath::OnCreate() {
     m_tex_off_anim = GetComponent<TextureOffsetAnimation>();
     m_renders = node->GetComponentsInChildren<engine::Renderer>(engine::Search::WithInactive);
     if (m_line_renderer)
-        m_init_width_mul = m_line_renderer->m_start_width;
+        m_init_width_mul = m_line_renderer->m_width_multiplier;
 }
 
 void RTSBattlePath::OnDestroy() {
@@ -70,8 +70,8 @@ void RTSBattlePath::SetPathTexture(int32_t index) {
 }
 
 void RTSBattlePath::SetPathWidth(float width) {
-    m_line_renderer->m_start_width = width;
-    m_line_renderer->m_end_width = width;
+    // The multiplier, not the widths, so that a line that tapers in its template keeps its taper.
+    m_line_renderer->m_width_multiplier = width;
     if (m_tex_off_anim)
         m_tex_off_anim->TilingXMultiplier = m_init_width_mul / width;
 }

@@ -35,7 +35,7 @@ void AddSkillComponent(Ref<BattleSceneMgr> mgr, Ref<Node> node, EnumAISkillType 
         case EnumAISkillType::Missle:
             return Start<AISkillMissle>(mgr, node, kind, p, p.value, 1, 0, 0);
         case EnumAISkillType::Signal:
-            return Start<AISkillSignal>(mgr, node, kind, p, 0, 1, 0, 0);
+            return Start<AISkillSignal>(mgr, node, kind, p, p.value, 1, 0, 0);
         case EnumAISkillType::TauntEnemy:
             return Start<AISkillTaunt>(mgr, node, kind, p, p.value, 1, 0, 0);
         case EnumAISkillType::SoliderAddAtkSpeed:

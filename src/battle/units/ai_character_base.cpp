@@ -150,7 +150,8 @@ int32_t AICharacterBase::DamageCalculation(Ref<AICharacterBase> actor, Ref<AICha
     if (BattleSceneMgr::IsSimulator && actor->Config().simulator_not_die)
         return 0;
     const float coefficient = actor->GetCounterCoefficient(actor, target);
-    return Truncate(coefficient * static_cast<float>(actor->m_atk));
+    const float damage = coefficient * static_cast<float>(actor->m_atk);
+    return FloorToInt(damage);
 }
 
 float AICharacterBase::GetCounterCoefficient(Ref<AICharacterBase>, Ref<AICharacterBase> target) const {

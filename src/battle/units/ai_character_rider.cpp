@@ -131,7 +131,9 @@ void AICharacterRider::AttackTarget() {
         Ref<Node> hit_point = target->FindNearestHittedPoint(GetNode());
         const Vector3 offset = GetRandomHittedPointPosition(target->m_hitted_point_range);
         const int32_t damage = DamageCalculation(self, target);
+        const bool was_standing = !target->IsDead();
         target->OnAttacked(damage, EnumAttackType::Bullet, hit_point, offset, self);
+        SoundShotLanded(*target, was_standing);
         if (m_attack_hit_effect)
             ShowTimedEffect(m_attack_hit_effect,
                             target->m_attack_hit_effect_point ? target->m_attack_hit_effect_point : target->GetNode(),

@@ -106,6 +106,8 @@ public:
     void ShowTimedEffect(Ref<Node> effect, Ref<Node> parent, int32_t& hide_index);
     /// The shot's landing on its target after the delay, from the sound to the counter-hit.
     void LandHit(Ref<AICharacterBase> target, Ref<Node> hit_point, Vector3 local_offset);
+    /// The sounds of a shot that has landed: the hit, and a voice line when it brought a building down.
+    void SoundShotLanded(const AICharacterBase& target, bool target_was_standing) const;
     void PlayTombAnimation(Vector3 position);
 
     Vector3 MeetingPoint{0};

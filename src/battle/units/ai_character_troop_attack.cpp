@@ -117,12 +117,24 @@ void AICharacterTroop::LandHit(Ref<AICharacterBase> target, Ref<Node> hit_point,
         return;
     const Ref<AICharacterBase> self(this);
     const int32_t damage = DamageCalculation(self, target);
+    const bool was_standing = !target->IsDead();
     target->OnAttacked(damage, GetTroopAttackType(m_character_type), hit_point, local_offset, self);
+    SoundShotLanded(*target, was_standing);
     if (m_attack_hit_effect)
         ShowTimedEffect(m_attack_hit_effect,
                         target->m_attack_hit_effect_point ? target->m_attack_hit_effect_point : target->GetNode(),
                         m_hide_attack_hit_effect_co_index);
     BeCounterAttack(target);
+}
+
+void AICharacterTroop::SoundShotLanded(const AICharacterBase& target, bool target_was_standing) const {
+    RTSBattleSoundMgr::PlayTroopAttackSound(m_troop_id, m_is_attacker, m_id, EnumRTSBattleAttackSoundType::Hit);
+    if (!target_was_standing || !target.IsDead() || !BattleUtil::IsBuildingType(target.GetCharacterType()))
+        return;
+    // A kind without voice lines stays silent rather than losing the rest of its hit.
+    const RTSBattleSoundConfig* sounds = RTSBattleSoundMgr::Config();
+    if (sounds && sounds->troop_dict.Find(static_cast<int32_t>(m_character_type)))
+        RTSBattleSoundMgr::PlayDestroyBuildingSound(m_character_type);
 }
 
 Routine AICharacterTroop::AttackEffectFly(Ref<AICharacterBase> target, float fly_speed,

@@ -172,6 +172,20 @@ TEST_F(BattleQueriesTest, WhoAttacksMeIsFoundByTheUnitItselfNotItsNumber) {
     EXPECT_EQ(m_mgr->FindMovingAttackMeEnemies(me).size(), 0u);
     EXPECT_EQ(m_mgr->FindMovingAttackMeEnemies(decoy).size(), 1u);
     EXPECT_EQ(m_mgr->FindOccupyingMyAtkPointEnemies(decoy).size(), 0u);
+
+    // Scripts get the lists under their keys: the kind, and the attack range.
+    attacker->SetAttackRange(4);
+    attacker->m_occupied_attack_point = std::make_shared<AttackPoint>();
+    m_mgr->Instance = m_mgr;
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        local decoy = mgr:GetDefendTroop()[1]
+        local moving = mgr:FindMovingAttackMeEnemies(decoy)
+        assert(moving.Count == 1 and moving[1].Count == 1 and moving[1][0] == mgr:GetMyAttackerTroop()[0])
+        local occupying = mgr:FindOccupyingMyAtkPointEnemies(decoy)
+        assert(occupying.Count == 1 and occupying[4].Count == 1)
+    )");
+    attacker->m_occupied_attack_point.reset();
 }
 
 TEST_F(BattleQueriesTest, FlaresMoveTheTroopsThatFollowOrdersAndTheirEndKeepsTargets) {

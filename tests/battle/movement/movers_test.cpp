@@ -158,7 +158,8 @@ TEST_F(CurveTest, AReadTwiceInOneFrameAdvancesOnce) {
 class BattlePathTest : public test::GameTest {
 protected:
     BattlePathTest() {
-        m_node = Build(R"({"name": "path", "components": [{"type": "LineRenderer", "start_width": 1, "end_width": 1},
+        m_node = Build(R"({"name": "path", "components": [{"type": "LineRenderer", "start_width": 1, "end_width": 0.5,
+            "width_multiplier": 3},
             {"type": "TextureOffsetAnimation"}, {"type": "RTSBattlePath"}], "children": [
             {"name": "start_point", "components": [{"type": "SpriteRenderer"}]},
             {"name": "end_point", "components": [{"type": "SpriteRenderer"}]}]})");
@@ -201,7 +202,11 @@ TEST_F(BattlePathTest, FadesOnlyFromTheOtherStateAndKeepsTheTextureInProportion)
     RunFor(0.6);
     EXPECT_NEAR(m_node->GetComponent<engine::LineRenderer>()->m_start_color.a, 1, 1e-4f);
     m_path->SetPathWidth(2);
-    EXPECT_EQ(m_node->GetComponent<TextureOffsetAnimation>()->TilingXMultiplier, 0.5f);
+    const auto& line = *m_node->GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(line.m_width_multiplier, 2);
+    EXPECT_EQ(line.m_start_width, 1);
+    EXPECT_EQ(line.m_end_width, 0.5f);
+    EXPECT_EQ(m_node->GetComponent<TextureOffsetAnimation>()->TilingXMultiplier, 1.5f);
 }
 
 }  // namespace

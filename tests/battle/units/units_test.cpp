@@ -3,6 +3,7 @@
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
+#include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/movement/ai_lerp_custom.h"
 #include "battle/movement/curve_movers.h"
@@ -10,17 +11,21 @@
 #include "battle/units/ai_character_rider.h"
 #include "battle/units/attack_point.h"
 #include "battle/units/battle_units_test.h"
+#include "platform/engine/audio/audio_source.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
 #include "platform/pathfinding/path_grid.h"
+#include "support/sounds.h"
+#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {
 
 TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOne) {
     const Ref<Post> actor = Add<Post>(50050, EnumAICharacterType::Solider, true, 100, 200);
-    actor->SetTroopCounter({5000, 2500, 0, 20000});
+    // A negative entry rounds down, not towards zero.
+    actor->SetTroopCounter({5000, 2500, -1234, 20000});
     actor->SetBuildingCounter({10000, 5000});
     struct Case {
         EnumAICharacterType type;
@@ -28,7 +33,7 @@ TEST_F(BattleUnitsTest, DamageFollowsTheActorsCounterListAndAShortListCountsAsOn
         int32_t damage;
     };
     for (const Case& c : {Case{EnumAICharacterType::Solider, 0, 100}, Case{EnumAICharacterType::Tank, 0, 50},
-                          Case{EnumAICharacterType::ArmoredVehicle, 0, 50}, Case{EnumAICharacterType::Plane, 0, 0},
+                          Case{EnumAICharacterType::ArmoredVehicle, 0, 50}, Case{EnumAICharacterType::Plane, 0, -25},
                           Case{EnumAICharacterType::Rocket, 0, 400}, Case{EnumAICharacterType::Rider, 0, 200},
                           Case{EnumAICharacterType::Tower, 8, 200}, Case{EnumAICharacterType::Tower, 9, 100},
                           // Entries 2 and 3 are missing from the building list.
@@ -311,6 +316,28 @@ TEST_F(BattleUnitsTest, ARangersDamageLandsWhenItsEffectArrives) {
     EXPECT_TRUE(ranger->m_attack_effect->ActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 70; }));
     EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
+}
+
+TEST_F(BattleUnitsTest, ALandedShotSoundsItsHitAndABuildingItBringsDownGetsAVoiceLine) {
+    for (const std::string name : {"hit_a", "dub_a"})
+        AddResource("music/" + name + ".wav", kavo::test::WavFile(2));
+    // Attack sounds are keyed by the troop's id (0 here), voice lines by its kind.
+    RTSBattleSoundMgr::InitFromText(
+        R"({"troop": [{"id": 0, "attack": {"hit": ["hit_a"]}}, {"id": 1, "destroy_building": ["dub_a"]}]})");
+    const auto playing = [](const std::string& clip) {
+        int32_t count = 0;
+        for (const auto source : Manager::GetManagerObj()->GetComponents<engine::AudioSource>())
+            count += source->IsPlaying() && source->Clip()->Name() == clip;
+        return count;
+    };
+    const Ref<AICharacterSolider> soldier = Add<AICharacterSolider>(50040, EnumAICharacterType::Solider, true, 100, 30);
+    const Ref<Post> building = Add<Post>(50042, EnumAICharacterType::Building, false, 50, 0);
+    soldier->LandHit(building, {}, Vector3(0));
+    EXPECT_EQ(playing("hit_a"), 1);
+    EXPECT_EQ(playing("dub_a"), 0);
+    soldier->LandHit(building, {}, Vector3(0));
+    EXPECT_TRUE(building->IsDead());
+    EXPECT_EQ(playing("dub_a"), 1);
 }
 
 TEST_F(BattleUnitsTest, ACounterHitLeavesAttackZeroButNeverKills) {
