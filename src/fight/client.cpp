@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/log/profile_mgr.h"
 #include "app/qz_util/device.h"
 #include "base/files.h"
 #include "fight/ai/slg/c_team_mgr.h"
@@ -105,6 +106,7 @@ void Client::OnUpdate() {
     if (m_gameinit)
         m_gameinit->Update(time, delta);
     GameClientMgr::Instance()->Update(time, delta);
+    ProfileMgr::GetInstance().UpdateTime(delta);
 }
 
 void Client::OnLateUpdate() {

@@ -1,8 +1,16 @@
+#include <fmt/format.h>
+
+#include "app/audio/sound_manager.h"
+#include "app/config_util.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
+#include "resources/facade/res_mgr.h"
+#include "resources/legacy/resource_manager.h"
 #include "resources/loading_fixture.h"
+#include "support/sounds.h"
 #include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/manager.h"
 
 namespace kavo::test {
 namespace {
@@ -66,6 +74,19 @@ TEST_F(People, LoadsEveryListedTemplateAndWalksTheWantedNumber) {
     EXPECT_EQ(Walking(), 2) << "raising the number adds only the difference";
     for (const auto& item : m_manager->m_peopleResourceManager.peopleModelResourceMap[1])
         EXPECT_LE(item->modelObj->GetComponents<MainCityPeopleCtl>().size(), 1u) << "one controller per model";
+}
+
+TEST_F(People, ATapNamedByTheWalkersPoolNameMakesThatWalkerReact) {
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
+    Step(20, 0.1);
+    const auto& items = m_manager->m_peopleResourceManager.peopleModelResourceMap[1];
+    const Ref<Node> second = items[1]->modelObj;
+    EXPECT_TRUE(second->Name().ends_with("[1][1]")) << second->Name();
+    Send("action_click", second->Name());
+    Send("action_click", "nobody[1][9]");
+    EXPECT_EQ(second->GetComponent<MainCityPeopleCtl>()->m_state, MainCityPeopleCtl::WalkState::ClickAction);
+    EXPECT_NE(items[0]->modelObj->GetComponent<MainCityPeopleCtl>()->m_state,
+              MainCityPeopleCtl::WalkState::ClickAction);
 }
 
 TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
@@ -139,7 +160,92 @@ TEST(PeoplePaths, ChoosesHomeWhenDueAvoidsTurningBackAndTheRailway) {
     MainCityPeopleManager::s_can_cross_train = true;
 }
 
-class Walker : public GameTest {};
+class Walker : public GameTest {
+protected:
+    /// A model whose animator has every state a walker plays; its tap reaction lasts 1.5 s.
+    Ref<MainCityPeopleCtl> Model() {
+        std::string states = R"({"name": "Show"}, {"name": "Disappear"}, {"name": "Empty"}, {"name": "Idle_0"},
+            {"name": "Feedback", "clip": "walker/Feedback"})";
+        for (int32_t n = 1; n <= 5; ++n)
+            for (const char* kind : {"Walk_", "Idle_", "Sign_"})
+                states += fmt::format(R"(, {{"name": "{}{}"}})", kind, n);
+        AddResource("walker/Feedback.clip.json", R"({"length": 1.5})");
+        AddResource("walker/walker.controller.json", R"({"states": [)" + states + "]}");
+        const Ref<Node> model =
+            Build(R"({"name": "walker", "components": [{"type": "Animator", "controller": "walker/walker"}]})");
+        const Ref<MainCityPeopleCtl> ctl = model->AddComponent<MainCityPeopleCtl>();
+        ctl->SetModelTrans(model);
+        return ctl;
+    }
+};
+
+TEST_F(Walker, FacesEightWaysWithFiveClipsTurningTheModelForTheOtherThree) {
+    const Ref<MainCityPeopleCtl> ctl = Model();
+    ctl->SetEnabled(false);
+    ctl->m_state = MainCityPeopleCtl::WalkState::Walk;
+    const struct {
+        Vector3 target;
+        int32_t direction;
+        const char* clip;
+        float turn;
+    } rows[] = {{{0, 1, 0}, 1, "Walk_1", 0},    {{1, 1, 0}, 2, "Walk_2", 0},    {{1, 0, 0}, 3, "Walk_3", 0},
+                {{1, -1, 0}, 4, "Walk_4", 0},   {{0, -1, 0}, 5, "Walk_5", 0},   {{-1, -1, 0}, 6, "Walk_4", 180},
+                {{-1, 0, 0}, 7, "Walk_3", 180}, {{-1, 1, 0}, 8, "Walk_2", 180}, {{3, 1.2f, 9}, 3, "Walk_3", 0}};
+    for (const auto& row : rows) {
+        ctl->CheckDirection(row.target);
+        Step();
+        EXPECT_EQ(ctl->m_tran_direction, row.direction) << row.target.x << ", " << row.target.y;
+        EXPECT_TRUE(ctl->m_model_animator->CurrentState(0).IsName(row.clip)) << row.direction;
+        EXPECT_NEAR(ctl->GetNode()->LocalEulerAngles().y, row.turn, 1e-3f) << row.direction;
+    }
+    ctl->m_state = MainCityPeopleCtl::WalkState::ClickAction;
+    EXPECT_EQ(ctl->GetAnimationPrefix(4), "Idle_0");
+}
+
+TEST_F(Walker, WalksFiftyUnitsASecondAtSpeedOneAndAtThatSpeedWhenItsOwnCannotMove) {
+    for (const auto [speed, x_after_half_a_second] : {std::pair{2.0f, 50.0f}, {0.0f, 25.0f}, {-3.0f, 25.0f}}) {
+        m_log.Clear();
+        const Ref<MainCityPeopleCtl> ctl = Model();
+        ctl->SetNavPointList({Vector3(0), Vector3(100, 0, 0), Vector3(100, 100, 0)});
+        ctl->m_speed = speed;
+        ctl->Relocate(0);
+        ctl->BeginWalk();
+        RunFor(0.5);
+        EXPECT_NEAR(ctl->GetNode()->LocalPosition().x, x_after_half_a_second, 1.5f) << "speed " << speed;
+        EXPECT_EQ(m_log.Contains("cannot move"), speed <= 0) << "speed " << speed;
+        engine::DestroyNow(ctl->GetNode());
+    }
+}
+
+TEST_F(Walker, ATapReactsForTheFeedbackClipWithTheKindsSoundAndASecondTapDoesNothing) {
+    AddResource("music/hello.wav", WavFile(2));
+    ConfigUtil::Init();
+    Manager::SetManagerObj(Node::Create("ManagerHelper"));
+    ResourceManager::Init();
+    ResMgr::Init();
+    SoundManager::Init();
+    const Ref<MainCityPeopleCtl> ctl = Model();
+    EXPECT_FLOAT_EQ(ctl->m_click_action_time_limit, 1.5f);
+    ctl->SetNavPointList({Vector3(0), Vector3(100, 0, 0), Vector3(100, 100, 0)});
+    ctl->sound_name = "hello";
+    ctl->Relocate(0);
+    ctl->BeginWalk();
+    Step();
+    ctl->ClickAction();
+    EXPECT_TRUE(SoundManager::IsPlaying("hello"));
+    EXPECT_EQ(ctl->m_state, MainCityPeopleCtl::WalkState::ClickAction);
+    const float started = ctl->current_state_start_time;
+    const int32_t rounds = ctl->current_round_count;
+    const float x = ctl->GetNode()->LocalPosition().x;
+    RunFor(0.5);
+    ctl->ClickAction();
+    EXPECT_EQ(ctl->current_state_start_time, started) << "already reacting";
+    EXPECT_TRUE(ctl->m_model_animator->CurrentState(0).IsName("Feedback"));
+    EXPECT_NEAR(ctl->GetNode()->LocalPosition().x, x, 1.0f) << "stands still while reacting";
+    RunFor(1.1);
+    EXPECT_EQ(ctl->m_state, MainCityPeopleCtl::WalkState::Walk);
+    EXPECT_EQ(ctl->current_round_count, rounds + 1);
+}
 
 TEST_F(Walker, WithoutAPathItDisappearsOnceAndEnds) {
     const Ref<Node> model = Node::Create("walker");

@@ -166,11 +166,15 @@ TEST_F(CityScene, TheAnimationsEndEventsReachTheScriptsAsMessages) {
         node->SendMessage(method);
     node->SendMessage("TriggerEvent", Value("12"));
     node->SendMessage("TriggerEvent", Value("door_open"));
+    node->SendMessage("TriggerEvent", Value("9007199254740993"));
+    node->SendMessage("TriggerEvent", Value("2.5"));
     EXPECT_THAT(notices,
                 ElementsAre("MainCity:action_near_to_far_over nothing", "MainCity:action_far_to_near_over nothing",
                             "MainCity:action_time_age_over nothing",
                             R"(MainCity:action_anim_event {"event_id":12,"event_name":"cg_animation"})",
-                            R"(MainCity:action_anim_event {"event_id":"door_open","event_name":"cg_animation"})"));
+                            R"(MainCity:action_anim_event {"event_id":"door_open","event_name":"cg_animation"})",
+                            R"(MainCity:action_anim_event {"event_id":9007199254740993,"event_name":"cg_animation"})",
+                            R"(MainCity:action_anim_event {"event_id":2.5,"event_name":"cg_animation"})"));
     node->AddComponent<engine::Animator>();
     node->SendMessage("DestroyAnimator");
     Step();

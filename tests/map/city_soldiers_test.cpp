@@ -77,6 +77,46 @@ TEST_F(Soldiers, AWanderAvoidsWallsAndABlockedStartMovesToAWalkableCell) {
     EXPECT_TRUE(soldier);
 }
 
+TEST_F(Soldiers, MarchesAtItsSpeedAndAtTheDefaultWhenItsOwnCannotMove) {
+    for (const auto [speed, seconds, z] : {std::tuple{"4", 0.5, 2.0f}, {"0", 1.0, 0.5f}, {"-4", 1.0, 0.5f}}) {
+        m_log.Clear();
+        const Ref<Node> soldier = Node::Create("soldier");
+        Send("action_soldier_train_end", fmt::format(R"({{"ori_id": 0, "target_id": 4, "speed": {}}})", speed),
+             soldier);
+        RunFor(seconds);
+        // Each cell starts on the frame after the last one ended, so a march lags by up to a frame per cell.
+        EXPECT_NEAR(soldier->LocalPosition().z, z, 0.25f) << "speed " << speed;
+        EXPECT_NEAR(soldier->LocalPosition().x, 0, 1e-4f) << "speed " << speed;
+        EXPECT_EQ(m_log.Contains("cannot move"), std::string_view(speed) != "4") << "speed " << speed;
+        engine::DestroyNow(soldier);
+    }
+}
+
+TEST_F(Soldiers, FacesEightWaysWithFiveClipsMirroringTheLeftHalf) {
+    const Ref<Node> soldier = Build(R"({"name": "soldier", "children": [{"name": "position_root"}]})");
+    const Ref<NpcCtl> ctl = soldier->AddComponent<NpcCtl>();
+    Step();
+    ctl->m_state = WalkState::Walk;
+    const struct {
+        Vector3 target;
+        int32_t code;
+        const char* clip;
+    } rows[] = {{{0, 0, 1}, 2, "walk_2"},   {{1, 0, 1}, 3, "walk_3"},   {{1, 0, 0}, 4, "walk_4"},
+                {{1, 0, -1}, 5, "walk_5"},  {{0, 0, -1}, -4, "walk_4"}, {{-1, 0, -1}, -3, "walk_3"},
+                {{-1, 0, 0}, -2, "walk_2"}, {{-1, 0, 1}, 1, "walk_1"},  {{0, 0, 0}, 4, "walk_4"},
+                {{2, 9, 0.5f}, 4, "walk_4"}};
+    for (const auto& row : rows) {
+        ctl->CheckDirection(row.target);
+        EXPECT_EQ(ctl->m_tran_direction, row.code) << row.target.x << ", " << row.target.z;
+        EXPECT_EQ(ctl->GetAnimationPrefix(row.code), row.clip);
+        EXPECT_NEAR(ctl->pos_root->LocalEulerAngles().y, row.code > 0 ? 0 : 180, 1e-3f) << row.code;
+    }
+    ctl->m_state = WalkState::Idle;
+    EXPECT_EQ(ctl->GetAnimationPrefix(-3), "idle_3");
+    ctl->m_state = WalkState::Fly;
+    EXPECT_EQ(ctl->GetAnimationPrefix(-3), "idle_0");
+}
+
 TEST_F(Soldiers, AGridWithoutAWalkableCellDropsTheWander) {
     Send("action_init_grid_basic_info", Grid([](int32_t, int32_t) { return false; }));
     const Ref<Node> soldier = Node::Create("soldier");

@@ -205,6 +205,7 @@ TEST_F(Fogs, ExploredFogDissolvesNewCellsOverFourSeconds) {
             {"name": "bare"}],
         "components": [{"type": "WorldMapFogNew", "baseMap": "base"}]})");
     const Ref<WorldMapFogNew> fog = node->GetComponent<WorldMapFogNew>();
+    EXPECT_EQ(fog->m_mask_tex->m_wrap_mode, engine::TextureWrapMode::Clamp);
     fog->SetGridXYListVisible({1, 90}, {1, 1}, true, false);
     fog->SetGridXYListVisible({2}, {1}, true, false);
     fog->SetGridXYListVisible({1}, {1}, false, true);
@@ -239,6 +240,7 @@ TEST_F(Fogs, TheExploreRangeCutsOutItsCells) {
     range->SetGridXYListVisible(10, {0, -1}, {0, 3});
     const Ref<engine::Texture> mask = range->m_mask_tex;
     EXPECT_EQ(mask->Width(), 50);
+    EXPECT_EQ(mask->m_filter_mode, engine::FilterMode::Point);
     EXPECT_EQ(mask->GetPixel(4, 4).a, 0);
     EXPECT_EQ(mask->GetPixel(5, 4).a, 1);
     EXPECT_EQ(mask->GetPixel(0, 15).a, 1) << "a negative cell cuts nothing";

@@ -112,6 +112,51 @@ TEST_F(MarchRoad, SoldiersHurryWhenFarAndArriveOnlyWhenTheFormationStands) {
         << "a moving formation never arrives";
 }
 
+TEST_F(MarchRoad, TheBattleAvatarSitsAwayFromTheTargetOnScreenWithItsLinePointingBack) {
+    const Ref<engine::Camera> camera = Node::Create("camera")->AddComponent<engine::Camera>();
+    camera->m_orthographic = true;
+    const Ref<Node> hud = Node::Create("hud");
+    hud->SetPosition({0, 20, 0});
+    const Ref<Node> avatar = Node::Create("avatar", hud);
+    const Ref<Node> line = Node::Create("line");
+    const struct {
+        Vector3 target, avatar;
+        float turn;
+    } rows[] = {{{-3, 0, 10}, {100, 0, 0}, 180},
+                {{0, 3, 10}, {0, -100, 0}, 90},
+                {{2, -2, 10}, {-70.7107f, 70.7107f, 0}, 315},
+                {{0, 0, 10}, {0, 0, 0}, 180}};
+    for (const auto& row : rows) {
+        WorldMarchRoadUtil::UpdateBattleAvatarPosition(camera, 0, 0, 10, row.target.x, row.target.y, row.target.z,
+                                                       avatar, line, 100);
+        EXPECT_LT(glm::distance(avatar->LocalPosition(), row.avatar), 1e-3f) << row.target.x << ", " << row.target.y;
+        const Vector3 middle = (hud->Position() + row.avatar + Vector3(0, 0, 10)) * 0.5f;
+        EXPECT_LT(glm::distance(line->Position(), middle), 1e-3f) << row.target.x << ", " << row.target.y;
+        EXPECT_NEAR(std::fmod(line->LocalEulerAngles().z + 360, 360), row.turn, 1e-2f) << row.target.x;
+    }
+
+    const Ref<Node> root = Node::Create("root");
+    root->SetPosition({0, 0, 10});
+    const std::vector<Ref<Node>> items{Node::Create("flag"), Node::Create("label", hud)};
+    WorldMarchRoadUtil::UpdateItem2ScreenPos(items, camera, root);
+    for (const Ref<Node>& item : items)
+        EXPECT_LT(glm::distance(item->Position(), camera->ViewportToScreenPoint({0.5f, 0.5f, 10})), 1e-3f);
+}
+
+TEST_F(MarchRoad, ATimedMoveResumesPartWayAndOneOfNoTimeIsAtItsTarget) {
+    const Ref<Node> node = Node::Create("troop");
+    QZMapUtil::SetActionMove(node, Vector3(0), Vector3(8, 0, 0), true, 2, 4);
+    EXPECT_LT(glm::distance(node->LocalPosition(), Vector3(4, 0, 0)), 1e-4f) << "half the way was done";
+    RunFor(1);
+    EXPECT_NEAR(node->LocalPosition().x, 6, 0.1f);
+    for (const float cost : {4.0f, 0.0f}) {
+        QZMapUtil::SetActionMove(node, Vector3(0), Vector3(2, 0, 0), true, 0, cost);
+        EXPECT_EQ(node->LocalPosition(), Vector3(2, 0, 0)) << "cost " << cost;
+        Step();
+        EXPECT_EQ(node->LocalPosition(), Vector3(2, 0, 0)) << "cost " << cost;
+    }
+}
+
 class MapSlots : public LoadingTest {
 protected:
     MapSlots() {

@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 /// Outlines traced from blocks of one alliance, by the close view's pass.
 struct Traced {
-    explicit Traced(const std::vector<Coords>& blocks, int64_t aid = 7) {
+    explicit Traced(const std::vector<Coords>& blocks, int64_t aid = 7, int32_t row = 0, int32_t col = 0) {
         BlockLists lists;
         for (const Coords block : blocks) {
             lists.x.push_back(block.x);
@@ -31,7 +31,7 @@ struct Traced {
             lists.seq.push_back(1);
             lists.status.push_back(2);
         }
-        RegionPass(m_store).UpdateData(0, 0, lists, {{aid}, {"#FF0000FF"}}, nullptr, nullptr, true);
+        RegionPass(m_store).UpdateData(row, col, lists, {{aid}, {"#FF0000FF"}}, nullptr, nullptr, true);
     }
     const std::vector<std::vector<Vector3>>& Outlines() const { return *m_store.m_point_array_list; }
 
@@ -82,6 +82,21 @@ TEST(TerritoryOutline, ASingleBlockIsFourCornersClockwise) {
     ASSERT_EQ(traced.Outlines().size(), 1u);
     EXPECT_THAT(traced.Outlines()[0],
                 ElementsAre(Vector3(0, 0, 0.3f), Vector3(0.3f, 0, 0.3f), Vector3(0.3f, 0, 0), Vector3(0, 0, 0)));
+}
+
+TEST(TerritoryOutline, AnOutlineInAnotherRegionOfTheWorldHasItsExactCornersInTravelOrder) {
+    // An L of three blocks in region row 1, column 2: a corner (x, y) lies at ((x + 800) * 0.3, (y + 400) * 0.3).
+    const Traced traced({{5, 7}, {6, 7}, {5, 8}}, 7, 1, 2);
+    ASSERT_EQ(traced.Outlines().size(), 1u);
+    const std::vector<Vector3> clockwise{{241.5f, 0, 122.7f}, {241.8f, 0, 122.7f}, {241.8f, 0, 122.4f},
+                                         {242.1f, 0, 122.4f}, {242.1f, 0, 122.1f}, {241.5f, 0, 122.1f}};
+    std::vector<Vector3> outline = traced.Outlines()[0];
+    ASSERT_EQ(outline.size(), clockwise.size());
+    // Where the walk starts is the pass's choice; the order and the values are not.
+    const auto start = std::find(outline.begin(), outline.end(), clockwise[0]);
+    ASSERT_NE(start, outline.end());
+    std::rotate(outline.begin(), start, outline.end());
+    EXPECT_EQ(outline, clockwise);
 }
 
 TEST(TerritoryOutline, FollowsRegionsHolesAndTheRegionBorder) {

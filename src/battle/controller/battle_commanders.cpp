@@ -7,6 +7,7 @@
 #include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/movement/rts_transport.h"
+#include "battle/skills/ai_skill_signal.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
@@ -280,6 +281,9 @@ Ref<AICharacterBase> BattleSceneMgr::InitTroopAI(Ref<Node> node, int32_t troop_i
     if (transport)
         transport->ai_list.push_back(unit);
     if (is_attacker) {
+        // A troop that lands under a flare obeys it like those that were there when it was fired.
+        if (const Ref<AISkillSignal> signal = m_current_signal)
+            signal->NotifySignalSingle(unit);
         m_attacker_troop_list.push_back(unit);
         AddBuff(unit);
     } else {
@@ -288,7 +292,13 @@ Ref<AICharacterBase> BattleSceneMgr::InitTroopAI(Ref<Node> node, int32_t troop_i
     return unit;
 }
 
-void BattleSceneMgr::AddBuff(Ref<AICharacterBase>) {}
+void BattleSceneMgr::AddBuff(Ref<AICharacterBase> unit) {
+    const Ref<AISkillAddAtkSpeed> boosts[] = {AISkillSoliderAddAtkSpeed::Current, AISkillTankAddAtkSpeed::Current,
+                                              AISkillPlaneAddAtkSpeed::Current};
+    for (const Ref<AISkillAddAtkSpeed>& boost : boosts)
+        if (boost)
+            boost->AddBuff(unit);
+}
 
 Ref<AICharacterBase> BattleSceneMgr::InitBuildingAI(Ref<Node> node, int32_t building_id, bool,
                                                     const RTSBattleBuilding& building_info) {

@@ -1,5 +1,6 @@
 #include "battle/controller/battle_scene_mgr.h"
 
+#include "app/audio/sound_manager.h"
 #include "app/log/debuger.h"
 #include "app/script/lua_manager.h"
 #include "base/error.h"
@@ -14,6 +15,8 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/rts_transport.h"
+#include "battle/skills/ai_skill_signal.h"
+#include "battle/units/attack_point.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/node.h"
@@ -28,6 +31,7 @@
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/core.h"
 #include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {
@@ -139,6 +143,13 @@ Ref<Node> BattleSceneMgr::BattleRootChild(std::string_view name) const {
 void BattleSceneMgr::Init() {
     if (!m_commander_info_list)
         MsgManager::BroadcastToLua("RTSBattle:action_get_commander_info", "");
+    if (IsSimulator) {
+        // The level tool runs without the managers: its scene carries the node that the sound service stands on.
+        if (const Ref<Node> helper = Node::FindInScene("SoundHelper"))
+            Manager::SetManagerObj(helper);
+        if (Manager::GetManagerObj())
+            SoundManager::Init();
+    }
     RTSBattleSoundMgr::Init();
     ResMgr::SetEffectCanRemove(false);
     m_solider_astar_map = std::make_shared<AStarMap>();
@@ -171,6 +182,7 @@ void BattleSceneMgr::Init() {
         if (!low.IsNil())
             m_camera_min_size = payload::Int(low);
     }
+    AttackPointMgr::Init();
     m_occupying_atk_point_enemies.Clear();
     m_ai_list_pool.clear();
     m_ai_list_pool_live = true;
@@ -379,6 +391,7 @@ void BattleSceneMgr::Uninit() {
     m_astar_asset_path.clear();
     action_destroy_send_troop_area_circle_effect(nullptr);
     RTSBattleSoundMgr::UnInit();
+    AttackPointMgr::UnInit();
     StopRoutine("win");
     if (m_retreat_routine.IsRunning())
         m_retreat_routine.Stop();
@@ -411,6 +424,10 @@ void BattleSceneMgr::Uninit() {
     m_transport_list.clear();
     m_change_to_walkable_grid_list.clear();
     m_circle_effect = {};
+    // The skill nodes go with the scene without ending their skills, so no boost takes its bonus back.
+    AISkillSoliderAddAtkSpeed::Current = {};
+    AISkillTankAddAtkSpeed::Current = {};
+    AISkillPlaneAddAtkSpeed::Current = {};
     m_has_notify_only_main_building_alive = false;
     for (const std::string_view root :
          {"ai_root", "tombstone_root", "damage_root", "skill_root", "effect_root", "bullet_root", "transport_root"})

@@ -5,6 +5,8 @@
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/astar_map.h"
+#include "battle/skills/ai_skill_signal.h"
+#include "platform/script/live.h"
 #include "platform/script/module.h"
 
 namespace kavo::battle {
@@ -24,6 +26,12 @@ OrderedMap<int32_t, bool> KindsOf(const Value& table) {
                 kinds[static_cast<int32_t>(i) + 1] = true;
     }
     return kinds;
+}
+
+/// A roster as scripts see it now: the list itself, read anew at each use, gone with its controller.
+template <AIList& (BattleSceneMgr::*Roster)()>
+script::Live<AIList> LiveRoster(BattleSceneMgr& mgr) {
+    return {[self = Ref<BattleSceneMgr>(&mgr)]() -> const AIList* { return self ? &((*self).*Roster)() : nullptr; }};
 }
 
 }  // namespace
@@ -59,6 +67,8 @@ void BindBattleSceneMgr(script::Module& lua) {
         .Method("GetMaxHP", &AICharacterBase::GetMaxHP)
         .Method("IsAttacker", &AICharacterBase::IsAttacker)
         .Method("GetCharacterType", &AICharacterBase::GetCharacterType);
+    lua.Class<AISkillBase, engine::Component>("AISkillBase");
+    lua.Class<AISkillSignal, AISkillBase>("AISkillSignal");
     lua.Class<BloodBarMgr, engine::Component>("BloodBarMgr");
     lua.Class<CommandNumMgr, engine::Component>("CommandNumMgr");
 
@@ -94,12 +104,12 @@ void BindBattleSceneMgr(script::Module& lua) {
         .Method("GetBattleState", &BattleSceneMgr::GetBattleState)
         .Method("IsRTSBattleStartAndNotWin", &BattleSceneMgr::IsRTSBattleStartAndNotWin)
         .Method("GetCurFloorId", &BattleSceneMgr::GetCurFloorId)
-        .Method("GetMyAttackerTroop", [](BattleSceneMgr& mgr) { return mgr.GetMyAttackerTroop(); })
-        .Method("GetDefendTroop", [](BattleSceneMgr& mgr) { return mgr.GetDefendTroop(); })
-        .Method("GetLandMine", [](BattleSceneMgr& mgr) { return mgr.GetLandMine(); })
-        .Method("GetTowerList", [](BattleSceneMgr& mgr) { return mgr.GetTowerList(); })
-        .Method("GetBuildingList", [](BattleSceneMgr& mgr) { return mgr.GetBuildingList(); })
-        .Method("GetWallList", [](BattleSceneMgr& mgr) { return mgr.GetWallList(); })
+        .Method("GetMyAttackerTroop", LiveRoster<&BattleSceneMgr::GetMyAttackerTroop>)
+        .Method("GetDefendTroop", LiveRoster<&BattleSceneMgr::GetDefendTroop>)
+        .Method("GetLandMine", LiveRoster<&BattleSceneMgr::GetLandMine>)
+        .Method("GetTowerList", LiveRoster<&BattleSceneMgr::GetTowerList>)
+        .Method("GetBuildingList", LiveRoster<&BattleSceneMgr::GetBuildingList>)
+        .Method("GetWallList", LiveRoster<&BattleSceneMgr::GetWallList>)
         .Method("DelayHideEffect", &BattleSceneMgr::DelayHideEffect)
         .Method("StopHideEffectCo", &BattleSceneMgr::StopHideEffectCo)
         .Method("SendTroops",
@@ -171,6 +181,8 @@ void BindBattleSceneMgr(script::Module& lua) {
         .Method("FindNearestPlaceTombGrid", &BattleSceneMgr::FindNearestPlaceTombGrid)
         .Method("FindNonTombstoneGrid", &BattleSceneMgr::FindNonTombstoneGrid)
         .Method("SetSoliderAStarMapWalkable", &BattleSceneMgr::SetSoliderAStarMapWalkable)
+        .Method("GetCurrentSignal", &BattleSceneMgr::GetCurrentSignal)
+        .Method("SetCurrentSignal", &BattleSceneMgr::SetCurrentSignal)
         .Method("NotifySignalToGround", &BattleSceneMgr::NotifySignalToGround)
         .Method("NotifySignalToGroundSingle", &BattleSceneMgr::NotifySignalToGroundSingle)
         .Method("NotifySignalToBuilding", &BattleSceneMgr::NotifySignalToBuilding)

@@ -1,6 +1,9 @@
 #include "battle/data/rts_battle_config.h"
 
+#include <limits>
+
 #include "app/log/debuger.h"
+#include "base/error.h"
 #include "platform/engine/record.h"
 #include "resources/facade/res_mgr.h"
 
@@ -12,12 +15,34 @@ std::shared_ptr<RTSBattleConfig> RTSBattleConfig::NewRTSBattleConfig() {
         Debuger::LogError("battle tuning file missing: " + std::string(kAssetPath));
         return std::make_shared<RTSBattleConfig>();
     }
-    return Parse(*text);
+    try {
+        return Parse(*text);
+    } catch (const Error& error) {
+        // A battle needs its tuning: a broken file plays with the defaults, as a missing one does.
+        Debuger::LogError("battle tuning file " + std::string(kAssetPath) +
+                          " unreadable, defaults used: " + error.what());
+        return std::make_shared<RTSBattleConfig>();
+    }
 }
 
 std::shared_ptr<RTSBattleConfig> RTSBattleConfig::Parse(std::string_view text) {
+    const Value data = engine::ParseJson(text);
+    if (data.GetKind() != Value::Kind::Table)
+        throw FormatError("the battle tuning is no JSON object");
+    const Params members = data.AsTable();
     auto config = std::make_shared<RTSBattleConfig>();
-    engine::ReadData(engine::ParseJson(text), *config);
+    // A whole number outside its member's range would wrap into a wrong value without a word.
+    config->Fields([&](std::string_view name, auto& member) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, int32_t>) {
+            const Value* value = members.Entries().Find(name);
+            if (!value || !value->IsNumber())
+                return;
+            const double number = value->AsNumber();
+            if (!(number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()))
+                throw FormatError("battle tuning member " + std::string(name) + " out of range: " + value->ToString());
+        }
+    });
+    engine::ReadData(data, *config);
     return config;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"
+#include "platform/engine/record.h"
 #include "platform/engine/ref.h"
 
 namespace kavo::battle {
@@ -51,6 +52,17 @@ std::string GetBuildingPrefabName(const RTSBattleBuilding& building);
 std::string GetBuildingBasePrefabName(int32_t id, int32_t terrain_id);
 RTSBattleBuilding GetTargetLevelBuilding(int32_t id, int32_t level);
 void DestroyAllChild(Ref<Node> node);
+
+/// A deep copy of a record through its data form, sharing nothing with the source; nothing for nothing.
+template <class T>
+std::shared_ptr<T> Clone(const std::shared_ptr<T>& source) {
+    static_assert(engine::Record<T>, "The type must be serializable.");
+    if (!source)
+        return nullptr;
+    auto copy = std::make_shared<T>();
+    engine::ReadData(engine::WriteData(*source), *copy);
+    return copy;
+}
 
 /// The level of that id, or level 10101 when there is none; raises when that is missing too.
 std::shared_ptr<RTSBattleLevel> ReadBattleLevel(int32_t level_id);

@@ -351,7 +351,9 @@ void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref
                                  Ref<AICharacterBase> attacker) {
     if (IsInvincible)
         return;
-    m_current_hp = std::max(0, m_current_hp - damage);
+    // Wide, so that a negative hit from a broken table cannot wrap.
+    m_current_hp = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(m_current_hp) - damage, 0, std::numeric_limits<int32_t>::max()));
     const bool busy_human = BattleUtil::IsHuman(*this) && FindHasOnAttackedEffect();
     if (attack_type != EnumAttackType::None && !busy_human) {
         const std::string name = "onattacked_" + ToLower(EnumName(attack_type)) + "_" +
@@ -367,7 +369,9 @@ void AICharacterBase::OnAttacked(int32_t damage, EnumAttackType attack_type, Ref
 }
 
 void AICharacterBase::OnHeal(int32_t value) {
-    const int32_t healed = std::min(m_max_hp, m_current_hp + value);
+    // Summed wide: a large heal stops at the maximum instead of wrapping below zero.
+    const int64_t sum = std::min<int64_t>(m_max_hp, static_cast<int64_t>(m_current_hp) + value);
+    const auto healed = static_cast<int32_t>(std::max<int64_t>(sum, std::numeric_limits<int32_t>::min()));
     if (m_current_hp < m_max_hp) {
         need_show_healed_eff = true;
         m_current_hp = healed;

@@ -15,6 +15,7 @@
 #include "platform/engine/random.h"
 #include "platform/tween/shortcuts.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "ui/facade/rivo/core.h"
 
 namespace kavo::battle {
 namespace {
@@ -319,18 +320,12 @@ void AICharacterTroop::PreDie(Ref<AICharacterBase> attacker) {
 }
 
 void AICharacterTroop::PlayTombAnimation(Vector3 position) {
-    const Ref<Node> effect_root = m_battle_scene_mgr->EffectRoot();
-    Ref<Node> parent;
-    if (effect_root)
-        for (const Ref<Node>& node : effect_root->Subtree())
-            if (node->Name() == "tombstone_root") {
-                parent = node;
-                break;
-            }
     if (!Effects())
         return;
-    Effects()->GetEffect("tombstone", parent ? parent : effect_root, false,
-                         RTSEffectMgr::EffectCallback([position](Ref<Node> tomb) {
+    Ref<Node> parent = RIVO::FindTrans(m_battle_scene_mgr->GetNode(), "tombstone_root", true);
+    if (!parent)
+        parent = m_battle_scene_mgr->EffectRoot();
+    Effects()->GetEffect("tombstone", parent, false, RTSEffectMgr::EffectCallback([position](Ref<Node> tomb) {
                              if (tomb)
                                  tomb->SetPosition(position);
                          }));

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
@@ -160,7 +163,9 @@ void AICharacterTroop::BeCounterAttack(Ref<AICharacterBase> counter_attacker) {
 void AICharacterTroop::OnCounterAttack(int32_t damage, EnumAttackType) {
     if (IsInvincible)
         return;
-    m_current_hp = std::max(0, m_current_hp - damage);
+    // Wide, so that a negative hit from a broken table cannot wrap.
+    m_current_hp = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(m_current_hp) - damage, 0, std::numeric_limits<int32_t>::max()));
     if (m_current_hp < 1)
         m_atk = 0;
     ShowBloodBar();

@@ -16,6 +16,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
+#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/lighting.h"
@@ -26,6 +27,7 @@ namespace {
 
 using namespace KavoGame;
 
+constexpr int32_t kSceneLayer = 12;
 constexpr int32_t kFloorLayer = 14;
 constexpr int32_t kNotPlaced = 130000;
 
@@ -114,9 +116,22 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
         return;
     }
     const uint64_t load = m_loadNumber;
-    m_modelRes = ResourceFactory::CreateInstance(false)->LoadResource(
-        static_cast<int32_t>(m_sceneInfo->m_ResID),
-        [load](const ResourcePtr& res) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, res); });
+    const auto modelId = static_cast<int32_t>(m_sceneInfo->m_ResID);
+    if (ResInfosResource::Table().m_mapIDResInfo.Contains(modelId)) {
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_resID = modelId;
+        info->m_ilayer = kSceneLayer;
+        EntityMgr& entities = *EntityMgr::CreateInstance(true);
+        const int32_t handle = entities.CreateEntity(
+            eEntityType::eSceneEntity, info,
+            [load](const NewEntityPtr& entity) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, entity); });
+        m_ent = entities.GetEnity(handle);
+    } else {
+        // An entity of an unknown resource is never ready: the level goes on without its model once the load has
+        // answered, on a later frame as every answer comes.
+        ResourceFactory::CreateInstance(false)->LoadResource(
+            modelId, [load](const ResourcePtr&) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, nullptr); });
+    }
     SetFog();
     CalcLoadSize();
 }
@@ -155,18 +170,16 @@ void SceneMgr::LoadRescoue(uint32_t sceneID, std::function<void()> callback) {
     PreLoad(m_loadNumber);
 }
 
-void SceneMgr::OnModelLoaded(uint64_t load, const ResourcePtr& res) {
+void SceneMgr::OnModelLoaded(uint64_t load, const NewEntityPtr& entity) {
     if (!IsCurrent(load))
         return;
-    if (res)
-        m_model = res->InstantiateGameObject(Node::Create("Scene"));
-    if (m_model) {
-        if (const Ref<Node> floor = RIVO::FindTrans(m_model, "Floor", true))
+    if (const Ref<Node> model = entity ? entity->GetObject() : Ref<Node>()) {
+        if (const Ref<Node> floor = RIVO::FindTrans(model, "Floor", true))
             SetLayerRecursively(floor, kFloorLayer);
         else
             Debuger::LogError("加载场景", "地面必须命名为Floor!!!!!!!");
         // The level's post-processing is more than a lesser device can draw.
-        if (const Ref<Node> volume = RIVO::FindTrans(m_model, "Global Volume", true);
+        if (const Ref<Node> volume = RIVO::FindTrans(model, "Global Volume", true);
             volume && HostDeviceLevel() != EnumDeviceLevel::High)
             volume->SetActive(false);
     }
@@ -341,19 +354,18 @@ float SceneMgr::StageProgress() const {
                 sum += m_preLoadRes[index]->GetDownLoadProcess();
         preload = PRELOAD_PCT * sum / static_cast<float>(m_maxPreLoadNum);
     }
-    return term(m_bModelLoaded, MODEL_PCT, m_modelRes) + term(m_bSceneDataLoaded, SCENE_DATA_PCT, m_staticDynamic) +
+    const float model = m_bModelLoaded ? MODEL_PCT : m_ent ? MODEL_PCT * m_ent->GetLoadProcess() : 0.0f;
+    return model + term(m_bSceneDataLoaded, SCENE_DATA_PCT, m_staticDynamic) +
            term(m_bBgmLoaded, BGM_PCT, m_soundEnt ? m_soundEnt->GetResource() : nullptr) + preload;
 }
 
 void SceneMgr::UnLoadScene(bool isDestory) {
     ++m_loadNumber;
     ResourceFactory* factory = ResourceFactory::CreateInstance(false);
-    if (isDestory) {
-        if (m_model)
-            engine::Destroy(m_model->Parent() ? m_model->Parent() : m_model);
-        m_model = {};
-        factory->UnLoadResource(std::exchange(m_modelRes, nullptr));
-    }
+    EntityMgr* entities = EntityMgr::Instance();
+    if (isDestory)
+        if (const NewEntityPtr model = std::exchange(m_ent, nullptr); model && entities)
+            entities->RemoveEntity(model->GetHandle());
     factory->UnLoadResource(std::exchange(m_staticDynamic, nullptr));
     factory->UnLoadResource(std::exchange(m_heightDynamic, nullptr));
     // Every level brings its own lightmap, so the last one goes with its level.
@@ -371,6 +383,9 @@ void SceneMgr::UnLoadScene(bool isDestory) {
     MODEL_PCT_SIZE = SCENE_DATA_PCT_SIZE = BGM_PCT_SIZE = PRELOAD_PCT_SIZE = 0;
     m_sceneInfo = nullptr;
     m_mapLoadProcess.fPercent = 0;
+    // The level's removed models wait in the cache; nothing of a finished level is used again.
+    if (entities)
+        entities->ClearCache();
 }
 
 const Bytes* SceneMgr::GetStaticData() const {

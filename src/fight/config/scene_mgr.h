@@ -8,6 +8,7 @@
 #include "fight/config/resources/globle_config.h"
 #include "fight/config/resources/resource.h"
 #include "fight/sync/singleton.h"
+#include "fight/view/entities/new_entity.h"
 
 namespace kavo {
 class SoundEntity;
@@ -50,8 +51,8 @@ public:
     /// Null until the data has been read.
     const Bytes* GetStaticData() const;
     const Bytes* GetHeightData() const;
-    /// The level's model, once it stands.
-    const Ref<Node>& GetModel() const { return m_model; }
+    /// The level's model, once it stands; null before and after.
+    Ref<Node> GetModel() const { return m_ent ? m_ent->GetObject() : Ref<Node>(); }
     const std::vector<KavoGame::ResourcePtr>& GetPreLoadRes() const { return m_preLoadRes; }
 
     /// Sizes of the stages and the preload list.
@@ -71,7 +72,7 @@ private:
 
     /// Each stage's completion carries the load's number, so that a completion of an earlier load does nothing.
     bool IsCurrent(uint64_t load) const { return load == m_loadNumber; }
-    void OnModelLoaded(uint64_t load, const ResourcePtr& res);
+    void OnModelLoaded(uint64_t load, const NewEntityPtr& entity);
     void LoadStaticData(uint64_t load);
     void LoadLightMap(uint64_t load);
     void LoadMusic(uint64_t load);
@@ -82,8 +83,7 @@ private:
     void SetFog() const;
 
     const KavoGame::CsvSceneInfo* m_sceneInfo = nullptr;
-    ResourcePtr m_modelRes;
-    Ref<Node> m_model;
+    NewEntityPtr m_ent;
     std::shared_ptr<KavoGame::SceneDataResource> m_staticDynamic;
     std::shared_ptr<KavoGame::SceneDataResource> m_heightDynamic;
     std::shared_ptr<KavoGame::LightMapResource> m_lightmap;

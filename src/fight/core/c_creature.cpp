@@ -36,6 +36,13 @@ size_t At(int32_t propType) {
     return static_cast<size_t>(propType);
 }
 
+/// The member's name, as the refusal logs show it; a number that names no member shows as itself.
+std::string PropName(int32_t propType) {
+    if (propType == CREATURE_PROPID_MAX)
+        return "CREATURE_PROPID_MAX";
+    return std::to_string(propType);
+}
+
 }  // namespace
 
 CCreature::CCreature(EThingType classId, int64_t uid) : CObject(classId, uid) {
@@ -53,7 +60,7 @@ int32_t CCreature::GetPropNum(int32_t propType) const {
     // Negative ids are refused as ids beyond the array are.
     if (!InRange(propType)) {
         KavoGame::Debuger::LogError(
-            "CCreature", "GetPropNum 生物没有这个值 请查看是否从服务器传过来没有 proptype = {0}", {propType});
+            "CCreature", "GetPropNum 生物没有这个值 请查看是否从服务器传过来没有 proptype = {0}", {PropName(propType)});
         return 0;
     }
     const int32_t base = m_arrCreaturePropNum[At(propType)];
@@ -70,7 +77,7 @@ int32_t CCreature::GetPropNum(int32_t propType) const {
 
 void CCreature::SetPropNum(int32_t propType, int32_t nValue) {
     if (!InRange(propType)) {
-        KavoGame::Debuger::LogError("CCreature", "SetPropNum  proptype = {0}越界", {propType});
+        KavoGame::Debuger::LogError("CCreature", "SetPropNum  proptype = {0}越界", {PropName(propType)});
         return;
     }
     const int32_t old = std::exchange(m_arrCreaturePropNum[At(propType)], nValue);
@@ -81,7 +88,7 @@ void CCreature::SetPropNum(int32_t propType, int32_t nValue) {
 
 void CCreature::AddPropNum(int32_t propType, int32_t nValue) {
     if (!InRange(propType)) {
-        KavoGame::Debuger::LogError("CCreature", "SetPropNum  proptype = {0}越界", {propType});
+        KavoGame::Debuger::LogError("CCreature", "SetPropNum  proptype = {0}越界", {PropName(propType)});
         return;
     }
     int32_t& base = m_arrCreaturePropNum[At(propType)];

@@ -22,6 +22,7 @@
 #include "fight/sync/stat.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {
@@ -147,7 +148,19 @@ bool CCreature::StartRotation(const CmdFspLogicRotation& cmd) {
     return true;
 }
 
-bool CCreature::StartSendChargeSkill(const IFspCmdType& /*cmd*/) {
+bool CCreature::StartSendChargeSkill(const IFspCmdType& cmd) {
+    if (cmd.GetCmdType() != CmdFspEnum::FspSendChargeSkill)
+        return true;
+    const auto& charge = cmd.As<CmdFspSendChargeSkill>();
+    const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(charge.skillId);
+    if (!row)
+        return true;
+    // The mark stays for as long as the shot is delayed, shortened by the caster's speed-up.
+    const float live = static_cast<float>(GetAcceleratedTime(row->DelayTime)) * 0.001f;
+    const int32_t hid = CEffectMgr::CreateInstance(true)->Create(row->ChargeShowId, charge.m_startPos * 0.5f,
+                                                                 charge.m_dirPos, live, row->Radius, nullptr);
+    if (const std::shared_ptr<CMap> scene = CMapMgr::Get())
+        scene->AddEffectLst(hid);
     return true;
 }
 
@@ -438,6 +451,8 @@ void CCreature::SendStopMoveMessage(const CmdFspStopMove& /*cmd*/) {
 }
 
 void CCreature::SendRotationMessage(const CmdFspLogicRotation& cmd) {
+    if (!m_enableMoveLogic)
+        return;
     auto message = std::make_shared<KavoGame::FspPlayerRotation>();
     message->m_thingType = static_cast<uint8_t>(GetClassId());
     message->m_thingId = GetId();

@@ -1,6 +1,8 @@
 #include "fight/core/c_monster.h"
 
+#include "base/arithmetic.h"
 #include "base/parse.h"
+#include "fight/ai/brains/brain_view.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/config/level/spawn_mgr.h"
@@ -17,6 +19,8 @@
 #include "fight/sync/stat.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/c_effect_mgr.h"
+#include "fight/view/stage/game_event_mgr.h"
+#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/time_scale_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
@@ -35,6 +39,7 @@ constexpr int32_t kMarkedMonster = 150008;
 constexpr int32_t kMarkImpact = 1000000001;
 constexpr int32_t kDeathSkillDelayMs = 100;
 constexpr int32_t kLockButtonHead = 6;
+constexpr int32_t kPatrolEndAnima = 18;
 /// Monsters whose death is shown in slow motion, and how.
 constexpr int32_t kSlowMotionMonsters[] = {120001, 120002};
 constexpr float kSlowMotionScale = 0.2f;
@@ -52,6 +57,11 @@ Vector3 WorldOf(Vector2d pos) {
 
 bool NoneOfShotLeft(int32_t shotId) {
     return !CMonsterMgr::IsExistMonsterByShotId(shotId);
+}
+
+int32_t CurrentShot() {
+    const GameShotMgr* shots = GameShotMgr::Instance();
+    return shots ? shots->GetCurShotID() : -1;
 }
 
 }  // namespace
@@ -112,17 +122,18 @@ void CMonster::SetPublicPropList() {
             KavoGame::Debuger::LogError("CMonster", "野外战斗不存在难度{0}", {map->m_NormalId});
             return;
         }
-        const auto hp = static_cast<int32_t>(difficulty->MaxHp * static_cast<float>(row.lMaxHp));
+        // The products are in float; one beyond the int range stops at its end on every build.
+        const int32_t hp = Truncate(difficulty->MaxHp * static_cast<float>(row.lMaxHp));
         InitPropNum(CREATURE_PROPID_HPMAXCUR, hp);
         InitPropNum(CREATURE_PROPID_HPCUR, hp);
-        InitPropNum(CREATURE_PROPID_RUNE_ATTACK,
-                    static_cast<int32_t>(difficulty->Attack * static_cast<float>(row.Attack)));
-        InitPropNum(CREATURE_PROPID_RUNE_DEFENCE,
-                    static_cast<int32_t>(difficulty->Deffence * static_cast<float>(row.Defence)));
+        InitPropNum(CREATURE_PROPID_RUNE_ATTACK, Truncate(difficulty->Attack * static_cast<float>(row.Attack)));
+        InitPropNum(CREATURE_PROPID_RUNE_DEFENCE, Truncate(difficulty->Deffence * static_cast<float>(row.Defence)));
     }
-    if (m_MonsterID == kMarkedMonster && map)
-        if (auto impact = CreatureTables::NewImpact(kMarkImpact))
-            map->RegisterImpactEvent(this, nullptr, impact, 0);
+    if (m_MonsterID != kMarkedMonster || !map)
+        return;
+    const auto impact = std::make_shared<KavoGame::CImpact>();
+    if (KavoGame::CImpactMgr::InitImpactFromData(kMarkImpact, 0, *impact, nullptr, {}, 0))
+        map->RegisterImpactEvent(this, nullptr, impact, 0);
 }
 
 bool CMonster::CreateRenderInterface() {
@@ -348,19 +359,23 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
     if (!point || !point->Events)
         return;
     const auto* events = KavoGame::CsvMgr::Find<KavoGame::CsvGameEventCfg>(KavoGame::eAC_CsvGameEventCfg);
+    const int32_t shot = CurrentShot();
     for (const int32_t eventId : *point->Events) {
-        if (eventId <= 0 || !events)
+        if (eventId <= 0)
             continue;
-        const KavoGame::GameEventCSV* event = events->GetCSVData(map->GetSceneId(), eventId);
-        if (!event || event->GameEventType != KavoGame::GameEventType::PatrolSpawnMonster)
+        const KavoGame::GameEventCSV* event = events ? events->GetCSVData(map->GetSceneId(), eventId) : nullptr;
+        if (!event || event->GameEventType != KavoGame::GameEventType::PatrolSpawnMonster) {
+            // The event manager logs an id without a row.
+            GameEventMgr::CreateInstance(true)->TriggerGameEvent(-1, shot, eventId, nullptr);
             continue;
+        }
         const std::optional<int32_t> spawnId =
             event->EventParas.empty() ? std::nullopt : TryParseInt(event->EventParas.front());
         if (!spawnId)
             continue;
         SpawnMgr& spawner = *SpawnMgr::CreateInstance(false);
         const SpawnMonsterGroupInfo info =
-            SpawnMgr::CreateSpawnGroupInfo(*spawnId, ShotId, map->GetSceneId(), -1, false, false);
+            SpawnMgr::CreateSpawnGroupInfo(*spawnId, shot, map->GetSceneId(), -1, false, false);
         // In whole world units: the logic point halved, its remainder dropped.
         const int32_t worldX = KavoGame::FixedMath::ToInt(point->Point.x) / 2;
         const int32_t worldZ = KavoGame::FixedMath::ToInt(point->Point.y) / 2;
@@ -370,7 +385,9 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
 }
 
 void CMonster::OnPatrolEnd(int32_t /*patrolId*/, int32_t /*index*/) {
-    // A police car opens its doors in its view, which plays no animations yet.
+    // A police car opens its doors at the end of its round.
+    if (IsPoliceCar() || IsCanDestroyPoliceCar())
+        BrainView::PlayAnima(*this, kPatrolEndAnima);
 }
 
 }  // namespace kavo

@@ -21,6 +21,7 @@
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/camera_mgr.h"
+#include "fight/view/entities/sound_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 
@@ -29,6 +30,8 @@ namespace kavo {
 using KavoGame::Vector2d;
 
 namespace {
+
+constexpr int32_t kHundred = 100;
 
 constexpr int32_t kEnergySkill = 1000014;
 constexpr int32_t kEnergySkillMap = 3;
@@ -141,8 +144,9 @@ void CPlayer::OnDamage(int32_t damage, CCreature* attacker, bool critical, int32
     // A hero without health to lose earns nothing from a hit.
     if (maxHp == 0)
         return;
-    const int32_t gain =
-        Divide(WrappingMultiply(WrappingMultiply(damage, GetPropNum(CREATURE_PROPID_ONHITEARN)), 100), maxHp);
+    // The product wraps in 32 bits as the peers compute it; the division truncates.
+    const int32_t earn = WrappingMultiply(WrappingMultiply(damage, GetPropNum(CREATURE_PROPID_ONHITEARN)), kHundred);
+    const int32_t gain = Divide(earn, maxHp);
     AddPropNum(CREATURE_PROPID_ENERGY, gain);
 }
 
@@ -166,6 +170,8 @@ void CPlayer::OnDie(CCreature* killer) {
     if (IsMaster())
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead,
                                                      std::static_pointer_cast<CPlayer>(shared_from_this()));
+    if (SoundMgr* sounds = SoundMgr::Instance())
+        sounds->PlaySound(DeadSoundId, CMap::LogicToWorld(GetPos()), nullptr);
 }
 
 int32_t CPlayer::GetSkillLvBySkillId(int32_t skillId) const {

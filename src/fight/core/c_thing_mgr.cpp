@@ -5,9 +5,12 @@
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 
 namespace kavo {
 namespace {
+
+bool s_releasingTimelines = false;
 
 template <class Manager, class Thing>
 void AddTo(int64_t uid, const std::shared_ptr<CThing>& thing) {
@@ -89,6 +92,15 @@ std::shared_ptr<CCreature> CThingMgr::GetCreature(int64_t uid) {
 }
 
 void CThingMgr::CleanUp() {
+    // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them. The
+    // end of a cut-scene may leave the fight, which cleans up again: that inner clean-up leaves the release alone.
+    if (TimelineManager* timelines = TimelineManager::Instance(); timelines && !s_releasingTimelines) {
+        s_releasingTimelines = true;
+        struct Reset {
+            ~Reset() { s_releasingTimelines = false; }
+        } reset;
+        timelines->CleanUp();
+    }
     CPlayerMgr::Clear();
     CMonsterMgr::Clear();
     CMapAreaObjMgr::Clear();

@@ -6,6 +6,7 @@
 #include "app/log/log_manager.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
+#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resource_factory.h"
 #include "fight/config/resources/globle_config.h"
 #include "fight/config/resources/res_info.h"
@@ -13,6 +14,8 @@
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
+#include "fight/core/c_creature.h"
+#include "fight/core/c_master_data.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/edit_client.h"
@@ -59,9 +62,9 @@ std::string Percent(float share) {
     return std::to_string(static_cast<int32_t>(std::floor(share * 100)));
 }
 
-/// The account's actor id: nothing in this client sets it, so it is 0, a real uid.
+/// The account's actor id, which picks the master among the start's players; 0 until something sets it.
 int64_t AccountActorId() {
-    return 0;
+    return CMasterData::CreateInstance(false)->GetPropNum(CREATURE_PROPID_ACTORID);
 }
 
 std::vector<StartHeroPara> DefaultTeam() {
@@ -199,11 +202,17 @@ void ClientInit::OnLoadingEnd() {
         return;
     }
     const Ref<Client> host = Client::Inst();
-    if (!host || !host->isTestMode)
+    if (!host)
         return;
-    host->needPlayStartTimeline = true;
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                 Value::From(StartGamePara(host->m_DefaultStageId, std::nullopt)));
+    if (host->isTestMode) {
+        host->needPlayStartTimeline = true;
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                     Value::From(StartGamePara(host->m_DefaultStageId, std::nullopt)));
+        return;
+    }
+    // The dedicated fight scene resumes the prologue at its checkpoint.
+    if (host->isFightScene)
+        GameArchiveMgr::CreateInstance(false)->Load();
 }
 
 void ClientInit::StartGame(const Value& param) {

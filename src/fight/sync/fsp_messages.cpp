@@ -234,16 +234,23 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
     return total;
 }
 
-// The fight UI has no result module, so the timer shows nothing when it comes due.
+// The result module is looked up when the delay is due, since the fight UI may be rebuilt meanwhile.
+static void ShowResultModule() {
+    const LayoutMgr* layout = LayoutMgr::Instance();
+    if (const LayoutMgr::WidgetPtr result =
+            layout ? layout->GetLogicModule(LogicModuleIndex::eLM_PanelResult) : nullptr)
+        result->SetVisible(true);
+}
+
 bool FspGameEnd::OnRecv() {
-    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, [] {});
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, ShowResultModule);
     CViewScene::SetBgm(false);
     return true;
 }
 
 bool FspGameResult::OnRecv() {
     GameServerManager::Instance()->PauseOrResume(true, false);
-    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kGameResultDelayMs, [] {});
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kGameResultDelayMs, ShowResultModule);
     return true;
 }
 

@@ -23,7 +23,7 @@ using KavoGame::Vector2d;
 
 constexpr uint16_t kSpeedUpLoadingState = 6;
 
-/// The account's actor id; nothing in this client sets it, so it is 0, a real uid.
+/// The account's actor id, which picks the master among the start's players; 0, a real uid, until it is set.
 int64_t AccountActorId() {
     const CMasterData* account = CMasterData::Instance();
     return account ? account->GetPropNum(CREATURE_PROPID_ACTORID) : 0;

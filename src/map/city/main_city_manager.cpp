@@ -418,10 +418,14 @@ void MainCityAnimatorCtl::DestroyAnimator() {
 void MainSceneAnimationEvent::TriggerEvent(const std::string& event_id) {
     if (!animator)
         animator = GetComponent<engine::Animator>();
-    // A number keeps its own form: a whole one has no decimals.
+    // A number keeps its own form: a whole one has no decimals, and one written in digits keeps every digit, also
+    // beyond what a double holds.
+    const std::optional<int64_t> whole = TryParseLong(event_id);
     const std::optional<double> number = TryParseDouble(event_id);
     Value id(event_id);
-    if (number && std::trunc(*number) == *number && std::abs(*number) < 9e15)
+    if (whole)
+        id = Value(*whole);
+    else if (number && std::trunc(*number) == *number && std::abs(*number) < 9e15)
         id = Value(static_cast<int64_t>(*number));
     else if (number && std::isfinite(*number))
         id = Value(*number);

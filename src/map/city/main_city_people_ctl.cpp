@@ -4,6 +4,7 @@
 
 #include "app/audio/sound_manager.h"
 #include "map/city/people_path_finder.h"
+#include "map/city/walking_speed.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/animator_controller.h"
@@ -256,7 +257,8 @@ void MainCityPeopleCtl::Move() {
     const float d = glm::length(Vector2(m_to_nav_point) - Vector2(from));
     const Ref<Node> model = m_model_trans;
     m_moving_tweener =
-        tween::LocalMove(model, m_to_nav_point, d / m_speed / kUnitsPerSecond)
+        tween::LocalMove(model, m_to_nav_point,
+                         d / UsableWalkingSpeed(m_speed, kDefaultSpeed, "MainCityPeopleCtl") / kUnitsPerSecond)
             .SetEase(tween::Ease::Linear)
             .OnUpdate([model] {
                 // Lower people draw over higher ones.

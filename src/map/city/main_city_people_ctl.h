@@ -29,6 +29,7 @@ public:
     static constexpr const char* SIGN_ANIM_NAME = "Sign";
     static constexpr const char* CLICK_ACTION_ANIM_NAME = "Feedback";
     static constexpr float CHANGE_NAV_POINT_THRESHOLD = 1.0f;
+    static constexpr float kDefaultSpeed = 1;
 
     Ref<Node> modelTrans() const { return m_model_trans; }
     void SetModelTrans(Ref<Node> model);
@@ -76,7 +77,7 @@ public:
     std::shared_ptr<PathFinder> pathFinder;
     std::string sound_name;
     std::vector<Vector3> m_nav_point_list;
-    float m_speed = 1;
+    float m_speed = kDefaultSpeed;
     float m_walk_time_limit = 10;
     float m_stay_time = 4;
     float m_stay_time_after_sign_action = 2;

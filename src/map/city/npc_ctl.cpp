@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "map/city/walking_speed.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/record.h"
 #include "platform/tween/shortcuts.h"
@@ -85,7 +86,8 @@ NpcCell NpcCtl::GetNextWalkPoint() {
 
 void NpcCtl::MoveToNext() {
     if (const NpcCell next = GetNextWalkPoint()) {
-        const float seconds = glm::length(next->Pos - GetNode()->LocalPosition()) / m_speed;
+        const float seconds =
+            glm::length(next->Pos - GetNode()->LocalPosition()) / UsableWalkingSpeed(m_speed, kDefaultSpeed, "NpcCtl");
         CheckDirection(next->Pos);
         m_moving_tweener.Kill();
         m_moving_tweener = tween::LocalMove(GetNode(), next->Pos, seconds).SetEase(tween::Ease::Linear);

@@ -20,6 +20,7 @@ public:
     static constexpr const char* IDLE_ANIM_NAME = "idle";
     static constexpr const char* SIGN_ANIM_NAME = "Sign";
     static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kDefaultSpeed = 0.5f;
 
     void WalkToTarget(std::optional<NpcPath> path, float speed, bool restart, bool ignore_diagonal, float idle_time);
     void Restart(std::optional<NpcPath> path);
@@ -34,7 +35,7 @@ public:
 
     NpcCell m_begin_grid;
     NpcCell m_last_grid;
-    float m_speed = 0.5f;
+    float m_speed = kDefaultSpeed;
     NpcPath m_path;
     NpcPath m_gzimo_path;
     WalkState m_state = WalkState::Idle;

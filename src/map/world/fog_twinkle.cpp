@@ -106,6 +106,8 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
         engine::Destroy(m_mask_tex);
         TextureSize = cell_size * PixelScale;
         m_mask_tex = engine::Create<engine::Texture>(TextureSize, TextureSize, ColorVisible);
+        // Each cell's block keeps its hard edge when the small mask is stretched over the ground.
+        m_mask_tex->m_filter_mode = engine::FilterMode::Point;
         SetRenderers();
     }
     const int32_t side = TextureSize;

@@ -163,8 +163,9 @@ void SetLayerGrass(Ref<Node> node) {
 
 void SetActionMove(Ref<Node> node, Vector3 source, Vector3 target, bool change_pos, float time_left, float cost_time) {
     Require(node, "the moving node");
+    // A move that takes no time at all is already over, rather than a position of no number.
     if (change_pos)
-        node->SetLocalPosition(source + (target - source) * (1 - time_left / cost_time));
+        node->SetLocalPosition(cost_time > 0 ? source + (target - source) * (1 - time_left / cost_time) : target);
     tween::LocalMove(node, target, time_left).SetEase(tween::Ease::Linear);
 }
 

@@ -23,6 +23,8 @@ void WorldMapFogNew::OnCreate() {
     m_buffer.assign(kCells, 0);
     m_Oldbuffer.assign(kCells, 0);
     m_mask_tex = engine::Create<engine::Texture>(TextureWidth, TextureHeight, ColorVisible);
+    // Bilinear sampling must not blend the map's edge cells with the opposite edge.
+    m_mask_tex->m_wrap_mode = engine::TextureWrapMode::Clamp;
     if (baseMap)
         baseRender = baseMap->GetComponentInChildren<engine::Renderer>(Search::WithInactive);
     if (baseRender)

@@ -1,3 +1,4 @@
+#include "app/audio/sound_helper.h"
 #include "app/audio/sound_manager.h"
 #include "app/config_util.h"
 #include "battle/battle_test.h"
@@ -8,6 +9,8 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/troop_info.h"
+#include "battle/skills/ai_skill_base.h"
+#include "battle/skills/ai_skill_signal.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
@@ -16,6 +19,7 @@
 #include "platform/pathfinding/path_grid.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
+#include "support/log_capture.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/manager.h"
 
@@ -207,6 +211,84 @@ TEST_F(BattleControllerTest, QuitSceneEmptiesTheRootsAndASecondBattleRunsOnTheSa
     KillAll(Mgr()->GetDefendTroop());
     RunFor(1.2);
     EXPECT_EQ(Count("RTSBattle:action_battle_success"), 2);
+}
+
+TEST_F(BattleControllerTest, ATroopLandedUnderABoostAndAFlareGetsBothAndLosesOnlyTheBoostAtItsEnd) {
+    SetUpBattle();
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    SkillParams boost;
+    boost.duration = 5;
+    boost.value = 2000;
+    AddSkillComponent(mgr, Node::Create("boost", m_root), EnumAISkillType::SoliderAddAtkSpeed, boost);
+    SkillParams flare;
+    flare.duration = 30;
+    const Ref<Node> flare_node = Node::Create("flare", m_root);
+    flare_node->SetPosition(RTSBattleUtil::GetPosition(40040));
+    AddSkillComponent(mgr, flare_node, EnumAISkillType::Signal, flare);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(mgr->GetCurrentSignal()); }));
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        assert(mgr:GetCurrentSignal() ~= nil)
+        assert(mgr == BattleSceneMgr.Instance)
+    )");
+
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 2})");
+    ASSERT_EQ(mgr->GetMyAttackerTroop().size(), 2u);
+    const Ref<AICharacterBase> landed = mgr->GetMyAttackerTroop()[1];
+    EXPECT_EQ(landed->AttackSpeedBuff(), 2000);
+    EXPECT_TRUE(landed->IsInSignal);
+    EXPECT_EQ(landed->m_move_to_pos, RTSBattleUtil::GetPosition(40040));
+    RunFor(6);
+    EXPECT_EQ(landed->AttackSpeedBuff(), 0);
+    EXPECT_EQ(mgr->GetMyAttackerTroop()[0]->AttackSpeedBuff(), 0);
+}
+
+TEST_F(BattleControllerTest, TheLevelToolBringsUpSoundOnTheScenesOwnNode) {
+    SoundManager::UnInit();
+    const Ref<Node> helper = Node::Create("SoundHelper");
+    BattleSceneMgr::IsSimulator = true;
+    Mgr()->Init();
+    EXPECT_EQ(Manager::GetManagerObj(), helper);
+    EXPECT_TRUE(helper->GetComponent<SoundHelper>());
+}
+
+TEST_F(BattleControllerTest, ScriptsSeeTheRostersThemselvesNotCopies) {
+    SetUpBattle();
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        rts_attackers = mgr:GetMyAttackerTroop()
+        assert(rts_attackers.Count == 0)
+        mgr:action_create_commander({str = '{"commander_id": 1, "pos_index": 1}'})
+        assert(rts_attackers.Count == 1)
+        assert(rts_attackers[0]:GetID() == 1)
+    )");
+    Send("action_quit_scene");
+    RunLua("assert(rts_attackers.Count == 0)");
+}
+
+TEST_F(BattleControllerTest, ABrokenTuningFilePlaysWithTheDefaults) {
+    engine::DestroyNow(m_root);
+    for (const char* text : {R"({"solider_rotate_speed": 720,)", R"({"signal_range": 1e12})"}) {
+        SCOPED_TRACE(text);
+        AddResource("UI/Scene/RTSBattle/RTSBattle_battle_config.json", text);
+        kavo::test::LogCapture log;
+        m_root = NewRoot();
+        Step();
+        ASSERT_TRUE(Mgr()->BattleConfig);
+        EXPECT_EQ(Mgr()->BattleConfig->signal_range, 5);
+        EXPECT_EQ(Mgr()->BattleConfig->solider_rotate_speed, RTSBattleConfig().solider_rotate_speed);
+        EXPECT_EQ(log.Count("battle tuning file"), 1);
+        SetUpBattle();
+        Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+        Send("action_battle_begin");
+        Step(10);
+        EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
+        Send("action_quit_scene");
+        engine::DestroyNow(m_root);
+    }
+    m_root = NewRoot();
 }
 
 TEST_F(BattleControllerTest, DispatchLandsAHundredAtATimeAndSkillsCostByUse) {

@@ -86,6 +86,17 @@ TEST_F(BattleLevelTest, AnUnknownLevelGivesTheFallBackAndTheFirstOfARepeatedIdWi
     EXPECT_THROW(RTSBattleUtil::ReadBattleLevel(8), Error);
 }
 
+TEST(RTSBattleUtil, ACloneSharesNothingWithItsSource) {
+    const auto level = RTSBattleLevel::CreateEditorInstance();
+    const auto copy = RTSBattleUtil::Clone(level);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, level);
+    EXPECT_EQ(engine::ToJson(*copy), engine::ToJson(*level));
+    copy->battleBuildingList.at(0).hp = 7;
+    EXPECT_EQ(level->battleBuildingList.at(0).hp, 100);
+    EXPECT_FALSE(RTSBattleUtil::Clone(std::shared_ptr<RTSBattleLevel>()));
+}
+
 TEST_F(BattleLevelTest, TheToolWritesEachLevelWholeToItsOwnFile) {
     const auto config = RTSBattleLevelConfig::CreateEditorInstance();
     config->battleLevelList.push_back(*RTSBattleLevel::CreateEditorInstance());

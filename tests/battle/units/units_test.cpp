@@ -1,7 +1,11 @@
+#include <limits>
+
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_util.h"
+#include "battle/movement/ai_lerp_custom.h"
+#include "battle/movement/curve_movers.h"
 #include "battle/units/ai_character_kinds.h"
 #include "battle/units/ai_character_rider.h"
 #include "battle/units/attack_point.h"
@@ -57,6 +61,11 @@ TEST_F(BattleUnitsTest, HitsStopAtZeroAndAUnitDiesOnce) {
         EXPECT_FALSE(child->ActiveSelf());
     unit->OnHeal(5);
     EXPECT_EQ(unit->GetCurrentHP(), 5);
+    unit->OnHeal(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(unit->GetCurrentHP(), 30);
+    // A negative hit, as a table with a negative counter gives, heals without wrapping.
+    unit->OnAttacked(std::numeric_limits<int32_t>::min(), EnumAttackType::None, {}, Vector3(0), {});
+    EXPECT_EQ(unit->GetCurrentHP(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAClone) {
@@ -76,12 +85,22 @@ TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAC
         target->m_attack_point_mgr->GetAttackPoint(attackers[0]);
     EXPECT_NE(target->m_attack_point_mgr->GetAttackPoint(attackers[1]), nullptr);
     EXPECT_EQ(ring.size(), slots + 1);
+    std::set<AttackPoint*> made;
+    for (const AttackPointPtr& point : ring)
+        made.insert(point.get());
 
     // A dying target frees every slot it handed out, and the holders forget them.
     attackers[2]->SetOccupiedAttackPoint(target->m_attack_point_mgr->GetAttackPoint(attackers[2]));
     target->OnAttacked(100, EnumAttackType::None, {}, Vector3(0), {});
     EXPECT_EQ(attackers[2]->m_occupied_attack_point, nullptr);
     EXPECT_TRUE(target->m_attack_point_mgr->m_atk_range_grid_dic.empty());
+    // The battle keeps the freed slots, and the next ring reuses them.
+    const Ref<Post> next = Add<Post>(60060, EnumAICharacterType::Solider, false, 100, 0);
+    ASSERT_TRUE(next->HasAttackPoint(attackers[0]));
+    int32_t reused = 0;
+    for (const AttackPointPtr& point : next->m_attack_point_mgr->m_atk_range_grid_dic.At(1))
+        reused += made.contains(point.get()) ? 1 : 0;
+    EXPECT_GT(reused, 0);
 }
 
 TEST_F(BattleUnitsTest, AHolderGivesUpTheSlotOfATargetThatIsGone) {
@@ -191,6 +210,7 @@ TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
 }
 
 TEST_F(BattleUnitsTest, AFallenAttackerStaysPutAndMarksATombstoneCell) {
+    const Ref<Node> tombstones = Node::Create("tombstone_root", Node::Create("battle_root", m_root));
     const Ref<AICharacterSolider> soldier = Add<AICharacterSolider>(50050, EnumAICharacterType::Solider, true, 10, 0);
     const Ref<Post> killer = Add<Post>(50052, EnumAICharacterType::Solider, false, 10, 0);
     const Vector3 at = soldier->GetNode()->Position();
@@ -200,9 +220,55 @@ TEST_F(BattleUnitsTest, AFallenAttackerStaysPutAndMarksATombstoneCell) {
     Step(60);
     EXPECT_EQ(soldier->GetNode()->Position(), at);
     EXPECT_EQ(m_mgr->m_tomb_data[(50 - 1) * 100 + (50 - 1)], 1);
+    ASSERT_EQ(tombstones->Children().size(), 1u);
+    EXPECT_EQ(tombstones->Children()[0]->Position(), RTSBattleUtil::GetPosition(50050));
     // A second lethal blow finds the troop dead already.
     soldier->OnAttacked(10, EnumAttackType::Bullet, {}, Vector3(0), killer);
     EXPECT_EQ(std::count(m_mgr->m_tomb_data.begin(), m_mgr->m_tomb_data.end(), 1), 1);
+}
+
+TEST_F(BattleUnitsTest, AnArmouredVehicleBacksOutOnlyWhenItsPathStartsFarEnoughBehindIt) {
+    m_mgr->BattleConfig->armord_back_car_angle = 120;
+    m_mgr->BattleConfig->armord_back_car_min_distance = 2;
+    m_mgr->BattleConfig->armord_back_car_max_distance = 6;
+    struct Case {
+        Vector3 lead;  // the first leg of the path, the vehicle facing +z
+        bool need_back_car;
+        float reverse;  // 0: it drives the path at once
+    };
+    const Case cases[] = {
+        {{0.8746197f, 0, -0.4848096f}, true, 0},  // 119 degrees
+        {{0, 0, -1}, false, 0},                   // behind, but no reversing kind
+        {{0.5f, 0, -0.8660254f}, true, 4},        // 150 degrees on one side
+        {{-0.5f, 0, -0.8660254f}, true, 4},       // 150 degrees on the other
+        {{0, 0, -1}, true, 6},                    // straight behind
+    };
+    std::vector<float> sides;
+    for (const Case& c : cases) {
+        const Ref<AICharacterTroop> vehicle =
+            Add<AICharacterTroop>(50050, EnumAICharacterType::ArmoredVehicle, true, 10, 0, 1);
+        vehicle->m_need_back_car = c.need_back_car;
+        vehicle->m_ai_path_custom->SetCanMove(false);
+        const Vector3 from = vehicle->GetNode()->Position();
+        vehicle->PathCompleteCallback({from, from + c.lead * 3.0f});
+        SCOPED_TRACE(testing::Message() << c.lead.x << " " << c.lead.z << " " << c.need_back_car);
+        if (c.reverse == 0) {
+            EXPECT_TRUE(vehicle->m_ai_path_custom->canMove());
+            EXPECT_FALSE(vehicle->m_backcar_curve_comp);
+            continue;
+        }
+        EXPECT_FALSE(vehicle->m_ai_path_custom->canMove());
+        ASSERT_TRUE(vehicle->m_backcar_curve_comp);
+        const Vector3 offset = vehicle->m_backcar_curve_comp->GetPointList().back() - from;
+        const Vector3 lead = glm::normalize(c.lead);
+        EXPECT_NEAR(glm::dot(offset, lead), -c.reverse, 1e-4f);
+        sides.push_back(glm::dot(offset, glm::cross(Vector3(0, 1, 0), lead)));
+        EXPECT_NEAR(std::abs(sides.back()), 2, 1e-4f);
+    }
+    // A leg straight behind turns to the same side as one whose cross product with the nose points up.
+    ASSERT_EQ(sides.size(), 3u);
+    EXPECT_NE(sides[0] > 0, sides[1] > 0);
+    EXPECT_EQ(sides[0] > 0, sides[2] > 0);
 }
 
 }  // namespace

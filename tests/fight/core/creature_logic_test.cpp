@@ -5,6 +5,10 @@
 #include "fight/core/c_player.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/view/c_effect_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
+#include "game_support/game_test.h"
+#include "tests/fight/fight_tables_support.h"
 
 namespace kavo {
 namespace {
@@ -115,6 +119,44 @@ TEST_F(Commands, CampsDecideEnemiesAndStealthHidesOnlyLivingEnemies) {
     EXPECT_FALSE(a.IsCanSeeObj(&b));
     b.SetPropNum(CREATURE_PROPID_HPCUR, 0);
     EXPECT_TRUE(a.IsCanSeeObj(&b));
+}
+
+class ChargeMarks : public test::GameTest {};
+
+TEST_F(ChargeMarks, AChargeShowsItsMarkAtHalfTheStartForTheSpedUpDelay) {
+    constexpr std::string_view kHeader =
+        "Id,Class,Name,Icon,ShowId,ChargeShowId,MaxLevel,Faint,Silent,NotForce,KindId,FlyReach,Type,CdId,CommonCd,"
+        "ClickType,Stoppable,Targeting,ActionTime,MinRange,MaxRange,Charges,Width,Radius,Angle,Delay,Lv1,Lv2,Lv3,Lv4,"
+        "Desc,FlySub,FlyDelaySub,Barrier,LogicId,Param1,Param2,EnterShoot,CostEnergy,GainEnergy,CostBullet,"
+        "CriticalType,HeadShot,CastProgress,SelfCamp,Blood\n"
+        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,"
+        "39,40,41,42,43,44,45\n"
+        "int,int,string,int,int,int,int,bool,bool,bool,int,bool,int,int,int,int,bool,int,int,int,int,int,int,float,int,"
+        "int,int,int,int,int,string,bool,bool,bool,int,int,int,bool,bool,int,int,int,int,bool,bool,int\n";
+    const std::string skills = std::string(kHeader) +
+                               "3803,1,Mortar,0,3803,330000004,1,0,0,0,1,0,3,383,0,4,1,5,300,0,20,0,0,1.5,0,1000,"
+                               "3803,3803,3803,3803,,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    test::LoadTables({{KavoGame::eAllCSV::eAC_CsvSkillCfg, skills},
+                      {KavoGame::eAllCSV::eAC_CsvEffectCfg,
+                       "Id,ResId,ResName,LifeTime,SoundId,Shake,Remark\n0,1,2,3,4,5,6\n"
+                       "int,int,string,float,int,int,string\n330000004,998,collect,0.5,0,0,\n"}});
+    EntityMgr::CreateInstance(true);
+    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    CMasterPlayer hero(0);
+    hero.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
+    EXPECT_TRUE(hero.doLogicCommand(std::make_shared<CmdFspSendChargeSkill>(3803, nullptr, 4, 0, 6, 0, 0, 1)));
+    ASSERT_EQ(effects.Count(), 1);
+    const CEffect* found = nullptr;
+    for (int32_t hid = 1; hid < 1000 && !found; ++hid)
+        found = effects.GetEffect(hid);
+    ASSERT_NE(found, nullptr);
+    const CEffect& mark = *found;
+    EXPECT_EQ(mark.m_entBaseInfo->m_vPos, Vector3(2, 0, 3));
+    EXPECT_FLOAT_EQ(mark.m_maxTime, 0.5f) << "1000 ms at twice the speed";
+    EXPECT_EQ(mark.m_entBaseInfo->m_vScale, Vector3(1.5f));
+
+    EXPECT_TRUE(hero.doLogicCommand(std::make_shared<CmdFspSendChargeSkill>(9999, nullptr, 4, 0, 6, 0, 0, 1)));
+    EXPECT_EQ(effects.Count(), 1) << "a skill without a row shows nothing";
 }
 
 }  // namespace

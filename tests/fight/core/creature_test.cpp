@@ -154,6 +154,9 @@ TEST_F(Creatures, PropertiesClampAndRefuseIdsOutsideTheArray) {
     EXPECT_EQ(creature.GetPropNum(-1), 0);
     EXPECT_EQ(creature.GetPropNum(34), 0);
     EXPECT_EQ(log.Count("GetPropNum 生物没有这个值"), 2);
+    EXPECT_TRUE(log.Contains("proptype = CREATURE_PROPID_MAX")) << "a refused property is named";
+    creature.SetPropNum(40, 1);
+    EXPECT_TRUE(log.Contains("SetPropNum  proptype = 40越界"));
 }
 
 TEST(CreatureProperties, APropertyWithoutBonusReadsAsTheFullFormulaGivesIt) {

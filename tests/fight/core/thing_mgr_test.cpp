@@ -5,6 +5,10 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
+#include "game_support/game_test.h"
+#include "tests/fight/fight_tables_support.h"
 
 namespace kavo {
 namespace {
@@ -52,6 +56,23 @@ TEST(ThingManager, ACleanUpDestroysTheFightsThingsButKeepsTheTroops) {
     EXPECT_EQ(CThingMgr::GetCreature(1), nullptr);
     EXPECT_EQ(troop->destroyed, 0);
     EXPECT_EQ(CSlgCreatureMgr::Table().Count(), 1);
+}
+
+class ThingManagerWithTimelines : public test::GameTest {};
+
+TEST_F(ThingManagerWithTimelines, ACleanUpReleasesTheScriptTimelinesBeforeTheThings) {
+    test::LoadTables(
+        {{KavoGame::eAllCSV::eAC_CsvTimelineCfg,
+          "Index,ResId,Start,Duration,Layer,BlackMask,HideHead,Bgm,BindRes,Track,Parent,BornPos,EndChat,Fresh\n"
+          "0,1,2,3,4,5,6,7,8,9,10,11,12,13\n"
+          "int,int,int,int,int,bool,bool,string,int,string,string,string,int,int\n"
+          "1036,340001035,0,300,5,0,0,,0,,,,0,0\n"}});
+    EntityMgr::CreateInstance(true);
+    TimelineManager& timelines = *TimelineManager::CreateInstance(true);
+    timelines.PlayTimeLineByLua(1036, Vector3(0), Vector3(0), nullptr);
+    ASSERT_TRUE(timelines.ScriptTimelines().Contains(1036));
+    CThingMgr::CleanUp();
+    EXPECT_FALSE(timelines.ScriptTimelines().Contains(1036));
 }
 
 }  // namespace

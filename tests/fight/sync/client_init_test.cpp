@@ -4,12 +4,20 @@
 
 #include "base/settings.h"
 #include "fight/client.h"
+#include "fight/core/c_master_data.h"
+#include "fight/core/c_player.h"
+#include "fight/core/c_player_mgr.h"
+#include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/property_block.h"
+#include "tests/fight/stage_fight.h"
 
 namespace kavo {
 namespace {
@@ -90,6 +98,52 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
     host.GameInit()->OnPreloadEnd();
     EXPECT_EQ(text(), ": 100%");
     EXPECT_FLOAT_EQ(panel->m_slider->GetValue(), 1);
+}
+
+TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
+    Client& host = Host(false);
+    host.Init();
+    test::LoadStageTables();
+    CMasterData::CreateInstance(false)->SetPropNum(CREATURE_PROPID_ACTORID, 42);
+    FG_EventSystemMgr::Instance()->DispatchEvent(
+        FG_GameEvent::StartGame,
+        Value::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, 1, {1, 1}}})));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->GetId(), 42);
+    EXPECT_EQ(master->GetHeroID(), 31);
+}
+
+TEST_F(FightStartUp, TheDedicatedFightSceneResumesThePrologueAtTheLoadingEnd) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client", "isTestMode": false, "isFightScene": true}]})");
+    Step();
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    ASSERT_TRUE(GameServerManager::Instance()->Context()) << "the checkpoint's start";
+    EXPECT_EQ(Started().mapId, 1);
+    EXPECT_FALSE(Client::Inst()->needPlayStartTimeline);
+}
+
+TEST_F(FightStartUp, TheEditorStartsItsTestFightWithTheAccountAsActorOne) {
+    Host(false);
+    CMasterData::CreateInstance(false)->SetName("Ada");
+    Build(R"({"name": "Editor", "components": [{"type": "EditClient"}]})");
+    test::LoadStageTables();
+    Client::Inst()->m_DefaultStageId = test::kStageMap;
+    ASSERT_TRUE(RunUntil([] { return LayoutMgr::Instance() != nullptr; }));
+    const auto controls =
+        LayoutMgr::Instance()->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
+    ASSERT_TRUE(controls);
+    controls->m_ui = Node::Create("controls")->AddComponent<UIPanelBattleControl>();
+    controls->m_ui->isAutoPlay = true;
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    EXPECT_FALSE(controls->m_ui->isAutoPlay) << "the joystick is shown";
+    EXPECT_EQ(EditClient::Instance()->Procedure, ProcedureType::Loaded);
+    EXPECT_EQ(CMasterData::Instance()->GetPropNum(CREATURE_PROPID_ACTORID), 1);
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(master) << "the one player is the master";
+    EXPECT_EQ(master->GetId(), 1);
+    EXPECT_EQ(master->GetName(), "Ada");
+    EXPECT_EQ(Started().mapId, test::kStageMap);
 }
 
 TEST_F(FightStartUp, TheHostSwitchesTheShadersToTheirCheapVariantBelowAHighProfileDevice) {

@@ -2,6 +2,7 @@
 
 #include "app/script/lua_manager.h"
 #include "base/files.h"
+#include "fight/client.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "game_support/game_test.h"
 #include "platform/script/state.h"
@@ -44,6 +45,16 @@ TEST_F(FightTexts, PositionsOutsideTheListsGiveNoneWithoutAskingTheScripts) {
     EXPECT_EQ(FGDocmData::GetLabel(1, 1, 3), "doc_guider/content/3/true");
     EXPECT_EQ(FGDocmData::GetLabelForce("doc_guider", "content", 3), "doc_guider/content/3/true");
     EXPECT_EQ(Calls(), 2);
+}
+
+TEST_F(FightTexts, AFightRunAsItsOwnSceneHasOnlyEmptyTextsAndCachesNone) {
+    Node::Create("FightGame")->AddComponent<Client>()->isFightScene = true;
+    EXPECT_EQ(FGDocmData::GetLabel("doc_fightgame", "name", 7), "");
+    EXPECT_EQ(FGDocmData::GetLabel(1, 1, 3), "");
+    EXPECT_EQ(FGDocmData::GetLabelForce("doc_guider", "content", 3), "");
+    EXPECT_FALSE(FGDocmData::InitLuaFunction());
+    EXPECT_EQ(FGDocmData::CachedCount("doc_fightgame"), 0);
+    EXPECT_EQ(Calls(), 0);
 }
 
 class SampleFightTexts : public GameTest {

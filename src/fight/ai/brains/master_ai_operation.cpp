@@ -59,6 +59,11 @@ int32_t FramesOf(float seconds) {
     return Truncate(seconds / kFrameSeconds);
 }
 
+/// The frame a wait of `seconds` ends at; a wait beyond the last frame ends at the last frame, never before now.
+int32_t FrameAfter(int32_t frameID, float seconds) {
+    return Truncate(static_cast<double>(static_cast<int64_t>(frameID) + FramesOf(seconds)));
+}
+
 /// Whole logic units, truncated toward zero.
 Vector2d WholeUnits(float x, float y) {
     return Vector2d::FromInts(Truncate(x), Truncate(y));
@@ -475,7 +480,7 @@ bool MasterAIOperation::AIOperatonMasterPatrolReset(const Record& /*data*/, int6
 bool MasterAIOperation::AIOperatonTime(const Record& data, int64_t uID, int32_t frameID, bool queue,
                                        const AIOperationPtr& dependOperation) {
     const auto* seconds = As<float>(data);
-    Install(uID, queue, dependOperation, WaitUntil(frameID + FramesOf(seconds ? *seconds : 0.0f)));
+    Install(uID, queue, dependOperation, WaitUntil(FrameAfter(frameID, seconds ? *seconds : 0.0f)));
     return true;
 }
 
@@ -483,7 +488,7 @@ bool MasterAIOperation::AIOperatonRandTime(const Record& data, int64_t uID, int3
                                            const AIOperationPtr& dependOperation) {
     const auto* range = As<std::array<float, 2>>(data);
     const float seconds = range ? KavoGame::FSPRandom::Default().Range((*range)[0], (*range)[1]) : 0.0f;
-    Install(uID, queue, dependOperation, WaitUntil(frameID + FramesOf(seconds)));
+    Install(uID, queue, dependOperation, WaitUntil(FrameAfter(frameID, seconds)));
     return true;
 }
 
@@ -596,7 +601,8 @@ bool MasterAIOperation::AIOperatonShowBossWaring(const Record& data, int64_t uID
         tip->ShowBossWarning();
         const auto* seconds = As<float>(data);
         // Frame timers run at twice the logic's pace, so the wait is doubled to last its seconds.
-        const int32_t ms = WrappingMultiply(Truncate(static_cast<double>(seconds ? *seconds : 0.0f) * 1000.0), 2);
+        const int32_t whole_ms = Truncate(static_cast<double>(seconds ? *seconds : 0.0f) * 1000.0);
+        const int32_t ms = Truncate(static_cast<double>(whole_ms) * 2.0);
         CFrameTimeMgr::CreateInstance(true)->RegisterEvent(ms, [weak = std::weak_ptr<RotateTipModule>(tip)] {
             if (const std::shared_ptr<RotateTipModule> module = weak.lock())
                 if (module->m_ui)

@@ -85,11 +85,12 @@ int32_t CasterLevel(const CImpact& impact) {
     return caster ? caster->GetSkillLvBySkillId(impact.m_skillId) : 1;
 }
 
-std::shared_ptr<CMonster> CurrentBoss() {
-    for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
-        if (monster && monster->IsBoss())
-            return monster;
-    return nullptr;
+/// The effect that marks an interval's change on the holder's model.
+constexpr int32_t kIntervalEffect = 330000013;
+
+void ShowIntervalEffect(CCreature& me, const char* bone) {
+    if (const NewEntityPtr model = me.GetMtBase() ? me.GetMtBase()->GetEnt(0) : nullptr)
+        CEffectMgr::CreateInstance(true)->Create(kIntervalEffect, model, bone, nullptr, 1.0f);
 }
 
 }  // namespace
@@ -243,6 +244,11 @@ void CImpact015::ChangeProp(int32_t propValue, const CImpact& impact, CCreature&
         me.AddPropNum(prop, propValue);
 }
 
+void CImpact015::OnIntervalOver(CImpact& impact, CCreature& me) {
+    ChangeProp(impact.GetImpactParam(3), impact, me);
+    ShowIntervalEffect(me, "");
+}
+
 void CImpact019::SetDamageNew(CImpact& impact, int32_t damage) {
     impact.SetOwnParamByIndex(0, WrappingMultiply(damage, kPerMille));
 }
@@ -336,6 +342,11 @@ void CImpact020::ChangeProp(int32_t propValue, const CImpact& impact, CCreature&
     me.AddPropNum(prop, FixedMath::ToInt(FixedMath::Mul(FixedMath::Create(amount), isInterval ? FactorY : FactorX)));
 }
 
+void CImpact020::OnIntervalOver(CImpact& impact, CCreature& me) {
+    ChangeProp(impact.GetImpactParam(3), impact, me, true);
+    ShowIntervalEffect(me, "shadow");
+}
+
 void CImpact021::onActive(CImpact& impact, CCreature& me) {
     const CImpactBuffCsvInfo* row = impact.GetBuffe();
     const int32_t value = row ? GetValueBySkilllv(*row, CasterLevel(impact), impact.GetImpactParam(0)) : 0;
@@ -407,12 +418,12 @@ void CImpact031::onFadeOut(CImpact& impact, CCreature& me) {
 }
 
 void CImpact032::onActive(CImpact& impact, CCreature& /*me*/) {
-    if (const std::shared_ptr<CMonster> boss = CurrentBoss(); boss && !boss->IsDie())
+    if (const std::shared_ptr<CMonster> boss = CMonsterMgr::GetBoss(); boss && !boss->IsDie())
         boss->AddPropNum(CREATURE_PROPID_RUNE_DEFENCE, impact.GetImpactParam(0));
 }
 
 void CImpact032::onFadeOut(CImpact& impact, CCreature& /*me*/) {
-    if (const std::shared_ptr<CMonster> boss = CurrentBoss(); boss && !boss->IsDie())
+    if (const std::shared_ptr<CMonster> boss = CMonsterMgr::GetBoss(); boss && !boss->IsDie())
         boss->AddPropNum(CREATURE_PROPID_RUNE_DEFENCE, -impact.GetImpactParam(0));
 }
 

@@ -90,7 +90,8 @@ public:
     int32_t getLogicId() const override { return 15; }
     void onActive(CImpact& impact, CCreature& me) override { ChangeProp(GetPropFirstValue(impact), impact, me); }
     void onFadeOut(CImpact& impact, CCreature& me) override { ChangeProp(-GetPropFirstValue(impact), impact, me); }
-    void OnIntervalOver(CImpact& impact, CCreature& me) override { ChangeProp(impact.GetImpactParam(3), impact, me); }
+    /// The interval's change, shown on the holder.
+    void OnIntervalOver(CImpact& impact, CCreature& me) override;
     int32_t GetPropFirstValue(const CImpact& impact) const;
     void ChangeProp(int32_t propValue, const CImpact& impact, CCreature& me) const;
 };
@@ -115,9 +116,8 @@ class CImpact020 final : public CImpactLogic {
 public:
     int32_t getLogicId() const override { return 20; }
     void onActive(CImpact& impact, CCreature& me) override { ChangeProp(impact.GetImpactParam(2), impact, me, false); }
-    void OnIntervalOver(CImpact& impact, CCreature& me) override {
-        ChangeProp(impact.GetImpactParam(3), impact, me, true);
-    }
+    /// The interval's change, shown at the holder's feet.
+    void OnIntervalOver(CImpact& impact, CCreature& me) override;
     void ChangeProp(int32_t propValue, const CImpact& impact, CCreature& me, bool isInterval) const;
 
     /// The cure factors of the last change: on activation and on an interval.

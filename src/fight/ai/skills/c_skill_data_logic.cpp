@@ -9,6 +9,7 @@
 #include "fight/ai/skills/c_skill_logic.h"
 #include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/c_creature.h"
@@ -48,6 +49,18 @@ bool BossRefusesFaint(const CImpactBuffCsvInfo& row, CCreature& obj) {
         return false;
     const int32_t product = WrappingMultiply(obj.GetMaxHP(), percent);
     return static_cast<double>(obj.GetHP()) <= static_cast<double>(product) * 0.01;
+}
+
+/// In free aiming a shot that keeps the aim leaves the caster's facing alone; other skills turn it without the
+/// direct turn that auto aiming uses.
+void TurnCaster(CCreature& me, const SkillCsvInfo* row, const Vector2d& dir) {
+    if (Client::m_client && Client::m_client->isFreeMode()) {
+        if (!row || !row->isEneterShoot)
+            me.SetDir(dir, false, false, 0, false);
+        return;
+    }
+    if (!me.IsSlgCreature())
+        me.SetDir(dir, false, true, 0, false);
 }
 
 }  // namespace
@@ -104,8 +117,7 @@ bool CSkillDataLogic::ActionActivateOnceHandler(CCreature& me, int32_t skillId) 
     if (!row || !row->isFlySub)
         ActivateOnce(object, me, skillId);
     EffectOnUnitOnceBefore(me, skillId, info.m_instanceId);
-    if (!me.IsSlgCreature())
-        me.SetDir(me.GetTarDepParams(skillId).m_direction, false, true, 0, false);
+    TurnCaster(me, row, me.GetTarDepParams(skillId).m_direction);
     return true;
 }
 

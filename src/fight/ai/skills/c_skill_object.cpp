@@ -11,6 +11,7 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
@@ -18,6 +19,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/views/c_view_object.h"
+#include "fight/view/views/c_view_skill.h"
 
 namespace kavo {
 
@@ -73,6 +75,8 @@ void CSkillObjectBase::BeHit(CCreature& receiver) {
     hit.hid = receiver.GetHId();
     hit.nCreatureType = receiver.IsPlayer() ? 2 : receiver.IsBoss() ? 1 : 0;
     hit.hitMt = receiver.GetMtBase();
+    if (const auto* monster = dynamic_cast<const CMonster*>(&receiver))
+        hit.monsterType = static_cast<eMonsterType>(monster->GetMonsterType());
     m_mtBase->DoCmd(hit);
 }
 
@@ -129,6 +133,8 @@ bool CSkillObjectFly::IsOverFly(int32_t frameIndex) {
     if (m_stayTime <= 0)
         return true;
     StopMove(kFromFlyStop);
+    if (const auto view = std::dynamic_pointer_cast<CViewSkillSingleBullet>(m_mtBase))
+        view->StopMove();
     m_FlyEnd = true;
     return false;
 }
@@ -340,6 +346,10 @@ bool CSkillObjectBarrier::CreateBarrier() {
         a = owner->GetPos() + d;
         b = a + d.MulInt(range);
         m_radius = static_cast<float>(range) * 0.5f;
+        if (const auto view = std::dynamic_pointer_cast<CViewSkillBase>(m_mtBase)) {
+            view->m_curSkillCmd.m_dirPos = d.ToVector3(0.0f);
+            view->m_curSkillCmd.m_startPos = CMapMgr::WorldPos(a);
+        }
         if (m_mtBase) {
             CmdFspDynamicEffect show;
             show.index = m_index;

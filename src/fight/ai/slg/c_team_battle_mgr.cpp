@@ -37,6 +37,10 @@ void Notify(std::string_view plugin, std::string_view action, std::string_view t
 void CTeamBattleMgr::PrepareBattleStart(int32_t stageID, int32_t buildingID, int32_t buildingPos, Vector3 fightPos,
                                         std::optional<int32_t> timeLineID) {
     Battle& battle = *s_battle;
+    // A battle that never ended (a camp that could not be cleared) would keep the new one's teams out of it: it is
+    // closed without a result, and its teams leave the registry.
+    if (battle.mBattleStart || !battle.mCampTeamIdDic.empty())
+        BattleEnd();
     battle.mStageID = stageID;
     battle.mBuildingID = buildingID;
     battle.mBuildingPos = buildingPos;

@@ -49,6 +49,9 @@ void DownLoadHelper::InitNewDownLoad(ResourcePtr res, ResourceCallback callback)
 void DownLoadHelper::OnUpdate() {
     if (!m_bStart)
         return;
+    // The loading screen reads the fetch's progress from its resource.
+    if (m_res && m_www && !m_www->IsDone())
+        m_res->SetDownLoadProcess(m_www->DownloadProgress());
     if (_abRequest && _abRequest->IsDone()) {
         _ab = _abRequest->GetBundle();
         _loadOver = true;

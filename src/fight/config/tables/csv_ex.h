@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "base/parse.h"
 #include "platform/engine/maths.h"
 
@@ -59,12 +60,17 @@ public:
     std::vector<int32_t> GetIntArrayData(int32_t row, int32_t col, char splitChar) const;
     /// Four pieces joined by "_", as they stand; opaque black otherwise, with a warning for a piece that is no number.
     Color GetColorData(int32_t row, int32_t col) const;
-    /// The cell as the number of a member; the first member (value 0) otherwise.
+    /// The cell as a member's name, case-sensitive, where the enumeration knows its names, else as a member's
+    /// number; the value 0 otherwise.
     template <class T>
     T GetEnumData(int32_t row, int32_t col) const {
         const std::optional<std::string_view> cell = Cell(row, col);
-        const std::optional<int32_t> value = cell ? TryParseInt(*cell) : std::nullopt;
-        return static_cast<T>(value.value_or(0));
+        if (!cell)
+            return static_cast<T>(0);
+        if constexpr (NamedEnum<T>)
+            if (const std::optional<T> named = EnumFromName<T>(*cell))
+                return *named;
+        return static_cast<T>(TryParseInt(*cell).value_or(0));
     }
 
     /// Drops the rows; the header lines stay.

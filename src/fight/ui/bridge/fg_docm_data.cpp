@@ -7,6 +7,7 @@
 
 #include "app/script/lua_manager.h"
 #include "base/immortal.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/text_tables.h"
 #include "platform/script/function.h"
@@ -31,6 +32,12 @@ State& Data() {
     return *state;
 }
 
+/// A fight run as its own scene has no scripts to ask.
+bool OwnScene() {
+    const Ref<Client> host = Client::Inst();
+    return host && host->isFightScene;
+}
+
 }  // namespace
 
 void Init() {
@@ -38,6 +45,8 @@ void Init() {
 }
 
 bool InitLuaFunction() {
+    if (OwnScene())
+        return false;
     const std::shared_ptr<script::State> lua = LuaManager::GameLua();
     if (!lua)
         return false;
@@ -51,7 +60,7 @@ bool InitLuaFunction() {
 
 std::string GetLabelFromLua(std::string_view doc_name, int32_t doc_id, std::string_view field_name) {
     const std::optional<script::Function>& function = Data()._getLabelLuaFunc;
-    if (!function || !*function)
+    if (OwnScene() || !function || !*function)
         return {};
     const std::vector<Value> results = function->Call(std::string(doc_name), doc_id, std::string(field_name), true);
     return results.empty() ? std::string() : results.front().To<std::string>();

@@ -7,6 +7,7 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/text.h"
 
 namespace kavo {
@@ -94,6 +95,8 @@ void UIPanelABTest::OnNodeClose() {
 }
 
 void UIPanelABTest::OnClickSkip() {
+    if (TimelineManager* timelines = TimelineManager::Instance())
+        timelines->ReleaseTimeline({});
     CGlobalCommonMgr::ForceLeaveMapDestroy(true, false);
     CGlobalCommonMgr::SwitchGameScene(true, -1);
     UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, "170");

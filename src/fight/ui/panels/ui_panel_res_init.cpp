@@ -3,8 +3,10 @@
 #include "app/audio/sound_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
+#include "fight/config/tables/show_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_item.h"
+#include "fight/view/entities/texture_mgr.h"
 #include "platform/engine/audio/audio_source.h"
 
 namespace kavo {
@@ -42,14 +44,25 @@ void UIPanelResInit::SetBG(int32_t sceneId) {
     const KavoGame::MapListCsvInfo* stage = maps ? maps->GetMapInfoCSV(sceneId) : nullptr;
     if (!stage)
         return;
-    // The stage's backgrounds come from the fight's sprite service, which does not load sprites yet; the images
-    // stay hidden until it does.
+    const auto* textures = KavoGame::CsvMgr::Find<KavoGame::CsvTextureCfg>(KavoGame::eAC_CsvTextureCfg);
+    for (size_t i = 0; i < allBGImages.size() && i < stage->LoadingBG.size(); ++i) {
+        const Ref<canvas::Image> image = allBGImages[i];
+        const KavoGame::TextureCsvData* sprite = textures ? textures->GetData(stage->LoadingBG[i]) : nullptr;
+        if (!image || !sprite)
+            continue;
+        // Shown once its sprite is there, so that the screen never shows an empty background.
+        TextureMgr::CreateInstance(true)->LoadSprite(image, sprite->AtlasName, sprite->SpriteName, [image] {
+            if (image)
+                image->GetNode()->SetActive(true);
+        });
+    }
 }
 
 void UIPanelResInit::OnExitFightGame(const Value& /*arg*/) {
+    TextureMgr& textures = *TextureMgr::CreateInstance(true);
     for (const Ref<canvas::Image>& image : allBGImages)
         if (image)
-            image->SetSprite(nullptr);
+            textures.UnloadSprite(image);
 }
 
 void UIPanelResInit::SetText(std::string value) {

@@ -197,12 +197,15 @@ bool BoneEntity::PlayAnimatorByPara(const std::string& paraName, AnimParaType pa
                 {m_object ? m_object->Name() : "", cacheAnimator->GetNode()->Name(), layer, state});
             return false;
         }
+    // Only the base layer, and the upper-body layer of a blend tree, are tracked; others are not played.
     std::vector<std::shared_ptr<AnimActionInfo>>* plays = curAnimatorActionInfos.Find(layer);
+    if (!plays)
+        return false;
     const auto pending = [&](bool readyOnly) {
-        return plays && std::any_of(plays->begin(), plays->end(), [&](const std::shared_ptr<AnimActionInfo>& play) {
-                   return play && play->paraName == paraName &&
-                          (readyOnly ? play->step == PlayAnimStep::ReadyEnter : play->step != PlayAnimStep::Finish);
-               });
+        return std::any_of(plays->begin(), plays->end(), [&](const std::shared_ptr<AnimActionInfo>& play) {
+            return play && play->paraName == paraName &&
+                   (readyOnly ? play->step == PlayAnimStep::ReadyEnter : play->step != PlayAnimStep::Finish);
+        });
     };
     if (!canInterrupt && pending(false))
         return false;
@@ -218,8 +221,6 @@ bool BoneEntity::PlayAnimatorByPara(const std::string& paraName, AnimParaType pa
     }
     if (!endEvent)
         return true;
-    if (!plays)
-        return false;
     auto free = std::find_if(plays->begin(), plays->end(), [](const std::shared_ptr<AnimActionInfo>& play) {
         return play && play->step == PlayAnimStep::Finish;
     });

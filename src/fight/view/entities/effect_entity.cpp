@@ -4,6 +4,7 @@
 
 #include "app/qz_util/device.h"
 #include "base/console.h"
+#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/debuger.h"
@@ -22,6 +23,9 @@ void EffectEntity::UpdateBaseInfo(const KavoGame::ResourcePtr& res) {
 }
 
 DeviceLevel GetDeviceLevel() {
+    // The fight host's level stands once the host is up; before it the device's profile decides alike.
+    if (const Ref<Client>& host = Client::m_client)
+        return static_cast<DeviceLevel>(host->DeviceLevel());
     if (QZUtil::IsLowProfileDevice())
         return DeviceLevel::Low;
     return QZUtil::IsMediumProfileDevice() ? DeviceLevel::Medium : DeviceLevel::High;

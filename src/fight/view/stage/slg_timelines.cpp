@@ -20,6 +20,13 @@ CFrameTimeMgr& Timers() {
     return *CFrameTimeMgr::CreateInstance(true);
 }
 
+/// The frame timers gain a second advance in each logic frame that runs, so they go twice as fast then.
+bool LogicFramesRun() {
+    const GameServerManager& logic = *GameServerManager::Instance();
+    const std::shared_ptr<GameServerContext>& context = logic.Context();
+    return logic.IsRunning() && context && context->isBeignControl && logic.GetFSPManager() && !logic.IsPause();
+}
+
 void Notify(const std::string& text) {
     UtilFGNotifyLua::NotifyLua(EnumFGNotifyLuaKey::user, EnumFGNotifyLuaAction::action_guidetolua, text);
 }
@@ -98,7 +105,8 @@ void TimelineManager::CloseAllLuaTimeline() {
 }
 
 void TimelineManager::OnGuideInfo(int32_t guideId) {
-    timeScale = GameServerManager::Instance()->IsPause() ? 1 : 2;
+    // The delays of the sequence are meant in seconds of play, whichever speed the timers run at.
+    timeScale = LogicFramesRun() ? 2 : 1;
     HandleTL1027(guideId);
 }
 
@@ -143,10 +151,11 @@ void TimelineManager::HandleTL1027(int32_t id) {
             self.StopGuidedStep(d, notice, next);
         });
     };
+    // Played before the jump: a director that never started would begin again from the start.
     const auto resumeAt = [&guided](std::optional<double> seconds) {
+        guided->Play();
         if (seconds)
             guided->SetTime(*seconds);
-        guided->Play();
     };
     switch (id) {
         case 1000:

@@ -1,6 +1,7 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/parse.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "fight/config/guide/guide_mgr.h"
 #include "fight/config/resource_factory.h"
@@ -110,8 +111,13 @@ void TimelineManager::OnTimelineEventExcute() {
     tlCfgEventTimer = {};
     if (!curTLEventData)
         return;
-    for (const auto& [type, param] : Pairs(curTLEventData->EventParams))
-        ExecuteEvent(type, param);
+    {
+        // A continue raised by these commands leaves the next event to this chain, so that it is scheduled once.
+        m_executingEvent = true;
+        const ScopeExit done([this] { m_executingEvent = false; });
+        for (const auto& [type, param] : Pairs(curTLEventData->EventParams))
+            ExecuteEvent(type, param);
+    }
     HandleTimelineEvent();
 }
 
@@ -200,7 +206,7 @@ void TimelineManager::ContinueTimeline() {
     if (director)
         director->Resume();
     Timers().ResumeEvent(tlEndEventTimer);
-    if (!Timers().GetEventData(tlCfgEventTimer))
+    if (!m_executingEvent && !Timers().GetEventData(tlCfgEventTimer))
         HandleTimelineEvent();
 }
 

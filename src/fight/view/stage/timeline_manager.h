@@ -75,8 +75,9 @@ public:
     void ExecuteEvent(int32_t type, int32_t param);
     /// `isHide` has no effect.
     void PauseCurTimeline(bool isHide);
-    /// Goes on after a pause. The next event is scheduled only when none is pending, so a continue that does not
-    /// follow a pause neither loses the pending event nor starts a second chain.
+    /// Goes on after a pause. The next event is scheduled only when none is pending or running, so a continue that
+    /// does not follow a pause, or that an event's own commands raise, neither loses an event nor starts a second
+    /// chain.
     void ContinueTimeline();
     void OnTimelineEvent(const Value& obj);
     void ShowMainCity();
@@ -156,6 +157,8 @@ private:
     std::optional<KavoGame::TLEventData> curTLEventData;
     FrameTimerHandle tlCfgEventTimer;
     bool isPauseTimeline = false;
+    /// An event's commands are running; the chain schedules the next one after them.
+    bool m_executingEvent = false;
     OrderedMap<int32_t, int32_t> BGMDic;
     std::optional<KavoGame::TimelineSubtitleList> curSubtitleList;
     std::optional<KavoGame::TLSubtitleData> curSubtitleData;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -220,6 +222,80 @@ TEST_F(AutoPlay, BrainsOfAFinishedFightNoLongerHearTheLockedMonster) {
     EXPECT_EQ(CPlayerMgr::Get(101)->GetAiPlayer()->GetCurEnemyId(), raider->GetId());
     EXPECT_EQ(oldMaster->GetCurEnemyId(), -1);
     EXPECT_EQ(oldCompanion->GetCurEnemyId(), -1);
+}
+
+TEST_F(AutoPlay, ACompanionsUltimateNeedsALivingEnemyInItsRangeAndItsCooldownOver) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{0, 33, 0}, {101, 35, 1}, {102, 33, 2}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> companion = CPlayerMgr::Get(101);
+    // A hero without level rows starts without health.
+    companion->SetPropNum(CREATURE_PROPID_HPMAXCUR, 1000);
+    companion->SetPropNum(CREATURE_PROPID_HPCUR, 1000);
+    const std::shared_ptr<CAiPlayer> brain = companion->GetAiPlayer();
+    ASSERT_TRUE(brain);
+    EXPECT_EQ(brain->GetUltimateSkillId(), 3104) << "the skill that costs energy";
+    EXPECT_EQ(CPlayerMgr::Get(102)->GetAiPlayer()->ToUltimateSkill(), SystemMessageKey::SYSMSG_INVALIDSKILL);
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_InvalidTarget);
+
+    const Vector2d at = companion->GetPos();
+    const std::shared_ptr<CMonster> far = Monster(*scene, kDummy, at + Vector2d::FromInts(20, 0));
+    CMonsterMgr::SetSelectMonster(far->GetId());
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_OUTRANGE) << "6 units of range";
+    const std::shared_ptr<CMonster> near = Monster(*scene, kDummy, at + Vector2d::FromInts(3, 0));
+    CMonsterMgr::SetSelectMonster(near->GetId());
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_OK);
+    Steps(1);
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_COOLDOWNING) << "once the cast has run";
+    companion->KillSelf();
+    EXPECT_EQ(brain->ToUltimateSkill(), SystemMessageKey::SYSMSG_DIE);
+}
+
+TEST_F(AutoPlay, TheBossWarningClosesAfterTwiceItsSecondsOfTimersAndALongWarningStaysOpen) {
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    for (const float seconds : {0.1f, 1e9f}) {
+        timers.ClearAllEvents();
+        const auto hero = std::make_shared<CPlayer>(5);
+        hero->InitPropNum(CREATURE_PROPID_OCCUPATION, 33);
+        MasterAIOperation operations;
+        operations.SendQueueSerialOperation(hero,
+                                            {std::make_shared<const AIOperationRecord>(AIOperationRecord{
+                                                .type = AIOperation::ShowBossWaring, .value = seconds})},
+                                            1);
+        operations.Update(1);
+        ASSERT_EQ(timers.Count(), 1) << seconds;
+        int32_t advances = 0;
+        while (timers.Count() == 1 && advances < 100) {
+            timers.Advance();
+            ++advances;
+        }
+        // 200 ms of timer time for a tenth of a second: seven advances of 32 ms.
+        EXPECT_EQ(advances, seconds < 1 ? 7 : 100) << seconds;
+    }
+}
+
+TEST(ScriptedWaits, EndAtTheirFrameAndAWaitBeyondTheLastFrameEndsThereInsteadOfAtOnce) {
+    struct Case {
+        float seconds;
+        int32_t lastWaiting;
+        int32_t ready;
+    };
+    constexpr int32_t kFrom = 100;
+    constexpr int32_t kLast = std::numeric_limits<int32_t>::max();
+    for (const Case c : {Case{1.0f, kFrom + 30, kFrom + 31}, Case{0.0f, kFrom - 1, kFrom},
+                         Case{70'000'000.0f, kLast - 1, kLast}, Case{1e9f, kLast - 1, kLast}}) {
+        const auto hero = std::make_shared<CPlayer>(5);
+        hero->InitPropNum(CREATURE_PROPID_OCCUPATION, 33);
+        const auto wait = [](float seconds) {
+            return std::make_shared<const AIOperationRecord>(
+                AIOperationRecord{.type = AIOperation::Time, .value = seconds});
+        };
+        MasterAIOperation operations;
+        operations.SendQueueSerialOperation(hero, {wait(c.seconds), wait(0.0f)}, 1);
+        operations.Update(kFrom);
+        ASSERT_EQ(operations.QueuedCount(33), 1) << c.seconds;
+        EXPECT_FALSE(operations.CheckQueueUpdate(33, c.lastWaiting)) << c.seconds;
+        EXPECT_TRUE(operations.CheckQueueUpdate(33, c.ready)) << c.seconds;
+    }
 }
 
 TEST(PatrolPoints, FallInTheRingSectorAndARadiusOfZeroGivesTheOriginAfterTwoDraws) {

@@ -9,6 +9,7 @@
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill.h"
+#include "fight/ai/skills/c_skill_data_logic.h"
 #include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
 #include "fight/client.h"
@@ -22,10 +23,12 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
+#include "fight/view/views/c_view_skill.h"
 #include "game_support/game_test.h"
 #include "tools/packer/table_pack.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -41,6 +44,11 @@ constexpr int32_t kNova = 3301;
 constexpr int32_t kQuake = 3401;
 constexpr int32_t kWall = 3501;
 constexpr int32_t kBolt = 3601;
+constexpr int32_t kAimedSlash = 3103;
+constexpr int32_t kSlash = 3101;
+constexpr int32_t kDart = 3602;
+constexpr int32_t kRampart = 3502;
+constexpr int32_t kShell = 3804;
 constexpr int32_t kDaze = 3701;
 constexpr int32_t kStun = 34001;
 constexpr int32_t kGrunt = 9001;
@@ -248,6 +256,131 @@ TEST_F(Casts, ABulletHitsTheFirstEnemyOnItsWayOnceAndEnds) {
     EXPECT_TRUE(view.expired()) << "and went at the next update of the views";
 }
 
+// A view that keeps the hits it is told of.
+struct HitRecorder final : CViewObject {
+    void DoCmd(const IFspCmdType& cmd) override {
+        if (const auto* hit = dynamic_cast<const CmdFspHit*>(&cmd))
+            m_hits.push_back(*hit);
+    }
+    std::vector<CmdFspHit> m_hits;
+};
+
+TEST_F(Casts, InFreeAimingAShotThatKeepsTheAimLeavesTheCastersFacingAndOtherSkillsTurnIt) {
+    struct Case {
+        int32_t skill;
+        bool freeMode;
+        bool turns;
+    };
+    for (const Case c : {Case{kAimedSlash, true, false}, Case{kSlash, true, true}, Case{kAimedSlash, false, true}}) {
+        Client::Inst()->m_FreeMode = c.freeMode;
+        const auto caster = Creature(1, 1000, Vector2d::FromInts(40, 40));
+        const auto target = Creature(2, 500, Vector2d::FromInts(42, 40));
+        Frame();
+        const Vector2d before = caster->GetDir();
+        const Vector2d aim = before == Vector2d::up ? Vector2d::right : Vector2d::up;
+        ASSERT_EQ(Cast(*caster, c.skill, target.get(), target->GetPos(), aim), SystemMessageKey::SYSMSG_OK) << c.skill;
+        EXPECT_EQ(caster->GetDir(), c.turns ? aim : before) << c.skill << " free " << c.freeMode;
+        End();
+        Start();
+    }
+}
+
+TEST_F(Casts, CriticalHitsDrawOncePerEnemyInTargetOrderAndNeverForAFriend) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto friendly = Creature(1, 1000, Vector2d::FromInts(41, 40));
+    std::vector<std::shared_ptr<CMonster>> enemies;
+    for (int32_t i = 0; i < 3; ++i)
+        enemies.push_back(Creature(2, 500, Vector2d::FromInts(42 + i, 40)));
+    GameServerManager& logic = *GameServerManager::Instance();
+    logic.SetRandSeed(7);
+    std::vector<int32_t> draws;
+    for (int32_t i = 0; i < 4; ++i)
+        draws.push_back(logic.GetRand(0, 1000, 0));
+    const std::shared_ptr<KavoGame::CSkillDataLogic> data = CLogicMgr::GetSkillDataLogic(0);
+    ASSERT_TRUE(data);
+    // A rate equal to the first draw is a critical hit; one below the second draw is not.
+    const auto roll = [&](CCreature& target, int32_t rate) {
+        caster->SetPropNum(CREATURE_PROPID_SUDDENLY_RATE, rate);
+        return data->CriticalHitThisTarget(*caster, target, kNova);
+    };
+    logic.SetRandSeed(7);
+    EXPECT_TRUE(roll(*enemies[0], draws[0]));
+    EXPECT_FALSE(roll(*friendly, 1000)) << "a friend is never critical";
+    EXPECT_FALSE(roll(*enemies[1], draws[1] - 1));
+    EXPECT_TRUE(roll(*enemies[2], 1000));
+    EXPECT_EQ(logic.GetRand(0, 1000, 0), draws[3]) << "three draws, none for the friend";
+}
+
+TEST_F(Casts, ADelayedShotGoesOffOnceWhenItsDelayHasRunOut) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(30, 40));
+    const auto target = Creature(2, 500, Vector2d::FromInts(40, 40));
+    Frame();
+    ASSERT_EQ(Cast(*caster, kShell, nullptr, target->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    EXPECT_EQ(target->GetPropNum(CREATURE_PROPID_HPCUR), 500) << "nothing lands at the cast";
+    int32_t frames = 0;
+    while (target->GetPropNum(CREATURE_PROPID_HPCUR) == 500 && frames < 20) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 4) << "100 ms of delay run out in the fourth frame";
+    const int32_t struck = target->GetPropNum(CREATURE_PROPID_HPCUR);
+    EXPECT_LT(struck, 500);
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(target->GetPropNum(CREATURE_PROPID_HPCUR), struck) << "once";
+    EXPECT_EQ(LiveSkillObjects(), 0u) << "gone with its lifetime";
+}
+
+TEST_F(Casts, AHitTellsTheViewTheMonstersTypeAndAStayingBulletsViewStopsWithIt) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto grunt = Creature(2, 500, Vector2d::FromInts(30, 40));
+    Frame();
+    ASSERT_EQ(Cast(*caster, kBolt, nullptr, caster->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    const std::shared_ptr<CSkillObjectBase> bolt = CSkillObjectMgr::Table().All().front();
+    const auto recorder = std::make_shared<HitRecorder>();
+    bolt->SetMtBase(recorder, 0);
+    for (int32_t i = 0; i < 100 && recorder->m_hits.empty(); ++i)
+        Frame();
+    ASSERT_FALSE(recorder->m_hits.empty());
+    const CmdFspHit& hit = recorder->m_hits.front();
+    EXPECT_TRUE(hit.bPlayer) << "a hit on a creature";
+    EXPECT_EQ(hit.nCreatureType, 0);
+    EXPECT_EQ(hit.monsterType, eMonsterType::MONSTER_TYPE_MONSTER) << "which picks the view's metal-hit effect";
+
+    for (int32_t i = 0; i < 20; ++i)
+        Frame();
+    ASSERT_EQ(LiveSkillObjects(), 0u);
+    // A dart flies 200 ms, then stays 300 ms where it stopped.
+    ASSERT_EQ(Cast(*caster, kDart, nullptr, caster->GetPos(), Vector2d::down), SystemMessageKey::SYSMSG_OK);
+    const std::weak_ptr<CSkillObjectBase> dart = CSkillObjectMgr::Table().All().back();
+    const auto view = std::dynamic_pointer_cast<CViewSkillSingleBullet>(dart.lock()->GetMtBase());
+    ASSERT_TRUE(view);
+    int32_t frames = 0;
+    while (view->m_Move && frames < 40) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(view->m_Move) << "the view stops when the flight ends";
+    EXPECT_FALSE(dart.expired()) << "while the dart stays";
+    EXPECT_GE(frames * 32, 200);
+    EXPECT_LE(frames * 32, 200 + 2 * 32);
+}
+
+TEST_F(Casts, ABarrierInFrontOfItsOwnerTellsItsViewWhereItStarts) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(30, 40));
+    Frame();
+    ASSERT_EQ(Cast(*caster, kRampart, nullptr, caster->GetPos(), Vector2d::up), SystemMessageKey::SYSMSG_OK);
+    const std::shared_ptr<CSkillObjectBase> rampart = CSkillObjectMgr::Table().All().front();
+    const auto view = std::dynamic_pointer_cast<CViewSkillBase>(rampart->GetMtBase());
+    ASSERT_TRUE(view);
+    for (int32_t i = 0; i < 3; ++i)
+        Frame();
+    ASSERT_FALSE(m_scene->GetBarriers().empty());
+    EXPECT_EQ(view->m_curSkillCmd.m_dirPos, Vector3(0, 0, 1));
+    EXPECT_EQ(view->m_curSkillCmd.m_startPos, CMapMgr::WorldPos(Vector2d::FromInts(30, 41)));
+    EXPECT_EQ(rampart->GetPos(), Vector2d::FromInts(30, 45)) << "half its range ahead";
+}
+
 using ImpactLogics = Casts;
 
 TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
@@ -324,6 +457,45 @@ TEST_F(ImpactLogics, AHealScalesByTheSkillsCureFactorsAndStays) {
     for (int32_t i = 0; i < 40; ++i)
         Frame();
     EXPECT_EQ(patient->GetPropNum(CREATURE_PROPID_HPCUR), 250 + 2 * 20) << "4 % at 50 % on each of two intervals";
+}
+
+TEST_F(ImpactLogics, AShieldWorthItsShareOfMaximumHealthTakesDamageFirstAndGoesAtTheEnd) {
+    const auto caster = Creature(2, 1000, Vector2d::FromInts(40, 40));
+    const auto holder = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    Frame();
+    Apply(33021, kNova, *caster, *holder);
+    EXPECT_EQ(holder->GetPropNum(CREATURE_SHIELD), 200) << "200 per mille of 1000";
+    Apply(33001, kNova, *caster, *holder);
+    EXPECT_EQ(holder->GetPropNum(CREATURE_SHIELD), 50);
+    EXPECT_EQ(holder->GetPropNum(CREATURE_PROPID_HPCUR), 1000) << "the shield took the 150";
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(holder->GetPropNum(CREATURE_SHIELD), 0);
+}
+
+TEST_F(ImpactLogics, APropertyChangeKeepsWhatItsIntervalsAddedAfterItEnds) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    const auto holder = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    holder->SetPropNum(CREATURE_PROPID_HPCUR, 500);
+    Frame();
+    Apply(33015, kNova, *caster, *holder);
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(holder->GetPropNum(CREATURE_PROPID_HPCUR), 530) << "three intervals of 10";
+}
+
+TEST_F(ImpactLogics, ABossDefenceGoesToTheBossOfTheDisplayTableAndIsTakenBackAtTheEnd) {
+    const auto chief = Creature(2, 5000, Vector2d::FromInts(50, 40), 9102);
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(50, 50), kBoss);
+    const auto holder = Creature(2, 1000, Vector2d::FromInts(42, 40));
+    Frame();
+    const int32_t defence = boss->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE);
+    Apply(33032, kNova, *holder, *holder);
+    EXPECT_EQ(boss->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), defence + 25);
+    EXPECT_EQ(chief->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), defence) << "a boss without display row";
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    EXPECT_EQ(boss->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), defence);
 }
 
 TEST_F(ImpactLogics, ACastingImpactShootsItsSkillFromTheStartPosition) {

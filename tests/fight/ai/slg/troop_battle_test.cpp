@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "fight/ai/slg/c_slg_creature.h"
@@ -132,6 +134,22 @@ TEST_F(TroopBattles, InputThatCannotStartABattleSendsNothingAndTheNextOneWorks) 
     Send(TroopStage::Battle());
     EXPECT_GT(RunBattle(), 0);
     EXPECT_EQ(NoticeCount(), 9);
+}
+
+TEST_F(TroopBattles, ABattleThatCannotEndDoesNotKeepTheNextOneFromEnding) {
+    // Defenders without troops have no hit points to lose, so their camp is never cleared.
+    Send(R"({"m_pos": 5, "m_id": 3, "m_building_id": 77, "m_world_pos": {"x": 50, "z": 50},
+             "self_info": [{"m_troop_list": [{"m_id": 5, "m_num": 400}]}],
+             "enemy_info": [{"m_hero_id": 13, "m_troop_list": [{"m_id": 150, "m_num": 0}]}]})");
+    ASSERT_EQ(RunBattle(600), -1);
+    ASSERT_TRUE(CTeamBattleMgr::IsBattleStart());
+    RunLua("notices = {}");
+
+    Send(TroopStage::Battle());
+    ASSERT_GT(RunBattle(), 0);
+    EXPECT_EQ(NoticeCount(), 9) << "the begin, camera and end notices";
+    EXPECT_EQ(RunLua("return Keys()[5]").To<std::string>(), "BattleSuccessPop:action_open");
+    EXPECT_TRUE(CTeamMgr::GetAllTeam().empty()) << "the first battle's teams left too";
 }
 
 TEST_F(TroopBattles, WithoutTheTroopMapNoBattleIsAnnounced) {

@@ -35,9 +35,9 @@ protected:
             AddFightBundle({.nResID = id, .strUrl = url, .strName = name, .iType = type, .m_size = 100}, file, bytes);
         };
         add(100, "scene/scene_level", "ModelInfo", "scene_level.node.json",
-            R"({"name": "scene_level", "children": [{"name": "Ground", "children": [{"name": "Floor"}]}]})");
+            R"({"name": "scene_level", "children": [{"name": "scene"}, {"name": "Ground", "children": [{"name": "Floor"}]}]})");
         add(106, "scene/scene_haze", "ModelInfo", "scene_haze.node.json",
-            R"({"name": "scene_haze", "children": [{"name": "Floor"}, {"name": "Global Volume"}]})");
+            R"({"name": "scene_haze", "children": [{"name": "scene"}, {"name": "Floor"}, {"name": "Global Volume"}]})");
         add(101, "level/sd_block", "sceneDataInfo", "sd_block.bytes", "blocks");
         add(102, "level/sd_height", "sceneDataInfo", "sd_height.bytes", "heights");
         add(103, "level/lm_level", "lightMapInfo", "lm_level_0.png", Picture(4));
@@ -80,6 +80,7 @@ TEST_F(Levels, LoadAllTheirPartsWithRisingProgressAndReleaseThemAgain) {
     EXPECT_EQ(m_scenes->GetMapLoadProcess().fPercentSize, 100 * 6);
 
     ASSERT_TRUE(m_scenes->GetModel());
+    EXPECT_EQ(m_scenes->GetModel()->Layer(), 12) << "the level's model is a scene entity";
     EXPECT_EQ(m_scenes->GetModel()->Find("Ground/Floor")->Layer(), 14);
     ASSERT_NE(m_scenes->GetStaticData(), nullptr);
     EXPECT_EQ(*m_scenes->GetStaticData(), "blocks");

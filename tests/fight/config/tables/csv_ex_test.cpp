@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
 #include "base/files.h"
 #include "fight/config/tables/csv_ex_wrapper.h"
 #include "support/log_capture.h"
@@ -11,6 +12,8 @@ namespace kavo::KavoGame {
 namespace {
 
 constexpr std::string_view kHeader = "id,name,value\n编号,名字,数值\nint,string,float\n";
+
+KAVO_ENUM(Facing, North, East = 2, South);
 
 struct Recorder final : CsvExWrapper {
     void _Load() override { ++m_loads; }
@@ -97,6 +100,13 @@ TEST(CsvEx, GettersReadCellsAndGiveTheirDefaultsOutsideOrOnBadText) {
     EXPECT_EQ(csv.GetIntData(5, 1), 0);
     EXPECT_TRUE(csv.GetIntArrayData(0, 10, '|').empty());
     EXPECT_EQ(csv.GetColorData(3, 3), kBlack);
+
+    CsvEx kinds;
+    ASSERT_TRUE(kinds.LoadText(std::string(kHeader) + "East,3,south\n"));
+    EXPECT_EQ(kinds.GetEnumData<Facing>(0, 0), Facing::East) << "a member's name";
+    EXPECT_EQ(kinds.GetEnumData<Facing>(0, 1), Facing::South) << "or its number";
+    EXPECT_EQ(kinds.GetEnumData<Facing>(0, 2), Facing::North) << "names are case-sensitive";
+    EXPECT_EQ(kinds.GetEnumData<Facing>(4, 0), Facing::North);
 }
 
 TEST(CsvExWrapper, LoadsOnceAndTriesAgainAfterAFailure) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/sound_manager.h"
+#include "fight/client.h"
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -23,6 +24,7 @@ using namespace KavoGame;
 
 constexpr int32_t kMonster = 1;
 constexpr int32_t kFlash = 2;
+constexpr int32_t kGlow = 7;
 constexpr int32_t kMusic = 6101;
 constexpr int32_t kStudio = 3;
 constexpr std::string_view kSounds =
@@ -59,6 +61,8 @@ protected:
              {"clip_attack.clip.json", R"({"length": 10, "loop": true})"},
              {"mat_body.material.json", R"({"shader": "Unlit/Default"})"}});
         add(kFlash, "fx/fx_flash", "effectInfo", {{"fx_flash.node.json", R"({"name": "fx_flash"})"}});
+        add(kGlow, "fx/fx_glow", "effectInfo",
+            {{"fx_glow.node.json", R"({"name": "fx_glow", "children": [{"name": "base"}, {"name": "high"}]})"}});
         add(kMusic, "sound/snd_stage", "soundInfo", {{"snd_stage.wav", WavFile(0.5)}});
         add(kStudio, "model/bg_studio", "ModelInfo",
             {{"bg_studio.node.json",
@@ -255,6 +259,9 @@ TEST_F(Entities, TrackedPlayReportsOnceWhenTheLayerLeavesItsStates) {
     const AnimEndEvent end = [&](AnimActionInfo& play) { ends.push_back(play.completeType); };
     EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"jump"}, 0, true, false, end));
     EXPECT_TRUE(m_log.Contains("没有动画名jump"));
+    // A layer that is not tracked refuses the play, also without an end callback, and leaves the parameter alone.
+    EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {}, 2, true, false, nullptr));
+    EXPECT_FALSE(model->GetAnimator()->GetBool("attacking"));
     ASSERT_TRUE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
     // Not entered yet: a second play of the parameter is refused even when interrupting is allowed.
     EXPECT_FALSE(model->PlayAnimatorBool("attacking", true, {"attack"}, 0, true, false, end));
@@ -269,6 +276,17 @@ TEST_F(Entities, TrackedPlayReportsOnceWhenTheLayerLeavesItsStates) {
         Frame();
     EXPECT_EQ(ends, std::vector<int32_t>{2});
     EXPECT_EQ(model->curAnimatorActionInfos.At(0)[0]->step, BoneEntity::PlayAnimStep::Finish);
+}
+
+TEST_F(Entities, AnEffectDropsItsHighDetailBelowAHighLevelHost) {
+    Node::Create("FightGame")->AddComponent<Client>();
+    for (const auto& [level, kept] :
+         {std::pair{EnumDeviceLevel::Low, false}, {EnumDeviceLevel::Medium, false}, {EnumDeviceLevel::High, true}}) {
+        Client::Inst()->_deviceLevel = level;
+        const NewEntityPtr effect = m_entities->GetEnity(Spawn(eEntityType::eEffectEntity, kGlow));
+        EXPECT_EQ(effect->GetObject()->Find("high")->ActiveSelf(), kept) << static_cast<int32_t>(level);
+        EXPECT_TRUE(effect->GetObject()->Find("base")->ActiveSelf());
+    }
 }
 
 TEST(SpriteEntity, FacesEightDirections) {

@@ -36,6 +36,7 @@
 #include "platform/engine/render/camera.h"
 #include "support/sounds.h"
 #include "tools/packer/table_pack.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {
@@ -49,6 +50,9 @@ constexpr int32_t kBoss = 9101;
 constexpr int32_t kShotCutScene = 3;
 constexpr int32_t kActingCutScene = 4;
 constexpr int32_t kLateCutScene = 5;
+/// Its first event pauses and goes on at once, its second pauses, its third would jump to frame 240.
+constexpr int32_t kSelfContinuingCutScene = 6;
+constexpr int32_t kGuidedTimeline = 1027;
 constexpr int32_t kStageMusic = 6101;
 /// Its asset is not on the file server; its end dialogue is dialogue 1.
 constexpr int32_t kDialogueCutScene = 1;
@@ -264,6 +268,125 @@ TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScri
     EXPECT_TRUE(model) << "the actor outlives the timeline object";
     EXPECT_EQ(Instances("tl_stage"), 0u);
     EXPECT_FALSE(m_entities->GetEnity(timelineEntity));
+}
+
+TEST_F(StageFlow, AContinueRaisedByAnEventsOwnCommandsRunsTheChainOnce) {
+    Start();
+    m_timelines->PlayTimeLine(kSelfContinuingCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->IsPauseTimeline(); })) << "the second event pauses";
+    for (int32_t i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_TRUE(m_timelines->IsPauseTimeline());
+    EXPECT_LT(m_timelines->Director()->Time(), 4) << "the third event waits for the continue";
+}
+
+TEST_F(StageFlow, APausedCutSceneCleanedUpLeavesNoIdAndTheNextOnePlays) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMonster> boss = Actor(*scene);
+    int32_t ended = 0;
+    m_timelines->PlayTimeLine(kActingCutScene, [&] { ++ended; }, false);
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->IsPauseTimeline(); }));
+    m_timelines->CleanUp();
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_FALSE(m_timelines->IsPauseTimeline());
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_FALSE(boss->IsAiPaused());
+    EXPECT_EQ(ended, 1);
+
+    // Also after the fight has been left with the scene paused, its map and actors already gone.
+    m_timelines->PlayTimeLine(kActingCutScene, [&] { ++ended; }, false);
+    ASSERT_TRUE(FrameUntil([&] { return m_timelines->IsPauseTimeline(); }));
+    ClientInit::InitListener();
+    RunLua(R"lua(QZUtil.BroadcastMsgToNative("RPGMainCity:action_temp_leave", ""))lua");
+    m_timelines->CleanUp();
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_EQ(ended, 2);
+
+    Start();
+    m_timelines->PlayTimeLine(kShotCutScene, nullptr, false);
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), kShotCutScene);
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    EXPECT_TRUE(m_timelines->Director()->IsPlaying());
+}
+
+/// The guided sequence of the home city, placed by the scripts and stepped by their guide ids.
+class GuidedTimeline : public StageFlow {
+protected:
+    GuidedTimeline() {
+        MsgManager::SetMsgToLuaCbk([this](std::string key, std::string text) {
+            if (key == "user:action_guidetolua")
+                m_notices.emplace_back(text, m_elapsed);
+        });
+    }
+    Ref<engine::PlayableDirector> Place() {
+        m_timelines->PlayTimeLineByLua(kGuidedTimeline, Vector3(0), Vector3(0), {});
+        Ref<engine::PlayableDirector> director;
+        EXPECT_TRUE(FrameUntil([&] {
+            const Ref<Node> object = m_timelines->ShowSLGTimeline(kGuidedTimeline);
+            director = object ? object->GetComponent<engine::PlayableDirector>() : nullptr;
+            return static_cast<bool>(director);
+        }));
+        return director;
+    }
+    /// Advances the frame timers `frames` logic steps, counting the milliseconds they gained.
+    void Steps(int32_t frames, int32_t msPerStep) {
+        for (int32_t i = 0; i < frames; ++i) {
+            m_elapsed += msPerStep;
+            m_logic.FixedUpdate();
+        }
+    }
+
+    std::vector<std::pair<std::string, int32_t>> m_notices;
+    int32_t m_elapsed = 0;
+};
+
+TEST_F(GuidedTimeline, PausesAfterASecondThenEachStepStopsAfterItsDelayInTimeOfPlay) {
+    const Ref<engine::PlayableDirector> director = Place();
+    ASSERT_TRUE(director);
+    Steps(40, CFrameTimeMgr::kStepMs);
+    EXPECT_FALSE(director->IsPlaying()) << "the first step holds it";
+
+    // Outside a fight the timers gain 32 ms a step: the delays stand as they are.
+    ClientInit::InitListener();
+    m_elapsed = 0;
+    RunLua(R"lua(QZUtil.BroadcastMsgToNative("user:action_guidetocsharp", '{"m_param": {"param": 1001}}'))lua");
+    EXPECT_EQ(m_timelines->timeScale, 1);
+    EXPECT_TRUE(director->IsPlaying());
+    EXPECT_DOUBLE_EQ(director->Time(), 2.9);
+    Steps(120, CFrameTimeMgr::kStepMs);
+    EXPECT_EQ(m_notices, (std::vector<std::pair<std::string, int32_t>>{{"1002", 2016}, {"1004", 3520}}));
+    EXPECT_FALSE(director->IsPlaying());
+
+    m_notices.clear();
+    m_timelines->isTest = true;
+    m_timelines->OnGuideInfo(1011);
+    Steps(2000, CFrameTimeMgr::kStepMs);
+    ASSERT_EQ(m_notices.size(), 2u);
+    EXPECT_EQ(m_notices[0].first, "1012");
+    EXPECT_EQ(m_notices[1].first, "1014");
+    EXPECT_FALSE(m_timelines->ScriptTimelines().Find(kGuidedTimeline)) << "the last step closes it";
+    EXPECT_EQ(GameArchiveMgr::CreateInstance(false)->CurGameArchiveNode, GameArchiveNode::FightWithABTEnd);
+}
+
+TEST_F(GuidedTimeline, InAFightThatRunsTheDelaysDoubleAsTheTimersRunTwiceAsFast) {
+    Start();
+    const Ref<engine::PlayableDirector> director = Place();
+    ASSERT_TRUE(director);
+    m_elapsed = 0;
+    m_timelines->OnGuideInfo(1001);
+    EXPECT_EQ(m_timelines->timeScale, 2);
+    Steps(120, 2 * CFrameTimeMgr::kStepMs);
+    EXPECT_EQ(m_notices, (std::vector<std::pair<std::string, int32_t>>{{"1002", 4032}, {"1004", 7040}}));
+
+    // A paused fight steps its timers once: the delays stand as they are.
+    m_logic.PauseOrResume(true, false);
+    m_notices.clear();
+    m_elapsed = 0;
+    m_timelines->OnGuideInfo(1005);
+    EXPECT_EQ(m_timelines->timeScale, 1);
+    Steps(100, CFrameTimeMgr::kStepMs);
+    EXPECT_EQ(m_notices, (std::vector<std::pair<std::string, int32_t>>{{"1006", 3008}}));
 }
 
 TEST_F(StageFlow, ACutSceneWhoseAssetArrivesAfterTheTimeOutLeavesNothingAndTheNextOnePlays) {
