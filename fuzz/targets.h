@@ -23,6 +23,9 @@ bool Template(BytesView input);
 bool Tables(BytesView input);
 /// The battle connection's byte stream, cut into messages that then run in a fight fed by server frames.
 bool Battle(BytesView input);
+/// The battle connection's bytes as a socket cuts them, handed to the frame buffer receive by receive between the
+/// fight's fixed steps.
+bool Sync(BytesView input);
 /// A template with a path-finding grid, searched across; a line "=== people" starts the city's walker paths.
 bool Path(BytesView input);
 
@@ -32,8 +35,8 @@ struct Target {
     bool (*m_run)(BytesView input);
 };
 
-inline constexpr Target kTargets[] = {{"packet", Packet},   {"http", Http},         {"json", Json},
-                                      {"archive", Archive}, {"manifest", Manifest}, {"template", Template},
-                                      {"tables", Tables},   {"battle", Battle},     {"path", Path}};
+inline constexpr Target kTargets[] = {
+    {"packet", Packet},     {"http", Http},     {"json", Json},     {"archive", Archive}, {"manifest", Manifest},
+    {"template", Template}, {"tables", Tables}, {"battle", Battle}, {"path", Path},       {"sync", Sync}};
 
 }  // namespace kavo::fuzz

@@ -16,14 +16,25 @@ namespace {
 
 JSONObject s_config_json;
 
-/// Missing when there is no file. A file that is no JSON object is deleted.
+/// Missing when there is no file. A file that is no JSON object is put aside, beside the one that replaces it, and
+/// said so: it holds the player's settings and account.
 JSONObject LoadFromDisk() {
     if (!HasConfigFile())
         return {};
-    const JSONObject config(CFileUtil::LoadFile(GetConfigFullPath()));
+    const std::string path = GetConfigFullPath();
+    const JSONObject config(CFileUtil::LoadFile(path));
     if (JSONObject::IsObject(config))
         return config;
-    CFileUtil::DeleteFile(GetConfigFullPath());
+    const std::string aside = path + ".damaged";
+    std::error_code failed;
+    std::filesystem::rename(path, aside, failed);
+    if (failed) {
+        CFileUtil::DeleteFile(path);
+        console::LogError(
+            fmt::format("config.json is damaged and cannot be kept ({}): reset to defaults", failed.message()));
+        return {};
+    }
+    console::LogError("config.json is damaged: reset to defaults, the damaged copy kept as " + aside);
     return {};
 }
 

@@ -1,7 +1,12 @@
 #include "base/console.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -22,6 +27,47 @@ Listeners& TheListeners() {
     return *listeners;
 }
 
+/// Counts the lines written word for word before, so that a flood of one line costs a few lines of log.
+class Repeats {
+public:
+    /// The text to write for the `count`th time the line comes, or nothing for a line that is only counted.
+    std::optional<std::string> Next(Level level, std::string_view text) {
+        const std::lock_guard lock(m_mutex);
+        if (m_counts.size() >= kMaxLines)
+            m_counts.clear();
+        // A long line is known by its start and a hash of the whole, so that the table stays small.
+        std::string key = fmt::format("{}{:x}", static_cast<int>(level), std::hash<std::string_view>{}(text));
+        key += text.substr(0, kKeyLength);
+        const int64_t count = ++m_counts[std::move(key)];
+        if (count <= kBurst)
+            return std::string(text);
+        if (!IsPowerOfTen(count))
+            return std::nullopt;
+        return fmt::format("{} (repeated {} times)", text, count);
+    }
+
+private:
+    /// Lines that repeat now and then pass as they are.
+    static constexpr int64_t kBurst = 10;
+    /// Beyond this many different lines, counting starts again.
+    static constexpr size_t kMaxLines = 4096;
+    static constexpr size_t kKeyLength = 200;
+
+    static bool IsPowerOfTen(int64_t n) {
+        while (n % 10 == 0)
+            n /= 10;
+        return n == 1;
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, int64_t> m_counts;
+};
+
+Repeats& TheRepeats() {
+    static Immortal<Repeats> repeats;
+    return *repeats;
+}
+
 Listener CurrentListeners() {
     const std::lock_guard lock(TheListeners().m_mutex);
     return TheListeners().m_all;
@@ -29,8 +75,12 @@ Listener CurrentListeners() {
 
 }  // namespace
 
-void Write(Level level, std::string_view text) {
+void Write(Level level, std::string_view raw) {
     static constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
+    const std::optional<std::string> shown = TheRepeats().Next(level, raw);
+    if (!shown)
+        return;
+    const std::string_view text = *shown;
     const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 

@@ -5,7 +5,9 @@
 
 #include "base/delegate.h"
 
-/// The process's log: one line for each message on standard error. Any thread may write to it.
+/// The process's log: one line for each message on standard error. Any thread may write to it. A line that comes
+/// word for word again and again is written its first ten times, then only at its hundredth, thousandth and
+/// further powers of ten, with its count, so that no flood of one line can fill the log.
 namespace kavo::console {
 
 enum class Level { Info, Warning, Error, Exception };

@@ -60,6 +60,7 @@ void RegisterBattle(script::Module& lua) {
         .Field("rotationSpeed", &AILerpCustom::rotationSpeed)
         .Field("repathRate", &AILerpCustom::repathRate)
         .Field("canSearch", &AILerpCustom::canSearch);
+    engine::RegisterClass<AIDestinationSetter>("AIDestinationSetter");
     engine::RegisterClass<AIPathCustom, pathfinding::SteeringMover>("AIPathCustom");
     engine::RegisterClass<RTSBattleCurveMgr>("RTSBattleCurveMgr");
     engine::RegisterClass<RTSBackCarCurveComponent>("RTSBackCarCurveComponent");

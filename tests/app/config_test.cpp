@@ -31,10 +31,16 @@ TEST_F(Config, AFirstStartWritesTheEighteenKeysInOrder) {
 }
 
 TEST_F(Config, RepairsADamagedFileAndKeepsUnknownKeys) {
-    for (const char* damaged : {"[]", "\x01garbage", ""}) {
+    ConfigUtil::Init();
+    const std::string whole = files::Read(m_data / "config.json");
+    const std::string truncated = whole.substr(0, whole.size() / 2);
+    for (const std::string& damaged : {std::string("[]"), std::string("\x01garbage"), std::string(), truncated}) {
+        m_log.Clear();
         m_data.Write("config.json", damaged);
         ConfigUtil::Init();
         EXPECT_EQ(Stored().keys_count(), 18);
+        EXPECT_EQ(files::Read(m_data / "config.json.damaged"), damaged) << "the damaged copy is kept beside";
+        EXPECT_EQ(m_log.Count("config.json is damaged"), 1);
     }
 
     m_data.Write("config.json", R"({"mine":[1],"SoundOn":false,"MetaVersionDict":7})");

@@ -1,5 +1,8 @@
+#include "e2e/sample.h"
+
 #include <filesystem>
 
+#include "base/files.h"
 #include "base/settings.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "e2e/routine_errors.h"
@@ -27,42 +30,16 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
+#include "resources/loading/bundle_paths.h"
+#include "resources/update/asset_update_manager.h"
 #include "tools/packer/packer.h"
 #include "ui/facade/wrappers/ui_util.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {
 
 using testing::HasSubstr;
-
-/// The sample that ./run shows, downloaded and played with injected touches.
-class Sample : public BootTest {
-protected:
-    Sample() {
-        const std::string meta = packer::Publish({.m_source = KAVO_SOURCE_DIR "/content/packages",
-                                                  .m_output = m_served.Path(),
-                                                  .m_url = m_server->m_web.Url()});
-        m_server->m_web.ServeFolder(m_served.Path());
-        m_server->ServeTables(KAVO_SOURCE_DIR "/content/server/tables");
-        m_server->m_game.On("init", devserver::Answer{.m_tables = {{"op_new_meta", meta}}});
-
-        std::string rows;
-        for (int i = 1; i <= 200; ++i)
-            rows += fmt::format(R"({}{{"name": "Lord \"{}\"", "power": 1234567}})", i > 1 ? "," : "", i);
-        m_server->m_game.On("ranking", devserver::Answer{.m_tables = {{"ranking", "[" + rows + "]"}}});
-    }
-
-    /// The rows' nodes, by the rank that they show.
-    static std::map<int, Ref<Node>> Rows() {
-        std::map<int, Ref<Node>> rows;
-        for (const Ref<Node> row : Part("Home", "objects_panel")->Children())
-            if (row->ActiveSelf())
-                rows[std::stoi(UiUtil::GetLabel(row->Find("rank")))] = row;
-        return rows;
-    }
-
-    TempFolder m_served;
-};
 
 TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     Boot();
@@ -102,6 +79,29 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_FALSE(Window("About"));
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_FALSE(m_log.Contains("[RIVO Error]"));
+}
+
+// The home window is loaded before the login is over, so a copy damaged on the device (300 bytes overwritten after
+// the first start) must be found and fetched again before it is opened.
+TEST_F(Sample, AWindowBundleDamagedAfterTheFirstStartIsFetchedAgainAtTheNext) {
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    const std::string file = AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf("view/home_uiwindow"));
+    Bytes bytes = files::Read(file);
+    ASSERT_GT(bytes.size(), 600u) << file;
+    bytes.replace(bytes.size() / 2, 300, Bytes(300, 'x'));
+    files::Replace(file, bytes);
+    const size_t fetched = m_server->m_web.Requests().size();
+
+    MsgManager::Broadcast("system:reload");
+    ASSERT_TRUE(AwaitSent("init", 2));
+    ASSERT_TRUE(RunUntil([] { return IsLoggedIn() && Window("Home"); })) << testing::PrintToString(m_log.Errors());
+    std::vector<std::string> paths;
+    for (const devserver::WebRequest& request : m_server->m_web.Requests())
+        paths.push_back(request.m_path);
+    EXPECT_THAT(std::vector(paths.begin() + static_cast<ptrdiff_t>(fetched), paths.end()),
+                testing::Contains(HasSubstr("home_uiwindow")));
+    EXPECT_TRUE(m_log.Contains("is damaged on the device"));
 }
 
 TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {

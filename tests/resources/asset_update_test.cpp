@@ -158,14 +158,17 @@ TEST_F(AssetUpdate, AnArchiveEntryInAFolderIsSkippedWithItsListing) {
         EXPECT_THAT(file.filename().string(), testing::Not(testing::AnyOf(StartsWith("x"), StartsWith("dir")))) << file;
 }
 
-TEST_F(AssetUpdate, ADownloadedFileCutShortIsFetchedAgainBeforeTheLoadingEnds) {
+// A file that the loading needs first is read whole at each start: one damaged in place keeps its size.
+TEST_F(AssetUpdate, ADownloadedFileCutShortOrDamagedIsFetchedAgainBeforeTheLoadingEnds) {
     Offer({{"a---.force", "good"}});
     m_served.Write("main/ui/a---.force.7", "good");
     Load();
-    files::Write(GetAssetFullName("ui", "a"), "g");
-
-    EXPECT_THAT(Load(), ElementsAre("/main/ui/a---.force.7"));
-    EXPECT_EQ(OnDevice("ui", "a"), "good");
+    for (const char* damaged : {"g", "gxxd"}) {
+        files::Write(GetAssetFullName("ui", "a"), damaged);
+        EXPECT_THAT(Load(), ElementsAre("/main/ui/a---.force.7")) << damaged;
+        EXPECT_EQ(OnDevice("ui", "a"), "good");
+    }
+    EXPECT_EQ(m_log.Count("is damaged on the device"), 1);
 }
 
 TEST_F(AssetUpdate, ADamagedManifestCostsOnlyWhatItRecorded) {

@@ -86,6 +86,29 @@ TEST_F(Facade, ABundleFileThatCannotBeOpenedIsFetchedAgainAndTheLoadWaitsForIt) 
     EXPECT_THAT(m_arrived, testing::UnorderedElementsAre("door", "gate"));
 }
 
+// A bundle whose compressed data was overwritten on the device opens, and fails only when its template is read. The
+// loads were under way before the login, as the loading's own windows are, and do not wait for it.
+TEST_F(Facade, ABundleDamagedInsideItsDataIsFetchedAgainAndTheLoadWaitsOnlyForIt) {
+    std::string noise;
+    for (uint32_t i = 0, state = 1; i < 6000; ++i, state = state * 1103515245u + 12345u)
+        noise += static_cast<char>('a' + (state >> 16) % 26);
+    for (const char* name : {"door", "gate"})
+        AddTemplate(std::string("ui/p/") + name, fmt::format(R"({{"name": "{}", "tag": "{}"}})", name, noise));
+    Install();
+    for (const char* path : {"p/door", "p/gate"}) {
+        const std::string file = AssetUpdateManager::GetAssetLoadFullPath("ui", BundleFileOf(path));
+        Bytes bytes = files::Read(file);
+        bytes.replace(bytes.size() / 2, 300, Bytes(300, 'x'));
+        files::Replace(file, bytes);
+    }
+
+    Sync("p/door");
+    Async("p/gate");
+    ASSERT_TRUE(RunUntil([&] { return m_arrived.size() == 2; }, 0)) << testing::PrintToString(m_log.Errors());
+    EXPECT_THAT(m_arrived, testing::UnorderedElementsAre("door", "gate"));
+    EXPECT_FALSE(BinDatabase::State().s_login_over);
+}
+
 TEST_F(Facade, AnErrorInACallbackNeitherCostsTheBundleNorOtherCallers) {
     AddTemplate("ui/p/door");
     AddTemplate("ui/p/gate");

@@ -31,6 +31,7 @@ int64_t JGameStream::GetRest() const {
 }
 
 void JGameStream::Reset() {
+    m_ranShort = false;
     if (m_stream)
         m_stream->SetPosition(0);
     if (m_buffer)
@@ -40,7 +41,10 @@ void JGameStream::Reset() {
 int32_t JGameStream::Read(Bytes& bytes) {
     if (!m_stream)
         return -1;
-    return m_stream->Read({UnsignedMutable(bytes), bytes.size()});
+    const int32_t count = m_stream->Read({UnsignedMutable(bytes), bytes.size()});
+    if (count != static_cast<int32_t>(bytes.size()))
+        m_ranShort = true;
+    return count;
 }
 
 void JGameStream::Write(BytesView bytes) {
@@ -84,8 +88,12 @@ bool JGameStream::ReadString(std::optional<std::string>& text) {
 
 bool JGameStream::ReadString(std::optional<std::string>& text, int32_t size) {
     text.reset();
-    if (!m_stream || size < 0 || size > GetRest())
+    if (!m_stream)
         return false;
+    if (size < 0 || size > GetRest()) {
+        m_ranShort = true;
+        return false;
+    }
     Bytes bytes(static_cast<size_t>(size), '\0');
     if (Read(bytes) != size)
         return false;

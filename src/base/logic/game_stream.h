@@ -14,7 +14,8 @@
 
 /// The fight's one binary reader and writer: values back to back, little-endian, with no tags and no padding. Without
 /// an underlying stream, counted reads give -1, value reads 0 (`ReadLong` -1), writes do nothing and the string
-/// operations fail. A value read that the stream delivers only in part gives 0.
+/// operations fail. A value read that the stream delivers only in part gives 0, and the stream remembers that it
+/// ran short, so that a reader can tell a body that holds its zeros from one that ended early.
 namespace kavo::KavoGame {
 
 class JGameStream {
@@ -42,6 +43,8 @@ public:
     int64_t GetRest() const;
     /// Rewinds and zeroes the backing array.
     void Reset();
+    /// A value, string or byte read has asked for more than the data held since the stream was made or reset.
+    bool RanShort() const { return m_ranShort; }
 
     int32_t Read(Bytes& bytes);
     void Write(BytesView bytes);
@@ -158,6 +161,7 @@ private:
     std::shared_ptr<Bytes> m_buffer;
     /// The stream when it is in memory, whose small reads then need no call.
     MemoryStream* m_memory = nullptr;
+    bool m_ranShort = false;
 };
 
 template <class T>
@@ -166,6 +170,8 @@ int32_t JGameStream::ReadValue(T& value) {
         return -1;
     uint8_t bytes[sizeof(T)] = {};
     const int32_t count = m_memory ? m_memory->ReadFixed(bytes) : m_stream->Read(bytes);
+    if (count != static_cast<int32_t>(sizeof(T)))
+        m_ranShort = true;
     if constexpr (std::endian::native == std::endian::big)
         std::reverse(std::begin(bytes), std::end(bytes));
     std::memcpy(&value, bytes, sizeof(T));

@@ -84,13 +84,19 @@ void BindBattleSceneMgr(script::Module& lua) {
         .Field("BloodBarMgr", &BattleSceneMgr::BloodBarMgr)
         .Field("CommandNumMgr", &BattleSceneMgr::CommandNumMgr)
         .Field("BattleConfig", &BattleSceneMgr::BattleConfig)
-        .Property("m_selected_target_ai_type_set",
-                  [](const BattleSceneMgr& mgr) {
-                      std::vector<int32_t> kinds;
-                      for (const EnumAICharacterType kind : mgr.m_selected_target_ai_type_set)
-                          kinds.push_back(static_cast<int32_t>(kind));
-                      return kinds;
-                  })
+        .Property(
+            "m_selected_target_ai_type_set",
+            [](const BattleSceneMgr& mgr) {
+                std::vector<int32_t> kinds;
+                for (const EnumAICharacterType kind : mgr.m_selected_target_ai_type_set)
+                    kinds.push_back(static_cast<int32_t>(kind));
+                return kinds;
+            },
+            [](BattleSceneMgr& mgr, const std::vector<int32_t>& kinds) {
+                mgr.m_selected_target_ai_type_set.clear();
+                for (const int32_t kind : kinds)
+                    mgr.m_selected_target_ai_type_set.insert(static_cast<EnumAICharacterType>(kind));
+            })
         .Field("IsHellFireMissleGoing", &BattleSceneMgr::IsHellFireMissleGoing)
         .Property("NavigateMap", [](const BattleSceneMgr& mgr) { return mgr.NavigateMap(); })
         .Property("EffectRoot", &BattleSceneMgr::EffectRoot)

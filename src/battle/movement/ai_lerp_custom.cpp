@@ -155,6 +155,24 @@ bool AILerpCustom::shouldRecalculatePath() const {
            !std::isinf(destination.x);
 }
 
+Ref<Node> AILerpCustom::target() const {
+    const Ref<AIDestinationSetter> setter = GetComponent<AIDestinationSetter>();
+    return setter ? setter->target : Ref<Node>{};
+}
+
+void AILerpCustom::SetTarget(Ref<Node> node) {
+    targetCompatibility = {};
+    GetNode()->GetOrAddComponent<AIDestinationSetter>()->target = node;
+    destination = node ? node->Position() : Vector3(kNoDestination);
+}
+
+void AIDestinationSetter::OnUpdate() {
+    if (!target)
+        return;
+    if (const Ref<AILerpCustom> mover = GetComponent<AILerpCustom>())
+        mover->destination = target->Position();
+}
+
 void AILerpCustom::OnUpdate() {
     if (shouldRecalculatePath())
         SearchPath();

@@ -55,6 +55,16 @@ public:
     void SetRotationIn2D(bool in_2d) { orientation = in_2d ? 1 : 0; }
     /// An automatic search is due.
     bool shouldRecalculatePath() const;
+    /// The node that a destination setter on this node follows, or none.
+    Ref<Node> target() const;
+    /// Follows `node` through the node's destination setter, made when there is none; none drops the destination.
+    void SetTarget(Ref<Node> node);
+    // A mover that follows its path exactly has no size of its own, and moves only along it.
+    float radius() const { return 0; }
+    void SetRadius(float) {}
+    float height() const { return 0; }
+    void SetHeight(float) {}
+    void Move(Vector3) {}
 
     bool rotateWhileMove = false;
     float accelerateTime = 0;
@@ -110,6 +120,14 @@ protected:
 
 private:
     bool _canMove = true;
+};
+
+/// Keeps the destination of the path mover on its node at the position of a target node, frame by frame.
+class AIDestinationSetter : public engine::Component {
+public:
+    void OnUpdate() override;
+
+    Ref<Node> target;
 };
 
 /// The path-finding steering mover with two battle hooks: the end is reported only to a retreating unit or at the

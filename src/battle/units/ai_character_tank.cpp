@@ -36,6 +36,12 @@ void AICharacterTank::SetAttackSpeedBuff(int32_t buff) {
         m_kanone->SetAttackSpeedBuff(buff);
 }
 
+void AICharacterTank::SetAttackTarget(Ref<AICharacterBase> target) {
+    AICharacterTroop::SetAttackTarget(target);
+    if (m_kanone)
+        m_kanone->SetAttackTarget(m_attack_target);
+}
+
 void AICharacterTank::SetCurState(EnumAICharacterState state) {
     AICharacterTroop::SetCurState(state);
     if (m_kanone && (state == EnumAICharacterState::Retreat || state == EnumAICharacterState::Stop ||
@@ -113,10 +119,8 @@ bool AICharacterTank::JudgeMoveToIdle() {
 }
 
 bool AICharacterTank::JudgeMoveToAttack() {
-    if (m_kanone && HasAttackTarget() && TargetInRange() && m_kanone->GetCurState() != EnumAICharacterState::Attack) {
-        m_kanone->SetAttackTarget(m_attack_target);
+    if (m_kanone && HasAttackTarget() && TargetInRange() && m_kanone->GetCurState() != EnumAICharacterState::Attack)
         m_kanone->SetCurState(EnumAICharacterState::Attack);
-    }
     return AICharacterTroop::JudgeMoveToAttack();
 }
 
@@ -168,10 +172,8 @@ void AICharacterTank::CancelKanoneStayRotation() {
 }
 
 void AICharacterTank::PreAttack() {
-    if (!m_kanone)
-        return;
-    m_kanone->SetAttackTarget(m_attack_target);
-    m_kanone->SetCurState(EnumAICharacterState::Attack);
+    if (m_kanone)
+        m_kanone->SetCurState(EnumAICharacterState::Attack);
 }
 
 void AICharacterTank::PostAttack() {

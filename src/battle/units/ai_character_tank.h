@@ -18,6 +18,8 @@ public:
 
     int32_t AttackSpeedBuff() const override { return m_attack_speed_buff; }
     void SetAttackSpeedBuff(int32_t buff) override;
+    /// The turret aims at what the body targets, and turns back to the body's heading when it has none.
+    void SetAttackTarget(Ref<AICharacterBase> target) override;
     void SetCurState(EnumAICharacterState state) override;
     void Init() override;
     void OnUpdate() override;

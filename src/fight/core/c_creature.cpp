@@ -132,6 +132,11 @@ void CCreature::UpdateMoveSpeed() {
     SetSpeed(m_moveSpeed, false);
 }
 
+int32_t CCreature::GetModelID() const {
+    const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase);
+    return view ? view->GetResId() : 0;
+}
+
 void CCreature::SetHp(int32_t hp) {
     SetPropNum(CREATURE_PROPID_HPCUR, std::clamp(hp, 0, std::max(GetMaxHP(), 0)));
 }

@@ -139,8 +139,8 @@ public:
     void FoldState(KavoGame::StateFold& fold) const override;
 
     virtual bool IsAi() const { return false; }
-    /// Heroes and monsters answer from their view creature.
-    virtual int32_t GetModelID() const { return 0; }
+    /// The resource of the first entity of its view creature; 0 without one. Monsters answer from their row.
+    virtual int32_t GetModelID() const;
     /// Heroes and monsters run their change routine for the property.
     virtual void ApplyAttrs(int32_t /*propType*/, int32_t /*nNewValue*/, int32_t /*nOldValue*/) {}
     virtual int32_t GetPropNum(int32_t propType) const;

@@ -161,6 +161,8 @@ void OnReload() {
         cameras->SetAudioListenerEnable(false);
     }
     SoundManager::SetAudioListenerEnable(true);
+    if (LayoutMgr* layout = LayoutMgr::Instance())
+        layout->OnReload();
 }
 
 }  // namespace kavo::CGlobalCommonMgr

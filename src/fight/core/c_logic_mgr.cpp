@@ -34,10 +34,10 @@ void CLogicMgr::Init() {
     registerLogic(std::make_shared<CImpact002>());
     registerLogic(std::make_shared<CImpact006>());
     registerLogic(std::make_shared<CImpact014>());
+    registerLogic(std::make_shared<CImpact015>());
     registerLogic(std::make_shared<CImpact016>());
     registerLogic(std::make_shared<CImpact017>());
     registerLogic(std::make_shared<CImpact018>());
-    registerLogic(std::make_shared<CImpact015>());
     registerLogic(std::make_shared<CImpact019>());
     registerLogic(std::make_shared<CImpact020>());
     registerLogic(std::make_shared<CImpact021>());

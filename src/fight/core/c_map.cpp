@@ -2,6 +2,7 @@
 
 #include "base/logic/custom_math.h"
 #include "base/logic/game_stream.h"
+#include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill_object_base.h"
@@ -23,11 +24,16 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/hud/rotate_tip_module.h"
+#include "fight/view/c_effect_mgr.h"
 #include "fight/view/stage/game_event_mgr.h"
 #include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_scene.h"
+#include "map/placement/cell_grid.h"
 
 namespace kavo {
 
@@ -44,6 +50,8 @@ constexpr int32_t kGameOverDelayMs = 2000;
 constexpr int32_t kDirectEndMap = 3;
 // Start states above this join a battle already under way, whose control has begun elsewhere.
 constexpr uint16_t kBattleUnderWayState = 5;
+// The side of the editor's debug cell grid.
+constexpr int32_t kEditorCells = 128;
 
 const KavoGame::MapListCsvInfo* MapRow(int32_t mapId) {
     const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
@@ -152,16 +160,18 @@ void CMap::MapLoaded() {
         if (const auto* placed = PlacedMonsters(m_sceneId))
             for (const auto& row : *placed)
                 CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
-                              static_cast<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
+                              Truncate<int32_t>(row->fDir), row->len, row->width, row->BornAnimId, nullptr, {});
     // A level with nothing to fetch arrives while the start is still under way, so the frames decide, not the flag.
     GameServerManager& logic = *GameServerManager::Instance();
-    if (!logic.GetFSPManager() || logic.GetGameInitState() > kBattleUnderWayState)
-        return;
-    const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
-    if (logic.IsPve())
-        start->OnRecv();
-    else
-        BattleNetRunTime::CreateInstance(true)->SendMessage(start);
+    if (logic.GetFSPManager() && logic.GetGameInitState() <= kBattleUnderWayState) {
+        const KavoGame::NetMessagePtr start = KavoGame::FspControlStart::CreateMessage();
+        if (logic.IsPve())
+            start->OnRecv();
+        else
+            BattleNetRunTime::CreateInstance(true)->SendMessage(start);
+    }
+    if (const Ref<EditClient> editor = EditClient::Instance(); editor && editor->showCell)
+        CityCellMgr::Instatnce().Init(kEditorCells, kEditorCells);
 }
 
 void CMap::InitMapArea() {
@@ -216,6 +226,8 @@ std::shared_ptr<CMonster> CMap::CreateAreaMonster(int32_t monsterId, Vector2d po
 bool CMap::InitCombat() {
     InitMapArea();
     InitSpawn();
+    if (const Ref<EditClient> editor = EditClient::Instance())
+        editor->Procedure = ProcedureType::Combat;
     InitCampInfo();
     return true;
 }
@@ -327,7 +339,10 @@ bool CMap::Destroy() {
             m_destroyList.push_back(object);
     for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
         Leave(object);
-    m_effectEntity.clear();
+    CEffectMgr* effects = CEffectMgr::Instance();
+    for (const int32_t entity : std::exchange(m_effectEntity, {}))
+        if (effects)
+            effects->Destroy(entity);
     if (m_MtScene)
         m_MtScene->DoCmd(CmdFspMtBaseDestory{});
     return true;
@@ -336,12 +351,17 @@ bool CMap::Destroy() {
 void CMap::AddTimeExp() {
     if (m_addExpTime >= 1)
         m_addExpTime -= kFrameMs;
-    // The experience that the player manager would add here changes nothing in a fight.
-    if (m_addExpTime <= 0)
+    if (m_addExpTime <= 0) {
         m_addExpTime = kExpTimeMs;
+        CPlayerMgr::AddExp(1, 0);
+    }
 }
 
 bool CMap::RegisterBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender) {
+    // A hit takes over the hero, so the held stick is sent again afterwards.
+    if (receiver && receiver->IsMaster())
+        if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
+            controls->m_isFirstJoyStick = true;
     OnBeSkillEvent(skillObj, receiver, sender);
     return true;
 }
@@ -358,6 +378,11 @@ void CMap::OnBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCrea
         if (!receiver->CheckState(DState::State_Unbreakable))
             skillObj->BeHit(*receiver);
     }
+    if (!receiver->IsMaster())
+        return;
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto tips = layout->GetLogicModule<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
+            tips->ShowWarning(true);
 }
 
 bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
@@ -409,6 +434,11 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
         raise();
         return;
     }
+    // The result waits two seconds, in which nobody fights on by itself.
+    if (const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster(); master && !master->IsDie())
+        if (const std::shared_ptr<CAiMasterPlayer>& brain = master->GetAiMaster())
+            brain->IsAiMode = false;
+    CPlayerMgr::PausePlayerAi(true);
     if (CFrameTimeMgr* timers = CFrameTimeMgr::Instance())
         timers->RegisterEvent(kGameOverDelayMs, raise);
 }

@@ -1,5 +1,8 @@
+#include <optional>
 #include <tuple>
 
+#include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
@@ -14,6 +17,15 @@ namespace kavo {
 
 using KavoGame::Fixed;
 using KavoGame::Vector2d;
+
+namespace {
+
+template <class T>
+T* Raw(const std::optional<std::shared_ptr<T>>& object) {
+    return object ? object->get() : nullptr;
+}
+
+}  // namespace
 
 void BindFightCore(script::Module& lua) {
     lua.Class<Vector2d>("KavoGame.Vector2d")
@@ -39,6 +51,8 @@ void BindFightCore(script::Module& lua) {
         .Method("SetShow", &CMapAreaObj::SetShow)
         .Method("IsShow", &CMapAreaObj::IsShow)
         .Method("GetDataTypeId", &CMapAreaObj::GetDataTypeId);
+    lua.Class<CSkillObjectBase, CObject>("KavoGame.CSkillObjectBase");
+    lua.Class<KavoGame::CImpact>("KavoGame.CImpact");
     lua.Class<CViewScene>("KavoGame.CViewScene").ReadOnlyField("m_sceneId", &CViewScene::m_sceneId);
 
     lua.Class<CMap>("KavoGame.CMap")
@@ -72,6 +86,20 @@ void BindFightCore(script::Module& lua) {
                     return map.CreateAreaMonster(monsterId, pos, dir, depth, {});
                 })
         .Method("GetBeginFrame", &CMap::GetBeginFrame)
+        // The skill object, the sender and the impact may be nil.
+        .Method(
+            "RegisterBeSkillEvent",
+            [](CMap& map, const std::optional<std::shared_ptr<CSkillObjectBase>>& skill,
+               const std::shared_ptr<CCreature>& receiver, const std::optional<std::shared_ptr<CCreature>>& sender) {
+                return map.RegisterBeSkillEvent(Raw(skill), receiver.get(), Raw(sender));
+            })
+        .Method("RegisterImpactEvent",
+                [](CMap& map, const std::shared_ptr<CCreature>& receiver,
+                   const std::optional<std::shared_ptr<CCreature>>& sender,
+                   const std::optional<std::shared_ptr<KavoGame::CImpact>>& impact, int32_t skillId) {
+                    return map.RegisterImpactEvent(receiver.get(), Raw(sender), impact.value_or(nullptr), skillId);
+                })
+        .Method("GetObjList", [](CMap& map, int32_t type) { return map.GetObjList(static_cast<EThingType>(type)); })
         .Method("Destroy", [](CMap& map) { return map.Destroy(); })
         .Method("Enter", [](CMap& map, const std::shared_ptr<CObject>& object) { return map.Enter(object); })
         .Method("Leave", &CMap::Leave)
@@ -112,6 +140,7 @@ void BindFightCore(script::Module& lua) {
         .Method("ScanEnemy", [](CMap& map, CCreature& creature,
                                 int64_t radius) { return map.ScanEnemy(creature, Fixed::FromRaw(radius)); })
         .Field("m_NormalId", &CMap::m_NormalId)
+        .Field("m_dicThings", &CMap::m_dicThings)
         .Field("IsReplayScene", &CMap::IsReplayScene)
         .Field("IsWinGame", &CMap::IsWinGame);
 }

@@ -1,5 +1,6 @@
 #include "fight/core/c_master_data.h"
 
+#include "base/arithmetic.h"
 #include "fight/core/c_creature.h"
 
 namespace kavo {
@@ -55,7 +56,7 @@ void CMasterData::SetPropNum(int32_t prop, int32_t nValue) {
 }
 
 void CMasterData::AddPropNum(int32_t prop, int32_t nValue) {
-    const int32_t value = GetPropNum(prop) + nValue;
+    const int32_t value = WrappingAdd(GetPropNum(prop), nValue);
     m_dicCreaturePropNum.Set(prop, value);
     ApplyAttrs(prop, value);
 }

@@ -80,8 +80,10 @@ void ReceiveLoop(std::stop_token stop, Socket& socket, BattleLink& link, NetAsyn
         const Socket::Readiness ready = socket.Wait({true, want_write}, link.m_waker);
         if (ready.m_readable) {
             const std::optional<BytesView> got = socket.Receive(buffer);
-            if (got && got->empty())
+            if (got && got->empty()) {
+                Warn("战斗网络-服务器关闭了连接");
                 return;
+            }
             if (got)
                 receiver.ReceviceEnd(*got);
         }
@@ -237,6 +239,12 @@ void SocketInputStream::ReadEnvelope(BytesView envelope, std::vector<NetMessageP
         }
     } catch (const std::exception& error) {
         Fail(fmt::format("{}消息解析异常！！！！！！{}", message->GetMsgId(), error.what()));
+    }
+    // A body that ended early has read zeros in place of its missing fields.
+    if (stream.RanShort()) {
+        Warn(fmt::format("消息的字节处理出现了问题{} 消息体只有{}byte，不够读取", message->ClassName(),
+                         envelope.size()));
+        return;
     }
     const int64_t consumed = stream.GetOffset();
     if (consumed != static_cast<int64_t>(envelope.size())) {
@@ -509,26 +517,15 @@ void BattleNetRunTime::AutoConnect() {
 }
 
 void BattleNetRunTime::FixedUpdate() {
-    if (GetState() != NetState::ConnSucc)
-        return;
-    if (m_connectedCb)
+    const NetState state = GetState();
+    if (state == NetState::ConnSucc && m_connectedCb)
         std::exchange(m_connectedCb, nullptr)();
-
-    if (m_nRece)
-        m_nRece->GetReceviceMsg(m_listRecevice);
-    const std::vector<NetMessagePtr> received = std::exchange(m_listRecevice, {});
-    for (const NetMessagePtr& message : received) {
-        if (message->IsFspMessage()) {
-            try {
-                GameServerManager::Instance()->AddServerFrameMsg(message);
-            } catch (const std::exception& error) {
-                Fail(fmt::format("AddServerFrameMsg ERROR  id={} error={}！！！！！！", message->GetMsgId(),
-                                 error.what()));
-            }
-        } else if (!message->OnRecv()) {
-            Warn(fmt::format("消息处理失败----{}", message->GetMsgId()));
-        }
-    }
+    // What arrived before the peer closed still runs: the link's thread has handed it over before it marks the
+    // connection failed.
+    if (state == NetState::ConnSucc || state == NetState::ConnFail)
+        Deliver();
+    if (state != NetState::ConnSucc)
+        return;
 
     if (m_nSend) {
         if (m_nSend->SendMessage(m_listSend))
@@ -545,6 +542,24 @@ void BattleNetRunTime::FixedUpdate() {
         if (!m_socketClient || !m_socketClient->m_connected) {
             console::Write(console::Level::Info, "大厅网络-本地通过m_socketClient.Connected检测离线，转为ConnFail");
             m_netState = NetState::ConnFail;
+        }
+    }
+}
+
+void BattleNetRunTime::Deliver() {
+    if (m_nRece)
+        m_nRece->GetReceviceMsg(m_listRecevice);
+    const std::vector<NetMessagePtr> received = std::exchange(m_listRecevice, {});
+    for (const NetMessagePtr& message : received) {
+        if (message->IsFspMessage()) {
+            try {
+                GameServerManager::Instance()->AddServerFrameMsg(message);
+            } catch (const std::exception& error) {
+                Fail(fmt::format("AddServerFrameMsg ERROR  id={} error={}！！！！！！", message->GetMsgId(),
+                                 error.what()));
+            }
+        } else if (!message->OnRecv()) {
+            Warn(fmt::format("消息处理失败----{}", message->GetMsgId()));
         }
     }
 }

@@ -207,6 +207,9 @@ public:
     const KavoGame::BetterList<KavoGame::NetMessagePtr>& SendList() const { return m_listSend; }
 
 private:
+    /// Runs what the link has received, in arrival order.
+    void Deliver();
+
     std::string m_ip;
     int32_t m_port = 0;
     std::shared_ptr<BattleLink> m_socketClient;

@@ -1,5 +1,7 @@
 #include "fight/sync/c_frame_time_mgr.h"
 
+#include <algorithm>
+
 #include "base/logic/state_fold.h"
 #include "base/scope_exit.h"
 
@@ -64,6 +66,10 @@ void CFrameTimeMgr::Advance() {
     m_syncKeyList.clear();
     for (const auto& [id, record] : m_timeEvent)
         m_syncKeyList.emplace_back(id, record);
+    // The map gives a new id the slot that a removed timer freed; ids rise with each registration, so they give
+    // the order in which the timers were registered.
+    std::stable_sort(m_syncKeyList.begin(), m_syncKeyList.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     // Walk a copy: an action may advance a nested fight start that clears and refills the lists.
     const auto snapshot = std::exchange(m_syncKeyList, {});
     const ScopeExit remove_marked([this] { RemoveMarked(); });

@@ -92,6 +92,8 @@ void FSPManager::Start(bool pve) {
     m_FrameCtrl->Start();
     m_FrameBuffer.Clear();
     m_NextLocalFrame = nullptr;
+    m_lateMessages.clear();
+    m_serverFrames.Clear();
     m_IsRunning = true;
     m_isPause = false;
     m_CurrentFrameIndex = 0;
@@ -102,6 +104,8 @@ void FSPManager::Stop() {
     m_FrameCtrl = nullptr;
     m_FrameBuffer.Clear();
     m_NextLocalFrame = nullptr;
+    m_lateMessages.clear();
+    m_serverFrames.Clear();
     m_ClientLockedFrame = 0;
     m_IsRunning = false;
     m_isPause = false;
@@ -114,10 +118,24 @@ void FSPManager::FixedUpdate() {
     while (m_executeSpeedTmp > 0) {
         if (CanExecuteCurFrame()) {
             ++m_CurrentFrameIndex;
-            ExecuteFrame(m_CurrentFrameIndex, m_FrameBuffer.Get(m_CurrentFrameIndex, nullptr));
+            ExecuteFrame(m_CurrentFrameIndex, TakeFrame(m_CurrentFrameIndex));
         }
         --m_executeSpeedTmp;
     }
+}
+
+FSPFramePtr FSPManager::TakeFrame(int32_t frameId) {
+    FSPFramePtr frame = m_FrameBuffer.Get(frameId, nullptr);
+    if (m_lateMessages.empty())
+        return frame;
+    if (!frame) {
+        frame = std::make_shared<FSPFrame>();
+        frame->frameId = frameId;
+        m_FrameBuffer.Add(frameId, frame);
+    }
+    frame->vkeys.insert(frame->vkeys.begin(), m_lateMessages.begin(), m_lateMessages.end());
+    m_lateMessages.clear();
+    return frame;
 }
 
 void FSPManager::UpdateSpeedController() {
@@ -157,12 +175,20 @@ void FSPManager::AddServerFrameUnit(const FSPFramePtr& frame) {
     }
     const int32_t multiple = EGameFSP::clientFrameRateMultiple;
     const int32_t client_frame = frame->frameId * multiple;
-    m_ClientLockedFrame = client_frame + multiple - 1;
-    if (!m_FrameBuffer.TryAdd(client_frame, frame)) {
+    m_ClientLockedFrame = std::max(m_ClientLockedFrame, client_frame + multiple - 1);
+    if (!m_serverFrames.TryAdd(frame->frameId, true)) {
         console::Write(console::Level::Error,
                        fmt::format("m_FrameBuffer.ContainsKey AddServerFrameUnit frameId={}", client_frame));
         return;
     }
+    if (client_frame <= m_CurrentFrameIndex) {
+        console::Write(console::Level::Warning,
+                       fmt::format("迟到的服务器帧 frameId={} 客户端已执行到{}，其消息并入下一帧", client_frame,
+                                   m_CurrentFrameIndex));
+        m_lateMessages.insert(m_lateMessages.end(), frame->vkeys.begin(), frame->vkeys.end());
+        return;
+    }
+    m_FrameBuffer.Set(client_frame, frame);
     if (m_FrameCtrl)
         m_FrameCtrl->AddNewFrameId(client_frame);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,7 +53,8 @@ public:
     void Start() { SetParam(); }
     void SetParam();
     void Close() {}
-    void AddNewFrameId(int32_t frameId) { m_NewestFrameId = frameId; }
+    /// A frame older than the newest leaves it: the speed rule measures from the newest frame.
+    void AddNewFrameId(int32_t frameId) { m_NewestFrameId = std::max(m_NewestFrameId, frameId); }
     int32_t GetFrameSpeed(int32_t curFrameId);
     bool IsInSpeedUp() const { return m_IsInSpeedUp; }
 
@@ -91,6 +93,8 @@ public:
 
     /// Only frame bundles are taken.
     void AddServerFrameMsg(const NetMessagePtr& msg);
+    /// A frame whose client frame has already run is late: its messages run first in the next frame, and the
+    /// locked frame never moves back for it.
     void AddServerFrameUnit(const FSPFramePtr& frame);
     int32_t GetServerFrameID() const;
 
@@ -112,6 +116,14 @@ private:
     int32_t m_ClientLockedFrame = 0;
     int32_t m_executeSpeedTmp = 0;
     FSPFramePtr m_NextLocalFrame;
+    /// The server frames taken so far, to tell a frame given twice from one that comes late.
+    OrderedMap<int32_t, bool> m_serverFrames;
+    /// The messages of late frames, in arrival order, for the next frame that runs.
+    std::vector<NetMessagePtr> m_lateMessages;
+
+    /// The frame to run under `frameId`, with the late messages moved to its front, so that the frame map keeps
+    /// what ran.
+    FSPFramePtr TakeFrame(int32_t frameId);
 };
 
 }  // namespace kavo::KavoGame

@@ -256,21 +256,25 @@ bool FspGameResult::OnRecv() {
 
 bool FspPlayerFrame::FromByte(JGameStream& stream) {
     const uint16_t frame_count = stream.ReadUShort();
-    // A frame takes at least its identifier and its message count: a count that the bytes cannot hold reserves
-    // only what they can.
+    // A frame takes at least its identifier and its message count: a count that the bytes cannot hold is a lie, and
+    // believing it would run thousands of empty frames at once.
     constexpr int64_t kFrameHead = 3;
-    m_listframe.reserve(m_listframe.size() +
-                        static_cast<size_t>(std::clamp<int64_t>(stream.GetRest() / kFrameHead, 0, frame_count)));
+    if (stream.RanShort() || int64_t{frame_count} * kFrameHead > stream.GetRest())
+        return false;
+    m_listframe.reserve(m_listframe.size() + frame_count);
     // The bundle's frames and messages are made, kept and dropped together.
     SharedArena::Handle arena;
     for (uint16_t f = 0; f < frame_count; ++f) {
         auto frame = arena.MakeShared<FSPFrame>();
         frame->frameId = stream.ReadUShort();
         const uint8_t message_count = ReadByte(stream);
+        if (stream.RanShort())
+            return false;
         frame->vkeys.reserve(message_count);
         for (uint8_t m = 0; m < message_count; ++m) {
             NetMessagePtr message = ByteToNetMessage(stream, &arena);
-            if (!message || !message->FromByte(stream))
+            // A body that the bundle ends inside would run with zeros for its missing fields.
+            if (!message || !message->FromByte(stream) || stream.RanShort())
                 return false;
             message->MakeMessage();
             frame->vkeys.push_back(std::move(message));

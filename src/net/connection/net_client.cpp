@@ -8,6 +8,8 @@ namespace kavo {
 namespace {
 
 constexpr float kNever = 2147483648.0f;
+/// A link that fails this many times without coming up is out.
+constexpr int32_t kOutageFailures = 2;
 
 void TrackStatus(std::string_view event, const BaseConnection& connection) {
     TrackNetEvent(fmt::format("[NET_TRACK]: NetSocketProtocol.{}, Id=[{}], Type=[{}], Host=[{}], Port=[{}]", event,
@@ -23,14 +25,20 @@ bool NetClient::CreateConnection(EConnType type, int32_t id) {
     const auto connection = std::make_shared<TCPConnection>(id);
     connection->onConnected = [this](TCPConnection& source) {
         TrackStatus("OnConnected", source);
+        EndOutage(source, "connected again");
         onConnected(source.Id);
     };
     connection->onDisconnected = [this](TCPConnection& source) {
-        TrackStatus("OnDisconnected", source);
+        if (!IsInOutage(source.Id))
+            TrackStatus("OnDisconnected", source);
         onDisconnected(source.Id);
+        CountFailure(source);
     };
     connection->onReceived = [this](TCPConnection& source, const NetPacket& packet) { onReceived(source.Id, packet); };
-    connection->onLog = [](TCPConnection& source, std::string_view text) { TrackNetEvent(text, source.Id); };
+    connection->onLog = [this](TCPConnection& source, std::string_view text) {
+        if (!IsInOutage(source.Id))
+            TrackNetEvent(text, source.Id);
+    };
     m_connDict.Add(id, connection);
     return true;
 }
@@ -73,7 +81,31 @@ void NetClient::DisconnectAll() {
     m_waitEvents.clear();
 }
 
+bool NetClient::IsInOutage(int32_t id) const {
+    return m_failures.Get(id, 0) >= kOutageFailures;
+}
+
+void NetClient::CountFailure(const BaseConnection& connection) {
+    const int32_t failures = m_failures.Get(connection.Id, 0) + 1;
+    m_failures.Set(connection.Id, failures);
+    if (failures == kOutageFailures)
+        TrackNetEvent(fmt::format("[NET_TRACK]: Id=[{}] cannot connect to Host=[{}], Port=[{}]; the attempts go on "
+                                  "and are reported together",
+                                  connection.Id, connection.Host, connection.Port),
+                      connection.Id);
+}
+
+void NetClient::EndOutage(const BaseConnection& connection, std::string_view how) {
+    const int32_t failures = m_failures.Get(connection.Id, 0);
+    m_failures.Remove(connection.Id);
+    if (failures >= kOutageFailures)
+        TrackNetEvent(fmt::format("[NET_TRACK]: Id=[{}] {} after {} failed attempts", connection.Id, how, failures),
+                      connection.Id);
+}
+
 void NetClient::Cleanup() {
+    for (const auto& [id, connection] : m_connDict)
+        EndOutage(*connection, "shut down");
     DisconnectAll();
     m_connDict.Clear();
 }

@@ -41,6 +41,10 @@ public:
     /// Once in each frame. The events and the waits are raised here.
     void Update();
 
+    /// Whether the connection has failed twice or more since it was last up: its further attempts are counted, not
+    /// reported one by one, and the count is reported once the outage ends.
+    bool IsInOutage(int32_t id) const;
+
     Delegate<void(int32_t)> onConnected;
     Delegate<void(int32_t)> onDisconnected;
     Delegate<void(int32_t, const NetPacket&)> onReceived;
@@ -60,6 +64,11 @@ private:
 
     void Arm(WaitEnent wait);
     void UpdateWaits(float seconds);
+    void CountFailure(const BaseConnection& connection);
+    void EndOutage(const BaseConnection& connection, std::string_view how);
+
+    /// Failures of each connection since it was last up.
+    OrderedMap<int32_t, int32_t> m_failures;
 
     OrderedMap<int32_t, std::shared_ptr<BaseConnection>> m_connDict;
     std::vector<WaitEnent> m_waitEvents;

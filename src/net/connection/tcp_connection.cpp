@@ -54,6 +54,7 @@ void TCPConnection::Disconnect() {
     m_socket.reset();
     m_sendQueue.Clear();
     m_recvQueue.Clear();
+    m_recvBytes = 0;
 }
 
 std::unique_ptr<NetPacket> TCPConnection::NewPacket() {
@@ -113,9 +114,13 @@ int32_t TCPConnection::DeliverPackets() {
         std::unique_ptr<NetPacket> packet = m_recvQueue.Pop();
         if (!packet)
             break;
+        m_recvBytes -= CountOf(packet->DataBuffer());
         console::Guarded([&] { onReceived(*this, *packet); });
         Recycle(std::move(packet));
     }
+    // The thread may be waiting for room.
+    if (delivered > 0)
+        m_waker.Wake();
     return delivered;
 }
 
@@ -209,16 +214,30 @@ void TCPConnection::Configure(Socket& socket, const SocketSettings& settings) {
 bool TCPConnection::Exchange(Transfer& transfer) {
     if (!transfer.m_outgoing)
         transfer.m_outgoing = m_sendQueue.Pop();
+    if (!transfer.m_unframed.empty() && !Frame(transfer))
+        return false;
+    // Only what the main thread has made room for is read; a wake-up comes when it takes packets.
+    const auto may_read = [&] { return transfer.m_unframed.empty() && HasRoom(); };
     const Socket::Readiness ready =
-        m_socket->Wait({.m_readable = true, .m_writable = transfer.m_outgoing != nullptr}, m_waker);
+        m_socket->Wait({.m_readable = may_read(), .m_writable = transfer.m_outgoing != nullptr}, m_waker);
     if (ready.m_readable && !ReceiveStep(transfer))
         return false;
     if (!ready.m_writable || SendStep(transfer))
         return true;
     // A peer that answers and closes makes the next send fail; its answers still count.
-    while (m_socket->Wait({.m_readable = true}, m_waker, Milliseconds(0)).m_readable && ReceiveStep(transfer)) {
+    while (may_read() && m_socket->Wait({.m_readable = true}, m_waker, Milliseconds(0)).m_readable &&
+           ReceiveStep(transfer)) {
     }
     return false;
+}
+
+bool TCPConnection::HasRoom() const {
+    return m_recvQueue.Count() < kMaxWaitingPackets && m_recvBytes < kMaxWaitingBytes;
+}
+
+void TCPConnection::Queue(std::unique_ptr<NetPacket> packet) {
+    m_recvBytes += CountOf(packet->DataBuffer());
+    m_recvQueue.Push(std::move(packet));
 }
 
 bool TCPConnection::ReceiveStep(Transfer& transfer) {
@@ -228,15 +247,19 @@ bool TCPConnection::ReceiveStep(Transfer& transfer) {
             AddLog("[NET_TRACK]: Server disconnected, Id=[{}]", Id);
             return false;
         }
-        return Frame(bytes.value_or(""), transfer);
+        if (!bytes)
+            return true;
+        transfer.m_unframed = *bytes;
+        return Frame(transfer);
     } catch (const SocketError& error) {
         AddLog("[NET_TRACK]: Socket[{}] recv data error : {}", Id, error.what());
         return false;
     }
 }
 
-bool TCPConnection::Frame(BytesView bytes, Transfer& transfer) {
-    for (int32_t written = 0; !bytes.empty(); bytes.remove_prefix(static_cast<size_t>(written))) {
+bool TCPConnection::Frame(Transfer& transfer) {
+    BytesView& bytes = transfer.m_unframed;
+    for (int32_t written = 0; !bytes.empty() && HasRoom(); bytes.remove_prefix(static_cast<size_t>(written))) {
         if (!transfer.m_incoming)
             transfer.m_incoming = NewPacket();
         if (!transfer.m_incoming->Recv(bytes, written)) {
@@ -244,7 +267,7 @@ bool TCPConnection::Frame(BytesView bytes, Transfer& transfer) {
             return false;
         }
         if (transfer.m_incoming->IsRecvComplete())
-            m_recvQueue.Push(std::move(transfer.m_incoming));
+            Queue(std::move(transfer.m_incoming));
     }
     return true;
 }

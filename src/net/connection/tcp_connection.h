@@ -23,6 +23,10 @@ public:
     static constexpr int32_t cMaxBufferSize = 65536;
     static constexpr int32_t cMaxFreePacketNum = 100;
     static constexpr int32_t kPacketsPerFrame = 5;
+    /// While this many packets, or this many bytes of them, wait for the main thread, the thread reads no more: the
+    /// peer's sending then waits in the network, and the client's memory stays level whatever it sends.
+    static constexpr int32_t kMaxWaitingPackets = 200;
+    static constexpr int64_t kMaxWaitingBytes = 16 << 20;
 
     explicit TCPConnection(int32_t id, std::shared_ptr<PacketQueue> shareFreePool = std::make_shared<PacketQueue>());
 
@@ -62,6 +66,8 @@ private:
     /// The thread's buffers and its half-finished packets.
     struct Transfer {
         Bytes m_received = Bytes(cMaxBufferSize, '\0');
+        /// The part of the last receive that waits for room in the queue.
+        BytesView m_unframed;
         std::unique_ptr<NetPacket> m_incoming;
         std::unique_ptr<NetPacket> m_outgoing;
         size_t m_sent = 0;
@@ -75,7 +81,10 @@ private:
     bool Exchange(Transfer& transfer);
     bool ReceiveStep(Transfer& transfer);
     bool SendStep(Transfer& transfer);
-    bool Frame(BytesView bytes, Transfer& transfer);
+    /// Frames what is left of the last receive while the queue has room.
+    bool Frame(Transfer& transfer);
+    bool HasRoom() const;
+    void Queue(std::unique_ptr<NetPacket> packet);
 
     int32_t DeliverPackets();
     void ReadBufferSizes();
@@ -84,6 +93,8 @@ private:
 
     PacketQueue m_sendQueue;
     PacketQueue m_recvQueue;
+    /// The buffer sizes of the packets in `m_recvQueue`.
+    std::atomic<int64_t> m_recvBytes = 0;
     std::shared_ptr<PacketQueue> m_freeQueue;
     SafeQueue<std::string> m_logQueue;
     engine::Reachability m_netReachability = engine::Reachability::NotReachable;

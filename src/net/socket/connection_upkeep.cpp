@@ -118,7 +118,8 @@ void OnConnected(int32_t id) {
 
 void OnDisconnected(int32_t id) {
     NetStatusChangeCallback(id, SocketStatus::Error);
-    TrackNetEvent(fmt::format("[NET_TRACK]: OnDisconnected({}), trigger reconnect", id), id);
+    if (!State().m_netClient.IsInOutage(id))
+        TrackNetEvent(fmt::format("[NET_TRACK]: OnDisconnected({}), trigger reconnect", id), id);
     Reconnect();
 }
 

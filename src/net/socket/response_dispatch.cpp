@@ -29,8 +29,18 @@ void StoreTables(const ResponseList& responses, TableNames& names) {
     }
 }
 
+bool IsWaitingFullRefresh(const NetReq& request) {
+    return request.m_status == REQUEST_STATUS::WAIT_SEND && request.m_command == "login_get" &&
+           request.m_refresh_type == 1 && request.json_param.find("\"svr_push_") != std::string::npos;
+}
+
 void RequestRefresh(PackageType push) {
     const bool all = push == PackageType::CLIENT__ALL_REFRESH_RSP;
+    // A full refresh that has not gone out yet will fetch what this push announces, so a flood of pushes asks once
+    // for each answer and the requests of the scripts still get their turns. (A newer incremental refresh replaces
+    // a waiting one by itself.)
+    if (State().m_book.FindFirst(&IsWaitingFullRefresh))
+        return;
     const auto request = std::make_shared<NetReq>("login_get", PackageType::CLIENT__COMMAND_REQ, REQUEST_TYPE::BASE);
     request->json_param =
         fmt::format(R"({{"all":{:d},"list":[],"login_get_type":"svr_push_{}"}})", all, static_cast<int32_t>(push));

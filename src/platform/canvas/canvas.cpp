@@ -1,6 +1,7 @@
 #include "platform/canvas/canvas.h"
 
 #include "platform/canvas/graphic.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/scroll_rect.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/draw_list.h"
@@ -110,6 +111,25 @@ const std::vector<PlacedGraphic>& GraphicsInDrawOrder() {
     for (const Ref<Canvas> canvas : canvases)
         Collect(*canvas->GetNode(), canvas, Above(*canvas->GetNode()), graphics);
     return graphics;
+}
+
+void GridLayoutGroup::Arrange() {
+    const Ref<RectTransform> rect = GetComponent<RectTransform>();
+    const Rect area = rect ? rect->GetRect() : Rect();
+    const Vector2 top_left(area.x, area.y + area.height);
+    const Vector2 step = m_cell_size + m_spacing;
+    int32_t cell = 0;
+    for (const Ref<Node> child : GetNode()->Children()) {
+        const Vector3 scale = child->LocalScale();
+        if (!child->ActiveSelf() || scale.x == 0 || scale.y == 0)
+            continue;
+        const int32_t column = m_columns > 0 ? cell % m_columns : cell;
+        const int32_t row = m_columns > 0 ? cell / m_columns : 0;
+        const Vector2 place = top_left + Vector2(static_cast<float>(column) * step.x + m_cell_size.x / 2,
+                                                 -(static_cast<float>(row) * step.y + m_cell_size.y / 2));
+        child->SetLocalPosition(Vector3(place, child->LocalPosition().z));
+        ++cell;
+    }
 }
 
 void AddGraphics(widgets::DrawList& list, int32_t culling_mask) {

@@ -49,8 +49,21 @@ public:
     bool m_blocks_raycasts = true;
 };
 
-/// Marks a node that arranges its children in a grid, for components that must not move such children about.
-class GridLayoutGroup final : public engine::Component {};
+/// Lays its node's children out in cells, left to right and then downwards from the top left of its rectangle, each
+/// child's pivot in the middle of its cell. A child that is inactive or flattened to nothing takes no cell. Components
+/// that would move such children about leave them in place.
+class GridLayoutGroup final : public engine::Component {
+public:
+    /// Now, instead of after this frame's updates.
+    void Arrange();
+
+    void OnLateUpdate() override { Arrange(); }
+
+    Vector2 m_cell_size{100};
+    Vector2 m_spacing{0};
+    /// Cells in a row; 0 puts all in one row.
+    int32_t m_columns = 0;
+};
 
 struct PlacedGraphic {
     Ref<Graphic> m_graphic;

@@ -46,7 +46,10 @@ struct TemplateFields {
         RegisterClass<CanvasGroup>("CanvasGroup")
             .Field("alpha", &CanvasGroup::m_alpha)
             .Field("blocks_raycasts", &CanvasGroup::m_blocks_raycasts);
-        RegisterClass<GridLayoutGroup>("GridLayoutGroup");
+        RegisterClass<GridLayoutGroup>("GridLayoutGroup")
+            .Field("cell_size", &GridLayoutGroup::m_cell_size)
+            .Field("spacing", &GridLayoutGroup::m_spacing)
+            .Field("columns", &GridLayoutGroup::m_columns);
         RegisterClass<EventSystem>("EventSystem");
         RegisterClass<StandaloneInputModule>("StandaloneInputModule");
         RegisterClass<Button>("CanvasButton").Field("interactable", &Button::m_interactable);

@@ -5,6 +5,7 @@
 #include "platform/desktop/scene_painter.h"
 #include "platform/desktop/sound.h"
 #include "platform/desktop/surface.h"
+#include "platform/engine/input/input.h"
 
 namespace kavo::desktop {
 
@@ -48,9 +49,11 @@ Presenter::Presenter(Mode mode) : m_parts(std::make_unique<Parts>(mode)) {
     engine::SetFontMetrics(m_parts->m_fonts);
     widgets::SetGlyphSource(m_parts->m_fonts);
     engine::SetPainter(std::bind_front(&Parts::OnFrame, m_parts.get()));
+    engine::Inject::AttachKeyboard(mode == Mode::Window);
 }
 
 Presenter::~Presenter() {
+    engine::Inject::AttachKeyboard(false);
     engine::SetPainter({});
     widgets::SetGlyphSource({});
     engine::SetFontMetrics({});

@@ -27,15 +27,20 @@ struct Waiting {
     /// In the order of arrival.
     std::vector<Download> down_load_prefab_keys;
     Completions down_load_prefab_dic;
+    /// The ids of damaged bundles that are fetched again.
+    std::vector<std::string> fetched_again;
     std::vector<std::string> unload_icon_list;
 };
 RestartState<Waiting> s_state;
 
-void ResumeDownloadedLoads() {
+void ResumeDownloadedLoads(bool logged_in) {
     for (const Download& download : std::vector(s_state->down_load_prefab_keys)) {
-        if (IsBundleOnDevice(download.m_pkg_name, download.m_bundle_name)) {
+        const std::string id = download.Id();
+        const bool fetched_again = std::ranges::find(s_state->fetched_again, id) != s_state->fetched_again.end();
+        if ((logged_in || fetched_again) && IsBundleOnDevice(download.m_pkg_name, download.m_bundle_name)) {
             std::erase(s_state->down_load_prefab_keys, download);
-            s_state->down_load_prefab_dic.Run(download.Id());
+            std::erase(s_state->fetched_again, id);
+            s_state->down_load_prefab_dic.Run(id);
         }
     }
 }
@@ -59,14 +64,20 @@ void DynamicLoadHelp::DownLoadPrefabPath(const std::string& pkg_name, const std:
     s_state->down_load_prefab_dic.Add(download.Id(), std::move(completion));
 }
 
+void DynamicLoadHelp::MarkFetchedAgain(const std::string& pkg_name, const std::string& bundle_name) {
+    const std::string id = Download{pkg_name, bundle_name}.Id();
+    if (std::ranges::find(s_state->fetched_again, id) == s_state->fetched_again.end())
+        s_state->fetched_again.push_back(id);
+}
+
 void DynamicLoadHelp::AddUnloadIcon(std::string icon_name) {
     if (std::ranges::find(s_state->unload_icon_list, icon_name) == s_state->unload_icon_list.end())
         s_state->unload_icon_list.push_back(std::move(icon_name));
 }
 
 void DynamicLoadHelp::OnUpdate() {
-    if (IsDownloadPollFrame())
-        ResumeDownloadedLoads();
+    if (IsDownloadPollFrame(/*after_login=*/false))
+        ResumeDownloadedLoads(IsDownloadPollFrame());
     if (engine::Time::FrameCount() % kIconBatchFrames == 0)
         UnloadIcons();
     // A callback may restart the managers, which ends the facade's state with its pools: walk a copy.

@@ -42,8 +42,8 @@ bool FetchBundle(std::string_view pkg_name, std::string_view path) {
     return AssetUpdateManager::IsAssetDownloaded(pkg_name, BundleFileOf(path), /*start_download=*/true, kOnDemand);
 }
 
-bool IsDownloadPollFrame() {
-    return BinDatabase::State().s_login_over && engine::Time::FrameCount() % kDownloadPollFrames == 0;
+bool IsDownloadPollFrame(bool after_login) {
+    return (BinDatabase::State().s_login_over || !after_login) && engine::Time::FrameCount() % kDownloadPollFrames == 0;
 }
 
 }  // namespace kavo

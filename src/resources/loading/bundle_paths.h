@@ -24,6 +24,6 @@ bool IsBundleOnDevice(std::string_view pkg_name, std::string_view path);
 bool FetchBundle(std::string_view pkg_name, std::string_view path);
 
 /// True in the frames in which loads that wait for a download look whether it has arrived.
-bool IsDownloadPollFrame();
+bool IsDownloadPollFrame(bool after_login = true);
 
 }  // namespace kavo

@@ -8,6 +8,7 @@
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/texture.h"
 #include "platform/sdk/crash_reports.h"
+#include "resources/facade/dynamic_load_help.h"
 #include "resources/files/c_file_util.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/packs/google_asset_mgr.h"
@@ -46,6 +47,7 @@ Ref<Bundle> OpenOrFetchAgain(const std::string& pkg_name, const std::string& ass
     } catch (const Error& error) {
         sdk::CrashReports::ReportException(error, "Asset Error!");
         AssetUpdateManager::AssetReDownload(pkg_name, asset_name);
+        DynamicLoadHelp::MarkFetchedAgain(pkg_name, BundleNameOfFile(asset_name));
         return nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/video/video_clip.h"
+#include "resources/facade/dynamic_load_help.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/loading/load.h"
 #include "resources/pools/object_pool_pro.h"
@@ -76,6 +77,7 @@ void ObjectPoolPro::ReplaceBrokenBundle(const std::string& pkg_name, const std::
                                         const std::exception& error) {
     CloseBundle(path, /*with_assets=*/false);
     AssetUpdateManager::AssetReDownload(pkg_name, BundleFileOf(path));
+    DynamicLoadHelp::MarkFetchedAgain(pkg_name, BundleNameOf(path));
     Debuger::LogError(std::string("load assetbundle has exception :") + error.what());
 }
 

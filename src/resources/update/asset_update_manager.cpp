@@ -8,6 +8,8 @@
 #include "app/config_util.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "base/digest.h"
+#include "base/files.h"
 #include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
@@ -66,6 +68,19 @@ void UpdateAssetToLocal(const AssetInfoPtr& archive) {
     TryDownLoadAsset(archive, archive->m_priority, false, true);
 }
 
+/// A downloaded file that the loading needs first is read whole: one damaged on the device after its download keeps
+/// its size, and would stop the start only later, when it is opened. An unpacked archive has no digest of its own.
+bool KeepsItsDigest(const AssetInfo& asset) {
+    if (asset.m_is_local != AssetState::Downloaded || asset.m_md5.empty() || HasFeature(asset.m_param, FEATURE_ZIP))
+        return true;
+    const std::string path = GetAssetFullName(asset);
+    const std::optional<Bytes> bytes = files::TryRead(path);
+    if (bytes && Md5Hex(*bytes) == asset.m_md5)
+        return true;
+    console::LogError(fmt::format("[Asset]{} is damaged on the device: fetched again", path));
+    return false;
+}
+
 void CheckPackage(const std::string& pkg_name, const SvrFilePkg& files, const std::vector<std::string>& prefixes) {
     UpdateState& state = State();
     state.m_asset_dict.TryAdd(pkg_name, {});
@@ -75,9 +90,12 @@ void CheckPackage(const std::string& pkg_name, const SvrFilePkg& files, const st
             continue;
         const AssetInfoPtr asset = AddAssetDict(parsed);
         asset->m_is_local = state.m_manifests.StateOf(*asset);
+        const bool needed_first = HasFeature(key, FEATURE_FORCE) || NeedLoadData(prefixes, key);
+        if (needed_first && !KeepsItsDigest(*asset))
+            asset->m_is_local = AssetState::Missing;
         if (asset->IsOnDevice() || HasLocalTakeOver(asset))
             continue;
-        if (HasFeature(key, FEATURE_FORCE) || NeedLoadData(prefixes, key)) {
+        if (needed_first) {
             AddToTotal(*asset);
             Plan(asset);
         }

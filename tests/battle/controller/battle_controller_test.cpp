@@ -268,6 +268,26 @@ TEST_F(BattleControllerTest, ScriptsSeeTheRostersThemselvesNotCopies) {
     RunLua("assert(rts_attackers.Count == 0)");
 }
 
+TEST_F(BattleControllerTest, ScriptsReadAndReplaceTheKindsThatHaveChosenAFirstTarget) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    ASSERT_TRUE(RunUntil([&] { return Mgr()->m_selected_target_ai_type_set.contains(EnumAICharacterType::Solider); }));
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        local kinds = mgr.m_selected_target_ai_type_set
+        assert(kinds.Count == 1 and kinds[0] == 1)
+        mgr.m_selected_target_ai_type_set = {4, 2, 4}
+        kinds = mgr.m_selected_target_ai_type_set
+        assert(kinds.Count == 2 and kinds[0] == 2 and kinds[1] == 4)
+    )");
+    EXPECT_EQ(Mgr()->m_selected_target_ai_type_set,
+              (std::set<EnumAICharacterType>{EnumAICharacterType::Rider, EnumAICharacterType::Plane}));
+    RunLua("BattleSceneMgr.Instance.m_selected_target_ai_type_set = {}");
+    EXPECT_TRUE(Mgr()->m_selected_target_ai_type_set.empty());
+    EXPECT_NE(LuaError("BattleSceneMgr.Instance.m_selected_target_ai_type_set = {'x'}"), "");
+}
+
 TEST_F(BattleControllerTest, ABrokenTuningFilePlaysWithTheDefaults) {
     engine::DestroyNow(m_root);
     for (const char* text : {R"({"solider_rotate_speed": 720,)", R"({"signal_range": 1e12})"}) {

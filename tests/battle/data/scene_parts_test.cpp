@@ -6,6 +6,7 @@
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/rts_transport.h"
 #include "platform/engine/object.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite_widget.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -47,17 +48,30 @@ TEST_F(ScenePartsTest, HealthBarsShowTheirBandAndThePoolLeavesItsFirstChildAlone
 
 TEST_F(ScenePartsTest, CommandNumbersRiseAndGoBackToTheirPool) {
     const Ref<Node> root = Build(R"({"name": "nums", "components": [{"type": "CommandNumMgr"}], "children": [
-        {"name": "item", "active": false, "children": [{"name": "command_num", "components": [{"type": "Label"}]}]}]})");
+        {"name": "item", "active": false, "components": [{"type": "TweenAlpha", "from": 1, "to": 0}],
+         "children": [{"name": "command_num", "components": [{"type": "Label"}]}]}]})");
     const Ref<CommandNumMgr> mgr = root->GetComponent<CommandNumMgr>();
     const Ref<CommandNum> num = mgr->GetCommandNum();
     ASSERT_TRUE(num);
+    const auto alpha = [&] { return num->m_num_lb->GetComponent<widgets::Label>()->Alpha(); };
     num->Init(5, root);
     num->DoMotion(100, 1, 0.5f);
     RunFor(0.5);
     EXPECT_GT(num->m_num_lb->LocalPosition().y, 10);
+    EXPECT_NEAR(alpha(), 1, 0.05f);
     RunFor(0.7);
     EXPECT_EQ(num->m_num_lb->LocalPosition(), Vector3(0));
     EXPECT_FALSE(num->GetNode()->ActiveSelf());
+    EXPECT_NEAR(alpha(), 0, 0.1f);
+    // Taken again from the pool, a number that faded out shows in full until its fade starts.
+    EXPECT_EQ(mgr->GetCommandNum(), num);
+    num->Init(7, root);
+    num->DoMotion(100, 1, 0.5f);
+    EXPECT_EQ(alpha(), 1);
+    RunFor(0.75);
+    EXPECT_NEAR(alpha(), 0.5f, 0.1f);
+    RunFor(0.5);
+    EXPECT_NEAR(alpha(), 0, 0.1f);
     EXPECT_EQ(mgr->GetCommandNum(), num);
     mgr->GetCommandNum();
     mgr->Clear();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/surface/surface_effects.h"
 #include "battle/movement/ai_lerp_custom.h"
 #include "battle/movement/curve_movers.h"
@@ -50,6 +52,25 @@ TEST_F(LerpMoverTest, FollowsThePathAtConstantSpeedAndReportsItsEndOnce) {
     EXPECT_NEAR(m_unit->Position().x, 10.5f, 1e-3f);
     EXPECT_EQ(std::count(m_events.begin(), m_events.end(), "reached"), 1);
     EXPECT_TRUE(m_mover->reachedDestination());
+}
+
+TEST_F(LerpMoverTest, AMoverGivenATargetNodeFollowsItWhereItGoes) {
+    const Ref<Node> flag = Node::Create("flag");
+    flag->SetPosition({10.5f, 0, 0.5f});
+    EXPECT_FALSE(m_mover->target());
+    m_mover->SetTarget(flag);
+    EXPECT_EQ(m_mover->target(), flag);
+    EXPECT_EQ(m_mover->destination, flag->Position());
+    m_mover->canSearch = true;
+    m_mover->rotateWhileMove = true;
+    RunFor(1);
+    EXPECT_GT(m_unit->Position().x, 1.0f);
+    flag->SetPosition({0.5f, 0, 10.5f});
+    RunFor(15);
+    EXPECT_LT(glm::length(m_unit->Position() - flag->Position()), 0.6f);
+    m_mover->SetTarget({});
+    EXPECT_FALSE(m_mover->target());
+    EXPECT_TRUE(std::isinf(m_mover->destination.x));
 }
 
 TEST_F(LerpMoverTest, HoldsStillWhileItTurnsUnlessItMayTurnWhileMoving) {

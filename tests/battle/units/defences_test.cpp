@@ -112,6 +112,7 @@ TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
 }
 
 TEST_F(DefencesTest, ATanksTurretFiresAndTheCounterHitFallsOnTheBody) {
+    m_mgr->BattleConfig->tank_kanone_rotate_speed = 360;
     const Ref<Node> node = Node::Create("tank", m_root);
     Node::Create("head", node);
     Node::Create("bone", Node::Create("skin", node));
@@ -127,13 +128,27 @@ TEST_F(DefencesTest, ATanksTurretFiresAndTheCounterHitFallsOnTheBody) {
     tank->SetTroopCounter({10000, 10000, 10000, 10000});
     tank->Init();
     m_mgr->m_defender_troop_list.push_back(tank);
-    const Ref<Post> target = Add<Post>(50053, EnumAICharacterType::Solider, true, 1000, 8);
+    // To the tank's right, so that the turret turns away from the body's heading to fire.
+    const Ref<Post> target = Add<Post>(53050, EnumAICharacterType::Solider, true, 1000, 8);
 
     ASSERT_TRUE(RunUntil([&] { return target->GetCurrentHP() == 970; }));
     EXPECT_EQ(tank->GetCurrentHP(), 92);
     EXPECT_EQ(tank->m_kanone->GetAtk(), 30);
     ASSERT_TRUE(RunUntil([&] { return target->GetCurrentHP() == 940; }));
     EXPECT_EQ(tank->GetCurrentHP(), 84);
+    EXPECT_LT(BattleUtil::FlatAngle(tank->m_kanone->GetNode()->Forward(), Vector3(1, 0, 0)), 1);
+
+    // When the body drops its fallen target, so does the turret, which swings back to the body's heading. The
+    // simulator's battle goes on without attackers.
+    BattleSceneMgr::IsSimulator = true;
+    target->TestSetCurHP(0);
+    target->CheckDie({});
+    tank->SetAttackTarget({});
+    EXPECT_FALSE(tank->m_kanone->GetAttackTarget());
+    tank->SetCurState(EnumAICharacterState::Idle);
+    EXPECT_TRUE(
+        RunUntil([&] { return BattleUtil::FlatAngle(tank->m_kanone->GetNode()->Forward(), node->Forward()) < 1; }));
+    BattleSceneMgr::IsSimulator = false;
 }
 
 // Every answer about attack slots that is given from what an earlier question found is checked against a fresh look

@@ -13,6 +13,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
+#include "platform/pathfinding/path_grid.h"
 
 namespace kavo::battle {
 namespace {
@@ -101,6 +102,162 @@ TEST_F(BattleUnitsTest, AttackersTakeDifferentSlotsUntilTheRingIsFullThenShareAC
     for (const AttackPointPtr& point : next->m_attack_point_mgr->m_atk_range_grid_dic.At(1))
         reused += made.contains(point.get()) ? 1 : 0;
     EXPECT_GT(reused, 0);
+}
+
+TEST_F(BattleUnitsTest, ATargetHandsOutSlotsAtTheEndOfTheFrameAndRebuildsItsRingOnlyOnceItHasMovedHalfACell) {
+    constexpr float u = AStarMap::GridUnit;
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    AttackPointMgr& slots = *target->m_attack_point_mgr;
+    EXPECT_TRUE(target->IsNeedReGenerateAttackPoint(1));
+    attacker->SetAttackTarget(target);
+    target->AddWillAttackMeAI(attacker);
+    EXPECT_EQ(slots.ReservedCount(1), 1);
+    EXPECT_FALSE(attacker->m_occupied_attack_point);
+    Step();
+    const AttackPointPtr first = attacker->m_occupied_attack_point;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetOccupyingCharacter(), attacker);
+    // The nearest slot, on the attacker's side, and a spot within half a cell of it.
+    EXPECT_LT(first->Pos().z, target->GetNode()->Position().z - u);
+    EXPECT_LE(glm::length(attacker->m_move_to_pos - first->Pos()), 0.5f * u * std::sqrt(2.0f) + 1e-4f);
+    EXPECT_FALSE(target->IsNeedReGenerateAttackPoint(1));
+
+    // Standing still, or moving less than half a cell, keeps the ring and its holders.
+    RunFor(0.5);
+    EXPECT_EQ(attacker->m_occupied_attack_point, first);
+    const Vector3 start = target->GetNode()->Position();
+    target->GetNode()->SetPosition(start + Vector3(0.4f * u, 0, 0));
+    EXPECT_FALSE(target->IsNeedReGenerateAttackPoint(1));
+    RunFor(0.5);
+    EXPECT_EQ(attacker->m_occupied_attack_point, first);
+    EXPECT_EQ(slots.GetLastGenPointPos(1), start);
+
+    // Beyond it, the next check rebuilds the ring round the new place and hands the holder a slot of it.
+    target->GetNode()->SetPosition(start + Vector3(0.6f * u, 0, 0));
+    EXPECT_TRUE(target->IsNeedReGenerateAttackPoint(1));
+    RunFor(0.2);
+    EXPECT_EQ(slots.GetLastGenPointPos(1), start + Vector3(0.6f * u, 0, 0));
+    const AttackPointPtr second = attacker->m_occupied_attack_point;
+    ASSERT_TRUE(second);
+    EXPECT_THAT(slots.m_atk_range_grid_dic.At(1), testing::Contains(second));
+    EXPECT_EQ(second->GetOccupyingCharacter(), attacker);
+}
+
+TEST_F(BattleUnitsTest, AnAttackerStandsBesideItsSlotOnOneSideOrOnTheSlotItselfWhereThatIsBlocked) {
+    constexpr float u = AStarMap::GridUnit;
+    const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    AttackPoint slot;
+    slot.SetPos(RTSBattleUtil::GetPosition(50050));
+    slot.SetNormalizedDir({1, 0, 0});
+    bool moved = false;
+    for (int32_t i = 0; i < 50; ++i) {
+        const Vector3 d = attacker->RandomAttackPointPosition(slot) - slot.Pos();
+        // Along the ring's edge either way, across it only to the right of its direction.
+        EXPECT_LE(std::abs(d.x), 0.5f * u + 1e-5f);
+        EXPECT_GE(d.z, -0.5f * u - 1e-5f);
+        EXPECT_LE(d.z, 1e-5f);
+        EXPECT_EQ(d.y, 0);
+        moved = moved || glm::length(d) > 0;
+    }
+    EXPECT_TRUE(moved);
+    const Ref<pathfinding::PathGrid> graph = pathfinding::PathGrid::Active();
+    for (int32_t x = 49; x <= 51; ++x)
+        for (int32_t y = 49; y <= 51; ++y)
+            graph->SetTag({x - 1, y - 1}, AStarMap::UnWalkableTag);
+    for (int32_t i = 0; i < 20; ++i)
+        EXPECT_EQ(attacker->RandomAttackPointPosition(slot), slot.Pos());
+}
+
+TEST_F(BattleUnitsTest, ShotsAimAtTheNearestHitPointAndOnlyAParticleTrailTakesATint) {
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Vector3 centre = target->GetNode()->Position();
+    const Ref<Node> left = Node::Create("Hitted_point", target->GetNode());
+    left->SetLocalPosition({-1, 0, 0});
+    const Ref<Node> right = Node::Create("Hitted_point", target->GetNode());
+    right->SetLocalPosition({1, 0, 0});
+    target->InitHittedPoint();
+    const Ref<Node> shooter = Node::Create("shooter", m_root);
+    // Equally far from both: the first in the list.
+    shooter->SetPosition(centre + Vector3(0, 0, 5));
+    EXPECT_EQ(target->FindNearestHittedPoint(shooter), left);
+    shooter->SetPosition(centre + Vector3(0.1f, 0, 5));
+    EXPECT_EQ(target->FindNearestHittedPoint(shooter), right);
+    EXPECT_FALSE(target->FindHasOnAttackedEffect());
+    Node::Create("fx", right);
+    EXPECT_TRUE(target->FindHasOnAttackedEffect());
+
+    m_mgr->BattleConfig->hitted_point_offset_limit = {0, 0.3f};
+    target->m_hitted_point_range = 0;
+    EXPECT_EQ(target->GetRandomHittedPointPosition(0), Vector3(0));
+    for (int32_t i = 0; i < 20; ++i) {
+        const Vector3 offset = target->GetRandomHittedPointPosition(1);
+        EXPECT_LE(std::abs(offset.x), 0.3f);
+        EXPECT_LE(std::abs(offset.y), 0.3f);
+        EXPECT_EQ(offset.z, 0);
+    }
+    EXPECT_THROW(target->GetRandomHittedPointPosition(2), Error);
+
+    const Color red{1, 0, 0, 1};
+    const Ref<Node> bare = Node::Create("bare_shell", m_root);
+    target->ResetBulletTailColor(bare, red);
+    target->TweenAlphaBulletTail(bare, 0, 1, 0);
+    EXPECT_EQ(target->GetBulletTailColor(bare), kWhite);
+    AddResource("fx/trail.material.json", R"({"shader": "Trail"})");
+    const Ref<Node> shell = Build(R"({"name": "shell", "children": [{"name": "bullet", "children": [
+        {"name": "Particle System", "components": [{"type": "ParticleRenderer", "material": "fx/trail"}]}]}]})");
+    target->ResetBulletTailColor(shell, red);
+    EXPECT_EQ(target->GetBulletTailColor(shell), red);
+    target->TweenAlphaBulletTail(shell, 0, 1, 0.5f);
+    RunFor(0.4);
+    EXPECT_EQ(target->GetBulletTailColor(shell), red);
+    RunFor(1.3);
+    EXPECT_EQ(target->GetBulletTailColor(shell), (Color{1, 0, 0, 0}));
+}
+
+TEST_F(BattleUnitsTest, ARingIsAnOctagonWithASlotEveryCellAndReservationsCloseItUntilReleased) {
+    constexpr float u = AStarMap::GridUnit;
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> near = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    const Ref<Post> close = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    close->SetAttackRange(0);
+    AttackPointMgr& slots = *target->m_attack_point_mgr;
+    ASSERT_TRUE(slots.HasAttackPoint(near));
+    ASSERT_TRUE(slots.HasAttackPoint(close));
+    const Vector3 c = target->GetNode()->Position();
+    // Range 0 is laid out as range 1, under its own key.
+    for (const int32_t range : {0, 1}) {
+        const std::vector<AttackPointPtr>& ring = slots.m_atk_range_grid_dic.At(range);
+        ASSERT_EQ(ring.size(), 10u) << range;
+        EXPECT_LT(glm::length(ring.front()->Pos() - (c + Vector3(0.5f * u, 0, -1.5f * u))), 1e-4f);
+        EXPECT_LT(glm::length(ring.front()->NormalizedDir() - Vector3(-1, 0, 0)), 1e-5f);
+        for (const AttackPointPtr& point : ring) {
+            // Every slot lies on the octagon a cell out from the footprint.
+            const Vector3 d = point->Pos() - c;
+            const float outer = std::max(std::abs(d.x), std::abs(d.z));
+            EXPECT_NEAR(std::max(outer / (1.5f * u), (std::abs(d.x) + std::abs(d.z)) / (2 * u)), 1, 1e-4f);
+            EXPECT_EQ(point->Mgr(), &slots);
+        }
+    }
+    // Reservations as many as the slots close the ring; releasing more than was reserved opens it for good.
+    for (int32_t i = 0; i < 10; ++i)
+        slots.ReserveAttackPoint(1);
+    EXPECT_FALSE(slots.HasAttackPoint(near));
+    for (int32_t i = 0; i < 11; ++i)
+        slots.ReleaseAttackPoint(1);
+    EXPECT_EQ(slots.ReservedCount(1), -1);
+    EXPECT_TRUE(slots.HasAttackPoint(near));
+    slots.ReleaseAttackPoint(7);
+    EXPECT_EQ(slots.ReservedCount(7), 0);
+
+    // At the field's edge the slots off the field are left out.
+    const Ref<Post> edge = Add<Post>(1050, EnumAICharacterType::Solider, false, 100, 0);
+    ASSERT_TRUE(edge->m_attack_point_mgr->HasAttackPoint(near));
+    const std::vector<AttackPointPtr>& cut = edge->m_attack_point_mgr->m_atk_range_grid_dic.At(1);
+    EXPECT_LT(cut.size(), 10u);
+    EXPECT_FALSE(cut.empty());
+    for (const AttackPointPtr& point : cut)
+        EXPECT_NE(point->PositionId(), 0);
 }
 
 TEST_F(BattleUnitsTest, AHolderGivesUpTheSlotOfATargetThatIsGone) {

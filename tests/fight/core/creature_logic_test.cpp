@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/skills/c_action.h"
+#include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
 #include "fight/sync/fsp_commands.h"
@@ -142,6 +143,7 @@ TEST_F(ChargeMarks, AChargeShowsItsMarkAtHalfTheStartForTheSpedUpDelay) {
                        "int,int,string,float,int,int,string\n330000004,998,collect,0.5,0,0,\n"}});
     EntityMgr::CreateInstance(true);
     CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    CMapMgr::Create<CMap>(1001, 1001);
     CMasterPlayer hero(0);
     hero.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
     EXPECT_TRUE(hero.doLogicCommand(std::make_shared<CmdFspSendChargeSkill>(3803, nullptr, 4, 0, 6, 0, 0, 1)));
@@ -157,6 +159,9 @@ TEST_F(ChargeMarks, AChargeShowsItsMarkAtHalfTheStartForTheSpedUpDelay) {
 
     EXPECT_TRUE(hero.doLogicCommand(std::make_shared<CmdFspSendChargeSkill>(9999, nullptr, 4, 0, 6, 0, 0, 1)));
     EXPECT_EQ(effects.Count(), 1) << "a skill without a row shows nothing";
+
+    CMapMgr::Destroy();
+    EXPECT_EQ(effects.Count(), 0) << "the scene's marks go with it";
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/sync/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/view/views/c_view_scene.h"
 #include "game_support/game_test.h"
+#include "map/placement/cell_grid.h"
 #include "tools/packer/table_pack.h"
 
 namespace kavo::test {
@@ -136,7 +138,31 @@ TEST_F(FightScene, ScriptsCreateMonstersAndHearNothingBeforeTheirModelIsThere) {
         assert(made:GetMonsterID() == 9001, "row")
         assert(#heard == 0, "heard " .. #heard)
         assert(made:GetId() == 1 and scene:CreateMonster(9001, V(12, 10), 0, 2, 2, 0):GetId() == 2)
+
+        -- Entered monsters join their table at the scene's next frame.
+        assert(scene:GetObjList(2).Count == 0)
+        scene:EnterFrame(1)
+        local monsters = scene:GetObjList(2)
+        assert(monsters.Count == 2 and monsters[1] == made, "by uid")
+        assert(scene.m_dicThings[2][2]:GetId() == 2)
+        assert(scene:RegisterBeSkillEvent(nil, made, nil), "no skill object, no hit")
+        assert(not scene:RegisterImpactEvent(made, nil, nil, 0), "no impact")
     )lua");
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
+}
+
+TEST_F(FightScene, AnEditorSeesTheCellGridOnceLoadedAndTheCombatStepAfterwards) {
+    Build(R"({"name": "Editor", "components": [{"type": "EditClient"}]})");
+    const Ref<EditClient> editor = EditClient::Instance();
+    ASSERT_TRUE(editor);
+    const auto scene = CMapMgr::Create<CMap>(1001, 1001);
+    ASSERT_TRUE(scene->CreateScene());
+    scene->MapLoaded();
+    EXPECT_EQ(CityCellMgr::Instatnce().m_cell_item_list.size(), 128u * 128u);
+    EXPECT_NE(editor->Procedure, ProcedureType::Combat);
+    scene->InitCombat();
+    EXPECT_EQ(editor->Procedure, ProcedureType::Combat);
     CMapMgr::Destroy();
     CThingMgr::CleanUp();
 }

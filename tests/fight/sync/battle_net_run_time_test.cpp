@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/socket.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/m_encrypter.h"
 #include "support/engine_test.h"
@@ -152,6 +153,118 @@ TEST_F(BattleNet, QueuedMessagesGoOutOnTheNextTickAndAClosedPeerFailsTheConnecti
     EXPECT_EQ(net.SendList().Count(), 0) << "online but not connected drops the message";
 }
 
+/// Server frames as a peer sends them: one bundle for each frame, each a move of hero 0 with direction (frame, 0).
+Bytes ServerFrames(std::initializer_list<uint16_t> frames) {
+    Bytes bytes;
+    for (const uint16_t frame : frames)
+        bytes += BundleEnvelope(frame, frame);
+    return bytes;
+}
+
+struct HostilePeer : BattleNet {
+    HostilePeer() : m_hero(test::StartFight(1)) {
+        m_net.Conn("127.0.0.1", m_listener.LocalAddress().Port(), {});
+        m_peer = Accept();
+        EXPECT_TRUE(RunUntil([&] { return m_net.IsConnected(); }, 0));
+    }
+    static KavoGame::FSPManager& Frames() { return *GameServerManager::Instance()->GetFSPManager(); }
+    /// Ticks the runtime alone until the frames it has been sent are stored.
+    void AwaitLocked(int32_t locked) {
+        ASSERT_TRUE(RunUntil([&] { return m_net.FixedUpdate(), Frames().GetClientLockedFrame() >= locked; }, 0));
+    }
+    /// Plays fixed steps until frame `frame` has run.
+    void PlayTo(int32_t frame) {
+        for (int i = 0; i < 200 && Frames().GetCurrentFrameIndex() < frame; ++i)
+            GameServerManager::Instance()->FixedUpdate();
+        ASSERT_EQ(Frames().GetCurrentFrameIndex(), frame);
+    }
+    std::vector<int32_t> MoveFrames() const {
+        std::vector<int32_t> frames;
+        for (const auto& [frame, kind] : m_hero->m_log)
+            if (kind == CmdFspEnum::eFspMove)
+                frames.push_back(frame);
+        return frames;
+    }
+
+    BattleNetRunTime& m_net = *BattleNetRunTime::CreateInstance(true);
+    std::shared_ptr<test::RecordingHero> m_hero;
+    Socket m_peer = Socket::Tcp(Loopback());
+};
+
+// A bundle that claims more than it holds, and a move cut after its thing id, would run with zeros for what is
+// missing; 65,535 frames in eight bytes would run as many empty frames at once.
+TEST_F(HostilePeer, BodiesShorterThanTheirCountsAreRefusedWhole) {
+    GameServerManager::Instance()->Context()->isBeignControl = true;
+    bool fired = false;
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(10000, [&] { fired = true; });
+
+    const Bytes one_frame = BundleEnvelope(1, 1);
+    // Frame count 2, one frame held.
+    Bytes two_claimed = one_frame;
+    two_claimed[6] = '';
+    // The move ends after its thing type and id: 4 + 2 + 2 + 1 + 2 + 1 + 4 bytes.
+    Bytes cut_move = one_frame.substr(0, 18);
+    cut_move[0] = 16;
+    const Bytes bomb("\x06\x00\x13\x00\x07\x00\xff\xff", 8);
+    m_peer.Send(two_claimed + cut_move + bomb + ServerFrames({2}));
+    AwaitLocked(5);
+    PlayTo(4);
+
+    EXPECT_THAT(MoveFrames(), ElementsAre(4));
+    EXPECT_THAT(m_hero->m_dirs, ElementsAre(Vector2d::FromInts(2, 0)));
+    EXPECT_EQ(m_log.Count("消息的字节处理出现了问题FspPlayerFrame"), 3);
+    EXPECT_FALSE(fired) << "no phantom frames advanced the timers";
+    EXPECT_TRUE(m_net.IsConnected());
+}
+
+TEST_F(HostilePeer, FramesSentJustBeforeAPeerClosesStillRunAndTheCloseIsLoggedOnce) {
+    m_peer.Send(ServerFrames({1, 2, 3}));
+    m_peer.Shutdown();
+    ASSERT_TRUE(RunUntil([&] { return m_net.GetState() == BattleNetRunTime::NetState::ConnFail; }, 0));
+    for (int i = 0; i < 3; ++i)
+        m_net.FixedUpdate();
+    EXPECT_EQ(Frames().GetClientLockedFrame(), 7);
+    PlayTo(6);
+    EXPECT_THAT(MoveFrames(), ElementsAre(2, 4, 6));
+    EXPECT_EQ(m_log.Count("战斗网络-服务器关闭了连接"), 1);
+}
+
+// Frames 3 to 5 arrive after the client has run on to frame 12 behind frame 6.
+TEST_F(HostilePeer, LateFramesRunInTheNextFrameAndNeverMoveTheLockedFrameBack) {
+    m_peer.Send(ServerFrames({1, 2, 6}));
+    AwaitLocked(13);
+    PlayTo(12);
+    m_peer.Send(ServerFrames({3, 4, 5}));
+    ASSERT_TRUE(RunUntil([&] { return m_net.FixedUpdate(), m_log.Count("迟到的服务器帧") == 3; }, 0));
+    EXPECT_EQ(Frames().GetClientLockedFrame(), 13);
+
+    m_peer.Send(ServerFrames({7}));
+    AwaitLocked(15);
+    PlayTo(14);
+    EXPECT_THAT(MoveFrames(), ElementsAre(2, 4, 12, 13, 13, 13, 14));
+    EXPECT_THAT(m_hero->m_dirs,
+                ElementsAre(Vector2d::FromInts(1, 0), Vector2d::FromInts(2, 0), Vector2d::FromInts(6, 0),
+                            Vector2d::FromInts(3, 0), Vector2d::FromInts(4, 0), Vector2d::FromInts(5, 0),
+                            Vector2d::FromInts(7, 0)));
+    const auto& ran = Frames().GetReplayFspFrameMap();
+    ASSERT_NE(ran.Find(13), nullptr) << "the frame map keeps what ran";
+    EXPECT_EQ((*ran.Find(13))->vkeys.size(), 3u);
+
+    // A frame given again after it ran is no late frame.
+    m_peer.Send(ServerFrames({4, 8}));
+    AwaitLocked(17);
+    PlayTo(16);
+    EXPECT_EQ(m_log.Count("m_FrameBuffer.ContainsKey AddServerFrameUnit frameId=8"), 1);
+    EXPECT_THAT(MoveFrames(), ElementsAre(2, 4, 12, 13, 13, 13, 14, 16));
+}
+
+TEST_F(HostilePeer, AFloodOfZeroBytesLogsAFewLines) {
+    m_peer.Send(Bytes(200000, '\0') + ServerFrames({1}));
+    AwaitLocked(3);
+    EXPECT_LT(m_log.Lines().size(), 30u);
+    EXPECT_TRUE(m_log.Contains("找不到root0对应的解析消息 (repeated 100000 times)"));
+}
+
 TEST(BattleNetSinglePlayer, MessagesGoToTheNextLocalFrameExceptTheIdsThatWaitInTheSendList) {
     const auto hero = test::StartFight();
     BattleNetRunTime& net = *BattleNetRunTime::CreateInstance(true);
@@ -204,16 +317,17 @@ TEST_F(InputStream, AnEnvelopeThatItsBodyDoesNotFillOrOverrunsIsSkippedWhole) {
     data.WriteInt(2);
     const Bytes body = test::BytesOf(data) + Bytes(2 * 51 - 1, '\0');
     const Bytes refused = U16(static_cast<uint16_t>(4 + body.size())) + U16(19) + U16(6) + body;
-    // A bundle whose length leaves out its last byte reads a short value as 0 and never the next envelope.
+    // A bundle whose length leaves out its last byte would read its last value as 0: skipped, and it never reads
+    // into the next envelope.
     const Bytes whole = BundleEnvelope(1, 1);
     const Bytes short_bundle = U16(static_cast<uint16_t>(whole.size() - 3)) + whole.substr(2, whole.size() - 3);
     // One with a stray byte after its body is skipped.
     const Bytes long_bundle = U16(static_cast<uint16_t>(whole.size() - 1)) + whole.substr(2) + Bytes(1, '\0');
     const auto list = Feed(refused + short_bundle + long_bundle + BundleEnvelope(2, 2) + U16(4) + U16(1) + U16(6));
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(std::static_pointer_cast<KavoGame::FspPlayerFrame>(list[0])->m_listframe[0]->frameId, 1);
-    EXPECT_EQ(std::static_pointer_cast<KavoGame::FspPlayerFrame>(list[1])->m_listframe[0]->frameId, 2);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<KavoGame::FspPlayerFrame>(list[0])->m_listframe[0]->frameId, 2);
     EXPECT_TRUE(log.Contains("消息的字节处理出现了问题FspPlayerData"));
+    EXPECT_EQ(log.Count("消息的字节处理出现了问题FspPlayerFrame"), 2);
     EXPECT_TRUE(log.Contains("消息的字节处理出现了问题FspPlayerFrame应读取"));
     EXPECT_EQ(m_input.Length(), 0) << "an envelope under the manager root is skipped";
 }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/error.h"
@@ -20,6 +22,12 @@ struct FrameTimers : testing::Test {
 };
 
 TEST_F(FrameTimers, RunEachActionOnceWhenItsTimeIsDueInRegistrationOrder) {
+    // Removed timers leave slots that the next registrations fill in reverse.
+    std::vector<FrameTimerHandle> removed;
+    for (const char name : {'x', 'y', 'w'})
+        removed.push_back(m_timers.RegisterEvent(1000, Note(name)));
+    for (const FrameTimerHandle handle : removed)
+        m_timers.UnRegisterEvent(handle);
     m_timers.RegisterEvent(64, Note('b'));
     m_timers.RegisterEvent(0, Note('a'));
     m_timers.RegisterEvent(32, Note('c'));

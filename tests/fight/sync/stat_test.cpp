@@ -39,6 +39,13 @@ TEST_F(Funnel, ADelayedStepWaitsItsTimeInGameSeconds) {
     EXPECT_THAT(Calls("attribution"), ElementsAre(HasSubstr("[NewHandTrack][MOTOR_PASSBY]")));
 }
 
+TEST_F(Funnel, AGroupForcedByTheHostLeavesTheStoredOneAlone) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
+    Client::Inst()->test_ABTest = 0;
+    EXPECT_EQ(KavoGame::Stat::GetABTest(), 0);
+    EXPECT_FALSE(engine::Preferences::HasKey("ABTest"));
+}
+
 TEST_F(Funnel, TheFirstThreeEnergySkillReleasesOfAStageCountTogether) {
     struct Case {
         int32_t map;
@@ -83,6 +90,20 @@ TEST_F(FunnelKeys, KeysAndGroupsFollowTheirStoredValues) {
     const int32_t group = KavoGame::Stat::GetABTest();
     EXPECT_EQ(engine::Preferences::GetInt("ABTest", -1), group);
     EXPECT_EQ(KavoGame::Stat::GetABTest(), group);
+}
+
+TEST_F(FunnelKeys, TheFunnelsUserIdIsMadeOnceAndKeptAndTheBossGroupIsStored) {
+    KavoGame::Stat::InitUID();
+    const std::string made = KavoGame::Stat::GetUID();
+    EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(engine::Preferences::GetString("QuillfenUID"), made);
+    engine::Preferences::SetString("QuillfenUID", "kept");
+    KavoGame::Stat::InitUID();
+    EXPECT_EQ(KavoGame::Stat::GetUID(), "kept");
+
+    const int32_t boss = KavoGame::Stat::IsRPG2Boss();
+    EXPECT_EQ(engine::Preferences::GetInt("RPG2Boss", -1), boss);
+    EXPECT_FALSE(engine::Preferences::HasKey("ABTest")) << "each group has its own key";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "base/settings.h"
 #include "fight/client.h"
+#include "fight/config/guide/guide_mgr.h"
+#include "fight/config/tables/guide_tables.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
@@ -292,6 +294,28 @@ TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
     EXPECT_FALSE(ActiveSelfNew(icon->trans)) << "kept for reuse, hidden";
 }
 
+TEST_F(BattleControls, ASkillGuidePointsAtTheHerosIconAndItsTapUsesTheSkill) {
+    StartOn(1);
+    const UIPanelBattleControl::IconPtr icon = m_ui->m_IconDic.Get(kMaster, nullptr);
+    ASSERT_TRUE(icon);
+    const std::string row = "1," + std::to_string(icon->heroType) + ",1,0,tip,0";
+    ASSERT_TRUE(
+        KavoGame::CsvMgr::Find<KavoGame::CsvSkillGuideCfg>(KavoGame::eAC_CsvSkillGuideCfg)->Load(CsvText(6, {row})));
+    GuideMgr& guides = *GuideMgr::CreateInstance(false);
+    guides.m_fireSkill = nullptr;
+    guides.OnStartGame(1);
+    icon->trans->SetPosition(Vector3(7, 8, 0));
+
+    m_master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 50);
+    m_master->SetPropNum(CREATURE_PROPID_ENERGY, 50);
+    EXPECT_TRUE(GameServerManager::Instance()->IsPause());
+    EXPECT_EQ(guides.GetForceGuideWorldPos(), Vector3(7, 8, 0));
+    EXPECT_TRUE(m_ui->isShowForceGuide);
+    guides.OnClickForceGuide();
+    EXPECT_FALSE(m_ui->isShowForceGuide) << "the tap went to the hero's skill";
+    EXPECT_FALSE(GameServerManager::Instance()->IsPause());
+}
+
 TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     StartOn(1);
     m_ui->SetShootCollectBtnActive(true);
@@ -310,7 +334,7 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     EXPECT_FALSE(ActiveSelfNew(m_ui->BtnShoot_Select));
 }
 
-TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
+TEST_F(BattleControls, KeysSteerAndPauseWhereAKeyboardIsAtHand) {
     StartOn(1);
     KeyMgr& keys = *KeyMgr::CreateInstance(true);
     const auto frame = [&] {
@@ -322,7 +346,8 @@ TEST_F(BattleControls, KeysSteerAndPauseOnTheDesktopsOnly) {
     Frame();
     EXPECT_EQ(Sent<KavoGame::FspPlayerMove>(), 0) << "a phone reads no keys";
 
-    settings::Set("device.platform", "Linux");
+    // The desktop window reports a phone too, but its keyboard is real.
+    engine::Inject::AttachKeyboard(true);
     // A number key for a slot without a skill ends the frame's keys before the steering.
     engine::Inject::KeyDown(engine::KeyOf('3'));
     frame();

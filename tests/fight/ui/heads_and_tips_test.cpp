@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/c_player.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/client_init.h"
 #include "fight/ui/controls/battle_control_module.h"
@@ -115,6 +117,32 @@ TEST_F(HudPanels, TheBossBarEasesToEachNewHealthWithinASecond) {
     EXPECT_FALSE(view->isShowBossHP) << "a dead boss's bar leaves";
     Seconds(0.7);
     EXPECT_FALSE(view->BossHPRoot->GetNode()->ActiveSelf());
+}
+
+TEST_F(HudPanels, AHitOnTheUsersHeroFlashesTheWarningAndHasTheHeldStickSentAgain) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
+    const std::shared_ptr<CMap> scene = CMapMgr::Get();
+    ASSERT_TRUE(controls && scene);
+    controls->m_isFirstJoyStick = false;
+    const auto other = std::make_shared<CMonster>(1, 70);
+    const auto hero = std::make_shared<CMasterPlayer>(5);
+    CSkillObjectBase shot(1);
+
+    scene->RegisterBeSkillEvent(&shot, other.get(), nullptr);
+    EXPECT_FALSE(controls->m_isFirstJoyStick);
+    EXPECT_FALSE(m_tips->m_ui->isWarningShow) << "only the user's own hero";
+    scene->RegisterBeSkillEvent(&shot, hero.get(), nullptr);
+    EXPECT_TRUE(controls->m_isFirstJoyStick);
+    EXPECT_TRUE(m_tips->m_ui->isWarningShow);
+}
+
+TEST_F(HudPanels, AReloadHasEveryPanelFillItsTextsAgainAtItsNextShow) {
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    ASSERT_TRUE(view);
+    view->InitDynamicTextFinish = true;
+    CGlobalCommonMgr::OnReload();
+    EXPECT_FALSE(view->InitDynamicTextFinish);
 }
 
 TEST_F(HudPanels, TheCastBarRunsDownHoldsWhileThePauseLastsAndHidesAtItsEnd) {

@@ -7,7 +7,9 @@
 #include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/client_init.h"
+#include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"
@@ -243,6 +245,31 @@ TEST_F(FightPanels, MapThreeWaitsForThePlayersTapAndOpensOnItsCutScene) {
     EXPECT_FALSE(layout.GetLogicModule(eLM_PanelJoyStick)->IsShow());
     EXPECT_EQ(layout.GetLogicModule(eLM_PanelABTest)->Status(), WidgetStatus::Initialize) << "not in a release";
     timelines.CleanUp();
+}
+
+TEST_F(FightPanels, TheEndsOfAGameLookTheResultModuleUpWhenTheirDelayIsDueAndFindNone) {
+    AddPanel(eLM_PanelMask);
+    LayoutMgr& layout = Start();
+    EXPECT_FALSE(layout.GetLogicModule(eLM_PanelResult)) << "no module is made for the result";
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    struct Case {
+        std::function<void()> receive;
+        int32_t delayMs;
+    };
+    const Case cases[] = {{[] { KavoGame::FspGameEnd().OnRecv(); }, 5000},
+                          {[] { KavoGame::FspGameResult().OnRecv(); }, 3000}};
+    for (const Case& c : cases) {
+        const int32_t before = timers.Count();
+        c.receive();
+        ASSERT_EQ(timers.Count(), before + 1);
+        for (int32_t elapsed = CFrameTimeMgr::kStepMs; elapsed < c.delayMs; elapsed += CFrameTimeMgr::kStepMs)
+            timers.Advance();
+        EXPECT_EQ(timers.Count(), before + 1) << c.delayMs << " ms are not yet over";
+        timers.Advance();
+        EXPECT_EQ(timers.Count(), before) << c.delayMs;
+        for (const LogicModuleIndex index : kRegistered)
+            EXPECT_FALSE(layout.GetLogicModule(index)->IsShow()) << static_cast<int32_t>(index);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "fight/config/resources/resource.h"
 #include "fight/ui/components/ui_animation_help.h"
 #include "fight/ui/components/ui_circle_item.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/widget.h"
+#include "fight/view/entities/shader_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"
@@ -43,6 +45,21 @@ TEST_F(SmallComponents, GrayingTurnsTheNodesOwnGraphicsGrayAndBackWhileItStillTa
     gray->SetGray(true, false);
     EXPECT_FALSE(button->GetComponent<canvas::CanvasGroup>()->m_blocks_raycasts);
     EXPECT_EQ(UIGray::Get(button), gray);
+}
+
+TEST_F(SmallComponents, GrayingTakesTheFightsButtonGrayShaderOnceItIsLoaded) {
+    const Ref<engine::Shader> buttonGray = engine::Shader::Define("test/button_gray");
+    auto info = std::make_shared<ResInfo>();
+    info->nResID = static_cast<int32_t>(eShaderRes::eButtonGray);
+    const auto resource = std::make_shared<Resource>(info);
+    resource->SetResourceWithObject(buttonGray);
+    ShaderMgr::CreateInstance(true)->OnShaderLoaded(resource);
+
+    const Ref<Node> button = Node::Create("button");
+    const Ref<canvas::Image> image = button->AddComponent<canvas::Image>();
+    UIGray::Get(button)->SetGray(true, true);
+    ASSERT_TRUE(image->GetMaterial());
+    EXPECT_EQ(image->GetMaterial()->GetShader(), buttonGray);
 }
 
 TEST_F(SmallComponents, ANodeWithoutGraphicsIsNotGrayed) {

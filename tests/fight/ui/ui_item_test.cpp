@@ -130,6 +130,11 @@ TEST_F(NodeHelper, TextsAndIndicesOfMissingPartsAreNothing) {
     EXPECT_TRUE(Shown(label));
     label->AddComponent<canvas::Text>();
     EXPECT_EQ(UIItem::SetText(item, "label", "hello"), label);
+    // On the node itself alike: shown first, then written when it has a text.
+    const Ref<Node> bare = Node::Create("bare", item);
+    bare->SetLocalScale(Vector3(0));
+    EXPECT_FALSE(UIItem::SetText(bare, "x"));
+    EXPECT_TRUE(Shown(bare));
     EXPECT_EQ(UIItem::GetText(item, "label"), "hello");
     EXPECT_EQ(UIItem::GetText(item, "none"), std::nullopt);
 

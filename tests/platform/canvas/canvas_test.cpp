@@ -46,6 +46,30 @@ TEST_F(Canvases, ACanvasCarryingItsOwnCameraTakesTheViewsSizeAndStaysPut) {
     EXPECT_FLOAT_EQ(m_canvas->GetNode()->LocalScale().y, 2.0f / 720);
 }
 
+TEST_F(Canvases, AGridLaysOutItsShownChildrenFromItsTopLeftInRowsAndFollowsANewOrder) {
+    const auto grid = Add<RectTransform>();
+    grid->SetSizeDelta({300, 200});
+    const Ref<GridLayoutGroup> layout = grid->GetNode()->AddComponent<GridLayoutGroup>();
+    layout->m_cell_size = {100, 80};
+    layout->m_spacing = {10, 20};
+    layout->m_columns = 2;
+    std::vector<Ref<Node>> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(Add<RectTransform>(grid->GetNode())->GetNode());
+    cells[1]->SetLocalScale(Vector3(0));
+    cells[3]->SetActive(false);
+    Step();
+    EXPECT_EQ(cells[0]->LocalPosition(), Vector3(-100, 60, 0));
+    EXPECT_EQ(cells[2]->LocalPosition(), Vector3(10, 60, 0)) << "the flattened one takes no cell";
+    EXPECT_EQ(cells[4]->LocalPosition(), Vector3(-100, -40, 0)) << "nor does the inactive one";
+
+    cells[0]->SetSiblingIndex(4);
+    Step();
+    EXPECT_EQ(cells[2]->LocalPosition(), Vector3(-100, 60, 0));
+    EXPECT_EQ(cells[4]->LocalPosition(), Vector3(10, 60, 0));
+    EXPECT_EQ(cells[0]->LocalPosition(), Vector3(-100, -40, 0));
+}
+
 struct CountingFitter final : ContentSizeFitter {
     void OnDimensionsChanged() override { ++m_changes; }
 

@@ -1,14 +1,12 @@
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include "base/text.h"
 #include "desktop_test.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/input_field.h"
 #include "support/sounds.h"
+#include "support/virtual_display.h"
 
 /// The D-Bus library, which SDL opens on X11, never frees one of its buffers.
 extern "C" const char* __lsan_default_suppressions() {
@@ -17,29 +15,6 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace kavo::desktop {
 namespace {
-
-/// An X server without a monitor, which becomes the process's display.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::filesystem::path& number_file) {
-        std::string command = "exec Xvfb -displayfd 1 -terminate -screen 0 800x600x24 >'" + number_file.string() + "'";
-        std::string shell = "sh";
-        std::string option = "-c";
-        const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
-        EXPECT_EQ(posix_spawnp(&m_process, "sh", nullptr, nullptr, arguments.data(), environ), 0);
-        EXPECT_TRUE(
-            test::EngineTest::RunUntil([&] { return files::TryRead(number_file).value_or("").ends_with('\n'); }));
-        setenv("DISPLAY", (":" + Trim(files::Read(number_file))).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~VirtualDisplay() {
-        kill(m_process, SIGTERM);
-        waitpid(m_process, nullptr, 0);
-    }
-
-private:
-    pid_t m_process = 0;
-};
 
 class Window : public DesktopTest {
 protected:
@@ -58,11 +33,9 @@ protected:
         });
     }
 
-    static void Xdotool(const std::string& commands) {
-        ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name '^Kavo$' " + commands).c_str()), 0);
-    }
+    static void Xdotool(const std::string& commands) { ASSERT_TRUE(test::Xdotool(commands)); }
 
-    VirtualDisplay m_display{m_data / "display"};
+    test::VirtualDisplay m_display{m_data / "display"};
 };
 
 TEST_F(Window, ARealClickPressesAButtonAndRealKeysReachAField) {

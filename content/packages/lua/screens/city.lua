@@ -4,6 +4,8 @@ local City = {}
 
 local SCENE = 1
 local PEOPLE = 4
+-- The layer that the townsfolk walk on, which the page's camera draws along with its own.
+local WALKERS_LAYER = 8
 local HALLS = { 201, 202 }
 -- The yard is a grid of 60-pixel cells; its middle column is a wall but for the top cell.
 local GRID = { size = 7, cell = 60, wall_x = 3, gap_y = 4, rows = 5 }
@@ -20,9 +22,11 @@ local function grid_info()
     return ('{"size": %d, "grid_id_2_coord_list": [%s]}'):format(GRID.size, table.concat(cells, ","))
 end
 
+-- The template is flattened rather than switched off, since the window and its tabs switch on all that they hold.
 local function new_soldier(soldiers)
     local node = Node.Instantiate(RIVO.FindTrans(soldiers, "soldier_template", true), soldiers)
     node.name = "soldier"
+    node.localScale = Vector3.New(1, 1, 1)
     node:SetActive(true)
     return node
 end
@@ -42,9 +46,15 @@ function City:send_soldiers()
     end
 end
 
+function City:draw_walkers()
+    local camera = self:find("UICamera"):GetComponent("Camera")
+    camera.cullingMask = bit.bor(camera.cullingMask, bit.lshift(1, WALKERS_LAYER))
+end
+
 function City.open(home)
     local city = setmetatable({ home = home }, { __index = City })
     function city:find(name) return self.home:find(name) end
+    city:draw_walkers()
     local soldiers = city:find("soldiers"):GetComponent("NpcMgr")
     soldiers:AddListener()
     send_npc("action_init_grid_basic_info", grid_info())

@@ -68,7 +68,7 @@ function Leave:action_leave_btn()
 end
 
 local function show_home(shown)
-    if Fight.home then Fight.home.node:SetActive(shown) end
+    if Fight.home then Fight.home:set_shown(shown) end
 end
 
 local function close_result()

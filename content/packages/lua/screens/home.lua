@@ -39,6 +39,14 @@ function Home.open(on_shown)
     end)
 end
 
+-- Hiding a window gives its camera back; showing it again takes a camera anew, which draws the city's walkers too.
+function Home:set_shown(shown)
+    self.node:SetActive(shown)
+    if not shown then return end
+    self.view:SetCameraDepth(self.depth)
+    if self.city then self.city:draw_walkers() end
+end
+
 function Home:show_connection(connected)
     RIVO.SetText({ connected and "领主大厅 · [6fd08c]online[-]" or "领主大厅 · [f08a7a]reconnecting[-]" }, self:find("status_lb"))
 end

@@ -10,6 +10,7 @@
 #include "fight/sync/stat.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/components/ui_event_listener.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/fg_event_system_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -39,6 +40,14 @@ void OnStartGameEvent(const Value& para) {
 void Track(std::initializer_list<StatEvent> steps) {
     for (const StatEvent step : steps)
         Stat::TrackFacebookEvent(step, 0.0f);
+}
+
+/// The panel of the battle controls, when its module is open.
+Ref<UIPanelBattleControl> BattleControlPanel() {
+    const LayoutMgr* layout = LayoutMgr::Instance();
+    const auto controls =
+        layout ? layout->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick) : nullptr;
+    return controls ? controls->m_ui : Ref<UIPanelBattleControl>();
 }
 
 bool Either(int32_t value, int32_t a, int32_t b) {
@@ -189,13 +198,20 @@ void GuideMgr::CheckShowSkillGuide(int32_t heroType) {
     curGuideHeroType = heroType;
     curGuideTimes = times;
     times += 1;
+    const Ref<UIPanelBattleControl> panel = BattleControlPanel();
+    const Vector3 button = panel ? panel->GetSkillWorldPos(heroType) : Vector3(0);
     GameServerManager::Instance()->PauseOrResume(true, guide->StopAll);
-    ShowForceGuide(0, 0, 0, FGDocmData::GetLabelByCfg(guide->TextID).value_or(std::string()), [heroType] {
-        GuideMgr& self = *GuideMgr::Instance();
-        if (self.m_fireSkill)
-            self.m_fireSkill(heroType);
-        self.StatSkillGuide();
-    });
+    if (panel)
+        panel->OnShowForceGuide();
+    ShowForceGuide(button.x, button.y, button.z, FGDocmData::GetLabelByCfg(guide->TextID).value_or(std::string()),
+                   [heroType] {
+                       GuideMgr& self = *GuideMgr::Instance();
+                       if (self.m_fireSkill)
+                           self.m_fireSkill(heroType);
+                       else if (const Ref<UIPanelBattleControl> controls = BattleControlPanel())
+                           controls->UseSkillByHero(heroType);
+                       self.StatSkillGuide();
+                   });
 }
 
 void GuideMgr::StatSkillGuide() const {

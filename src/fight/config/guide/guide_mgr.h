@@ -46,12 +46,14 @@ public:
     void OnStartGame(int32_t mapId);
     /// Shows the next skill guide of that hero type, if the map has one.
     void CheckShowSkillGuide(int32_t heroType);
-    /// Fires the guided hero's skill once the player taps; the fight's controls set it.
+    /// Fires the guided hero's skill once the player taps, in place of the battle controls' skill button.
     std::function<void(int32_t heroType)> m_fireSkill;
 
     const Ref<Node>& GetForceGuideView() const { return ForceGuideView; }
     const Ref<Node>& GetGuideView() const { return GuideView; }
     int32_t GetCurGuideTimes() const { return curGuideTimes; }
+    /// Where the forced guide points.
+    Vector3 GetForceGuideWorldPos() const { return ForceGuideWorldPos; }
 
 private:
     void OnGuideViewLoad(const KavoGame::ResourcePtr& res);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/arithmetic.h"
 #include "base/logic/fixed_math.h"
 #include "base/logic/state_fold.h"
 #include "fight/config/tables/monster_tables.h"
@@ -97,7 +98,8 @@ std::shared_ptr<CMonster> SpawnMgr::SpawnMonster(const SpawnMonsterInfo& info, V
         dir = row->Dir;
     }
     const KavoGame::Vector2d at(Create(pos.x * 2.0f), Create(pos.z * 2.0f));
-    const auto degrees = static_cast<int32_t>(dir);
+    // Toward zero, and saturating: a direction beyond any angle is the same on every build.
+    const auto degrees = Truncate<int32_t>(dir);
     if (row->SpawnArea >= 1)
         return scene->CreateAreaMonster(row->MonsterId, at, degrees, kAreaDepth, info);
     return scene->CreateMonster(row->MonsterId, at, degrees, kPlainSize, kPlainSize, 0, nullptr, info);

@@ -1,11 +1,23 @@
 #include "fight/ui/components/ui_gray.h"
 
+#include "fight/view/entities/shader_mgr.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/shader.h"
 
 namespace kavo::KavoGame {
+namespace {
+
+/// The fight's button-gray shader; before the fight's shaders are in, or without one, the application's own grey.
+Ref<engine::Shader> GrayShader() {
+    if (const ShaderMgr* shaders = ShaderMgr::Instance())
+        if (Ref<engine::Shader> shader = shaders->GetShader(eShaderRes::eButtonGray))
+            return shader;
+    return engine::Shader::Find(engine::Shader::kGrey);
+}
+
+}  // namespace
 
 Ref<UIGray> UIGray::Get(const Ref<Node>& go) {
     const Ref<UIGray> gray = go->GetOrAddComponent<UIGray>();
@@ -46,7 +58,7 @@ void UIGray::SetShader(eBtnEffectTpye type) {
     if (m_childList.empty() || (type != eBtnEffectTpye::Gray && m_gray))
         return;
     if (!m_matGray)
-        if (const Ref<engine::Shader> shader = engine::Shader::Find(engine::Shader::kGrey))
+        if (const Ref<engine::Shader> shader = GrayShader())
             m_matGray = engine::Create<engine::Material>(shader);
     for (const Ref<canvas::Graphic> own :
          {m_image.As<canvas::Graphic>(), m_rawimage.As<canvas::Graphic>(), m_text.As<canvas::Graphic>()})

@@ -33,7 +33,7 @@ public:
     Ref<canvas::RawImage> m_rawimage;
     Ref<canvas::Text> m_text;
     Ref<Node> m_obj;
-    /// Made once, from the grey shader, and kept.
+    /// Made once, from the fight's button-gray shader, and kept.
     Ref<engine::Material> m_matGray;
     std::vector<Ref<canvas::Graphic>> m_childList;
     bool m_gray = false;

@@ -90,10 +90,12 @@ Ref<Node> UIItem::SetText(const Ref<Node>& item, std::string_view textTitle, std
 }
 
 Ref<Node> UIItem::SetText(const Ref<Node>& item, std::string val) {
-    const Ref<canvas::Text> text = item ? item->GetComponent<canvas::Text>() : nullptr;
-    if (!text)
+    if (!item)
         return nullptr;
     OverrideFunction::SetActiveNew(item, true);
+    const Ref<canvas::Text> text = item->GetComponent<canvas::Text>();
+    if (!text)
+        return nullptr;
     text->SetText(std::move(val));
     return item;
 }

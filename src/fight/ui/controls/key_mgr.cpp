@@ -19,9 +19,9 @@ namespace {
 using engine::Input::GetKeyDown;
 using engine::Input::GetKeyUp;
 
-bool IsPhone() {
-    const engine::PlatformKind platform = engine::Device::Platform();
-    return platform == engine::PlatformKind::Android || platform == engine::PlatformKind::IPhone;
+/// A phone has no keys. The desktop window reports itself as a phone to the game, but its keyboard is real.
+bool HasNoKeys() {
+    return engine::Device::IsMobilePlatform() && !engine::Input::HasKeyboard();
 }
 
 /// The player is typing into the level editor's field.
@@ -39,7 +39,7 @@ engine::Key DigitKey(int32_t index) {
 }  // namespace
 
 void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
-    if (IsPhone() || IsTyping())
+    if (HasNoKeys() || IsTyping())
         return;
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     if (!controls || !controls->IsShow())

@@ -52,7 +52,7 @@ void GUIMgr::InitParam() {
     m_UISize = size;
 }
 
-// The desktops play with the mouse and keys; the phones feed touches only.
+// The desktops play with the mouse and keys, the phones with touches.
 void GUIMgr::InitEvent() {
     const Ref<Node> node = Node::FindInScene("EventSystem");
     if (!node)
@@ -64,12 +64,12 @@ void GUIMgr::InitEvent() {
     const Ref<canvas::StandaloneInputModule> input = node->GetComponent<canvas::StandaloneInputModule>();
     if (!input)
         return;
+    // The module carries the touches as well as the mouse, so a phone keeps it as the scene gave it: switched off, it
+    // would leave the fight without any touch.
     using engine::PlatformKind;
     const PlatformKind platform = engine::Device::Platform();
     if ((platform == PlatformKind::Windows && engine::Device::IsEditor()) || platform == PlatformKind::Linux)
         input->SetEnabled(true);
-    else if (platform == PlatformKind::Android || platform == PlatformKind::IPhone)
-        input->SetEnabled(false);
 }
 
 Vector2 GUIMgr::GetUIPosByWorldPos(Vector3 worldPos, const Ref<engine::Camera>& camera) const {

@@ -6,6 +6,7 @@
 #include "fight/sync/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/view/c_effect_mgr.h"
 #include "platform/canvas/graphic.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/render/material.h"
@@ -67,6 +68,11 @@ void Widget::UpdateUI(float fTime, float fDTime) {
 void Widget::OnReload() {
     if (m_View)
         m_View->OnReload();
+}
+
+void Widget::DestoryEffect(int32_t hid) {
+    if (CEffectMgr* effects = CEffectMgr::Instance())
+        effects->Destroy(hid);
 }
 
 void Widget::LoadPrefab() {

@@ -50,6 +50,8 @@ public:
         return view;
     }
 
+    /// Takes down a fight effect by its handle.
+    static void DestoryEffect(int32_t hid);
     /// Leaves nothing to play.
     int32_t SetEffect(int32_t /*resid*/, const Ref<Node>& /*pos*/, const std::function<void()>& /*playend*/,
                       const std::function<void()>& /*loaded*/) {

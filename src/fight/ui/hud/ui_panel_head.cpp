@@ -2,6 +2,7 @@
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/hud/head_module.h"
 #include "fight/ui/hud/ui_hud.h"
+#include "fight/view/camera_mgr.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
@@ -39,8 +40,12 @@ void UIPanelHead::Init() {
     UIBase::Init();
     HeadDic.Clear();
     HudRoots.Clear();
-    if (const Ref<canvas::Canvas> canvas = m_root->GetComponent<canvas::Canvas>(); canvas && !canvas->m_camera)
-        canvas->m_camera = engine::Camera::Main();
+    // The heads stand at their creatures' places in the world, so the fight camera draws them; the city's camera may
+    // still be the main one while the fight loads.
+    if (const Ref<canvas::Canvas> canvas = m_root->GetComponent<canvas::Canvas>(); canvas && !canvas->m_camera) {
+        const CameraMgr* cameras = CameraMgr::Instance();
+        canvas->m_camera = cameras && cameras->GetFightCamera() ? cameras->GetFightCamera() : engine::Camera::Main();
+    }
     InitBattleHud();
     HPRoot = m_root->Find("panel/HPRoot");
     for (const auto& [type, path] : kHeadTemplates)

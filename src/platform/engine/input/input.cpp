@@ -46,6 +46,7 @@ Buttons g_mouse;
 Buttons g_keys;
 float g_wheel = 0;
 std::string g_typed;
+bool g_keyboard = false;
 
 /// Taps that follow one another this closely, in real time and in pixels, count up.
 constexpr float kMultiTapSeconds = 0.5f;
@@ -148,6 +149,10 @@ bool AnyKey() {
     return g_keys.AnyHeld() || g_mouse.AnyHeld();
 }
 
+bool HasKeyboard() {
+    return g_keyboard;
+}
+
 bool AnyKeyDown() {
     return g_keys.AnyWentDown() || g_mouse.AnyWentDown();
 }
@@ -233,6 +238,10 @@ void Text(std::string text) {
         g_typed += text;
         return true;
     });
+}
+
+void AttachKeyboard(bool attached) {
+    g_keyboard = attached;
 }
 
 }  // namespace Inject

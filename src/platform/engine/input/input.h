@@ -70,6 +70,8 @@ bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
 /// Any key or mouse button.
 bool AnyKey();
+/// Whether a real keyboard and mouse are at hand, as in a desktop window, whatever platform the device reports.
+bool HasKeyboard();
 bool AnyKeyDown();
 /// What was typed, in order, with "\b" for backspace and "\n" for return.
 const std::string& TypedText();
@@ -99,6 +101,8 @@ void Wheel(float notches);
 void KeyDown(Key key);
 void KeyUp(Key key);
 void Text(std::string text);
+/// The desktop window brings a keyboard and mouse; without one there are only touches and what tests inject.
+void AttachKeyboard(bool attached);
 
 }  // namespace Inject
 }  // namespace kavo::engine

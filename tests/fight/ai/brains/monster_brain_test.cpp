@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/brains/brain_fight.h"
+#include "fight/config/tables/ai_tables.h"
+#include "fight/config/tables/monster_tables.h"
 #include "fight/core/c_logic_mgr.h"
 
 namespace kavo::test {
@@ -10,6 +12,7 @@ using KavoGame::Vector2d;
 namespace FixedMath = KavoGame::FixedMath;
 
 constexpr int32_t kArena = 1005;
+constexpr int32_t kGrunt = 9001;
 constexpr int32_t kRaider = 9002;
 constexpr int32_t kBoss = 9101;
 constexpr int32_t kSentry = 9004;
@@ -17,6 +20,17 @@ constexpr int64_t kBait = 5;
 
 float Units(KavoGame::Fixed distance) {
     return FixedMath::ToFloat(distance);
+}
+
+KavoGame::MonsterAICSV& AiRowOf(int32_t monster) {
+    const auto* monsters = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    const auto* brains = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterAICfg>(KavoGame::eAC_CsvMonsterAICfg);
+    return const_cast<KavoGame::MonsterAICSV&>(*brains->GetAICSV(monsters->GetMonsterCSV(monster)->lai));
+}
+
+KavoGame::MonsterCSV& MonsterRow(int32_t monster) {
+    const auto* monsters = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    return const_cast<KavoGame::MonsterCSV&>(*monsters->GetMonsterCSV(monster));
 }
 
 using MonsterBrain = BrainFight;
@@ -130,6 +144,106 @@ TEST_F(MonsterBrain, ARagingBossRepeatsItsRageSkillAndAboveTheThresholdCastsItsS
     const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, bait->GetPos() + Vector2d::FromInts(30, 0));
     EXPECT_EQ(raider->GetAiMonster()->ChangeSkillFromDistance(*bait), 3101) << "out of reach: the list's first";
     EXPECT_EQ(brain.ChangeSkillFromDistance(*bait), -1) << "a skill without a row ends the walk";
+}
+
+TEST_F(MonsterBrain, WithTheMasterInTheFightTheTeamStartsOnTheMostTauntingHero) {
+    // Rook (the account's, ratio 100) and Vega (ratio 120).
+    const std::shared_ptr<CMap> scene = Start(kArena, {{0, 32, 0}, {kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, Vector2d::FromInts(100, 100));
+    const std::shared_ptr<CMonster> mate = Monster(*scene, kRaider, Vector2d::FromInts(140, 100));
+    EXPECT_EQ(raider->GetAiMonster()->GetCurEnemyId(), kBait);
+    EXPECT_EQ(raider->GetAiMonster()->GetCurEnemyType(), EThingType::THINGCLASS_ACTOR);
+    EXPECT_EQ(raider->TeamTauntTargetId, kBait);
+    mate->TeamTauntTargetId = -1;
+    raider->GetAiMonster()->InitTarget();
+    EXPECT_EQ(mate->TeamTauntTargetId, kBait) << "the whole team carries it";
+}
+
+TEST_F(MonsterBrain, WithoutALeashItFightsOnlyWhatIsInReachAndNeverMoves) {
+    AiRowOf(kRaider).ResetTargetDist = 0;
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const Vector2d home = Vector2d::FromInts(100, 100);
+    // Within its scan of twelve, beyond its skill's reach of four.
+    bait->SetPos(home + Vector2d::FromInts(8, 0));
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, home);
+    const CAiMonster& brain = *raider->GetAiMonster();
+    const int32_t untouched = bait->GetHP();
+    std::vector<EAiState> states;
+    for (int32_t i = 0; i < 40; ++i) {
+        Steps(1);
+        if (states.empty() || states.back() != brain.GetStateId())
+            states.push_back(brain.GetStateId());
+    }
+    EXPECT_NE(std::find(states.begin(), states.end(), AiState_Combat), states.end()) << "a scan hit goes to combat";
+    EXPECT_EQ(std::find(states.begin(), states.end(), AiState_Approach), states.end());
+    EXPECT_EQ(raider->GetPos(), home);
+    EXPECT_EQ(bait->GetHP(), untouched);
+
+    bait->SetPos(home + Vector2d::FromInts(2, 0));
+    ASSERT_TRUE(StepUntil([&] { return brain.GetStateId() == AiState_Combat; }, 40));
+    for (int32_t i = 0; i < 30; ++i) {
+        Steps(1);
+        EXPECT_EQ(brain.GetStateId(), AiState_Combat) << "within reach it holds on, step " << i;
+        EXPECT_EQ(brain.GetCurEnemyId(), kBait);
+    }
+    EXPECT_EQ(raider->GetPos(), home);
+}
+
+TEST_F(MonsterBrain, AChaseEndsWhenTheEnemyGetsAHundredUnitsAway) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const Vector2d home = Vector2d::FromInts(100, 100);
+    bait->SetPos(home + Vector2d::FromInts(10, 0));
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, home);
+    const CAiMonster& brain = *raider->GetAiMonster();
+    Steps(3);
+    EXPECT_EQ(brain.GetStateId(), AiState_Approach) << "out of reach, it runs";
+    EXPECT_EQ(brain.GetCurEnemyId(), kBait);
+
+    bait->SetPos(raider->GetPos() + Vector2d::FromInts(101, 0));
+    EXPECT_TRUE(StepUntil([&] { return brain.GetCurEnemyId() == -1; }, 5));
+    EXPECT_EQ(brain.GetStateId(), AiState_Idle);
+}
+
+TEST_F(MonsterBrain, ASkillWithoutItsRowIsLoggedAndThePlanWaits) {
+    MonsterRow(kRaider).lSkill = {4242};
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    bait->SetPos(Vector2d::FromInts(110, 100));
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, Vector2d::FromInts(100, 100));
+    Steps(3);
+    EXPECT_TRUE(m_log.Contains("找不到对应的技能数据:-1")) << "a list skill without a row plans for none";
+    EXPECT_EQ(raider->GetPos(), Vector2d::FromInts(100, 100));
+    EXPECT_EQ(raider->GetAiMonster()->GetCurEnemyId(), kBait) << "the enemy stays for the next try";
+}
+
+TEST_F(MonsterBrain, AloneItWandersInsideItsSquareOnceEachInterval) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    CPlayerMgr::Get(kBait)->SetPos(Vector2d::FromInts(200, 200));
+    const Vector2d home = Vector2d::FromInts(60, 60);
+    // Every three seconds, within four units of its spawn point; at the raider's pace, so that a walk ends in time.
+    MonsterRow(kGrunt).lMoveSpeed = MonsterRow(kRaider).lMoveSpeed;
+    const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, home);
+    std::vector<int32_t> wanders;
+    for (int32_t i = 0; i < 300; ++i) {
+        const int32_t last = grunt->LastRandMoveTime;
+        Steps(1);
+        if (grunt->LastRandMoveTime != last)
+            wanders.push_back(grunt->LastRandMoveTime);
+        const Vector2d away = grunt->GetPos() - home;
+        ASSERT_LE(std::abs(Units(away.x)), 4.0f) << i;
+        ASSERT_LE(std::abs(Units(away.y)), 4.0f) << i;
+    }
+    ASSERT_GE(wanders.size(), 2u);
+    EXPECT_NE(grunt->GetPos(), home);
+    for (size_t i = 1; i < wanders.size(); ++i)
+        EXPECT_GT((wanders[i] - wanders[i - 1]) * 32, 3000) << "not before its interval";
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "base/error.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_skill.h"
+#include "fight/config/tables/skill_tables.h"
+#include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_monster.h"
+#include "fight/core/creature_tables.h"
+#include "fight/stage_fight.h"
+#include "support/log_capture.h"
 
 namespace kavo {
 namespace {
@@ -83,6 +89,62 @@ TEST(SkillRecords, AFreshRecordHasNoRowAndCleanupKeepsItsObjectAndFlag) {
     EXPECT_EQ(skill.mSkillId, 5);
     EXPECT_EQ(skill.getSkillLevel(), 3);
     EXPECT_FALSE(skill.isActive());
+}
+
+TEST(SkillRecords, ReadTheirRowsAfreshAndGiveFixedValuesWithoutThem) {
+    test::LogCapture log;
+    KavoGame::CSkillBase slash;
+    slash.SetSkillId(3101);
+    EXPECT_EQ(slash.GetShowId(), -1);
+    EXPECT_TRUE(log.Contains("buff == null")) << "no table yet";
+
+    test::LoadStageTables();
+    CLogicMgr::CreateInstance(false)->Init();
+    EXPECT_EQ(slash.GetShowId(), 3101);
+    EXPECT_EQ(slash.GetMaxLevel(), 4);
+    EXPECT_EQ(slash.GetSkillType(), 3);
+    EXPECT_EQ(slash.GetCooldownId(), 31);
+    EXPECT_EQ(slash.GetSelectType(), 2);
+    EXPECT_EQ(slash.GetPlayActionTime(), 500);
+    EXPECT_EQ(slash.GetOptimalRangeMax(), 4);
+    EXPECT_EQ(slash.GetRadius(), 2.5f);
+    EXPECT_EQ(slash.GetAngle(), 90);
+    EXPECT_EQ(slash.GetChargesOrInterval(), 0);
+    EXPECT_FALSE(slash.IsNoCommonCd()) << "common group 0";
+    auto& row = const_cast<KavoGame::SkillCsvInfo&>(*CreatureTables::Skill(3101));
+    row.CommonCdType = -1;
+    EXPECT_TRUE(slash.IsNoCommonCd()) << "nothing is cached";
+
+    KavoGame::CSkillBase none;
+    none.SetSkillId(4242);
+    EXPECT_EQ(none.GetShowId(), -1);
+    EXPECT_EQ(none.GetKindId(), -1);
+    EXPECT_TRUE(none.IsNoCommonCd());
+    EXPECT_EQ(none.GetChargesOrInterval(), 1);
+    EXPECT_EQ(none.GetRadius(), 0);
+    EXPECT_FALSE(none.GetFaintFlag());
+
+    KavoGame::CSkillInfo info;
+    info.AssignSkill(row);
+    info.AssignSkillData(*CreatureTables::SkillData(1001));
+    EXPECT_EQ(info.GetCriticalRate(), 2);
+    EXPECT_EQ(info.GetCooldownTime(), 800);
+    EXPECT_EQ(info.GetDescriptorByIndex(0), 30335);
+    EXPECT_EQ(info.GetDescriptorByIndex(5), 0);
+    EXPECT_EQ(info.GetLogicId(), 1);
+    EXPECT_TRUE(info.GetDataLogic());
+    EXPECT_TRUE(info.GetLogic()) << "the skill row's logic, 1";
+    EXPECT_EQ(info.GetClickType(), 2);
+    KavoGame::CSkillInfo copy;
+    copy.AssignSkillInfo(info);
+    EXPECT_EQ(copy.GetSkillDataId(), 1001);
+
+    info.m_instanceId = 4242;
+    EXPECT_EQ(info.GetDescriptorByIndex(0), -1);
+    EXPECT_TRUE(log.Contains("GetCSVSkillData Fail dataId=4242"));
+    info.SetSkillId(4242);
+    EXPECT_FALSE(info.GetLogic());
+    EXPECT_THROW(info.GetClickType(), Error) << "the row must exist";
 }
 
 }  // namespace

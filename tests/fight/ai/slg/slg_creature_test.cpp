@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/slg/c_slg_creature.h"
+#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/ai/slg/c_slg_map.h"
 #include "fight/ai/slg/c_team.h"
 #include "fight/ai/slg/fight_slg_inspector.h"
@@ -201,6 +202,15 @@ TEST_F(TroopCreatures, TheInspectorRunsTheFirstCreatureAlongTheHomeCitysAxis) {
     EXPECT_LT(first->GetPos().x, m_map->localPosToVector2d(Vector3(4, 0, 0)).x);
     Frames(65);
     EXPECT_EQ(first->GetPos(), m_map->localPosToVector2d(Vector3(119 * 4.0f / 120, 0, 0)));
+}
+
+TEST(TroopCreatureTable, KeepsTheFirstCreatureFiledUnderAUid) {
+    const auto first = std::make_shared<CSlgCreature>(std::weak_ptr<CTeam>(), 7, 1, SlgCreatureType::Fighter);
+    const auto second = std::make_shared<CSlgCreature>(std::weak_ptr<CTeam>(), 7, 1, SlgCreatureType::Rider);
+    CSlgCreatureMgr::Add(7, first);
+    CSlgCreatureMgr::Add(7, second);
+    EXPECT_EQ(CSlgCreatureMgr::Get(7), first);
+    EXPECT_FALSE(CSlgCreatureMgr::Get(8));
 }
 
 }  // namespace

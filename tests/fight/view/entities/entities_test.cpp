@@ -129,6 +129,72 @@ protected:
     SoundMgr* m_sounds = nullptr;
 };
 
+TEST_F(Entities, PlacementGivenWhileLoadingLandsInOrderWhenTheLoadEndsAndHidingParksTheModel) {
+    const Ref<Node> anchor = Node::Create("anchor");
+    anchor->SetPosition({5, 0, 0});
+    struct Case {
+        Ref<Node> parent;
+        Vector3 position;
+    };
+    // With a parent the position stays at the parent's origin; the direction and the scale are put back.
+    for (const Case& c : {Case{nullptr, {1, 2, 3}}, Case{anchor, {5, 0, 0}}}) {
+        const EntityBaseInfoPtr info = Info(kMonster);
+        const int32_t handle = m_entities->CreateEntity(eEntityType::eBoneEntity, info, {});
+        const NewEntityPtr model = m_entities->GetEnity(handle);
+        ASSERT_FALSE(model->IsInited());
+        model->SetPos({1, 2, 3});
+        model->SetParent(nullptr, true);
+        EXPECT_FALSE(info->m_parent) << "no parent changes nothing";
+        model->SetParent(c.parent, true);
+        model->SetDirection(90.0f);
+        model->SetScale(Vector3(2));
+        model->SetOrder(5);
+        model->SetLayer(VorelLayer::eEL_Dynamic);
+        ASSERT_TRUE(FrameUntil([&] { return model->IsInited(); }));
+
+        const Ref<Node> object = model->GetObject();
+        EXPECT_EQ(object->Parent(), c.parent);
+        EXPECT_LT(glm::length(object->Position() - c.position), 1e-4);
+        EXPECT_NEAR(object->LocalEulerAngles().y, 90, 1e-3);
+        EXPECT_EQ(object->LocalScale(), Vector3(2));
+        EXPECT_EQ(object->Layer(), 13);
+        const Ref<engine::Renderer> body = model->Renderers().front();
+        EXPECT_EQ(body->GetNode()->Layer(), 13);
+        EXPECT_EQ(body->m_sorting_order, 5);
+
+        model->SetShow(false, true);
+        EXPECT_EQ(object->Position(), Vector3(1000, 0, 1000));
+        EXPECT_FALSE(body->IsEnabled());
+        model->SetShow(true, true);
+        EXPECT_EQ(object->Position(), Vector3(1000, 0, 1000)) << "its owner places it again";
+        EXPECT_TRUE(body->IsEnabled());
+    }
+}
+
+TEST_F(Entities, ColoursAndShadersGoBackToWhatTheyWereBeforeTheFirstChange) {
+    const NewEntityPtr model = m_entities->GetEnity(Spawn(eEntityType::eBoneEntity, kMonster));
+    const Ref<engine::Material> material = model->Renderers().front()->GetMaterial();
+    const Color red{1, 0, 0, 1};
+    material->SetColor("_TintColor", red);
+    material->SetColor("_Tint", kWhite);
+    model->SetColor(kBlack);
+    EXPECT_EQ(material->GetColor("_Tint"), kBlack);
+    EXPECT_EQ(material->GetColor("_TintColor"), red) << "the colour written is another than the one kept";
+    material->SetColor("_TintColor", kWhite);
+    model->SetColor(kBlack);
+    model->RestoreColor();
+    EXPECT_EQ(material->GetColor("_TintColor"), red) << "recorded once, at the first change";
+    EXPECT_EQ(material->GetColor("_Tint"), kBlack);
+
+    const Ref<engine::Shader> own = material->GetShader();
+    model->SetShader(eShaderType::eTwinkle, kWhite, 1, false, nullptr);
+    material->SetShader(engine::Shader::Define("test/effect"));
+    model->SetShader(eShaderType::eTwinkle, kWhite, 1, false, nullptr);
+    model->RemoveShader();
+    EXPECT_EQ(material->GetShader(), own);
+    EXPECT_FALSE(ShaderMgr::CreateInstance(true)->Find(model->GetHandle()));
+}
+
 TEST_F(Entities, RespawnedMonsterComesBackFromTheCacheUnderANewHandleAndIsReadyOneFrameLater) {
     int notices = 0;
     const int32_t first = Spawn(eEntityType::eBattleEntity, kMonster, &notices);

@@ -12,6 +12,7 @@
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/stage/ui_mat_animation.h"
 #include "fight/view/stage/video_mgr.h"
+#include "fight/view/views/views_fixture.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/animation/animator.h"
@@ -126,6 +127,34 @@ TEST_F(Shots, TimedConditionsCountLogicFramesAndALimitBelowOneMeansNone) {
     EXPECT_FALSE(wait->IsMathConditional());
     m_shots.SetWaitTrigger(false);
     EXPECT_TRUE(wait->IsMathConditional());
+}
+
+/// A fight whose hero has its model, for the shots that change its animations.
+class LateShots : public FightViews {};
+
+TEST_F(LateShots, TheMastersFirstSkillTakesItsLateAnimationFromALateShotOfStagesThreeAndFour) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<BattleEntity> model = ModelOf(*LoadedHero());
+    const int32_t skill = CPlayerMgr::GetMaster()->GetSkillIdByIndex(0);
+    ASSERT_NE(skill, 0);
+    GameShotMgr& shots = *GameShotMgr::CreateInstance(false);
+    // The last shot would end this fight.
+    shots.SetAllShotOverHandler(nullptr);
+    struct Case {
+        int32_t stage;
+        int32_t index;
+        bool late;
+    };
+    for (const Case c :
+         {Case{3, 1, false}, {3, 2, true}, {3, 11, true}, {4, 9, false}, {4, 10, true}, {5, 11, false}}) {
+        model->ReplaceSkillAnimId(0, 0);
+        shots.Init(c.stage);
+        shots.SetShots(std::vector<GameShotCSV>(12, Shot(1)));
+        shots.m_CurShotIndex = c.index;
+        shots.PlayNext();
+        EXPECT_EQ(model->GetReplacedAnimId(skill, 1), c.late ? 107 : 1) << c.stage << " at " << c.index;
+    }
+    shots.Init(5);
 }
 
 const std::string kEvents = CsvText(4, {"5,1,50,注意", "5,2,0,x", "5,3,1,77", "5,4,40,"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fight_test_support.h"
@@ -53,6 +54,23 @@ TEST_F(CreatureViews, AWalkingHeroStaysWithinFiveLogicStepsOfItsLogicPosition) {
     EXPECT_EQ(view->m_state, eMTState::Idle);
     EXPECT_FLOAT_EQ(model->GetAnimator()->GetFloat("forward"), 0);
     EXPECT_LE(glm::length(model->GetPos() - WorldOf(*hero)), allowed) << "and stops where the logic stopped";
+}
+
+TEST_F(CreatureViews, AHerosModelIdIsTheResourceOfItsModel) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->GetModelID(), kHeroModel);
+}
+
+TEST_F(CreatureViews, TheHeroStopsPlayingItselfWhileTheResultOfItsLastWaveWaits) {
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CAiMasterPlayer> brain = LoadedHero()->GetAiMaster();
+    ASSERT_TRUE(brain);
+    brain->IsAiMode = true;
+    scene->OnAllShotOver(0);
+    EXPECT_FALSE(brain->IsAiMode);
 }
 
 TEST_F(CreatureViews, AMonsterIsHeardOnceItsModelHasLoadedAndItsDeathInCampTwoDropsCoinsThatTheHeroCollects) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_impact_logics.h"
+#include "fight/ui/frame/widget.h"
 #include "fight/view/views/views_fixture.h"
 
 namespace kavo::test {
@@ -51,6 +54,15 @@ TEST_F(Effects, LiveTheirTimeFromTheirLoadAndGoInTheUpdateAfter) {
     EXPECT_FALSE(m_entities.GetEnity(permanent));
 }
 
+TEST_F(Effects, APanelTakesAnEffectDownByItsHandle) {
+    const int32_t hid = m_effects.Create(kTracer, Vector3(0), Vector3(0));
+    ASSERT_TRUE(FrameUntil([&] { return Loaded(hid); }));
+    KavoGame::Widget::DestoryEffect(hid);
+    KavoGame::Widget::DestoryEffect(0);
+    EXPECT_FALSE(m_effects.GetEffect(hid));
+    EXPECT_FALSE(m_entities.GetEnity(hid));
+}
+
 TEST_F(Effects, MissingRowsAndResourcesMakeNothing) {
     EXPECT_EQ(m_effects.Create(0, Vector3(0), Vector3(0)), 0);
     EXPECT_EQ(m_effects.Create(4242, Vector3(0), Vector3(0)), 0);
@@ -83,6 +95,22 @@ TEST_F(Effects, OnAModelTheyStandOnItsBoneOrAtItAndFollowItsFeetOrHead) {
     // Hidden with the model, as its bound objects are.
     model->SetShow(false, true);
     EXPECT_FALSE(m_effects.GetEffect(onBone)->GetEntity()->GetActive());
+}
+
+TEST_F(Effects, EachIntervalOfAPropertyChangeOrAHealMarksTheHoldersModel) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    KavoGame::CImpact impact;
+    // A mode that changes no property: only the mark is left to see.
+    impact.SetCustomParams({0, 2, 0, 0});
+    const int32_t before = m_effects.Count();
+    KavoGame::CImpact015().OnIntervalOver(impact, *hero);
+    KavoGame::CImpact020().OnIntervalOver(impact, *hero);
+    EXPECT_EQ(m_effects.Count(), before + 2) << "only the mark's row is in the table";
+
+    CMonster unseen(0, 99);
+    KavoGame::CImpact015().OnIntervalOver(impact, unseen);
+    EXPECT_EQ(m_effects.Count(), before + 2) << "a holder without a model shows nothing";
 }
 
 TEST_F(Effects, TheTearDownTakesEveryEffectDown) {

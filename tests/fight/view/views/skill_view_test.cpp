@@ -2,6 +2,7 @@
 
 #include "base/logic/c_algo.h"
 #include "fight/core/c_monster_mgr.h"
+#include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/views/c_view_skill.h"
 #include "fight/view/views/views_fixture.h"
 
@@ -129,6 +130,35 @@ TEST_F(SkillViews, ACurveSkillFliesItsShellsAlongArcsAndLeavesThemWhereTheyLande
     EXPECT_TRUE(FrameUntil([&] { return BackToStart(); })) << Views() << " views, " << Effects() << " effects";
 }
 
+TEST_F(SkillViews, AutoFireShootsOnceALogicFrameForTheControlsAndTheBrainTogetherAndDropsTheTargetOnRelease) {
+    const auto sent = [] {
+        int32_t count = 0;
+        for (const KavoGame::FSPFramePtr& frame : GameServerManager::Instance()->GetReplayFrames().Values())
+            for (const KavoGame::NetMessagePtr& message : frame->vkeys)
+                count += std::dynamic_pointer_cast<KavoGame::FspPlayerSkill>(message) != nullptr;
+        return count;
+    };
+    const auto controls = std::make_shared<BattleControlModule>();
+    controls->OnLoadSelect();
+    m_hero->SetPropNum(CREATURE_PROPID_BULLETNUM, 10);
+    ASSERT_TRUE(m_hero->IsSkillCDByIndex(0));
+    const int32_t before = sent();
+    const int32_t frame = GameServerManager::CurrentFrameIndex();
+    BattleControlModule::isPressShooting = true;
+    controls->UpdateMasterBattle(false);
+    controls->UpdateMasterBattle(true);
+    EXPECT_EQ(controls->lastShootFrameIndex, frame);
+    ASSERT_TRUE(FrameUntil([&] { return GameServerManager::CurrentFrameIndex() > frame + 1; }));
+    EXPECT_EQ(sent(), before + 1) << "one shot for both callers of one logic frame";
+
+    m_hero->SetTarget(m_grunt.get());
+    BattleControlModule::isPressShooting = false;
+    controls->UpdateMasterBattle(true);
+    EXPECT_EQ(m_hero->GetCurTarget(), m_grunt.get()) << "the brain keeps shooting at it";
+    controls->UpdateMasterBattle(false);
+    EXPECT_FALSE(m_hero->GetCurTarget()) << "with every shoot input released";
+}
+
 TEST_F(SkillViews, LeavingTheFightMidFlightLeavesNoViewEffectOrEntity) {
     ASSERT_EQ(Shoot(kSpread), SystemMessageKey::SYSMSG_OK);
     ASSERT_EQ(Shoot(kRifle), SystemMessageKey::SYSMSG_OK);
@@ -167,6 +197,36 @@ TEST_F(SkillViews, RemovingAnIndexWithoutEntityStillCountsDown) {
     Frame();
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(Effects(), shown - 2) << "the view takes its effects down when it ends";
+}
+
+TEST_F(SkillViews, AHitOnAPoliceCarTakesTheStepsMetalEffectAndABossHitFlashesItsView) {
+    const auto view = CViewObjectMgr::Create<CViewSkillBase>();
+    view->m_hitData.emplace();
+    // The plain effect has no row and shows nothing; only the metal one can be seen.
+    view->m_hitData->effectId = 4242;
+    view->m_hitData->effectIdOnMetal = kSpark;
+    const std::shared_ptr<CViewCreature> target = ViewOf(*m_grunt);
+    struct Case {
+        int32_t creatureType;
+        eMonsterType monsterType;
+        bool metal;
+    };
+    for (const Case c :
+         {Case{1, eMonsterType::CanDestroyedPoliceCar, true}, Case{1, eMonsterType::MONSTER_TYPE_MONSTER, false},
+          Case{2, eMonsterType::CanDestroyedPoliceCar, false}}) {
+        target->SetShowState(eMTShowState::OnHit, false);
+        CmdFspHit hit;
+        hit.bPlayer = true;
+        hit.nCreatureType = c.creatureType;
+        hit.hid = ModelOf(*m_grunt)->GetHandle();
+        hit.hitMt = target;
+        hit.monsterType = c.monsterType;
+        const int32_t effects = Effects();
+        view->DoCmd(hit);
+        EXPECT_EQ(Effects(), effects + (c.metal ? 1 : 0))
+            << c.creatureType << "/" << static_cast<int32_t>(c.monsterType);
+        EXPECT_TRUE(target->CheckState(eMTShowState::OnHit));
+    }
 }
 
 TEST_F(SkillViews, ACommandWhileTheLogicFastForwardsIsDropped) {
