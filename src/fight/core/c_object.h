@@ -9,6 +9,10 @@
 #include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"
 
+namespace kavo::KavoGame {
+class StateFold;
+}
+
 namespace kavo {
 
 class CCreature;
@@ -40,6 +44,8 @@ public:
     }
     virtual void CheckArea() {}
     virtual bool IsDie() const { return false; }
+    /// Folds what the logic keeps of the object, each kind adding its own; its parts follow the thing's own.
+    virtual void FoldState(KavoGame::StateFold& fold) const;
     /// Tells the view to go: a multi-bullet view loses the effect of this object's bullet, any other view is ended.
     void Destory() override;
 
