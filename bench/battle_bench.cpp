@@ -68,11 +68,10 @@ Ref<Unit> Place(Ref<battle::BattleSceneMgr> mgr, Ref<Node> root, int32_t cell, E
     return unit;
 }
 
-/// One frame of 50 landed infantrymen trading shots with 50 defenders beside them, out of every tower's and mine's
-/// reach, with or without 20 towers and 20 land mines that look for targets among them every frame.
-void BattleFrame(benchmark::State& state) {
+/// One frame of `troops` landed infantrymen a side, each trading shots with the defender beside it, out of every
+/// tower's and mine's reach, with or without 20 towers and 20 land mines that look for targets among them every frame.
+void BattleFrame(benchmark::State& state, int32_t troops, bool defences) {
     StartBattleEngine();
-    const bool defences = state.range(0) != 0;
     const Ref<Node> root = Node::Create("battle");
     Node::Create("effect_root", root);
     Node::Create("bullet_root", root);
@@ -85,7 +84,7 @@ void BattleFrame(benchmark::State& state) {
     mgr->SetEnabled(false);
     mgr->m_battle_state = battle::EnumBattleState::Start;
     mgr->m_scene_state = battle::EnumSceneState::Normal;
-    for (int32_t i = 0; i < kTroops; ++i) {
+    for (int32_t i = 0; i < troops; ++i) {
         const int32_t cell = (10 + i % 10 * 3) * 1000 + 10 + i / 10 * 3;
         for (const bool attacker : {true, false}) {
             const auto troop = Place<battle::AICharacterSolider>(mgr, root, cell + (attacker ? 0 : 1),
@@ -111,8 +110,24 @@ void BattleFrame(benchmark::State& state) {
     engine::DestroyNow(root);
 }
 
-BENCHMARK(BattleFrame)->Name("Battle/frame/no_towers")->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BattleFrame)->Name("Battle/frame/towers")->Arg(1)->Unit(benchmark::kMicrosecond);
+void BattleFrameNoTowers(benchmark::State& state) {
+    BattleFrame(state, kTroops, false);
+}
+void BattleFrameTowers(benchmark::State& state) {
+    BattleFrame(state, kTroops, true);
+}
+// Ten times the troops a side may cost at most fifteen times as much: no search may grow with their square.
+void BattleFrame10v10(benchmark::State& state) {
+    BattleFrame(state, 10, false);
+}
+void BattleFrame100v100(benchmark::State& state) {
+    BattleFrame(state, 100, false);
+}
+
+BENCHMARK(BattleFrameNoTowers)->Name("Battle/frame/no_towers")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrameTowers)->Name("Battle/frame/towers")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame10v10)->Name("Battle/frame/10v10")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame100v100)->Name("Battle/frame/100v100")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kavo

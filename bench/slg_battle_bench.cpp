@@ -62,7 +62,7 @@ void SlgBattleRun(benchmark::State& state) {
     CTeamMgr::UnInitStatics();
 }
 
-BENCHMARK(SlgBattleRun)->Name("SlgBattle/run")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(SlgBattleRun)->Name("SlgBattle/run")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kavo

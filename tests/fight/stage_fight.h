@@ -18,8 +18,8 @@
 #include "tools/packer/table_pack.h"
 
 /// A fight on the stage fixture: its packed tables, map 1001 with three heroes (the master, uid 0, and two
-/// companions), monsters of its grunt and boss rows, and a hash of the whole logic state. Shared by the tests, the
-/// benchmarks and the fuzzer, which link the game and the packer.
+/// companions), monsters of its grunt and boss rows, and the inputs a player gives it. Shared by the tests, the
+/// benchmarks and the fuzzer, which link the game and the packer; the logic hashes its own state.
 namespace kavo::test {
 
 inline constexpr int32_t kStageMap = 1001;
@@ -156,32 +156,6 @@ inline void PlayStageInputs(int32_t frame) {
         skill->m_dirPos.Normalize();
         net.SendMessage(skill);
     }
-}
-
-/// Folds the frame, the fight's random state and, for every hero and monster in uid order, its uid, position,
-/// facing, health and energy.
-inline uint64_t StageStateHash() {
-    uint64_t hash = 1469598103934665603u;
-    const auto fold = [&](int64_t value) { hash = (hash ^ static_cast<uint64_t>(value)) * 1099511628211u; };
-    const std::shared_ptr<GameServerContext>& context = GameServerManager::Instance()->Context();
-    fold(context ? context->currentFrameIndex : -1);
-    fold(context ? context->random.Seed() : 0);
-    const auto fold_creature = [&](const CCreature& creature) {
-        fold(creature.GetId());
-        fold(creature.GetPos().x.Raw());
-        fold(creature.GetPos().y.Raw());
-        fold(creature.GetDir().x.Raw());
-        fold(creature.GetDir().y.Raw());
-        fold(creature.GetHP());
-        fold(creature.GetEnergy());
-    };
-    for (const std::shared_ptr<CPlayer>& hero : CPlayerMgr::Table().All())
-        if (hero)
-            fold_creature(*hero);
-    for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
-        if (monster)
-            fold_creature(*monster);
-    return hash;
 }
 
 }  // namespace kavo::test

@@ -2,6 +2,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "base/logic/state_fold.h"
 
 namespace kavo::KavoGame {
 namespace {
@@ -56,6 +57,12 @@ SubtractiveRandom::SubtractiveRandom(int32_t seed) {
                 entry += kMaxInt;
         }
     }
+}
+
+void SubtractiveRandom::FoldState(StateFold& fold) const {
+    fold.Fold(m_next, m_second);
+    for (const int32_t entry : m_seedArray)
+        fold.Fold(entry);
 }
 
 int32_t SubtractiveRandom::InternalSample() {

@@ -7,6 +7,8 @@
 /// the same numbers on every client; neither reads anything but its own state.
 namespace kavo::KavoGame {
 
+class StateFold;
+
 /// A 32-bit linear congruential source with 15-bit draws.
 class FSPRandom {
 public:
@@ -42,6 +44,8 @@ public:
     int32_t Next(int32_t min, int32_t max);
     /// In [0, 1).
     double NextDouble() { return Sample(); }
+    /// Its whole state, which decides every later draw.
+    void FoldState(StateFold& fold) const;
 
 private:
     int32_t InternalSample();

@@ -16,6 +16,7 @@
 
 namespace kavo::KavoGame {
 class CImpact;
+class StateFold;
 class CSkill;
 class CSkillInfo;
 struct SkillCsvInfo;
@@ -135,6 +136,7 @@ public:
     bool DoMove(KavoGame::Fixed speed, int32_t skillId, KavoGame::Vector2d dir, KavoGame::Fixed addSpeedTime,
                 bool isBarrier, bool isClentChangeDir, int32_t from, MoveEnum moveEnum) override;
     bool IsDie() const override { return GetPropNum(CREATURE_PROPID_HPCUR) < 1; }
+    void FoldState(KavoGame::StateFold& fold) const override;
 
     virtual bool IsAi() const { return false; }
     /// The resource of the first entity of its view creature; 0 without one. Monsters answer from their row.

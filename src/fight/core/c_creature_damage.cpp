@@ -49,7 +49,7 @@ void CCreature::OnCauseDamage(int32_t damage, CCreature* target, int32_t skillId
     const int32_t blood = row ? row->BloodNum : 0;
     if (blood < 1)
         return;
-    const auto heal = static_cast<int32_t>(static_cast<double>(int64_t{damage} * blood) * 0.01);
+    const int32_t heal = Truncate(static_cast<double>(int64_t{damage} * blood) * 0.01);
     if (heal > 0)
         HealthIncrement(heal, target, false, false, skillId, false);
 }

@@ -35,6 +35,7 @@ public:
     bool IsRealBoss() const override;
     bool IsBarrier() const override { return m_monsterCsv && m_monsterCsv->bIsBarrier; }
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     bool CreateRenderInterface() override;
     void EnterScene(CMap& scene) override;
     void LeaveScene(CMap& scene) override;

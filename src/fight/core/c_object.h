@@ -8,6 +8,10 @@
 #include "base/vector_types.h"
 #include "fight/core/c_thing.h"
 
+namespace kavo::KavoGame {
+class StateFold;
+}
+
 namespace kavo {
 
 class CCreature;
@@ -39,6 +43,8 @@ public:
     }
     virtual void CheckArea() {}
     virtual bool IsDie() const { return false; }
+    /// Folds what the logic keeps of the object, each kind adding its own; its parts follow the thing's own.
+    virtual void FoldState(KavoGame::StateFold& fold) const;
     /// Tells the view to go: a multi-bullet view loses the effect of this object's bullet, any other view is ended.
     void Destory() override;
 

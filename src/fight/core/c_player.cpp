@@ -1,5 +1,6 @@
 #include "fight/core/c_player.h"
 
+#include "base/arithmetic.h"
 #include "base/logic/c_algo.h"
 #include "base/logic/fixed_math.h"
 #include "fight/ai/brains/c_ai_master_player.h"
@@ -125,7 +126,7 @@ void CPlayer::ApplyAttrs(int32_t propType, int32_t nNewValue, int32_t nOldValue)
 void CPlayer::AddPropNum(int32_t propType, int32_t nValue) {
     CCreature::AddPropNum(propType, nValue);
     if (propType == CREATURE_PROPID_BULLETNUM && nValue < 0)
-        useBulletCount += -nValue;
+        useBulletCount = WrappingSubtract(useBulletCount, nValue);
 }
 
 void CPlayer::OnDamage(int32_t damage, CCreature* attacker, bool critical, int32_t skillId, KavoGame::CImpact* impact,
@@ -151,7 +152,7 @@ void CPlayer::OnCauseDamage(int32_t damage, CCreature* target, int32_t skillId) 
     int32_t gain = 0;
     if (skillGetSkill(skillId, 0))
         if (const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId); row && row->GainEnergyNum > 0)
-            gain = GetPropNum(CREATURE_PROPID_ENERGY_HIT_EARN) + row->GainEnergyNum;
+            gain = WrappingAdd(GetPropNum(CREATURE_PROPID_ENERGY_HIT_EARN), row->GainEnergyNum);
     AddPropNum(CREATURE_PROPID_ENERGY, std::max(gain, 0));
 }
 
@@ -250,15 +251,17 @@ void CPlayer::SetPublicPropList(int32_t /*level*/) {
     }
     const auto* extras = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerExtraCfg>(KavoGame::eAC_CsvPlayerExtraCfg);
     if (const KavoGame::PlayerExtraCsvData* extra = extras ? extras->GetData(heroId, m_StarNum) : nullptr) {
-        const int32_t hp = GetPropNum(CREATURE_PROPID_HPMAXCUR) + extra->HPAdditional;
+        const int32_t hp = WrappingAdd(GetPropNum(CREATURE_PROPID_HPMAXCUR), extra->HPAdditional);
         SetPropNum(CREATURE_PROPID_HPMAXCUR, hp);
         SetPropNum(CREATURE_PROPID_HPCUR, hp);
-        SetPropNum(CREATURE_PROPID_RUNE_ATTACK, GetPropNum(CREATURE_PROPID_RUNE_ATTACK) + extra->AtkAdditional);
-        SetPropNum(CREATURE_PROPID_RUNE_DEFENCE, GetPropNum(CREATURE_PROPID_RUNE_DEFENCE) + extra->DefAdditional);
+        SetPropNum(CREATURE_PROPID_RUNE_ATTACK,
+                   WrappingAdd(GetPropNum(CREATURE_PROPID_RUNE_ATTACK), extra->AtkAdditional));
+        SetPropNum(CREATURE_PROPID_RUNE_DEFENCE,
+                   WrappingAdd(GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), extra->DefAdditional));
     }
     for (const KavoGame::PlayerInitSkillCsvInfo* row : StartSkills(heroId))
         if (row->IsAttrSkill)
-            SkillAddAttrSkill(row->nSkillId, GetSkillLvByIndex(row->nSkillIndx - 3, 0));
+            SkillAddAttrSkill(row->nSkillId, GetSkillLvByIndex(WrappingSubtract(row->nSkillIndx, 3), 0));
     InitPropNum(CREATURE_PROPID_ACCELERATE, 1000);
 }
 
@@ -291,7 +294,7 @@ void CPlayer::OnSkillActiveOrUpdate(int32_t nIndex) {
         const int32_t maxLevel = skill ? skill->MaxLevel : -1;
         if (owned->mSkillLevel >= allowed || owned->mSkillLevel >= maxLevel)
             return;
-        level = owned->mSkillLevel + 1;
+        level = WrappingAdd(owned->mSkillLevel, 1);
     }
     skillAddSkill(row->nSkillId, level);
     AddPropNum(CREATURE_PROPID_HEROCOMBAT_SKILLVALUE, -1);

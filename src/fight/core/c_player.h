@@ -24,6 +24,7 @@ public:
     /// A companion's brain stops listening with it.
     void Destory() override;
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     /// False, logged, without a hero row; the scene then refuses the player.
     bool CreateRenderInterface() override;
     void ApplyAttrs(int32_t propType, int32_t nNewValue, int32_t nOldValue) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/logic/state_fold.h"
 #include "base/scope_exit.h"
 
 namespace kavo {
@@ -88,6 +89,15 @@ void CFrameTimeMgr::Advance() {
         m_delList.emplace_back(id, record);
         action();
     }
+}
+
+void CFrameTimeMgr::FoldState(KavoGame::StateFold& fold) const {
+    // The generation counts the fights of the process, not anything of this one.
+    fold.Fold(m_startId, static_cast<int32_t>(m_timeEvent.size()));
+    for (const auto& [id, record] : m_timeEvent)
+        if (record)
+            fold.Fold(id, record->curTime, record->maxTime, record->isPause, static_cast<bool>(record->endEvent));
+    fold.Fold(static_cast<int32_t>(m_delList.size()), static_cast<int32_t>(m_syncKeyList.size()));
 }
 
 }  // namespace kavo

@@ -9,6 +9,10 @@
 #include "base/ordered_map.h"
 #include "fight/sync/singleton.h"
 
+namespace kavo::KavoGame {
+class StateFold;
+}
+
 namespace kavo {
 
 /// One timer in logic time.
@@ -53,6 +57,8 @@ public:
     void Advance();
 
     int32_t Count() const { return static_cast<int32_t>(m_timeEvent.size()); }
+    /// The ids handed out in this fight and every timer's time, in the order they run.
+    void FoldState(KavoGame::StateFold& fold) const;
 
 private:
     using Record = std::shared_ptr<CFrameEvent>;

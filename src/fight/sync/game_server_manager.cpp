@@ -1,6 +1,7 @@
 #include "fight/sync/game_server_manager.h"
 
 #include "base/logic/custom_math.h"
+#include "base/logic/state_fold.h"
 #include "base/number_format.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/tables/hero_tables.h"
@@ -209,6 +210,17 @@ void GameServerManager::SetGameInitState(uint16_t state) {
     m_InitGameState = state;
     if (state == kSpeedUpLoadingState)
         m_speedUpInLoading = true;
+}
+
+void GameServerManager::FoldState(KavoGame::StateFold& fold) const {
+    fold.Fold(m_context != nullptr);
+    if (m_context)
+        fold.Fold(m_context->currentFrameIndex, m_context->isBeignControl, m_context->random.Seed());
+    fold.Fold(m_rand.has_value());
+    if (m_rand)
+        m_rand->FoldState(fold);
+    fold.Fold(m_isRunning, m_mainPlayerId, int32_t{m_InitGameState}, m_nControlFrameID, m_nSceneStartFrameID, m_bPve,
+              m_is_paused);
 }
 
 }  // namespace kavo

@@ -98,6 +98,9 @@ public:
     int32_t GetRand(int32_t nMin, int32_t nMax, int32_t from);
     /// The client's own source, for draws that need not repeat on other clients.
     KavoGame::SubtractiveRandom& ClientRand() { return m_clientRand; }
+    /// The frame, the fight's sources and the frame ids of its start; not the client's own source, which other
+    /// clients do not share.
+    void FoldState(KavoGame::StateFold& fold) const;
 
     /// Null until a session exists.
     std::shared_ptr<GameServerContext> m_context;

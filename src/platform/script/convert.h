@@ -40,6 +40,14 @@ struct Convert {
         return *object;
     }
 
+    /// Null unless the value is a live scene object of exactly this class.
+    static T* ReadFast(lua_State* lua, int index)
+        requires SceneClass<T>
+    {
+        engine::Object* object = Slot::SceneObjectAt(lua, index);
+        return object && &typeid(*object) == &typeid(T) ? static_cast<T*>(object) : nullptr;
+    }
+
     static T* Find(const Slot& slot) {
         if constexpr (SceneClass<T>) {
             engine::Object* object = slot.SceneObject();
@@ -96,6 +104,11 @@ struct Convert<T> {
         return Rank(slot.GetKind() == Slot::Kind::Text, slot.IsNil() || slot.GetKind() == Slot::Kind::Number);
     }
     static T Read(const Slot& slot) { return T(slot.Text()); }
+    static std::optional<T> ReadFast(lua_State* lua, int index) {
+        if (const std::optional<std::string_view> text = Slot::TextAt(lua, index))
+            return T(*text);
+        return std::nullopt;
+    }
 };
 
 template <>

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/script/lua_api.h"
@@ -48,11 +50,28 @@ const Overload& Choose(lua_State* lua, const Member& member) {
     throw TypeError(fmt::format("no overload takes ({})", types));
 }
 
+/// Whether a member's call may keep script values in an object, decided when the member is installed.
+enum class Keeping {
+    /// Neither its object's class keeps values, nor does any overload make an object that does.
+    Never,
+    /// Its object's class keeps values, or its events are kept by their owner, or it may make such an object.
+    Always,
+    /// A static function, whose first argument may be any object.
+    ByArguments,
+};
+
+/// The upvalue of an installed member.
+struct Installed {
+    const Member* m_member;
+    Keeping m_keeping;
+};
+
 int CallMember(lua_State* lua) {
-    const Member& member = *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const auto [member_pointer, keeping] = *static_cast<const Installed*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const Member& member = *member_pointer;
     try {
         const Overload& overload = member.m_overloads.size() == 1 ? member.m_overloads.front() : Choose(lua, member);
-        if (MayKeep(lua, overload))
+        if (keeping == Keeping::Always || (keeping == Keeping::ByArguments && MayKeep(lua, overload)))
             return Interpreter::Of(lua).CallKeeping(lua, overload);
         return overload.m_invoke(lua, overload);
     } catch (const ScriptError&) {
@@ -75,16 +94,26 @@ int ReleaseBox(lua_State* lua) {
     return 0;
 }
 
+/// `self` is the class whose objects the member is called on, null for a static function.
+Keeping KeepingOf(const Member& member, const Binding* self) {
+    if (!self)
+        return Keeping::ByArguments;
+    const bool kept = self->m_keeps_values || (self->m_type && *self->m_type == typeid(EventProxy));
+    const bool makes = std::ranges::any_of(member.m_overloads, MakesKeeping);
+    return kept || makes ? Keeping::Always : Keeping::Never;
+}
+
 /// Adds to the table on top of the stack.
-void SetMember(lua_State* lua, const std::string& name, const Member& member) {
-    lua_pushlightuserdata(lua, const_cast<Member*>(&member));
+void SetMember(lua_State* lua, const std::string& name, const Member& member, const Binding* self) {
+    std::construct_at(static_cast<Installed*>(lua_newuserdata(lua, sizeof(Installed))),
+                      Installed{&member, KeepingOf(member, self)});
     lua_pushcclosure(lua, Trampoline<CallMember>, 1);
     lua_setfield(lua, -2, name.c_str());
 }
 
-void SetMembers(lua_State* lua, const Members& members) {
+void SetMembers(lua_State* lua, const Members& members, const Binding* self) {
     for (const auto& [name, member] : members)
-        SetMember(lua, name, member);
+        SetMember(lua, name, member, self);
 }
 
 /// A class has the static functions of its bases too, but makes only objects of its own: its own members, set after
@@ -94,16 +123,17 @@ void SetInheritedStatics(lua_State* lua, const Binding& binding) {
     if (!base)
         return;
     SetInheritedStatics(lua, *base);
-    SetMembers(lua, base->m_statics);
+    SetMembers(lua, base->m_statics, nullptr);
     lua_pushnil(lua);
     lua_setfield(lua, -2, "New");
 }
 
-void SetInherited(lua_State* lua, const Binding* binding, Members Binding::* members) {
+/// `self` is null for static members, else the class whose objects they are called on.
+void SetInherited(lua_State* lua, const Binding* binding, Members Binding::* members, const Binding* self) {
     if (!binding)
         return;
-    SetInherited(lua, Bindings().BaseOf(*binding), members);
-    SetMembers(lua, binding->*members);
+    SetInherited(lua, Bindings().BaseOf(*binding), members, self);
+    SetMembers(lua, binding->*members, self);
 }
 
 }  // namespace
@@ -116,15 +146,16 @@ void Interpreter::InstallBindings() {
         lua_pushstring(lua, name.c_str());
         lua_newtable(lua);
         SetInheritedStatics(lua, binding);
-        SetMembers(lua, binding.m_methods);
-        SetMembers(lua, binding.m_statics);
+        // Methods in the class table are reached as `Class.Method(object, ...)`, with any object.
+        SetMembers(lua, binding.m_methods, nullptr);
+        SetMembers(lua, binding.m_statics, nullptr);
         for (const auto& [constant, value] : binding.m_constants) {
             Push(lua, value);
             lua_setfield(lua, -2, constant.c_str());
         }
         for (const auto members : {&Binding::m_static_getters, &Binding::m_static_setters}) {
             lua_newtable(lua);
-            SetInherited(lua, &binding, members);
+            SetInherited(lua, &binding, members, nullptr);
         }
         Call(4);
     }
@@ -136,7 +167,7 @@ void Interpreter::PushMetatable(lua_State* lua, const Binding* binding) {
         lua_pushstring(lua, binding ? binding->m_name.c_str() : "object");
         for (const auto members : {&Binding::m_methods, &Binding::m_getters, &Binding::m_setters}) {
             lua_newtable(lua);
-            SetInherited(lua, binding, members);
+            SetInherited(lua, binding, members, binding);
         }
         if (binding && binding->m_is_instance)
             lua_pushnil(lua);

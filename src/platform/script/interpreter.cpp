@@ -76,18 +76,11 @@ std::string PopMessage(lua_State* lua) {
 
 }  // namespace
 
-int RunCatching(lua_State* lua, int (*body)(lua_State*)) {
-    std::string message;
-    try {
-        return body(lua);
-    } catch (const std::exception& error) {
-        message = error.what();
-    }
+void LeaveErrorMessage(lua_State* lua, const std::string& message) {
     lua_settop(lua, 0);
     luaL_where(lua, 1);
     lua_pushlstring(lua, message.data(), message.size());
     lua_concat(lua, 2);
-    return -1;
 }
 
 void Reserve(lua_State* lua, int count) {

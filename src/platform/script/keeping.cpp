@@ -32,12 +32,12 @@ bool TakesScriptValues(lua_State* lua) {
     return false;
 }
 
+}  // namespace
+
 bool MakesKeeping(const Overload& overload) {
     const Binding* made = overload.m_result_class ? Bindings().Find(*overload.m_result_class) : nullptr;
     return made && made->m_keeps_values;
 }
-
-}  // namespace
 
 bool MayKeep(lua_State* lua, const Overload& overload) {
     const Box* self = BoxAt(lua, 1);

@@ -19,12 +19,25 @@
 /// entered only through `Interpreter::Call`, and tables are accessed raw.
 namespace kavo::script {
 
-/// Runs `body`. On an exception it leaves the message on the stack and gives -1.
-int RunCatching(lua_State* lua, int (*body)(lua_State*));
+/// Leaves the message, where the script stands, alone on the stack.
+void LeaveErrorMessage(lua_State* lua, const std::string& message);
+
+/// Runs `Body`. On an exception it leaves the message on the stack, once the handler is done, and gives -1.
+template <int (*Body)(lua_State*)>
+int RunCatching(lua_State* lua) {
+    std::string message;
+    try {
+        return Body(lua);
+    } catch (const std::exception& error) {
+        message = error.what();
+    }
+    LeaveErrorMessage(lua, message);
+    return -1;
+}
 
 template <int (*Body)(lua_State*)>
 [[clang::no_sanitize("address", "thread")]] int Trampoline(lua_State* lua) {
-    const int results = RunCatching(lua, Body);
+    const int results = RunCatching<Body>(lua);
     return results >= 0 ? results : lua_error(lua);
 }
 
@@ -69,12 +82,17 @@ struct Box {
     std::shared_ptr<Keeper> m_keeper;
 };
 
-/// The proxy's box at `index`, or null when the value there is no proxy.
-inline Box* BoxAt(lua_State* lua, int index) {
-    if (lua_type(lua, index) != LUA_TUSERDATA || lua_objlen(lua, index) != sizeof(Box))
+/// The proxy's box of the full userdata at `index`, or null when it is no proxy.
+inline Box* BoxOfUserdata(lua_State* lua, int index) {
+    if (lua_objlen(lua, index) != sizeof(Box))
         return nullptr;
     auto* box = static_cast<Box*>(lua_touserdata(lua, index));
     return box->m_mark == Box::kMark ? box : nullptr;
+}
+
+/// The proxy's box at `index`, or null when the value there is no proxy.
+inline Box* BoxAt(lua_State* lua, int index) {
+    return lua_type(lua, index) == LUA_TUSERDATA ? BoxOfUserdata(lua, index) : nullptr;
 }
 
 /// What outlives an interpreter, for the handles that do. A handle may be dropped on any thread or inside the
@@ -182,6 +200,8 @@ private:
 
 /// True when the member may keep script values in an object: see script_values.h.
 bool MayKeep(lua_State* lua, const Overload& overload);
+/// True when the overload gives an object whose class keeps script values.
+bool MakesKeeping(const Overload& overload);
 
 /// Binds the proxies of lists, maps, events, delegates and wide integers.
 void BindProxies(Module& lua);

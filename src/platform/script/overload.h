@@ -47,6 +47,14 @@ struct Argument {
     static constexpr Parameter kParameter{&Convert<Type>::Match, &Convert<Type>::Name, kIsOut,
                                           kIsOut || engine::kIsA<Type, std::optional>};
 
+    static Stored Read(lua_State* lua, int index, const Value* fallback) {
+        // The commonest arguments, given as they should be, are read without a slot.
+        if constexpr (requires { Convert<Type>::ReadFast(lua, index); })
+            if (auto fast = Convert<Type>::ReadFast(lua, index))
+                return *fast;
+        return Read(Slot(lua, index), fallback);
+    }
+
     static Stored Read(const Slot& slot, const Value* fallback) {
         if constexpr (!kByReference && std::is_default_constructible_v<Type>) {
             if ((fallback || kIsOut) && slot.IsNil())
@@ -105,8 +113,9 @@ struct Thunk {
     static int InvokeWith([[maybe_unused]] lua_State* lua, const Overload& overload, std::index_sequence<Index...>) {
         const Callable& callable = *std::launder(reinterpret_cast<const Callable*>(overload.m_callable));
         [[maybe_unused]] const size_t first_default = sizeof...(Args) - overload.m_defaults.size();
-        [[maybe_unused]] std::tuple<typename Argument<Args>::Stored...> arguments{Argument<Args>::Read(
-            Slot(lua, Index + 1), Index < first_default ? nullptr : &overload.m_defaults[Index - first_default])...};
+        [[maybe_unused]] std::tuple<typename Argument<Args>::Stored...> arguments{
+            Argument<Args>::Read(lua, static_cast<int>(Index + 1),
+                                 Index < first_default ? nullptr : &overload.m_defaults[Index - first_default])...};
 
         int results = 0;
         if constexpr (std::is_void_v<Result>)

@@ -47,12 +47,28 @@ Slot::Slot(lua_State* lua, int index) : m_lua(lua), m_index(index), m_kind(Kind:
             m_kind = Kind::Function;
             break;
         case LUA_TUSERDATA:
-            if (const detail::Box* box = detail::BoxAt(lua, index)) {
+            if (const detail::Box* box = detail::BoxOfUserdata(lua, index)) {
                 m_kind = Kind::Native;
                 m_box = box;
             }
             break;
     }
+}
+
+engine::Object* Slot::SceneObjectAt(lua_State* lua, int index) {
+    // A light userdata has no length, so it is never taken for a box.
+    const auto* box = static_cast<const detail::Box*>(lua_touserdata(lua, index));
+    if (!box || lua_objlen(lua, index) != sizeof(detail::Box) || box->m_mark != detail::Box::kMark)
+        return nullptr;
+    return box->m_scene_object.Get();
+}
+
+std::optional<std::string_view> Slot::TextAt(lua_State* lua, int index) {
+    size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    if (!text)
+        return std::nullopt;
+    return std::string_view(text, size);
 }
 
 void Slot::Reject(std::string_view wanted) const {

@@ -26,6 +26,11 @@ public:
     /// `index` is absolute; beyond the top it reads as nil.
     Slot(lua_State* lua, int index);
 
+    /// Without making a slot, for the commonest arguments: the live scene object of a proxy, or null; the text of a
+    /// string or number, or nothing. Anything else goes the general way.
+    static engine::Object* SceneObjectAt(lua_State* lua, int index);
+    static std::optional<std::string_view> TextAt(lua_State* lua, int index);
+
     Kind GetKind() const { return m_kind; }
     bool IsNil() const { return m_kind == Kind::Nil; }
     [[noreturn]] void Reject(std::string_view wanted) const;

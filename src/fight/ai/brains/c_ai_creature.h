@@ -7,6 +7,10 @@
 #include "fight/core/c_thing.h"
 #include "fight/core/system_message_key.h"
 
+namespace kavo::KavoGame {
+class StateFold;
+}
+
 namespace kavo {
 
 class CCreature;
@@ -95,6 +99,9 @@ public:
     virtual void relive() {}
     /// Lets go of what the brain listens to; its creature calls it when it is destroyed.
     virtual void UnInit() {}
+
+    /// Folds what the brain keeps between its steps.
+    virtual void FoldState(KavoGame::StateFold& fold) const;
 
     /// One AI step: the current state's method.
     bool AiLogic(int32_t frameId);

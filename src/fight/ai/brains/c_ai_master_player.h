@@ -34,6 +34,7 @@ public:
     CAiMasterPlayer();
 
     void Init() override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void UnInit() override;
     void AiLogicIdle(int32_t frameID) override;
     void AiLogicCombat(int32_t frameID) override;

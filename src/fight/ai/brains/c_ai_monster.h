@@ -27,6 +27,7 @@ public:
     CAiMonster();
 
     void Init() override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void AiLogicIdle(int32_t frameId) override;
     void AiLogicCombat(int32_t frameId) override;
     void AiLogicPatrol(int32_t frameId) override;

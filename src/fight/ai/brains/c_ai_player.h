@@ -26,6 +26,7 @@ public:
     CAiPlayer();
 
     void Init() override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void UnInit() override;
     void AiLogicIdle(int32_t frameId) override;
     void AiLogicCombat(int32_t frameId) override;

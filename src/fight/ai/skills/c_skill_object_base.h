@@ -28,6 +28,7 @@ public:
     std::shared_ptr<CCreature> GetOwnerPtr() const { return m_owner.lock(); }
     /// False once its lifetime is over; otherwise one movement step.
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
 
     void Init(const std::shared_ptr<CViewObject>& mt, int32_t skillId, CCreature& me, KavoGame::Vector2d pos,
               KavoGame::Vector2d dir, int32_t moveSpeed, int32_t st, int32_t ed, int32_t ld, int32_t staytime,
@@ -76,6 +77,7 @@ public:
     using CSkillObjectBase::CSkillObjectBase;
     bool IsFlySkill() const override { return true; }
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void CreateData(CCreature& me) override;
     void SetHit() override { m_hit = true; }
     bool IsHit() const { return m_hit; }
@@ -94,6 +96,7 @@ public:
     using CSkillObjectBase::CSkillObjectBase;
     bool IsDelaySkill() const override { return true; }
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void CreateData(CCreature& me) override;
     bool IsCanFly(int32_t frameIndex);
     /// Whether a shot is due by the countdown, without counting.
@@ -114,6 +117,7 @@ public:
     using CSkillObjectBase::CSkillObjectBase;
     bool IsFlyReach() const override { return true; }
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     void CreateData(CCreature& me) override;
     bool IsCanFly(int32_t frameIndex);
     bool IsOverFly(int32_t frameIndex);
@@ -131,6 +135,7 @@ public:
     using CSkillObjectBase::CSkillObjectBase;
     bool IsBarrierSkill() const override { return true; }
     bool EnterFrame(int32_t frameIndex) override;
+    void FoldState(KavoGame::StateFold& fold) const override;
     bool CreateBarrier();
     bool CreateBarrierEnd();
     bool IsCanFly(int32_t frameIndex) const;

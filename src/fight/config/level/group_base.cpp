@@ -1,5 +1,6 @@
 #include "fight/config/level/group_base.h"
 
+#include "base/logic/state_fold.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -72,6 +73,13 @@ void GroupBase::Update(int32_t /*frame*/) {
 
 bool GroupBase::IsCanSpawn() const {
     return !IsSingle || !CMonsterMgr::IsExistMonsterByGroupId(Id);
+}
+
+void GroupBase::FoldState(KavoGame::StateFold& fold) const {
+    fold.Fold(Id, SerialEventId, ShotId, StageId, IsSummon, CanFocus, EntityDataId, EntityNumber, SpawnDelay,
+              SpawnInterval);
+    fold.Fold(RefreshPos.x, RefreshPos.y, RefreshPos.z, Dir, SpawnNumber, IsSingle, PauseAI, CampType, SpawnType);
+    fold.Fold(isStart, m_reported, curTime);
 }
 
 }  // namespace kavo

@@ -7,6 +7,10 @@
 #include "base/vector_types.h"
 #include "fight/config/tables/spawn_tables.h"
 
+namespace kavo::KavoGame {
+class StateFold;
+}
+
 namespace kavo {
 
 /// Releases the monsters of one spawner row into the fight one at a time: after a start delay, then one every
@@ -33,6 +37,8 @@ public:
     bool IsStarted() const { return isStart; }
     /// Runs `OnComplete` unless it has run for this group already.
     void ReportComplete();
+    /// Folds what the group has counted and released so far.
+    void FoldState(KavoGame::StateFold& fold) const;
 
     int32_t Id = 0;
     int32_t SerialEventId = 0;

@@ -4,6 +4,7 @@
 
 #include "base/arithmetic.h"
 #include "base/logic/fixed_math.h"
+#include "base/logic/state_fold.h"
 #include "fight/config/tables/monster_tables.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
@@ -214,6 +215,20 @@ bool SpawnMgr::IsExitGroup(int32_t shotId, int32_t groupId, int32_t campType) co
     const std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(shotId);
     return groups &&
            std::ranges::any_of(*groups, [&](const auto& g) { return g->Id == groupId && g->CampType == campType; });
+}
+
+void SpawnMgr::FoldState(KavoGame::StateFold& fold) const {
+    fold.Fold(static_cast<int32_t>(shotGroupsDic.size()));
+    for (const auto& [shot, groups] : shotGroupsDic) {
+        fold.Fold(shot, static_cast<int32_t>(groups.size()));
+        for (const std::shared_ptr<GroupBase>& group : groups)
+            if (group)
+                group->FoldState(fold);
+    }
+    fold.Fold(static_cast<int32_t>(waitRemoveGroups.size()));
+    for (const std::shared_ptr<GroupBase>& group : waitRemoveGroups)
+        if (group)
+            fold.Fold(group->Id);
 }
 
 }  // namespace kavo

@@ -96,6 +96,8 @@ public:
     bool IsExistGroupInShot(int32_t shotId) const;
     bool IsExistGroupInShot(int32_t shotId, int32_t campType) const;
     bool IsExitGroup(int32_t shotId, int32_t groupId, int32_t campType) const;
+    /// Each live group under its shot, then the groups waiting to leave.
+    void FoldState(KavoGame::StateFold& fold) const;
 
 private:
     template <class Test>
