@@ -24,6 +24,7 @@ TEST(JsonReader, AcceptsItsLenientGrammar) {
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
         {"7\0garbage"sv, "7"},
         {"[0.3,1e15,1.0E-5,-0,1e999,1e-99999999999]", "[0.3,1E+15,1E-05,0,Infinity,0]"},
+        {"[0.0e9991,-0.00e400]", "[0,0]"},
         {R"("\u00e9\t\/\u001f\"\\")", R"("é\t/\u001F\"\\")"},
         {R"("\ud83d\ude00 \ud83d\u0041 \ude00")", "\"😀 \uFFFDA \uFFFD\""},
         {"\"a\xFF\"", "\"a\uFFFD\""},

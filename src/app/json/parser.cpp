@@ -52,7 +52,9 @@ Node FloatNode(bool negative, std::string_view whole, std::string_view fraction,
     for (const std::string_view digits : {whole, fraction})
         for (const char digit : digits)
             mantissa = mantissa * 10 + (digit - '0');
-    return Node::NewNumber((negative ? 0 - mantissa : mantissa) * PowerOfTen(exponent - std::ssize(fraction)));
+    // Zero stays zero whatever its exponent: times an overflowing power of ten it would be NaN.
+    const double scale = mantissa == 0 ? 1 : PowerOfTen(exponent - std::ssize(fraction));
+    return Node::NewNumber((negative ? 0 - mantissa : mantissa) * scale);
 }
 
 bool IsWhite(char c) {
