@@ -17,9 +17,10 @@
 #include "fight/sync/game_server_manager.h"
 #include "tools/packer/table_pack.h"
 
-/// A fight on the stage fixture: its packed tables, map 1001 with three heroes (the master, uid 0, and two
-/// companions), monsters of its grunt and boss rows, and the inputs a player gives it. Shared by the tests, the
-/// benchmarks and the fuzzer, which link the game and the packer; the logic hashes its own state.
+/// A fight on the stage fixture: its packed tables, map 1001 unless another of its maps is named, with three heroes
+/// (the master, uid 0, and two companions), monsters of its grunt and boss rows, and the inputs a player gives it.
+/// Shared by the tests, the benchmarks and the fuzzer, which link the game and the packer; the logic hashes its own
+/// state.
 namespace kavo::test {
 
 inline constexpr int32_t kStageMap = 1001;
@@ -44,15 +45,15 @@ inline void LoadStageTables() {
     KavoGame::CsvListResource().OnLoadedLogic(packed);
 }
 
-/// Starts the logic services and the fight, single-player for a game id below 1, else fed by server frames, loads its
-/// scene and gives the control. Null when the fight did not start.
-inline std::shared_ptr<CMap> StartStageFight(int32_t gameId, int32_t seed) {
+/// Starts the logic services and the fight on `map`, single-player for a game id below 1, else fed by server frames,
+/// loads its scene and gives the control. Null when the fight did not start.
+inline std::shared_ptr<CMap> StartStageFight(int32_t gameId, int32_t seed, int32_t map = kStageMap) {
     GameServerManager& logic = *GameServerManager::Instance();
     // The services read the tables as they start.
     LoadStageTables();
     logic.InitServerLogic();
     KavoGame::PVPStartParam param;
-    param.gameParam = {gameId, kStageMap, seed, 1, 1};
+    param.gameParam = {gameId, map, seed, 1, 1};
     for (int32_t uid = 0; uid < kStageHeroes; ++uid) {
         KavoGame::PlayerData hero;
         hero.userId = uid;

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "fight/core/tabl_select.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fsp_commands.h"
 #include "support/temp_folder.h"
 #include "tests/fight/stage_fight.h"
 #include "tests/fight/sync/fight_test_support.h"
@@ -211,14 +214,19 @@ struct Stage {
     std::function<void(CMap& scene)> m_set_up;
     std::function<void(int32_t frame)> m_each_frame;
     std::function<void(int32_t frame)> m_inputs;
+    int32_t m_map;
 };
 
-const Stage kFirstStage{kStageSeed, kStageFrames, [](CMap& scene) { test::AddStageMonsters(scene, kStageMonsters); },
-                        test::WalkMonstersToHeroes, test::PlayStageInputs};
+const Stage kFirstStage{kStageSeed,
+                        kStageFrames,
+                        [](CMap& scene) { test::AddStageMonsters(scene, kStageMonsters); },
+                        test::WalkMonstersToHeroes,
+                        test::PlayStageInputs,
+                        test::kStageMap};
 
 /// Plays the stage from its start; the inputs come from the record when one is given.
 FightRecord PlayStage(const FightRecord* replayed, const AfterStep& after_step = {}, const Stage& stage = kFirstStage) {
-    const std::shared_ptr<CMap> scene = test::StartStageFight(0, stage.m_seed);
+    const std::shared_ptr<CMap> scene = test::StartStageFight(0, stage.m_seed, stage.m_map);
     EXPECT_TRUE(scene);
     if (!scene)
         return {};
@@ -256,9 +264,9 @@ std::string Divergence(const FightRecord& recorded, const FightRecord& replayed)
 /// Records the stage, replays the record and compares every frame's parts. $KAVO_STAGE_RECORD names a record file,
 /// with `suffix` for a stage other than the first: written when missing, replayed instead of this run's own when
 /// present, so that one build can replay what another recorded. $KAVO_STAGE_HASHES, with the same suffix, receives the
-/// replay's hashes, one a line.
-FightRecord CheckStageReplay(const Stage& stage, const std::string& suffix) {
-    const FightRecord recorded = PlayStage(nullptr, {}, stage);
+/// replay's hashes, one a line. `watch` follows the recording run after each step.
+FightRecord CheckStageReplay(const Stage& stage, const std::string& suffix, const AfterStep& watch = {}) {
+    const FightRecord recorded = PlayStage(nullptr, watch, stage);
     EXPECT_EQ(recorded.m_hashes.size(), static_cast<size_t>(stage.m_frames));
 
     const char* record_variable = std::getenv("KAVO_STAGE_RECORD");
@@ -304,6 +312,15 @@ constexpr int32_t kGroundHalfSide = 32;
 /// How far tab selection looks for the master's target.
 constexpr float kTabDistance = 60.0f;
 constexpr int32_t kWallRow = 14;
+/// A field battle: its difficulty row scales the monsters' health by 1.5 and their attack by 2.
+constexpr int32_t kFieldBattleMap = 103;
+constexpr double kHealthFactor = 1.5;
+constexpr int32_t kAttackFactor = 2;
+/// Grunts that cast the heroes' area strike as they die, close to the heroes.
+constexpr int32_t kBomber = 9005;
+constexpr int32_t kBombers = 3;
+/// A monster without a brain whose scaled health and attack pass the end of an int32.
+constexpr int32_t kTitan = 9006;
 
 /// A wall of blocked cells behind the heroes, in the way of their walks, and ground that slopes.
 void LoadStageGround(CMap& scene) {
@@ -334,6 +351,11 @@ void LoadStageGround(CMap& scene) {
 void SetUpSecondStage(CMap& scene) {
     LoadStageGround(scene);
     test::AddStageMonsters(scene, kSecondStageGrunts);
+    for (int32_t i = 0; i < kBombers; ++i)
+        if (const auto bomber =
+                scene.CreateMonster(kBomber, Vector2d::FromInts(29 + 5 * i, 27), 0, 2.0f, 2.0f, 0, nullptr, {}))
+            bomber->SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 300);
+    scene.CreateMonster(kTitan, Vector2d::FromInts(60, 60), 0, 2.0f, 2.0f, 0, nullptr, {});
     SpawnMgr& spawner = *SpawnMgr::CreateInstance(false);
     for (const int32_t group : {kGruntGroup, kBossGroup})
         spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(group, 0, kSpawnerStage, -1, false, true), nullptr);
@@ -386,11 +408,37 @@ void PlaySecondStageInputs(int32_t frame) {
     }
 }
 
-const Stage kSecondStage{kSecondStageSeed, kSecondStageFrames, SetUpSecondStage, SecondStageFrame,
-                         PlaySecondStageInputs};
+const Stage kSecondStage{kSecondStageSeed, kSecondStageFrames,    SetUpSecondStage,
+                         SecondStageFrame, PlaySecondStageInputs, kFieldBattleMap};
+
+/// What the recording run of the second stage reaches on its way.
+struct SecondStageWatch {
+    /// Frames in which a hero lost more health at once than its energy product for a hit holds in an int32.
+    std::vector<int32_t> m_wrapping_hits;
+    /// The frame each bomber died in, when it was casting as it died: its death skill.
+    std::map<int64_t, int32_t> m_death_casts;
+    std::map<int64_t, int32_t> m_health;
+    std::set<int64_t> m_dead;
+
+    void operator()(int32_t frame) {
+        constexpr int32_t kLargestUnwrappedHit = std::numeric_limits<int32_t>::max() / (kHugeEnergyEarn * 100);
+        for (const std::shared_ptr<CPlayer>& hero : CPlayerMgr::Table().All()) {
+            const int32_t health = hero->GetHP();
+            const auto [before, first] = m_health.try_emplace(hero->GetId(), health);
+            if (!first && before->second - health > kLargestUnwrappedHit)
+                m_wrapping_hits.push_back(frame);
+            before->second = health;
+        }
+        for (const std::shared_ptr<CMonster>& monster : CMonsterMgr::Table().All())
+            if (monster->GetMonsterID() == kBomber && monster->IsDie() && m_dead.insert(monster->GetId()).second &&
+                monster->GetCreatureLogic() == CmdFspEnum::eFspSendSkill)
+                m_death_casts.emplace(monster->GetId(), frame);
+    }
+};
 
 TEST(FightReplay, AStageOfSpawnGroupsWallsAndABoostedBossStruckByTabSelectionReplaysAlike) {
-    CheckStageReplay(kSecondStage, ".second");
+    SecondStageWatch watch;
+    CheckStageReplay(kSecondStage, ".second", std::ref(watch));
     const std::shared_ptr<CMap>& scene = CMapMgr::GetMainScene();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(scene->m_StaticBlock.Isblock(30, kWallRow));
@@ -398,7 +446,23 @@ TEST(FightReplay, AStageOfSpawnGroupsWallsAndABoostedBossStruckByTabSelectionRep
     EXPECT_GE(monsters.size(), static_cast<size_t>(kSecondStageGrunts + 4)) << "the spawner's three grunts and boss";
     const auto boss = std::ranges::find_if(monsters, [](const auto& monster) { return monster->IsBoss(); });
     ASSERT_NE(boss, monsters.end());
-    EXPECT_GT((*boss)->GetPropNum(CREATURE_PROPID_RUNE_ATTACK), (*boss)->GetRow()->Attack) << "the boss's boost";
+    EXPECT_GT((*boss)->GetPropNum(CREATURE_PROPID_RUNE_ATTACK), kAttackFactor * (*boss)->GetRow()->Attack)
+        << "the boss's boost on its scaled attack";
+
+    const auto grunt = std::ranges::find(monsters, test::kStageGrunt, &CMonster::GetMonsterID);
+    ASSERT_NE(grunt, monsters.end());
+    EXPECT_EQ((*grunt)->GetMaxHP(), static_cast<int32_t>((*grunt)->GetRow()->lMaxHp * kHealthFactor));
+    EXPECT_EQ((*grunt)->GetPropNum(CREATURE_PROPID_RUNE_ATTACK), kAttackFactor * (*grunt)->GetRow()->Attack);
+    const auto titan = std::ranges::find(monsters, kTitan, &CMonster::GetMonsterID);
+    ASSERT_NE(titan, monsters.end());
+    EXPECT_EQ((*titan)->GetMaxHP(), std::numeric_limits<int32_t>::max()) << "scaled health stops at the end";
+    EXPECT_EQ((*titan)->GetPropNum(CREATURE_PROPID_RUNE_ATTACK), std::numeric_limits<int32_t>::max());
+
+    EXPECT_FALSE(watch.m_death_casts.empty()) << "a bomber dies and casts its death skill";
+    EXPECT_FALSE(watch.m_wrapping_hits.empty()) << "a hit on a hero whose energy product wraps";
+    EXPECT_TRUE(std::ranges::any_of(watch.m_death_casts, [&](const auto& cast) {
+        return std::ranges::find(watch.m_wrapping_hits, cast.second) != watch.m_wrapping_hits.end();
+    })) << "a death skill's strike lands on a hero in the frame of the death";
 }
 
 TEST(FightReplay, AnImpactWhoseDurationChangesInOneFrameIsReportedAtThatFrame) {
