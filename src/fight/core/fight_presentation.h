@@ -42,6 +42,8 @@ public:
     virtual bool CameraUsesAnimator() const { return false; }
     virtual bool FreeMode() const { return false; }
     virtual bool Editing() const { return false; }
+    /// A fight begins: the presentation drops what it kept of the last one.
+    virtual void FightBegins() {}
     /// The level editor's cell grid shows, and the editor hears that the fight is under way.
     virtual void ShowEditorCells() {}
     virtual void EditorCombatStarted() {}

@@ -12,6 +12,8 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
@@ -83,6 +85,8 @@ void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapList
 void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     Stop(true);
     CThingMgr::CleanUp();
+    FightSession::Begin();
+    FightPresentation::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
     const KavoGame::GameParam& game = param.gameParam;
@@ -167,8 +171,9 @@ void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
 void GameServerManager::EnterFrame(int32_t frameIndex) {
     if (!m_isRunning || !m_context)
         return;
-    // A tear-down inside the step must not take the context from under it.
+    // A tear-down or a new start inside the step must not take the context or the fight's tables from under it.
     const std::shared_ptr<GameServerContext> context = m_context;
+    const std::shared_ptr<FightSession> session = FightSession::Hold();
     context->currentFrameIndex = frameIndex >= 0 ? frameIndex : context->currentFrameIndex + 1;
     if (!context->isBeignControl)
         return;

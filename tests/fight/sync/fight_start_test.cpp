@@ -124,6 +124,28 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+// A monster whose end files another under uid 1, as a thing made by a destruction is.
+class LeavesARemnant final : public CMonster {
+public:
+    using CMonster::CMonster;
+    void Destory() override {
+        CMonster::Destory();
+        CMonsterMgr::Add(1, std::make_shared<CMonster>(kGrunt, 1));
+    }
+};
+
+TEST_F(Fight, ANewFightKeepsNothingThatTheLastOnesTearDownFiled) {
+    ASSERT_TRUE(Start());
+    CMonsterMgr::Add(5, std::make_shared<LeavesARemnant>(kGrunt, 5));
+
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(CMonsterMgr::Get(5));
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    EXPECT_EQ(boss->GetId(), 1);
+    EXPECT_EQ(boss->GetMonsterID(), kBoss) << "uid 1 is the new fight's boss, not the last fight's remnant";
+}
+
 TEST_F(Fight, AWonFightKeepsTheMasterAboveATwentiethOfItsHealthAndHitsEarnEnergy) {
     const std::shared_ptr<CMap> scene = Start();
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();

@@ -8,6 +8,7 @@
 #include "fight/core/fight_presentation.h"
 #include "fight/edit_client.h"
 #include "fight/stat.h"
+#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -117,12 +118,16 @@ void ClientPresentation::ShowRoomId(int32_t roomId) {
             room->SetRoomId(std::to_string(roomId));
 }
 
+void ClientPresentation::FightBegins() {
+    FightViewSession::Begin();
+}
+
 bool ClientPresentation::ShootHeld() const {
-    return BattleControlModule::isPressShooting;
+    return BattleControlModule::isPressShooting();
 }
 
 void ClientPresentation::ShootStance(bool entering) {
-    BattleControlModule::isPressShooting = entering;
+    BattleControlModule::isPressShooting() = entering;
     CameraMgr* camera = CameraMgr::Instance();
     if (!camera)
         return;

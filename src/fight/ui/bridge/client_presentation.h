@@ -12,6 +12,7 @@ public:
     bool CameraUsesAnimator() const override;
     bool FreeMode() const override;
     bool Editing() const override;
+    void FightBegins() override;
     void ShowEditorCells() override;
     void EditorCombatStarted() override;
 
