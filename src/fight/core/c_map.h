@@ -172,7 +172,7 @@ protected:
     std::vector<std::vector<Vector3>> m_sPosCorrects;
 };
 
-/// Holds the current fight scene and the troop battle's scene, and ticks both.
+/// Reaches the current fight's scene, in its session, and the troop battle's, kept across fights; ticks both.
 class CMapMgr {
 public:
     /// A scene of class `Scene`, kept as the troop battle's scene or as the main one by its own answer.
