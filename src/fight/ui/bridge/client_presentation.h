@@ -54,6 +54,7 @@ public:
     int32_t CurrentShot() const override;
     void Track(KavoGame::StatEvent step) override;
     int64_t ServerTickMs() const override;
+    int32_t WallClockSeconds() const override;
 };
 
 /// Installs the client's presentation unless one is installed.
