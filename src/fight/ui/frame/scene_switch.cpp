@@ -6,6 +6,7 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
@@ -13,7 +14,6 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/game_client_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 
 namespace kavo::CGlobalCommonMgr {
