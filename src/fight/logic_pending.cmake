@@ -75,6 +75,9 @@ set(logic_pending
   fight/core/combat.h
   fight/core/creature_tables.cpp
   fight/core/creature_tables.h
+  fight/core/game_conditionals.cpp
+  fight/core/game_event_mgr.cpp
+  fight/core/game_shot_mgr.cpp
   fight/core/mt_info.h
   fight/core/state_hash.cpp
   fight/core/state_hash.h

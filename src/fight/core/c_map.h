@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/logic/vector2d.h"
 #include "base/ordered_map.h"
 #include "base/vector_types.h"
 #include "fight/core/c_static_block.h"
 #include "fight/core/c_zone.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/logic_view.h"
 #include "platform/engine/value.h"
 
 namespace kavo::KavoGame {
@@ -26,7 +29,6 @@ class CMonster;
 class CObject;
 struct SpawnMonsterInfo;
 class CSkillObjectBase;
-class CViewScene;
 struct TScanEnemy;
 struct TScanOpr;
 enum class ScanMgrEnum : int32_t;
@@ -52,13 +54,15 @@ public:
     int32_t GetTypeId() const { return m_typeId; }
     bool IsMasterLockHP() const { return _isMasterLockHP; }
     bool IsMasterCanMoveShoot() const { return _isMasterCanMoveShoot; }
-    const std::shared_ptr<CViewScene>& GetSceneMt() const { return m_MtScene; }
+    const std::shared_ptr<LogicView>& GetSceneMt() const { return m_MtScene; }
 
     /// Reads the map and scene rows, sets up the zone grid and starts the view scene's loading. False, logged, when
     /// a row is missing; no view scene is made then.
     virtual bool CreateScene();
-    /// Loads the level's blocks from the view scene and enters the players. The view scene's completion calls it.
-    void MapLoaded();
+    /// Loads the level's block and height data, as the scene's load found them, and enters the players. The scene
+    /// view's completion calls it.
+    void MapLoaded(const std::optional<Bytes>& blocks = std::nullopt,
+                   const std::optional<Bytes>& heights = std::nullopt);
     /// One world unit is two logic units; the height is 0.
     virtual Vector3 ToWorldPos(KavoGame::Vector2d pos) const { return LogicToWorld(pos); }
     static Vector3 LogicToWorld(KavoGame::Vector2d pos);
@@ -150,7 +154,7 @@ protected:
     void BuildRings();
     void Unsubscribe();
 
-    std::shared_ptr<CViewScene> m_MtScene;
+    std::shared_ptr<LogicView> m_MtScene;
     int32_t m_sceneId;
     int32_t m_typeId;
     std::string m_mapName;

@@ -5,12 +5,10 @@
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/view/stage/timeline_manager.h"
+#include "fight/core/fight_presentation.h"
 
 namespace kavo {
 namespace {
-
-bool s_releasingTimelines = false;
 
 template <class Manager, class Thing>
 void AddTo(int64_t uid, const std::shared_ptr<CThing>& thing) {
@@ -92,15 +90,8 @@ std::shared_ptr<CCreature> CThingMgr::GetCreature(int64_t uid) {
 }
 
 void CThingMgr::CleanUp() {
-    // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them. The
-    // end of a cut-scene may leave the fight, which cleans up again: that inner clean-up leaves the release alone.
-    if (TimelineManager* timelines = TimelineManager::Instance(); timelines && !s_releasingTimelines) {
-        s_releasingTimelines = true;
-        struct Reset {
-            ~Reset() { s_releasingTimelines = false; }
-        } reset;
-        timelines->CleanUp();
-    }
+    // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them.
+    FightPresentation::Current().ReleaseTimelines();
     CPlayerMgr::Clear();
     CMonsterMgr::Clear();
     CMapAreaObjMgr::Clear();

@@ -160,11 +160,17 @@ void GameServerManager::ReleaseGame() {
     m_speedUpInLoading = false;
 }
 
+KavoGame::SubtractiveRandom& GameServerManager::ClientRand() {
+    if (!m_clientRand)
+        m_clientRand.emplace(static_cast<int32_t>(FightPresentation::Current().WallClockMs() & 0x7FFFFFFF));
+    return *m_clientRand;
+}
+
 void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
     m_is_paused = isPause;
     if (m_mgrFSP)
         m_mgrFSP->PauseOrResume(isPause);
-    engine::Time::SetTimeScale(isPause && isForce ? 0 : 1);
+    FightPresentation::Current().SetTimeScale(isPause && isForce ? 0 : 1);
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PauseGame, isPause);
 }
 

@@ -12,6 +12,7 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"
+#include "fight/view/views/client_views.h"
 
 namespace kavo {
 namespace {
@@ -39,6 +40,8 @@ const std::string kSpawners = test::CsvText(12, {"1,7,2001,0,5;0;5,0,3,0,64,0,0,
 class Fight : public testing::Test {
 protected:
     Fight() {
+        // The client's scene view loads the level.
+        InstallClientViews();
         m_logic.InitServerLogic();
         test::LoadTables({{eAllCSV::eAC_CsvMapCfg, test::kMaps},
                           {eAllCSV::eAC_CsvSceneCfg, test::kScenes},

@@ -29,7 +29,7 @@ public:
     }
 
     /// Makes, initialises and enters the objects of one cast; the last made, or null (barrier and curve casts).
-    static std::shared_ptr<CSkillObjectBase> CreateSkillObject(const std::shared_ptr<CViewObject>& mt, int32_t skillId,
+    static std::shared_ptr<CSkillObjectBase> CreateSkillObject(const std::shared_ptr<LogicView>& mt, int32_t skillId,
                                                                CCreature& me, KavoGame::Vector2d pos,
                                                                KavoGame::Vector2d dir);
     /// The registered object of the id, else a new one of the kind, not yet registered.

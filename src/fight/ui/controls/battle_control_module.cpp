@@ -372,7 +372,7 @@ void BattleControlModule::SetSlience(int32_t index, bool bTrue) {
 
 void BattleControlModule::ChangeMaster(const std::shared_ptr<CMasterPlayer>& master) {
     m_battleEnt.reset();
-    const std::shared_ptr<CViewObject>& view = master ? master->GetMtBase() : nullptr;
+    const std::shared_ptr<CViewObject> view = master ? ClientView(master->GetMtBase()) : nullptr;
     if (view)
         if (const NewEntityPtr ent = view->GetEnt(0); ent && ent->GetEntityType() == eEntityType::eBattleEntity)
             m_battleEnt = std::static_pointer_cast<BattleEntity>(ent);

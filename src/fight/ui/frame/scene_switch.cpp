@@ -7,6 +7,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fight_view_session.h"
@@ -15,7 +16,6 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/game_client_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 
 namespace kavo::CGlobalCommonMgr {

@@ -77,7 +77,8 @@ bool ShowsBossHealthInCutScenes() {
 }
 
 Ref<Node> ModelOf(const CMonster& monster) {
-    const NewEntityPtr entity = monster.GetMtBase() ? monster.GetMtBase()->GetEnt(0) : nullptr;
+    const std::shared_ptr<CViewObject> view = ClientView(monster.GetMtBase());
+    const NewEntityPtr entity = view ? view->GetEnt(0) : nullptr;
     return entity ? entity->GetObject() : nullptr;
 }
 

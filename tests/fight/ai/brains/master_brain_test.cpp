@@ -10,13 +10,13 @@
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/views/c_view_object.h"
 #include "support/log_capture.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -152,8 +152,8 @@ TEST_F(AutoPlay, AnAnimationOfAKindNotBuiltIsLoggedAndEndsThePassAndTheQueueGoes
     const std::shared_ptr<CAiMasterPlayer> brain = Brain();
     brain->IsAiMode = false;
     ASSERT_TRUE(brain->ParseAICfg(1007));
-    master->GetMtBase()->AddEnt(
-        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eBattleEntity, nullptr, nullptr));
+    ClientView(master->GetMtBase())
+        ->AddEnt(EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eBattleEntity, nullptr, nullptr));
     master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
     master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
     const LogCapture log;

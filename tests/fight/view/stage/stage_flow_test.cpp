@@ -14,6 +14,7 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
@@ -24,7 +25,6 @@
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_object.h"
@@ -163,7 +163,7 @@ protected:
         auto info = std::make_shared<EntityBaseInfo>();
         info->m_resID = 160101;
         const int32_t handle = m_entities->CreateEntity(eEntityType::eBattleEntity, info, nullptr);
-        boss->GetMtBase()->AddEnt(handle);
+        ClientView(boss->GetMtBase())->AddEnt(handle);
         EXPECT_TRUE(FrameUntil([&] { return m_entities->GetEnity(handle)->IsInited(); }));
         return boss;
     }

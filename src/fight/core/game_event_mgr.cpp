@@ -1,4 +1,4 @@
-#include "fight/view/stage/game_event_mgr.h"
+#include "fight/core/game_event_mgr.h"
 
 #include "base/parse.h"
 #include "base/text.h"
@@ -12,9 +12,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fg_event_system_mgr.h"
-#include "fight/ui/frame/gui_mgr.h"
-#include "fight/view/stage/scene_event_manager.h"
 
 namespace kavo {
 namespace {
@@ -98,8 +97,7 @@ void TriggerSceneEvent(int32_t eventId) {
         KavoGame::Debuger::LogError("GameEvent", "场景事件不存在{0}", {eventId});
         return;
     }
-    if (const Ref<SceneEventManager> scene = SceneEventManager::Instance())
-        scene->TriggerSceneEvent(row->GameName, row->Type, row->Para);
+    FightPresentation::Current().TriggerSceneEvent(row->GameName, row->Type, row->Para);
 }
 
 }  // namespace
@@ -136,7 +134,7 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, Value(Parameter(eventPara, 0)));
             break;
         case GameEventType::ShowCaption:
-            GUIMgr::CreateInstance(true)->ShowCaption(Parameter(eventPara, 0), kCaptionMs);
+            FightPresentation::Current().ShowCaption(Parameter(eventPara, 0), kCaptionMs);
             break;
         case GameEventType::PatrolSpawnMonster:
             break;
