@@ -45,9 +45,12 @@ TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterT
 TEST_F(FightStartUp, InTestModeTheLoadingEndStartsTheDefaultStage) {
     Client& host = Host(true);
     host.Init();
+    test::LoadStageTables();
+    host.m_DefaultStageId = test::kStageMap;
     ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
     EXPECT_TRUE(host.needPlayStartTimeline);
-    EXPECT_EQ(Started().mapId, 1);
+    EXPECT_EQ(Started().mapId, test::kStageMap);
+    EXPECT_TRUE(GameServerManager::Instance()->IsRunning());
     EXPECT_TRUE(GameServerManager::Instance()->IsPve());
 }
 
@@ -60,9 +63,12 @@ TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
         uint8_t subLevel;
     };
     for (const Case c : {Case{10203, 102, 3}, Case{10000, 10000, 1}, Case{0, 1, 1}}) {
-        FG_EventSystemMgr::Instance()->DispatchEvent(
-            FG_GameEvent::StartGame,
-            Value::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+        const auto start = [&] {
+            FG_EventSystemMgr::Instance()->DispatchEvent(
+                FG_GameEvent::StartGame,
+                Value::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+        };
+        EXPECT_THROW(start(), ContentError) << "no map has a record before the tables have loaded";
         EXPECT_EQ(Started().mapId, c.mapId) << c.sceneId;
         EXPECT_EQ(Started().bAidifficult, c.subLevel) << c.sceneId;
         EXPECT_EQ(Started().id, 0);
@@ -87,9 +93,10 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
                                                      Value::From(StartGamePara(sceneId, std::nullopt)));
     };
-    start(3);
+    // The content has neither stage, so each start fails once the panel has been dealt with.
+    EXPECT_THROW(start(3), ContentError);
     EXPECT_FALSE(panel->IsShow()) << "the tutorial stage loads without it";
-    start(5);
+    EXPECT_THROW(start(5), ContentError);
     EXPECT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->curMapId, 5);
     EXPECT_EQ(text(), "Loading data: 0%");
