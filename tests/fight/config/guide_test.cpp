@@ -149,16 +149,20 @@ TEST_F(Archive, StoresTheCheckpointForTheUserOnlyWithArchivingOn) {
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::None);
 }
 
-TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutScene) {
+TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutSceneAtTheHostsDefaultStage) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_DefaultStageId": 7}]})");
     std::vector<bool> fights;
+    std::vector<int32_t> stages;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartArchive, FGEventDelegate([&](const Value& info) {
                                                    fights.push_back(info.Unbox<GameArchiveLoadInfo>()->ContainFight);
+                                                   stages.push_back(info.Unbox<GameArchiveLoadInfo>()->MapId);
                                                }));
     GameArchiveMgr archive;
     for (const GameArchiveNode node :
          {GameArchiveNode::None, GameArchiveNode::Stage3_Timeline4, GameArchiveNode::EnterSLG1})
         archive.Load(node);
     EXPECT_EQ(fights, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(stages, (std::vector<int32_t>{7, 7, 7}));
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::EnterSLG1);
     archive.OnLoaded();
     EXPECT_EQ(archive.LoadCount, 1);
