@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -118,6 +119,9 @@ public:
     virtual void Track(KavoGame::StatEvent /*step*/) {}
     /// The server's tick count in milliseconds, 0 without a clock.
     virtual int64_t ServerTickMs() const { return 0; }
+    /// The fight resource table's id of a resource name; none for a name it lacks, which the table logs, or
+    /// without the table.
+    virtual std::optional<int32_t> ResourceIdOf(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 }  // namespace kavo

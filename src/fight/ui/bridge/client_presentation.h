@@ -53,6 +53,7 @@ public:
     int32_t CurrentShot() const override;
     void Track(KavoGame::StatEvent step) override;
     int64_t ServerTickMs() const override;
+    std::optional<int32_t> ResourceIdOf(std::string_view name) const override;
 };
 
 /// Installs the client's presentation unless one is installed.
