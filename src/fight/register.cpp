@@ -37,6 +37,7 @@ void RegisterFight(script::Module& lua) {
         .Field("m_DefaultStageId", &Client::m_DefaultStageId)
         .Field("m_cd", &Client::m_cd)
         .Field("m_mobaCameraFov", &Client::m_mobaCameraFov)
+        .Field("CameraOffset", &Client::CameraOffset)
         .Field("CameraUseAnimator", &Client::CameraUseAnimator)
         .Field("m_FreeMode", &Client::m_FreeMode);
     engine::RegisterClass<EditClient>("EditClient")

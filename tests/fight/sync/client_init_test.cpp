@@ -16,6 +16,7 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/device.h"
 #include "platform/engine/render/property_block.h"
 #include "tests/fight/stage_fight.h"
 
@@ -30,6 +31,19 @@ struct FightStartUp : test::GameTest {
     }
     static const KavoGame::GameParam& Started() { return GameServerManager::Instance()->Context()->param; }
 };
+
+TEST_F(FightStartUp, WithoutItsNodeTheHostIsNoneButTheScreenStaysOnAndALaterCallSetsTheScenesHostUp) {
+    engine::Screen::SetSleepTimeout(30);
+    EXPECT_FALSE(Client::Inst());
+    EXPECT_EQ(engine::Screen::SleepTimeout(), engine::Screen::kNeverSleep);
+    Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_mobaCameraFov": 35,
+                                                   "CameraOffset": {"x": 0, "y": 2, "z": -3}}]})");
+    const Ref<Client> host = Client::Inst();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->m_mobaCameraFov, 35);
+    EXPECT_EQ(host->CameraOffset, Vector3(0, 2, -3));
+    EXPECT_FALSE(host->OpenRealtimeShadow) << "the first access turns it off";
+}
 
 TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterTheProgressHasRun) {
     Client& host = Host(false);
