@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config_util.h"
+#include "app/log/log_manager.h"
+#include "app/log/profile_mgr.h"
 #include "base/settings.h"
 #include "fight/client.h"
 #include "fight/core/c_master_data.h"
@@ -19,6 +22,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/render/property_block.h"
 #include "tests/fight/stage_fight.h"
+#include "tools/devserver/web_server.h"
 
 namespace kavo {
 namespace {
@@ -43,6 +47,18 @@ TEST_F(FightStartUp, WithoutItsNodeTheHostIsNoneButTheScreenStaysOnAndALaterCall
     EXPECT_EQ(host->m_mobaCameraFov, 35);
     EXPECT_EQ(host->CameraOffset, Vector3(0, 2, -3));
     EXPECT_FALSE(host->OpenRealtimeShadow) << "the first access turns it off";
+}
+
+TEST_F(FightStartUp, TheHostSamplesEveryFramesTimeForTheProfilerWhichReportsAFullWindow) {
+    devserver::WebServer collector;
+    ConfigUtil::Init();
+    settings::Set("analytics.url", collector.Url("/collect"));
+    LogManager::ForceSendImmediately = true;
+    Host(false);
+    ProfileMgr& profile = ProfileMgr::GetInstance();
+    profile.maxReportDuration = 1;
+    profile.OpenStatistic(true);
+    EXPECT_TRUE(RunUntil([&] { return !collector.Requests().empty(); })) << "a window reports while open once full";
 }
 
 TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterTheProgressHasRun) {
