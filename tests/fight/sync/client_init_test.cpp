@@ -41,12 +41,13 @@ TEST_F(FightStartUp, WithoutItsNodeTheHostIsNoneButTheScreenStaysOnAndALaterCall
     EXPECT_FALSE(Client::Inst());
     EXPECT_EQ(engine::Screen::SleepTimeout(), engine::Screen::kNeverSleep);
     Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_mobaCameraFov": 35,
-                                                   "CameraOffset": {"x": 0, "y": 2, "z": -3}}]})");
+              "CameraOffset": {"x": 0, "y": 2, "z": -3}, "TestPara": "7", "OpenRealtimeShadow": true}]})");
     const Ref<Client> host = Client::Inst();
     ASSERT_TRUE(host);
     EXPECT_EQ(host->m_mobaCameraFov, 35);
     EXPECT_EQ(host->CameraOffset, Vector3(0, 2, -3));
-    EXPECT_FALSE(host->OpenRealtimeShadow) << "the first access turns it off";
+    EXPECT_EQ(host->TestPara, "7");
+    EXPECT_FALSE(host->OpenRealtimeShadow) << "the first access turns it off whatever the scene set";
 }
 
 TEST_F(FightStartUp, TheHostSamplesEveryFramesTimeForTheProfilerWhichReportsAFullWindow) {
