@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -161,6 +162,9 @@ public:
     /// Whole seconds of UTC wall-clock time since 1970, 0 without a clock. It only stamps what the logic makes and
     /// decides nothing, since no two clients read the same.
     virtual int32_t WallClockSeconds() const { return 0; }
+    /// The fight resource table's id of a resource name; none for a name it lacks, which the table logs, or
+    /// without the table.
+    virtual std::optional<int32_t> ResourceIdOf(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 }  // namespace kavo

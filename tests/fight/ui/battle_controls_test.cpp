@@ -304,7 +304,6 @@ TEST_F(BattleControls, ASkillGuidePointsAtTheHerosIconAndItsTapUsesTheSkill) {
     ASSERT_TRUE(
         KavoGame::CsvMgr::Find<KavoGame::CsvSkillGuideCfg>(KavoGame::eAC_CsvSkillGuideCfg)->Load(CsvText(6, {row})));
     GuideMgr& guides = *GuideMgr::CreateInstance(false);
-    guides.m_fireSkill = nullptr;
     guides.OnStartGame(1);
     icon->trans->SetPosition(Vector3(7, 8, 0));
 

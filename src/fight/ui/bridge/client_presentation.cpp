@@ -4,6 +4,7 @@
 #include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/loading_moudle.h"
+#include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/core/game_event_mgr.h"
@@ -402,6 +403,11 @@ int64_t ClientPresentation::ServerTickMs() const {
 
 int32_t ClientPresentation::WallClockSeconds() const {
     return CTimeEventMgr::GetCurTime();
+}
+
+std::optional<int32_t> ClientPresentation::ResourceIdOf(std::string_view name) const {
+    const KavoGame::ResInfoPtr entry = KavoGame::ResInfosResource::GetResInfo(name);
+    return entry ? std::optional<int32_t>(entry->nResID) : std::nullopt;
 }
 
 }  // namespace kavo
