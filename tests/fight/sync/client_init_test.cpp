@@ -62,7 +62,7 @@ TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
     for (const Case c : {Case{10203, 102, 3}, Case{10000, 10000, 1}, Case{0, 1, 1}}) {
         FG_EventSystemMgr::Instance()->DispatchEvent(
             FG_GameEvent::StartGame,
-            Value::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+            FGEventArg::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
         EXPECT_EQ(Started().mapId, c.mapId) << c.sceneId;
         EXPECT_EQ(Started().bAidifficult, c.subLevel) << c.sceneId;
         EXPECT_EQ(Started().id, 0);
@@ -85,7 +85,7 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
 
     const auto start = [](int32_t sceneId) {
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                     Value::From(StartGamePara(sceneId, std::nullopt)));
+                                                     FGEventArg::From(StartGamePara(sceneId, std::nullopt)));
     };
     start(3);
     EXPECT_FALSE(panel->IsShow()) << "the tutorial stage loads without it";
@@ -107,7 +107,7 @@ TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     CMasterData::CreateInstance(false)->SetPropNum(CREATURE_PROPID_ACTORID, 42);
     FG_EventSystemMgr::Instance()->DispatchEvent(
         FG_GameEvent::StartGame,
-        Value::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, 1, {1, 1}}})));
+        FGEventArg::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, 1, {1, 1}}})));
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     ASSERT_TRUE(master);
     EXPECT_EQ(master->GetId(), 42);
