@@ -59,7 +59,8 @@ void RegisterBattle(script::Module& lua) {
         .Field("maxSpeed", &AILerpCustom::maxSpeed)
         .Field("rotationSpeed", &AILerpCustom::rotationSpeed)
         .Field("repathRate", &AILerpCustom::repathRate)
-        .Field("canSearch", &AILerpCustom::canSearch);
+        .Field("canSearch", &AILerpCustom::canSearch)
+        .Field("target", &AILerpCustom::targetCompatibility);
     engine::RegisterClass<AIDestinationSetter>("AIDestinationSetter");
     engine::RegisterClass<AIPathCustom, pathfinding::SteeringMover>("AIPathCustom");
     engine::RegisterClass<RTSBattleCurveMgr>("RTSBattleCurveMgr");

@@ -1,3 +1,5 @@
+#include "base/arithmetic.h"
+#include "base/error.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/controller/json_payload.h"
 #include "battle/data/battle_util.h"
@@ -265,7 +267,8 @@ void BattleSceneMgr::action_troop_clicked(const Params& param) {
 }
 
 void BattleSceneMgr::action_add_command_num(const Params& param) {
-    m_command_point += payload::IntOf(payload::Str(param), "m_num");
+    // The points stop at the ends of their range instead of wrapping round.
+    m_command_point = Truncate(static_cast<double>(m_command_point) + payload::IntOf(payload::Str(param), "m_num"));
 }
 
 void BattleSceneMgr::action_guide_circle_effect(const Params& param) {
@@ -354,6 +357,9 @@ void BattleSceneMgr::action_skill_clicked(const Params& param) {
     const auto info = GetSkillInfo(skill_id);
     if (!info)
         throw Error("no skill " + std::to_string(skill_id) + " in this battle");
+    // A skill without a price can never be cast, so it is refused before it becomes the chosen one.
+    if (info->m_command_point_list.empty())
+        throw RangeError("skill " + std::to_string(skill_id) + " has no price");
     m_select_skill_id = skill_id;
     if (!IsSkillReleaseNeedClickGround(static_cast<EnumAISkillType>(info->m_type)))
         ReleaseSkill({0, 0, 0});
@@ -372,7 +378,7 @@ void BattleSceneMgr::ReleaseSkill(Vector3 point) {
     if (m_command_point < cost)
         return;
     info->m_used_time += 1;
-    m_command_point -= cost;
+    m_command_point = Truncate(static_cast<double>(m_command_point) - cost);
     if (IsSkillReleaseNeedClickGround(kind))
         ShowClickCircle("click_circle_green", point);
     InitSkill(CreateSkillGameObject(kind, point), kind, m_select_skill_id);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "base/parse.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/blood_bar.h"
@@ -6,6 +9,7 @@
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/astar_map.h"
 #include "battle/skills/ai_skill_signal.h"
+#include "platform/script/function.h"
 #include "platform/script/live.h"
 #include "platform/script/module.h"
 
@@ -15,7 +19,14 @@ namespace {
 /// A script's table of excluded kinds: its keys, whatever their values.
 OrderedMap<int32_t, bool> KindsOf(const Value& table) {
     OrderedMap<int32_t, bool> kinds;
-    if (table.GetKind() == Value::Kind::Table) {
+    if (const script::Table script_table(table); script_table) {
+        for (const auto& entry : script_table.Pairs()) {
+            const Value& key = entry.first;
+            if (key.IsNumber() && key.AsNumber() == std::trunc(key.AsNumber()) &&
+                std::abs(key.AsNumber()) <= std::numeric_limits<int32_t>::max())
+                kinds[static_cast<int32_t>(key.AsNumber())] = true;
+        }
+    } else if (table.GetKind() == Value::Kind::Table) {
         for (const auto& entry : table.AsTable().Entries())
             if (const auto kind = TryParseInt(entry.first))
                 kinds[*kind] = true;
@@ -162,8 +173,9 @@ void BindBattleSceneMgr(script::Module& lua) {
                 })
         .Method("BuildingFindNearestTarget",
                 [](BattleSceneMgr& mgr, Ref<AICharacterBase> attacker, int32_t attack_range, float& min_distance_sqr,
-                   Ref<AICharacterBase>& min_distance_ai) {
-                    mgr.BuildingFindNearestTarget(attacker, attack_range, min_distance_sqr, min_distance_ai);
+                   Ref<AICharacterBase>& min_distance_ai, std::optional<Value> exclude) {
+                    const OrderedMap<int32_t, bool> kinds = exclude ? KindsOf(*exclude) : OrderedMap<int32_t, bool>();
+                    mgr.BuildingFindNearestTarget(attacker, attack_range, min_distance_sqr, min_distance_ai, &kinds);
                 })
         .Method("FindBushTarget", &BattleSceneMgr::FindBushTarget)
         .Method("FindEnemyBuilding", &BattleSceneMgr::FindEnemyBuilding)

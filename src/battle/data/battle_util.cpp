@@ -178,6 +178,9 @@ bool IsObstacleBlockedBetweenTwoPos(Vector3 pos1, Vector3 pos2) {
 }
 
 bool IsCircleIntersectRect(Vector3 circle_center, float range, const AICharacterBase& ai) {
+    // A circle of negative radius reaches nothing; squared, it would reach as far as the positive one.
+    if (!(range >= 0))
+        return false;
     const Footprint f = CornersOf(ai);
     const float nearest_x = std::clamp(circle_center.x, std::min(f.xmin, f.xmax), std::max(f.xmin, f.xmax));
     const float nearest_z = std::clamp(circle_center.z, std::min(f.zmin, f.zmax), std::max(f.zmin, f.zmax));

@@ -122,7 +122,8 @@ bool PointInCircle(Vector3 point, Vector3 p, float r);
 bool PointInRectangle(Vector3 p, Vector3 a, Vector3 b, Vector3 c, Vector3 d);
 bool IntersectCircle(Vector3 circle_center, float radius, Vector3 line_point1, Vector3 line_point2);
 bool IsObstacleBlockedBetweenTwoPos(Vector3 pos1, Vector3 pos2);
-/// Whether the circle of `range` cells round the centre reaches the unit's footprint, seen from above.
+/// Whether the circle of `range` cells round the centre reaches the unit's footprint, seen from above; a negative range
+/// reaches nothing.
 bool IsCircleIntersectRect(Vector3 circle_center, float range, const AICharacterBase& ai);
 
 bool IsTroopType(EnumAICharacterType type);

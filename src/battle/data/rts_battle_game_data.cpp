@@ -58,12 +58,15 @@ template <class Record, class List>
 void InitDictionary(std::optional<OrderedMap<int32_t, const Record*>>& dic, const List& list) {
     if (dic)
         return;
-    dic.emplace();
+    // Kept only once whole: a table with a repeated id fails every lookup alike, instead of answering from the
+    // records before the repeat.
+    OrderedMap<int32_t, const Record*> index;
     for (const Record& record : list) {
-        if (dic->Find(record.id()))
+        if (index.Find(record.id()))
             throw Error("repeated id " + std::to_string(record.id()) + " in a battle table");
-        (*dic)[record.id()] = &record;
+        index[record.id()] = &record;
     }
+    dic = std::move(index);
 }
 
 const game_main::game_building_rpg_BuildingRPG& RequireBuilding(int32_t building_id) {

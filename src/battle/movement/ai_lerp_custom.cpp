@@ -16,6 +16,13 @@ void AILerpCustom::OnCreate() {
         const Ref<AILerpCustom> self(this);
         seeker->m_start_point_adjuster = [self] { return self ? self->simulatedPosition : Vector3(0); };
     }
+    UpgradeSerializedData();
+}
+
+int32_t AILerpCustom::UpgradeSerializedData() {
+    if (targetCompatibility)
+        SetTarget(targetCompatibility);
+    return 2;
 }
 
 void AILerpCustom::OnEnable() {

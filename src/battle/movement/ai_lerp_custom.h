@@ -59,6 +59,9 @@ public:
     Ref<Node> target() const;
     /// Follows `node` through the node's destination setter, made when there is none; none drops the destination.
     void SetTarget(Ref<Node> node);
+    /// Stored data of the older layout kept the followed node on the mover itself (`targetCompatibility`); this hands
+    /// it to the destination setter. Gives the layout version that the data has afterwards, 2. Runs on creation.
+    int32_t UpgradeSerializedData();
     // A mover that follows its path exactly has no size of its own, and moves only along it.
     float radius() const { return 0; }
     void SetRadius(float) {}
@@ -90,6 +93,9 @@ public:
     bool updateRotation = true;
     bool isStopped = false;
     std::function<void()> onSearchPath;
+    /// A followed node read from stored data of the older layout (the template field "target"); the upgrade on
+    /// creation moves it to the destination setter and clears it.
+    Ref<Node> targetCompatibility;
 
 protected:
     void MovementUpdate(float dt);
@@ -114,9 +120,6 @@ protected:
     Vector3 previousPosition2{0};
     Vector3 simulatedPosition{0};
     Quaternion simulatedRotation{1, 0, 0, 0};
-
-    /// A target kept from an older layout of stored data; nothing sets it here.
-    Ref<Node> targetCompatibility;
 
 private:
     bool _canMove = true;

@@ -156,6 +156,9 @@ public:
     virtual void SetTimeScale(float /*scale*/) {}
     /// The server's tick count in milliseconds, 0 without a clock.
     virtual int64_t ServerTickMs() const { return 0; }
+    /// Whole seconds of UTC wall-clock time since 1970, 0 without a clock. It only stamps what the logic makes and
+    /// decides nothing, since no two clients read the same.
+    virtual int32_t WallClockSeconds() const { return 0; }
 };
 
 }  // namespace kavo

@@ -62,7 +62,9 @@ void FoldImpact(StateFold& fold, const KavoGame::CImpact& impact) {
     fold.Fold(impact.m_useCustomParams);
     for (const int32_t param : impact.m_customParams)
         fold.Fold(param);
-    fold.Fold(impact.m_beginTime, impact.m_isLuckAttack, impact.m_isTimeOver, impact.m_fadeResult, impact.m_isRelease);
+    // The begin time is this client's wall clock, so its place is folded as the 0 it held before it was stamped:
+    // records made before still replay.
+    fold.Fold(int32_t{0}, impact.m_isLuckAttack, impact.m_isTimeOver, impact.m_fadeResult, impact.m_isRelease);
     fold.Fold(impact.m_pos1, impact.m_pos2, impact.m_targetType, impact.m_taretId, UidOf(impact.m_target),
               impact._miss);
 }

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_creature.h"
@@ -53,6 +54,35 @@ void BindFightCore(script::Module& lua) {
         .Method("GetDataTypeId", &CMapAreaObj::GetDataTypeId);
     lua.Class<CSkillObjectBase, CObject>("KavoGame.CSkillObjectBase");
     lua.Class<KavoGame::CImpact>("KavoGame.CImpact");
+    // A script's look makes no list: the order in which kinds first came to a zone is the order scans visit them.
+    lua.Class<CZone>("KavoGame.CZone").Method("GetObjList", [](const CZone& zone, int32_t type) {
+        const CZone::ObjectList* list = zone.Objects().Find(static_cast<EThingType>(type));
+        return list ? *list : CZone::ObjectList{};
+    });
+    lua.Class<TScanOpr>("KavoGame.TScanOpr");
+    // The record of the nearest-enemy scan, which a script fills before `CMap.Scan` and reads after it.
+    lua.Class<TScanEnemy, TScanOpr>("KavoGame.TScanEnemy")
+        .Constructor<>()
+        .Method("Clear", &TScanEnemy::Clear)
+        .Property(
+            "me", [](const TScanEnemy& record) { return record.me.lock(); },
+            [](TScanEnemy& record, const std::optional<std::shared_ptr<CObject>>& me) {
+                record.me = me.value_or(nullptr);
+            })
+        .Property(
+            "target", [](const TScanEnemy& record) { return record.target.lock(); },
+            [](TScanEnemy& record, const std::optional<std::shared_ptr<CCreature>>& target) {
+                record.target = target.value_or(nullptr);
+            })
+        .Property(
+            "notarget", [](const TScanEnemy& record) { return record.notarget.lock(); },
+            [](TScanEnemy& record, const std::optional<std::shared_ptr<CCreature>>& notarget) {
+                record.notarget = notarget.value_or(nullptr);
+            })
+        .Property(
+            "radius", [](const TScanEnemy& record) { return record.radius.Raw(); },
+            [](TScanEnemy& record, int64_t radius) { record.radius = Fixed::FromRaw(radius); })
+        .Field("bContainVol", &TScanEnemy::bContainVol);
     lua.Class<CViewScene>("KavoGame.CViewScene").ReadOnlyField("m_sceneId", &CViewScene::m_sceneId);
 
     lua.Class<CMap>("KavoGame.CMap")
@@ -132,11 +162,21 @@ void BindFightCore(script::Module& lua) {
                     return std::make_tuple(free, newDir);
                 })
         .Method("GetBlockHeight", &CMap::GetBlockHeight)
-        .Method("GetZone", [](CMap& map, int32_t id, bool create) { return map.GetZone(id, create) != nullptr; })
+        // The zone lives as long as its scene, which the script's zone keeps.
+        .Method("GetZone",
+                [](const std::shared_ptr<CMap>& map, int32_t id, bool create) -> std::shared_ptr<CZone> {
+                    CZone* zone = map->GetZone(id, create);
+                    return zone ? std::shared_ptr<CZone>(map, zone) : nullptr;
+                })
         .Method("CalcZoneId", [](const CMap& map, Vector2d pos) { return map.CalcZoneId(pos); })
         .Method("CalcZoneId", [](const CMap& map, int64_t x, int64_t y) { return map.CalcZoneId(x, y); })
         .Method("GetRectInRadius", [](const CMap& map, Vector4& rect, int32_t depth,
                                       int32_t zone) { return map.GetRectInRadius(rect, depth, zone); })
+        .Method("Scan",
+                [](CMap& map, int32_t kind, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
+                   const std::shared_ptr<TScanOpr>& params) {
+                    return map.Scan(static_cast<ScanMgrEnum>(kind), zoneId, zoneRadius, scanPlayer, params);
+                })
         .Method("ScanEnemy", [](CMap& map, CCreature& creature,
                                 int64_t radius) { return map.ScanEnemy(creature, Fixed::FromRaw(radius)); })
         .Field("m_NormalId", &CMap::m_NormalId)

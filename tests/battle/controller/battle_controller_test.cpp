@@ -67,7 +67,11 @@ protected:
                                   R"(\"counter_list\": [], \"skill_duration\": 10, \"m_bound_type\": 0, )"
                                   R"(\"skill_range\": 0, \"effect_frequency\": 4, \"associate_skill_frequency\": 0, )"
                                   R"(\"associate_skill_value\": 0, \"effect_scale\": 15000, )"
-                                  R"(\"command_point_list\": [10, 20]}]})";
+                                  R"(\"command_point_list\": [10, 20]}, {\"skill_id\": 5, \"skill_type\": 8, )"
+                                  R"(\"skill_value\": 100, \"counter_list\": [], \"skill_duration\": 10, )"
+                                  R"(\"m_bound_type\": 0, \"skill_range\": 0, \"effect_frequency\": 0, )"
+                                  R"(\"associate_skill_frequency\": 0, \"associate_skill_value\": 0, )"
+                                  R"(\"effect_scale\": 10000, \"command_point_list\": []}]})";
         Send("action_enter_attack", R"({"battle_key": "k7", "enter_param": ")" + enter + R"("})");
         Send("action_on_scene_loaded", R"({"map_id": 20001})");
     }
@@ -245,6 +249,41 @@ TEST_F(BattleControllerTest, ATroopLandedUnderABoostAndAFlareGetsBothAndLosesOnl
     EXPECT_EQ(mgr->GetMyAttackerTroop()[0]->AttackSpeedBuff(), 0);
 }
 
+TEST_F(BattleControllerTest, TroopsTheScriptsLandAfterThePlayerCastsABoostAndAFlareJoinBoth) {
+    SetUpBattle();
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    // The boost is cast as it is chosen; the flare is cast where the player touches the field.
+    Send("action_skill_clicked", R"({"skill_id": 9})");
+    ASSERT_TRUE(AISkillSoliderAddAtkSpeed::Current);
+    const std::string hand_effect = "effect_" + AISkillSoliderAddAtkSpeed::Current->m_effect_name;
+    const Ref<Node> flare = mgr->CreateSkillGameObject(EnumAISkillType::Signal, RTSBattleUtil::GetPosition(40040));
+    mgr->InitSkill(flare, EnumAISkillType::Signal, 9);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(mgr->GetCurrentSignal()); }));
+
+    RunLua(R"(
+        local mgr = BattleSceneMgr.Instance
+        assert(mgr:SendTroops(Vector3(30, 0, 10), 2, 1, true, Vector3(0, 0, 0), 3).name == "[3]troop_Solider")
+    )");
+    ASSERT_EQ(mgr->GetMyAttackerTroop().size(), 2u);
+    const Ref<AICharacterBase> landed = mgr->GetMyAttackerTroop()[1];
+    EXPECT_EQ(landed->AttackSpeedBuff(), 5000);
+    const auto holds_effect = [&] {
+        const Ref<Node> hand = landed->m_hand_trans ? landed->m_hand_trans : landed->GetNode();
+        const auto& children = hand->Children();
+        return std::any_of(children.begin(), children.end(),
+                           [&](const Ref<Node>& child) { return child->Name() == hand_effect; });
+    };
+    EXPECT_TRUE(holds_effect());
+    EXPECT_TRUE(landed->IsInSignal);
+    EXPECT_EQ(landed->m_move_to_pos, RTSBattleUtil::GetPosition(40040));
+    RunFor(11);
+    EXPECT_EQ(landed->AttackSpeedBuff(), 0);
+    EXPECT_FALSE(holds_effect());
+    EXPECT_FALSE(landed->IsInSignal);
+}
+
 TEST_F(BattleControllerTest, TheLevelToolBringsUpSoundOnTheScenesOwnNode) {
     SoundManager::UnInit();
     const Ref<Node> helper = Node::Create("SoundHelper");
@@ -336,6 +375,20 @@ TEST_F(BattleControllerTest, DispatchLandsAHundredAtATimeAndSkillsCostByUse) {
     EXPECT_EQ(Count("RpgDispatchTroopsMain:action_confirm_skill"), 2);
     EXPECT_EQ(Mgr()->GetSceneState(), EnumSceneState::Normal);
     EXPECT_THROW(Send("action_skill_clicked", R"({"skill_id": 4})"), Error);
+    // A skill without a price is refused before it is chosen: the last choice and the scene state stay.
+    Send("action_troop_clicked", R"({"troop_id": 1})");
+    EXPECT_THROW(Send("action_skill_clicked", R"({"skill_id": 5})"), Error);
+    EXPECT_EQ(Mgr()->m_select_skill_id, 9);
+    EXPECT_EQ(Mgr()->GetSceneState(), EnumSceneState::SendTroop);
+    EXPECT_EQ(Mgr()->GetSkillInfo(5)->m_used_time, 0);
+
+    // Top-ups stop at the largest count instead of wrapping round to a debt.
+    Send("action_add_command_num", R"({"m_num": 12})");
+    EXPECT_EQ(Mgr()->GetCurCommandPoint(), 12);
+    Send("action_add_command_num", R"({"m_num": 1e12})");
+    EXPECT_EQ(Mgr()->GetCurCommandPoint(), std::numeric_limits<int32_t>::max());
+    Send("action_skill_clicked", R"({"skill_id": 9})");
+    EXPECT_EQ(Mgr()->GetCurCommandPoint(), std::numeric_limits<int32_t>::max() - 20);
 }
 
 TEST_F(BattleControllerTest, TouchesOutsideTheLandingAreaAreRejectedOnlyWhileSending) {

@@ -76,6 +76,19 @@ TEST_F(BattleQueriesTest, TheNearestEnemyWinsTiesGoToTheRosterAndExcludedKindsAr
     OrderedMap<int32_t, bool> riders;
     riders[static_cast<int32_t>(EnumAICharacterType::Rider)] = false;
     EXPECT_EQ(m_mgr->FindTarget(attacker, &riders), second);
+    // A script's table excludes the kinds that are its keys, as the controller's own does.
+    Lua().SetGlobal("mgr", Value(m_mgr));
+    Lua().SetGlobal("attacker", Value(attacker));
+    EXPECT_EQ(RunLua("return mgr:FindTarget(attacker, {[2] = false})").To<Ref<AICharacterBase>>(), second);
+    EXPECT_EQ(RunLua("return mgr:FindTarget(attacker, {})").To<Ref<AICharacterBase>>(), first);
+    EXPECT_EQ(RunLua("return mgr:FindTarget(attacker)").To<Ref<AICharacterBase>>(), first);
+    Lua().SetGlobal("rider", Value(first));
+    RunLua(R"(
+        local _, nearest = mgr:BuildingFindNearestTarget(rider, 10, 1e9, nil)
+        assert(nearest == attacker)
+        _, nearest = mgr:BuildingFindNearestTarget(rider, 10, 1e9, nil, {[1] = true})
+        assert(nearest == nil)
+    )");
     second->TestSetCurHP(0);
     second->CheckDie({});
     EXPECT_EQ(m_mgr->FindTarget(attacker, &riders), far);

@@ -168,6 +168,16 @@ TEST_F(BattleTablesTest, BuildingRecordsDecodeOnceAndAnswerBySize) {
     EXPECT_NEAR(building.GetCenterPosition().z - anchor.z, 0.992f, 1e-4f);
 }
 
+TEST_F(BattleTablesTest, ARepeatedIdFailsEveryLookupNotOnlyTheFirst) {
+    game_main::game_troop_rpg table;
+    for (int32_t id : {3, 3, 7})
+        table.add_list()->set_id(id);
+    Database::GetTable("game_troop_rpg", false)->m_data = table.SerializeAsString();
+    EXPECT_THROW(RTSBattleGameData::GetTroopRPGById(3), Error);
+    EXPECT_THROW(RTSBattleGameData::GetTroopRPGById(7), Error);
+    EXPECT_THROW(RTSBattleGameData::GetTroopRPGById(3), Error);
+}
+
 TEST_F(BattleTablesTest, TroopsShareOneFixedRecord) {
     EXPECT_EQ(RTSBattleGameData::GetTroopFakeRPGById(5), RTSBattleGameData::GetTroopFakeRPGById(123));
     EXPECT_EQ(RTSBattleGameData::GetTroopFakeRPGById(5).a.size(), 16u);

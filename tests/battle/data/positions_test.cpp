@@ -157,6 +157,9 @@ TEST_F(FootprintTest, ACircleReachesAFootprintWhenItsNearestPointIsWithinRange) 
     // Beyond a corner the straight distance counts: 3 and 4 cells out make 5.
     EXPECT_TRUE(BattleUtil::IsCircleIntersectRect(c + Vector3(4 * u, 0, 6 * u), 5.01f, *building));
     EXPECT_FALSE(BattleUtil::IsCircleIntersectRect(c + Vector3(4 * u, 0, 6 * u), 4.9f, *building));
+    // A negative range reaches nothing, not even the footprint that holds the centre.
+    EXPECT_FALSE(BattleUtil::IsCircleIntersectRect(c + Vector3(3 * u, 0, 0), -3, *building));
+    EXPECT_FALSE(BattleUtil::IsCircleIntersectRect(c, -0.5f, *building));
 }
 
 TEST_F(FootprintTest, PerimeterAndCoveredCellsStartAtTheTopRightCorner) {

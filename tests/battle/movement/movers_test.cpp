@@ -73,6 +73,22 @@ TEST_F(LerpMoverTest, AMoverGivenATargetNodeFollowsItWhereItGoes) {
     EXPECT_TRUE(std::isinf(m_mover->destination.x));
 }
 
+TEST_F(LerpMoverTest, ATargetStoredOnTheMoverInTheOlderLayoutMovesToItsDestinationSetter) {
+    const Ref<Node> field = Build(R"({"name": "field", "children": [{"name": "flag", "position": [6.5, 0, 0.5]},
+        {"name": "runner", "position": [0.5, 0, 0.5], "components": [{"type": "Seeker"},
+            {"type": "AILerpCustom", "target": "/flag", "rotateWhileMove": true}]}]})");
+    const Ref<Node> flag = field->Find("flag");
+    const Ref<Node> runner = field->Find("runner");
+    const Ref<AILerpCustom> mover = runner->GetComponent<AILerpCustom>();
+    EXPECT_EQ(mover->target(), flag);
+    EXPECT_FALSE(mover->targetCompatibility);
+    EXPECT_EQ(mover->destination, flag->Position());
+    EXPECT_EQ(mover->UpgradeSerializedData(), 2);
+    EXPECT_EQ(mover->target(), flag);
+    RunFor(5);
+    EXPECT_LT(glm::length(runner->Position() - flag->Position()), 0.6f);
+}
+
 TEST_F(LerpMoverTest, HoldsStillWhileItTurnsUnlessItMayTurnWhileMoving) {
     m_unit->SetRotation(LookRotation({0, 0, 1}));
     m_mover->rotationSpeed = 90;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj.h"
@@ -159,6 +160,39 @@ TEST_F(Objects, TheEnemyScanFindsTheNearestEnemyThatCanBeHitInTheZonesRound) {
     EXPECT_FALSE(next.IsEmpty());
     m_scene->Leave(beyond);
     EXPECT_TRUE(next.IsEmpty());
+}
+
+TEST_F(Objects, OnMapsOfTypeFourOnTheEnemyScanPassesOverMonstersWhoseBrainIsPaused) {
+    CScanMgr::CreateInstance(false)->Init();
+    const struct {
+        int32_t mapType;
+        Vector2d found;
+    } cases[] = {{3, Vector2d::FromInts(52, 50)}, {4, Vector2d::FromInts(50, 45)}, {7, Vector2d::FromInts(50, 45)}};
+    for (const auto& c : cases) {
+        const auto scene = CMapMgr::Create<GridScene>(1, c.mapType);
+        int64_t uid = 0;
+        const auto place = [&](Vector2d pos, int32_t camp) {
+            auto creature = std::make_shared<Walker>(0, ++uid);
+            creature->SetMtBase(std::make_shared<RecordingView>(), 0);
+            creature->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+            creature->SetPropNum(CREATURE_PROPID_HPCUR, 100);
+            creature->SetPropNum(CREATURE_PROPID_REALCAMP, camp);
+            creature->SetPos(pos);
+            EXPECT_TRUE(scene->Enter(creature));
+            return creature;
+        };
+        const auto searcher = place(Vector2d::FromInts(50, 50), 1);
+        const auto paused = place(Vector2d::FromInts(52, 50), 2);
+        paused->SetAiMonster(std::make_shared<CAiMonster>());
+        paused->GetAiMonster()->IsPause = true;
+        place(Vector2d::FromInts(50, 45), 2);
+
+        const std::shared_ptr<CCreature> found = scene->ScanEnemy(*searcher, KavoGame::FixedMath::Create(10));
+        ASSERT_TRUE(found) << "map type " << c.mapType;
+        EXPECT_EQ(found->GetPos(), c.found) << "map type " << c.mapType;
+        CMapMgr::Destroy();
+        CThingMgr::CleanUp();
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/logic/game_stream.h"
+#include "fight/ai/brains/c_ai_monster.h"
+#include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/client.h"
+#include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
@@ -84,6 +87,7 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
         assert(scene:CalcZoneId(V(25, 37.5)) == 80)
         assert(scene:CalcZoneId(V(-5, 15)) == 25)
         assert(scene:GetZone(675, true) and not scene:GetZone(676, true) and not scene:GetZone(-1, true))
+        assert(scene:GetZone(675, true):GetObjList(2).Count == 0, "a zone, not a flag")
         local cases = { { 0, 2, 0, 0, 2, 2 }, { 675, 3, 22, 22, 25, 25 }, { 80, -4, 2, 3, 2, 3 } }
         for _, c in ipairs(cases) do
             local _, r = scene:GetRectInRadius(nil, c[2], c[1])
@@ -145,6 +149,43 @@ TEST_F(FightScene, ScriptsCreateMonstersAndHearNothingBeforeTheirModelIsThere) {
         assert(scene.m_dicThings[2][2]:GetId() == 2)
         assert(scene:RegisterBeSkillEvent(nil, made, nil), "no skill object, no hit")
         assert(not scene:RegisterImpactEvent(made, nil, nil, 0), "no impact")
+    )lua");
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
+}
+
+TEST_F(FightScene, ScriptsScanTheZonesRoundAPointWithARecordOfTheirOwn) {
+    CScanMgr::CreateInstance(false)->Init();
+    const auto scene = CMapMgr::Create<CMap>(1001, 1001);
+    ASSERT_TRUE(scene->CreateScene());
+    const auto searcher = scene->CreateMonster(9001, Vector2d::FromInts(50, 50), 0, 2, 2, 0, nullptr, {});
+    const auto enemy = scene->CreateMonster(9001, Vector2d::FromInts(53, 50), 0, 2, 2, 0, nullptr, {});
+    searcher->SetPropNum(CREATURE_PROPID_REALCAMP, 1);
+    enemy->SetPropNum(CREATURE_PROPID_REALCAMP, 2);
+    // Outside a shot a monster's brain waits, and a waiting monster is no enemy to find on this map.
+    ASSERT_TRUE(enemy->GetAiMonster());
+    enemy->GetAiMonster()->IsPause = false;
+    Lua().SetGlobal("scene", scene);
+    Lua().SetGlobal("searcher", searcher);
+    Lua().SetGlobal("enemy", enemy);
+    RunLua(R"lua(
+        local here = scene:GetZone(searcher:GetZoneId(), false):GetObjList(2)
+        assert(here.Count == 2 and here[0] == searcher and here[1] == enemy)
+
+        local record = KavoGame.TScanEnemy()
+        record.me = searcher
+        record.radius = 5 * 65536
+        assert(scene:Scan(1, searcher:GetZoneId(), 0, false, record))
+        assert(record.target == enemy)
+        record:Clear()
+        assert(record.me == nil and record.target == nil and record.radius == 0)
+
+        record.me = searcher
+        record.radius = 5 * 65536
+        record.notarget = enemy
+        assert(scene:Scan(1, searcher:GetZoneId(), 0, false, record) and record.target == nil)
+        assert(not pcall(scene.Scan, scene, 0, 0, 0, false, record), "a record of another kind")
+        assert(not pcall(scene.Scan, scene, 9, 0, 0, false, record), "no scan of that kind")
     )lua");
     CMapMgr::Destroy();
     CThingMgr::CleanUp();

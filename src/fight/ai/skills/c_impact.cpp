@@ -8,6 +8,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_manager.h"
 
 namespace kavo::KavoGame {
@@ -182,6 +183,7 @@ bool CImpactMgr::InitImpactFromData(int32_t typeId, int32_t skillId, CImpact& im
     impact.cleanup();
     impact.m_typeId = typeId;
     impact.InitData(*row);
+    const int32_t now = FightPresentation::Current().WallClockSeconds();
     if (sender) {
         const CSkillInfo& info = sender->GetSkillInfo(skillId);
         impact.m_skillId = info.mSkillId;
@@ -191,6 +193,7 @@ bool CImpactMgr::InitImpactFromData(int32_t typeId, int32_t skillId, CImpact& im
         impact.SetCustomParams(customParams);
     impact.m_kindId = row->KindId;
     impact.m_continuance = continuance != 0 ? continuance : row->ContinuanceTime;
+    impact.m_beginTime = now;
     const std::shared_ptr<CImpactLogic> logic = impact.m_logic;
     return logic && logic->initFromData(impact, *row);
 }

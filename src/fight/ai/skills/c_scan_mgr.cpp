@@ -5,6 +5,7 @@
 #include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 
@@ -20,6 +21,8 @@ constexpr int32_t kZoneSize = 10;
 constexpr int32_t kRectangleAngle = 180;
 constexpr int32_t kFullCircle = 360;
 constexpr int32_t kFlyZoneRadius = 2;
+// From this map type on, a monster whose brain is paused is no enemy to find.
+constexpr int32_t kPausedMonstersHiddenMapType = 4;
 
 template <class Record>
 Record& RecordOf(const std::shared_ptr<TScanOpr>& params) {
@@ -105,6 +108,7 @@ void CScanEnemy::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scan
         mZoneRadius = FixedMath::ToInt(record.radius) / kZoneSize + 1;
     // Finds neither kill nor free anybody, so the searcher and the one to leave out stand for the whole scan.
     m_record = &record;
+    m_passPausedMonsters = scene.GetTypeId() >= kPausedMonstersHiddenMapType;
     m_searcher = record.me.lock();
     m_side = nullptr;
     if (m_searcher && m_searcher->IsCreature())
@@ -130,6 +134,8 @@ int32_t CScanEnemy::onFindObj(const std::shared_ptr<CObject>& object) {
         return ScanRet_Continue;
     if (creature->IsDie() || creature->CheckState(DState::State_Unbreakable) ||
         creature->CheckState(DState::State_InStealthMode))
+        return ScanRet_Continue;
+    if (m_passPausedMonsters && creature->IsMonster() && static_cast<const CMonster*>(creature)->IsAiPaused())
         return ScanRet_Continue;
     const Fixed d = creature->GetPos().Distance(m_searcher->GetPos());
     if (d > m_record->radius || d >= m_distance)

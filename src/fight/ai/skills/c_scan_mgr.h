@@ -141,6 +141,7 @@ public:
 private:
     // Resolved once a scan, for every object it meets.
     TScanEnemy* m_record = nullptr;
+    bool m_passPausedMonsters = false;
     std::shared_ptr<CObject> m_searcher;
     CCreature* m_side = nullptr;
     std::shared_ptr<CCreature> m_notarget;

@@ -78,7 +78,7 @@ void CsvSkillShowStepCfg::_Save() {
     using namespace write_cells;
     for (const auto& s : m_dicData)
         AppendRow(m_csv, {Int(s->skillID), s->name, s->skillName, Int(s->step), s->animId, Int(s->effectId),
-                          Int(s->bindPoint), Int(s->startTime), Int(s->endTime), Int(s->flySpeed),
+                          Int(static_cast<int32_t>(s->bindPoint)), Int(s->startTime), Int(s->endTime), Int(s->flySpeed),
                           CustomMath::Vectro3ToStr(s->vAngle), Flag(s->server_needFly), Int(s->stayTime),
                           Float(s->curveVal), Flag(s->mustPlayAni), Int(s->effectIdOnMetal)});
 }

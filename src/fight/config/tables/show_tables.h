@@ -66,7 +66,7 @@ struct SkillShowStepCsvData {
     int32_t effectId = 0;
     /// Not filled by the table.
     std::shared_ptr<OrderedMap<int32_t, int32_t>> effectDic;
-    SBindPont::eBindType bindPoint = SBindPont::Attack;
+    SBindPont::eBindType bindPoint = SBindPont::eBindType::Attack;
     int32_t startTime = 0;
     int32_t endTime = 0;
     int32_t flySpeed = 0;

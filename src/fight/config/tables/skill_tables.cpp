@@ -261,7 +261,7 @@ void CsvStdImpactCfg::_Save() {
                           Int(i->KindId),
                           Int(i->EffectId),
                           Int(i->EffectTime),
-                          Int(i->EffectBind),
+                          Int(static_cast<int32_t>(i->EffectBind)),
                           Flag(i->IsLoop),
                           Int(i->Stand),
                           Int(i->ContinuanceTime),

@@ -40,6 +40,7 @@ enum eCSkillLogicType : int32_t { CSkill000, CSkill001, CSkill002, CSkill003, CS
 struct SBindPont {
     static constexpr const char* ATTACK01_R = "r_attack01";
     static constexpr const char* ATTACK01_L = "l_attack01";
+    static constexpr const char* ATTACK02_R = "r_attack02";
     static constexpr const char* ATTACK02_L = "l_attack02";
     static constexpr const char* LeftHand = "m_left_hand";
     static constexpr const char* RightHand = "m_right_hand";
@@ -81,7 +82,8 @@ struct SBindPont {
         }
     }
 
-    enum eBindType : int32_t {
+    /// Scoped, since its last kind shares its name with the bone constant.
+    enum class eBindType : int32_t {
         Attack = 1,
         Blood = 2,
         Hit = 3,
@@ -212,7 +214,7 @@ struct CImpactBuffCsvInfo {
     int32_t KindId = 0;
     int32_t EffectId = 0;
     int32_t EffectTime = 0;
-    SBindPont::eBindType EffectBind = SBindPont::Attack;
+    SBindPont::eBindType EffectBind = SBindPont::eBindType::Attack;
     bool IsLoop = false;
     int32_t Stand = 0;
     int32_t ContinuanceTime = 0;

@@ -397,4 +397,8 @@ int64_t ClientPresentation::ServerTickMs() const {
     return clock ? clock->GetServerTickCountTime() : 0;
 }
 
+int32_t ClientPresentation::WallClockSeconds() const {
+    return CTimeEventMgr::GetCurTime();
+}
+
 }  // namespace kavo

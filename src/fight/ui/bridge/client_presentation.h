@@ -66,6 +66,7 @@ public:
     void SetFixedStep(float seconds) override;
     void SetTimeScale(float scale) override;
     int64_t ServerTickMs() const override;
+    int32_t WallClockSeconds() const override;
 };
 
 /// Installs the client's presentation unless one is installed.

@@ -296,7 +296,7 @@ void CViewCreature::OnBuff(const CmdFspBuff& cmd, const std::shared_ptr<BattleEn
     if (m_dicBuff->Contains(cmd.effectId))
         return;
     const int32_t hid =
-        cmd.bindType == SBindPont::CreaturePos
+        cmd.bindType == static_cast<int32_t>(SBindPont::eBindType::CreaturePos)
             ? Effects().CreateByCreaturePos(cmd.effectId, model, 1, nullptr)
             : Effects().Create(cmd.effectId, model, BindBoneName(cmd.bindType), nullptr, cmd.effectScale);
     m_dicBuff->Set(cmd.effectId, {hid});
@@ -429,7 +429,7 @@ void CViewCreature::OnHead(const CmdFspUIHead& cmd, const std::shared_ptr<Battle
         case 11:
             if (CheckState(eMTShowState::AlphaToHide))
                 break;
-            if (cmd.effectBindPos == SBindPont::CreatureHeadPos)
+            if (cmd.effectBindPos == static_cast<int32_t>(SBindPont::eBindType::CreatureHeadPos))
                 Effects().CreateByCreaturePos(cmd.effectId, model, 2, nullptr);
             else
                 Effects().Create(cmd.effectId, model, BindBoneName(cmd.effectBindPos), nullptr, 1);

@@ -150,7 +150,7 @@ void CViewSkillBase::Start() {
         sprite->PlayAnimation(anim);
     }
     const int32_t effectId = m_casterData->effectId;
-    const std::string bone = BindBoneName(m_casterData->bindPoint);
+    const std::string bone = BindBoneName(static_cast<int32_t>(m_casterData->bindPoint));
     const std::weak_ptr<CViewSkillBase> self = std::static_pointer_cast<CViewSkillBase>(shared_from_this());
     AddEvent({.index = 0,
               .fBeginTime = static_cast<float>(GetAccelerateTime(m_casterData->startTime)) * 0.001f,
@@ -270,7 +270,7 @@ void CViewSkillBase::OnHit(const CmdFspHit& hit) {
     if (hit.nCreatureType != 2 && hit.monsterType == eMonsterType::CanDestroyedPoliceCar &&
         m_hitData->effectIdOnMetal > 0)
         effect = m_hitData->effectIdOnMetal;
-    Effects().Create(effect, ent, BindBoneName(m_hitData->bindPoint), nullptr, 1);
+    Effects().Create(effect, ent, BindBoneName(static_cast<int32_t>(m_hitData->bindPoint)), nullptr, 1);
 }
 
 void CViewSkillBase::RunEvents(float fdTime) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/time/time_event_mgr.h"
 #include "base/scope_exit.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_impact.h"
@@ -379,6 +380,28 @@ TEST_F(Casts, ABarrierInFrontOfItsOwnerTellsItsViewWhereItStarts) {
     EXPECT_EQ(view->m_curSkillCmd.m_dirPos, Vector3(0, 0, 1));
     EXPECT_EQ(view->m_curSkillCmd.m_startPos, CMapMgr::WorldPos(Vector2d::FromInts(30, 41)));
     EXPECT_EQ(rampart->GetPos(), Vector2d::FromInts(30, 45)) << "half its range ahead";
+}
+
+// The empty request of skill -1 is answered before the table is asked, since no table has a row for it.
+TEST_F(Casts, TheEmptySkillIsAcceptedWithoutARowAndAnUnknownSkillIsRefusedWithoutACode) {
+    const auto caster = Creature(1, 100, Vector2d::FromInts(40, 40));
+    const Vector2d at = caster->GetPos();
+    EXPECT_TRUE(CSkillMgr::ProcessSkillRequest(*caster, -1, 1, nullptr, at, at, Vector2d::right));
+    EXPECT_EQ(caster->GetTarDepParams(-1).GetErrCode(), SystemMessageKey::SYSMSG_OK);
+
+    caster->GetTarDepParams(4242).SetErrCode(SystemMessageKey::SYSMSG_BUSY);
+    EXPECT_FALSE(CSkillMgr::ProcessSkillRequest(*caster, 4242, 1, nullptr, at, at, Vector2d::right));
+    EXPECT_EQ(caster->GetTarDepParams(4242).GetErrCode(), SystemMessageKey::SYSMSG_BUSY) << "no code is written";
+}
+
+TEST_F(Casts, AnImpactFromTheTableIsStampedWithTheSecondItWasMade) {
+    const auto hero = Creature(1, 100, Vector2d::FromInts(40, 40));
+    const auto impact = std::make_shared<KavoGame::CImpact>();
+    ASSERT_TRUE(KavoGame::CImpactMgr::InitImpactFromData(33006, kNova, *impact, hero.get(), {}, 0));
+    EXPECT_NE(impact->m_beginTime, 0);
+    EXPECT_EQ(impact->m_beginTime, CTimeEventMgr::GetCurTime());
+    impact->cleanup();
+    EXPECT_EQ(impact->m_beginTime, 0);
 }
 
 using ImpactLogics = Casts;

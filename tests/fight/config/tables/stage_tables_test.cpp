@@ -63,7 +63,8 @@ TEST(StageTables, EveryTableOfTheStageLoadsFromThePackedFile) {
     EXPECT_EQ(Table<CsvSkillCfg>(r, eAC_CsvSkillCfg).GetSkillInfo(3101)->data,
               (std::array<int32_t, 5>{-1, 1001, 1002, 1003, 1004}));
     EXPECT_EQ(Table<CsvSkillDataCfg>(r, eAC_CsvSkillDataCfg).GetSkillData(1001)->GetDamageFactorBySkillLv(2), 120);
-    EXPECT_EQ(Table<CsvStdImpactCfg>(r, eAC_CsvStdImpactCfg).GetImpactInfo(300028)->EffectBind, SBindPont::CreaturePos);
+    EXPECT_EQ(Table<CsvStdImpactCfg>(r, eAC_CsvStdImpactCfg).GetImpactInfo(300028)->EffectBind,
+              SBindPont::eBindType::CreaturePos);
     EXPECT_EQ(Table<CsvMonsterCfg>(r, eAC_CsvMonsterCfg).GetMonsterCSV(9101)->RageSkillId, 91013);
     EXPECT_EQ(Table<CsvMapMonCfg>(r, eAC_CsvMapMonCfg).GetMonListFromSceneID(1001)->front()->pos, Vector3(6, 1, -8));
     EXPECT_EQ(Table<CsvPointsCfg>(r, eAC_CsvPointsCfg).GetCSVData(1001, 1, 1)->Point.x.Raw(), 196608);

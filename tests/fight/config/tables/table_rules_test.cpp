@@ -152,6 +152,33 @@ TEST(SkillTables, FindSkillsImpactsFactorsAndAnimatorParameters) {
     EXPECT_EQ(animations->GetCSV(5)->StateNames, (std::vector<std::string>{"a", "", "b"}));
 }
 
+TEST(SkillTables, BindKindsNameTheBonesOfTheirConstants) {
+    using enum SBindPont::eBindType;
+    const struct {
+        int32_t kind;
+        const char* bone;
+    } cases[] = {{static_cast<int32_t>(Attack), SBindPont::ATTACK01_R},
+                 {static_cast<int32_t>(Blood), SBindPont::BLOOD},
+                 {static_cast<int32_t>(Hit), SBindPont::HIT},
+                 {static_cast<int32_t>(Shadow), SBindPont::SHADOW},
+                 {static_cast<int32_t>(Shoot), SBindPont::BLOOD},
+                 {static_cast<int32_t>(CreaturePos), nullptr},
+                 {static_cast<int32_t>(CreatureHeadPos), nullptr},
+                 {static_cast<int32_t>(Head), SBindPont::HEAD},
+                 {static_cast<int32_t>(Chest), SBindPont::CHEST},
+                 {static_cast<int32_t>(Origin), SBindPont::ORIGIN},
+                 {static_cast<int32_t>(LRHand), SBindPont::LeftHand},
+                 {static_cast<int32_t>(ATTACK02_R), SBindPont::ATTACK02_R},
+                 {13, SBindPont::RightHand},
+                 {0, nullptr},
+                 {14, nullptr}};
+    for (const auto& c : cases) {
+        const char* bone = SBindPont::GetBindPont(c.kind);
+        EXPECT_EQ(bone ? std::string(bone) : "(none)", c.bone ? std::string(c.bone) : "(none)") << c.kind;
+    }
+    EXPECT_STREQ(SBindPont::ATTACK02_R, "r_attack02");
+}
+
 TEST(AiTables, GroupOperationsByStageAndPlayerInTableOrder) {
     const auto operations = Load<CsvPlayerAIOperationCfg>({"3,1,7,1,1,a", "3,2,7,2,1,b", "3,1,7,0,3,c"});
     const auto& players = *operations->m_Data.Find(3);

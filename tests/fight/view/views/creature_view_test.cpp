@@ -231,7 +231,7 @@ TEST_F(CreatureViews, CommandsTurnShowAndFlashTheModel) {
     buff(330000011, false, 3);
     buff(330000008, false, 3);
     EXPECT_FALSE(CEffectMgr::CreateInstance(true)->GetEffect(hidden));
-    buff(330000012, true, KavoGame::SBindPont::CreaturePos);
+    buff(330000012, true, static_cast<int32_t>(KavoGame::SBindPont::eBindType::CreaturePos));
     const int32_t follower = view->m_dicBuff->Get(330000012, {}).at(0);
     hero->SetPos(hero->GetPos() + Vector2d::FromInts(4, 0));
     Frames(30);
