@@ -33,12 +33,8 @@ set(logic_pending
   fight/ai/skills/c_skill_object_mgr.h
   fight/config/level/group_base.cpp
   fight/config/level/group_base.h
-  fight/config/level/random_pos.cpp
-  fight/config/level/random_pos.h
   fight/config/level/spawn_mgr.cpp
   fight/config/level/spawn_mgr.h
-  fight/config/tables/csv_list_resource.cpp
-  fight/config/tables/csv_list_resource.h
   fight/core/c_creature.cpp
   fight/core/c_creature.h
   fight/core/c_creature_damage.cpp

@@ -341,7 +341,7 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
             EnterShootCombat(std::max(row->ActionTime, shootMin));
         else
             LeaveShootCombat(true);
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, Value::From(skillId));
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, FGEventArg::From(skillId));
     }
     SetCreatureLogic(CmdFspEnum::eFspSendSkill);
     if (CActionMgr::CanDoNextAction(*this, 0))

@@ -60,7 +60,7 @@ const KavoGame::CsvMapMonCfg::Monsters* PlacedMonsters(int32_t mapId) {
     return table ? table->GetMonListFromSceneID(mapId) : nullptr;
 }
 
-FGEventDelegate Listener(const std::weak_ptr<CMap>& scene, void (CMap::*method)(const Value&)) {
+FGEventDelegate Listener(const std::weak_ptr<CMap>& scene, void (CMap::*method)(const FGEventArg&)) {
     return {scene, method};
 }
 
@@ -380,13 +380,13 @@ bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std
     return true;
 }
 
-void CMap::OnPlayerDead(const Value& /*param*/) {
+void CMap::OnPlayerDead(const FGEventArg& /*param*/) {
     if (const std::shared_ptr<CMap> current = CMapMgr::Get())
         current->IsWinGame = false;
     EndShotsAfterTheRaise();
 }
 
-void CMap::OnBossDead(const Value& /*param*/) {
+void CMap::OnBossDead(const FGEventArg& /*param*/) {
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->ClearData();
     EndShotsAfterTheRaise();
@@ -408,7 +408,7 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
     const auto raise = [] {
         const std::shared_ptr<CMap> current = CMapMgr::Get();
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::GameOver,
-                                                     Value::From(current && current->IsWinGame));
+                                                     FGEventArg::From(current && current->IsWinGame));
     };
     const GameServerManager* server = GameServerManager::Instance();
     if (server->m_context && m_sceneId == kDirectEndMap) {

@@ -15,7 +15,7 @@
 #include "fight/core/c_zone.h"
 #include "fight/core/fight_session.h"
 #include "fight/core/logic_view.h"
-#include "platform/engine/value.h"
+#include "fight/sync/fg_event_arg.h"
 
 namespace kavo::KavoGame {
 class CImpact;
@@ -102,8 +102,8 @@ public:
     /// False when the impact has no logic.
     bool RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
                              int32_t skillId);
-    void OnPlayerDead(const Value& param);
-    void OnBossDead(const Value& param);
+    void OnPlayerDead(const FGEventArg& param);
+    void OnBossDead(const FGEventArg& param);
     void OnAllShotOver(int32_t shotId);
     /// Jumps the shots to their end at the next logic step.
     static void EndShotsAfterTheRaise();

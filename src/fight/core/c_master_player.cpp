@@ -115,7 +115,7 @@ void CMasterPlayer::CheckArea() {
             continue;
         if (area->IsShow()) {
             area->SetShow(false);
-            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{false, area});
+            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{false, area});
         }
         areaId = area->GetDataTypeId();
     }
@@ -150,8 +150,8 @@ void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
     FightPresentation::Current().ShowSkillCooldown(GetHeroID(), skillId, cd);
 }
 
-void CMasterPlayer::OnMapAreaGuardEvent(const Value& para) {
-    const Value::List& payload = para.AsList();
+void CMasterPlayer::OnMapAreaGuardEvent(const FGEventArg& para) {
+    const FGEventArg::List& payload = para.AsList();
     if (payload.size() < 2)
         return;
     const std::shared_ptr<CMapAreaObj> area = payload[1].Unbox<CMapAreaObj>();

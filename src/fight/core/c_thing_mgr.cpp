@@ -1,11 +1,11 @@
 #include "fight/core/c_thing_mgr.h"
 
 #include "fight/ai/skills/c_skill_object_mgr.h"
-#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/troop_link.h"
 
 namespace kavo {
 namespace {
@@ -29,7 +29,7 @@ void CThingMgr::AddThing(EThingType type, int64_t uid, const std::shared_ptr<CTh
         case EThingType::THINGCLASS_MAPAREA:
             return AddTo<CMapAreaObjMgr, CMapAreaObj>(uid, thing);
         case EThingType::THINGCLASS_SLGCREATURE:
-            return AddTo<CSlgCreatureMgr, CSlgCreature>(uid, thing);
+            return TroopLink::Current().Add(uid, thing);
         default:
             return;
     }
@@ -72,7 +72,7 @@ CCreature* CThingMgr::FindCreature(EThingType type, int64_t uid) {
         case EThingType::THINGCLASS_MONSTER:
             return CMonsterMgr::Table().Find(uid);
         case EThingType::THINGCLASS_SLGCREATURE:
-            return CSlgCreatureMgr::Table().Find(uid);
+            return TroopLink::Current().Find(uid);
         default:
             return nullptr;
     }

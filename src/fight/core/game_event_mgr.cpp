@@ -35,7 +35,7 @@ std::string Parameter(const std::vector<std::string>& para, size_t index) {
 void Complete(int32_t id, int32_t eventId, const GameEventComplete& onComplete) {
     if (onComplete)
         onComplete(id);
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(eventId));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(eventId));
 }
 
 void SpawnMonster(int32_t id, int32_t shotId, int32_t eventId, const std::vector<std::string>& para,
@@ -63,7 +63,7 @@ void SpawnMonster(int32_t id, int32_t shotId, int32_t eventId, const std::vector
         Complete(id, eventId, onComplete);
         return;
     }
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(eventId));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(eventId));
 }
 
 void ShowMapArea(const std::vector<std::string>& para) {
@@ -87,7 +87,7 @@ void ShowMapArea(const std::vector<std::string>& para) {
         show = *flag;
     }
     area->SetShow(show);
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{show, area});
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{show, area});
 }
 
 void TriggerSceneEvent(int32_t eventId) {
@@ -114,7 +114,7 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             return;
         case GameEventType::PlayTimeline:
             FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline,
-                                                         Value(TryParseInt(Parameter(eventPara, 0)).value_or(0)));
+                                                         FGEventArg(TryParseInt(Parameter(eventPara, 0)).value_or(0)));
             CPlayerMgr::StopPlayerAction();
             break;
         case GameEventType::ShowMapAreaObj:
@@ -131,7 +131,7 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             TriggerSceneEvent(eventId);
             break;
         case GameEventType::ShowTips:
-            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, Value(Parameter(eventPara, 0)));
+            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, FGEventArg(Parameter(eventPara, 0)));
             break;
         case GameEventType::ShowCaption:
             FightPresentation::Current().ShowCaption(Parameter(eventPara, 0), kCaptionMs);

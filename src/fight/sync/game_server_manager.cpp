@@ -4,7 +4,6 @@
 #include "base/logic/state_fold.h"
 #include "base/logic_math.h"
 #include "base/number_format.h"
-#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
@@ -15,6 +14,7 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
@@ -204,7 +204,7 @@ void GameServerManager::EnterFrame(int32_t frameIndex) {
         return;
     CFrameTimeMgr::CreateInstance(true)->Advance();
     CMapMgr::EnterFrame(frameIndex);
-    CTeamMgr::EnterFrame(frameIndex);
+    TroopLink::Current().EnterFrame(frameIndex);
 }
 
 void GameServerManager::AddServerFrameMsg(const KavoGame::NetMessagePtr& msg) {

@@ -34,7 +34,7 @@ protected:
     }
 
     void Guard(bool show, const std::shared_ptr<CMapAreaObj>& area) {
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{show, area});
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{show, area});
     }
 
     std::shared_ptr<CMap> m_scene = CMapMgr::Create<CMap>(1, 1);

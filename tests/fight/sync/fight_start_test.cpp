@@ -96,7 +96,7 @@ protected:
 
 TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGameOver) {
     int32_t gameOvers = 0;
-    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const Value&) { ++gameOvers; });
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const FGEventArg&) { ++gameOvers; });
     for (int32_t left = 0; left < 2; ++left) {
         const std::shared_ptr<CMap> scene = Start();
         ASSERT_TRUE(scene && m_logic.IsRunning());
@@ -317,8 +317,8 @@ TEST_F(Fight, ABossDeathRaisesItsEventsOnceAndTheSceneDropsItAfterItsDelay) {
     int32_t created = 0;
     std::vector<int64_t> dead;
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
-    bus.AddListener(FG_GameEvent::CreateBoss, [&](const Value&) { ++created; });
-    bus.AddListener(FG_GameEvent::BossDead, [&](const Value& id) { dead.push_back(id.AsInteger()); });
+    bus.AddListener(FG_GameEvent::CreateBoss, [&](const FGEventArg&) { ++created; });
+    bus.AddListener(FG_GameEvent::BossDead, [&](const FGEventArg& id) { dead.push_back(id.AsInteger()); });
     const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(20, 20));
     const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, Vector2d::FromInts(30, 20));
     EXPECT_EQ(created, 1);

@@ -1,6 +1,7 @@
 #include "fight/ui/bridge/client_presentation.h"
 
 #include "app/time/time_event_mgr.h"
+#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/loading_moudle.h"
@@ -377,6 +378,7 @@ void InstallClientPresentation() {
     if (!FightPresentation::Installed())
         FightPresentation::Install(std::make_unique<ClientPresentation>());
     InstallClientViews();
+    InstallTroopLink();
 }
 
 std::vector<std::pair<std::string_view, BaseSingleton*>> ClientPresentation::LogicServices() {

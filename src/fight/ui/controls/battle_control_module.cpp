@@ -222,7 +222,7 @@ void BattleControlModule::OnDragCamera(eDragEvent eventName, Vector2 offset) {
         TurnCamera(offset);
 }
 
-void BattleControlModule::OnEventStopOperation(const Value& /*obj*/) {
+void BattleControlModule::OnEventStopOperation(const FGEventArg& /*obj*/) {
     OnClickShoot(eDragEvent::Up, Vector2(0));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "fight/sync/fg_event_arg.h"
 #include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/widget.h"
@@ -53,7 +54,7 @@ public:
     /// The monster under the crosshair, or null.
     CCreature* ShootRay() const;
     static Ref<EntityData> FindEntityDataFromParent(Ref<Node> trans);
-    void OnEventStopOperation(const Value& obj);
+    void OnEventStopOperation(const FGEventArg& obj);
 
     /// `ai` tells that the master's brain calls.
     void UpdateMasterBattle(bool ai);

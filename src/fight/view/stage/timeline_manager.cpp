@@ -102,7 +102,7 @@ void TimelineManager::Init() {
     tlLoadErrTimer = {};
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
     bus.AddListener(FG_GameEvent::PlayTimeline,
-                    {this, static_cast<void (TimelineManager::*)(const Value&)>(&TimelineManager::PlayTimeLine)});
+                    {this, static_cast<void (TimelineManager::*)(const FGEventArg&)>(&TimelineManager::PlayTimeLine)});
     bus.AddListener(FG_GameEvent::TimelineEnd, {this, &TimelineManager::ReleaseTimeline});
     bus.AddListener(FG_GameEvent::TimelineEvent, {this, &TimelineManager::OnTimelineEvent});
 }
@@ -119,7 +119,7 @@ int32_t TimelineManager::Frame2MilliSecond(int32_t frameDuration) {
     return FloorToInt(static_cast<float>(frameDuration) / TimelineFrameRate * 1000.0f);
 }
 
-void TimelineManager::PlayTimeLine(const Value& obj) {
+void TimelineManager::PlayTimeLine(const FGEventArg& obj) {
     PlayTimeLine(Truncate<int32_t>(obj.To<double>()), {}, false);
 }
 
@@ -333,7 +333,7 @@ void TimelineManager::AddTLCameras(bool isAdd) {
     }
 }
 
-void TimelineManager::ReleaseTimeline(const Value& /*obj*/) {
+void TimelineManager::ReleaseTimeline(const FGEventArg& /*obj*/) {
     if (!isPlaying)
         return;
     GameServerManager::Instance()->PauseOrResume(false, false);

@@ -96,7 +96,7 @@ TEST_F(AutoPlay, AnEventsMoveWaitAndTriggerRowsReleaseTheWaitingShotThirtyOneFra
     ASSERT_TRUE(StepUntil(checking, 100));
     EXPECT_TRUE(shots.WaitTrigger);
 
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(7));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(7));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() != CAiMasterPlayer::_NullPos; }, 5));
     EXPECT_EQ(brain->GetForceMoveToPos(), Vector2d::FromInts(60, 20));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() == CAiMasterPlayer::_NullPos; }, 400));
@@ -130,7 +130,7 @@ TEST_F(AutoPlay, ParallelRowsStartWithTheirEventOrWithTheSerialRowBeforeThemOneP
     MasterAIOperation& runner = brain->GetOperations();
     master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
     master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
-    brain->ListenEvent(Value(5));
+    brain->ListenEvent(FGEventArg(5));
     runner.Update(100);
     EXPECT_EQ(brain->GetForceMoveToPos(), Vector2d::FromInts(60, 20)) << "B is taken";
     EXPECT_EQ(master->GetDir(), Vector2d::right) << "C runs beside it";
@@ -157,7 +157,7 @@ TEST_F(AutoPlay, AnAnimationOfAKindNotBuiltIsLoggedAndEndsThePassAndTheQueueGoes
     master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
     master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
     const LogCapture log;
-    brain->ListenEvent(Value(5));
+    brain->ListenEvent(FGEventArg(5));
     MasterAIOperation& runner = brain->GetOperations();
     runner.Update(100);
     EXPECT_TRUE(log.Contains("未实现"));

@@ -168,7 +168,7 @@ TEST_F(Casts, AnAreaSkillKillsAWaveTheScriptsHearTheWinAndTwoRunsGiveTheSameHeal
 
 TEST_F(Casts, AStunDuringABossChannelStopsItsTicksAndRaisesTheInterruption) {
     struct Counter {
-        void Hear(const Value&) { ++heard; }
+        void Hear(const FGEventArg&) { ++heard; }
         FGEventDelegate Delegate() { return {this, &Counter::Hear}; }
         int32_t heard = 0;
     } interruptions;

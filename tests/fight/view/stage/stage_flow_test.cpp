@@ -181,9 +181,9 @@ protected:
 };
 
 TEST_F(StageFlow, ShotsOfASpawnGroupATimeAndACutSceneRunInWaveOrderAndEndInTheWin) {
-    std::vector<Value> gameOvers;
+    std::vector<FGEventArg> gameOvers;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver,
-                                               [&](const Value& won) { gameOvers.push_back(won); });
+                                               [&](const FGEventArg& won) { gameOvers.push_back(won); });
     const std::shared_ptr<CMap> scene = Start();
     ASSERT_TRUE(scene);
     GameShotMgr& shots = *GameShotMgr::Instance();
@@ -236,7 +236,7 @@ TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScri
 
     // A dialogue closing while the first event is pending neither loses it nor starts a second chain.
     const int32_t timers = CFrameTimeMgr::Instance()->Count();
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, Value(1003));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, FGEventArg(1003));
     EXPECT_EQ(CFrameTimeMgr::Instance()->Count(), timers);
 
     const Ref<canvas::Text> subtitle = m_timelines->GetSubtitleText();

@@ -165,8 +165,8 @@ protected:
         LoadTables({{KavoGame::eAC_CsvGameEventCfg, kEvents}});
         CMapMgr::Create<CMap>(5, 5);
         m_events.Init();
-        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::EventID,
-                                                   [this](const Value& id) { m_raised.push_back(id.To<int32_t>()); });
+        FG_EventSystemMgr::Instance()->AddListener(
+            FG_GameEvent::EventID, [this](const FGEventArg& id) { m_raised.push_back(id.To<int32_t>()); });
     }
     ~Events() override { CMapMgr::Destroy(); }
 
