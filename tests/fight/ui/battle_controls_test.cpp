@@ -110,6 +110,12 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), Vector2(0));
     EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(1));
+
+    m_stick->isDynamicPos = true;
+    m_stick->OnPointerDown(At({kInfinity, 500}));
+    EXPECT_EQ(m_stick->m_startPos, m_stick->m_maxMinStartPos)
+        << "a press that is not a number starts at the least point";
+    EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
 }
 
 /// The battle controls over a running single-player fight whose master hero has uid 5.

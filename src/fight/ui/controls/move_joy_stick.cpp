@@ -48,7 +48,7 @@ Vector2 MoveJoyStick::ToCanvas(Vector2 pixels) {
 
 void MoveJoyStick::OnPointerDown(const canvas::PointerEvent& event) {
     FindParts();
-    const Vector2 point = ToCanvas(event.m_position);
+    const Vector2 point = Finite(ToCanvas(event.m_position));
     m_startPos = Vector2(std::max(m_maxMinStartPos.x, point.x), std::max(m_maxMinStartPos.y, point.y));
     if (isDynamicPos && JoyStick)
         JoyStick->SetAnchoredPosition(m_startPos);
