@@ -303,6 +303,9 @@ TEST_F(Sprites, AFootprintStretchesItsSpriteAlongTheMarchAndOneWithoutASpriteKee
     EXPECT_EQ(right->LocalPosition(), Vector3(90, 0, 0));
     EXPECT_EQ(right->LocalScale(), Vector3(1)) << "each end is one fade long";
     EXPECT_FLOAT_EQ(OwnMaterial(right->GetComponent<engine::SpriteRenderer>())->GetFloat("_FadeDir", -1), 0);
+    QZMapUtil::SetMoveFootprint(foot, {3, 0, 0}, {3, 0, 0}, "trail", 0, 0, 2, 0);
+    EXPECT_EQ(left->LocalPosition(), Vector3(3, 0, 0)) << "a march of no length has both ends at its source";
+    EXPECT_EQ(right->LocalPosition(), Vector3(3, 0, 0));
 
     const Ref<Node> bare = footprint();
     for (const float distance : {30.0f, 100.0f}) {
