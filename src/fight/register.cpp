@@ -82,7 +82,8 @@ void RegisterFight(script::Module& lua) {
         .Field("max_circle_id", &KavoGame::UICircleItem::m_maxCicleID);
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
-    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler")
+        .Field("m_staticFontList", &KavoGame::UIStaticResHandler::m_staticFontList);
     RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -77,31 +78,45 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     EXPECT_EQ(m_stick->m_startPos, Vector2(300, 320));
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(MoveJoyStick::kPressedCoreScale));
 
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     struct Case {
         Vector2 finger;
         Vector2 offset;
         Vector2 core;
         int32_t angle;
+        Vector2 move{1, 2};
+        Vector2 frameOffset{1, 2};
     };
+    // A position or a movement that is not a number counts as none.
     for (const Case& c : {Case{{305, 323}, {0, 0}, {0, 0}, 0}, Case{{306, 320}, {6, 0}, {6, 0}, 90},
-                          Case{{600, 320}, {300, 0}, {150, 0}, 90}, Case{{300, 200}, {0, -120}, {0, -120}, 180},
+                          Case{{600, 320}, {300, 0}, {150, 0}, 90}, Case{{kNaN, 320}, {0, 0}, {0, 0}, 0},
+                          Case{{400, kInfinity}, {0, 0}, {0, 0}, 0, {kNaN, 2}, {0, 0}},
+                          Case{{300, 200}, {0, -120}, {0, -120}, 180, {1, -kInfinity}, {0, 0}},
                           Case{{200, 320}, {-100, 0}, {-100, 0}, -90}}) {
-        m_stick->OnDrag(At(c.finger, {1, 2}));
+        m_stick->OnDrag(At(c.finger, c.move));
         EXPECT_EQ(m_stick->GetOffset(), c.offset) << c.finger.x << "," << c.finger.y;
         EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), c.core);
         EXPECT_EQ(m_stick->GetMoveAngle(), c.angle);
-        EXPECT_EQ(m_stick->GetCurFrameOffset(), Vector2(1, 2));
+        EXPECT_EQ(m_stick->GetCurFrameOffset(), c.frameOffset);
+        EXPECT_EQ(m_stick->GetOffsetNormalize(), c.core / m_stick->m_moveRadius);
     }
     EXPECT_EQ(m_stick->GetOffsetNormalize(), Vector2(-100.0f / 150, 0));
 
     m_stick->OnPointerUp(At({200, 320}));
-    ASSERT_EQ(m_events.size(), 7u);
+    ASSERT_EQ(m_events.size(), 9u);
     EXPECT_EQ(m_events.front(), (Seen{eJoyStickEvent::Down, {0, 0}, {0, 0}}));
     EXPECT_EQ(m_events.back(), (Seen{eJoyStickEvent::Up, {-100, 0}, {-100, 0}})) << "the release carries the offset";
     EXPECT_EQ(m_stick->GetOffset(), Vector2(0));
     EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), Vector2(0));
     EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(1));
+
+    m_stick->isDynamicPos = true;
+    m_stick->OnPointerDown(At({kInfinity, 500}));
+    EXPECT_EQ(m_stick->m_startPos, m_stick->m_maxMinStartPos)
+        << "a press that is not a number starts at the least point";
+    EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
 }
 
 /// The battle controls over a running single-player fight whose master hero has uid 5.
