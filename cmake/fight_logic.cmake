@@ -1,10 +1,8 @@
 # Which files make up the fight's logic, for the build and for scripts/arm-tests, which compiles them by hand. As a
 # script (cmake -DSOURCE_DIR=... -DWHAT=sources|tests -P) it prints them, relative to the source folder, one a line.
 
-# The logic's files, relative to src: those of its folders, less the ones that still reach the presentation
-# (src/fight/logic_pending.cmake).
+# The logic's files, relative to src: every file of its folders.
 function(kavo_fight_logic_files source_dir out)
-  include(${source_dir}/src/fight/logic_pending.cmake)
   set(depends "")
   if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(depends CONFIGURE_DEPENDS)
@@ -15,7 +13,6 @@ function(kavo_fight_logic_files source_dir out)
       ${source_dir}/src/fight/${folder}/*.cpp ${source_dir}/src/fight/${folder}/*.h)
     list(APPEND files ${found})
   endforeach()
-  list(REMOVE_ITEM files ${logic_pending})
   list(SORT files)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
