@@ -206,8 +206,8 @@ void ClientInit::OnLoadingEnd() {
         return;
     if (host->isTestMode) {
         host->needPlayStartTimeline = true;
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                     Value::From(StartGamePara(host->m_DefaultStageId, std::nullopt)));
+        FG_EventSystemMgr::Instance()->DispatchEvent(
+            FG_GameEvent::StartGame, FGEventArg::From(StartGamePara(host->m_DefaultStageId, std::nullopt)));
         return;
     }
     // The dedicated fight scene resumes the prologue at its checkpoint.
@@ -215,7 +215,7 @@ void ClientInit::OnLoadingEnd() {
         GameArchiveMgr::CreateInstance(false)->Load();
 }
 
-void ClientInit::StartGame(const Value& param) {
+void ClientInit::StartGame(const FGEventArg& param) {
     const StartGamePara request = param.To<StartGamePara>();
     const std::vector<StartHeroPara> heroes = request.m_HeroPara.value_or(DefaultTeam());
     const bool has_sub_level = request.m_sceneId >= kSubLevelFrom;
@@ -273,14 +273,14 @@ void ClientInit::StartGame(const Value& param) {
         KavoGame::Stat::TrackFacebookEvent(StatEvent::RPG3_LOADING_BEGIN);
 }
 
-void ClientInit::OnStartGameArchive(const Value& para) {
+void ClientInit::OnStartGameArchive(const FGEventArg& para) {
     const GameArchiveLoadInfo info = para.To<GameArchiveLoadInfo>();
     if (!info.ContainFight) {
         StartLoadRes(info.MapId);
         return;
     }
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                 Value::From(StartGamePara(info.MapId, std::nullopt)));
+                                                 FGEventArg::From(StartGamePara(info.MapId, std::nullopt)));
 }
 
 void ClientInit::StartLoadRes(int32_t mapId) {

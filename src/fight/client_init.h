@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/fg_game_event.h"
 #include "platform/engine/value.h"
 
@@ -72,8 +73,8 @@ public:
     void OnLoadingEnd();
 
     /// Listener of the fight event `StartGame`; the argument must be a `StartGamePara`.
-    void StartGame(const Value& param);
-    void OnStartGameArchive(const Value& para);
+    void StartGame(const FGEventArg& param);
+    void OnStartGameArchive(const FGEventArg& para);
     /// A fight with a map and no players.
     void StartLoadRes(int32_t mapId);
     static int32_t GetValidOcc(int32_t occ);

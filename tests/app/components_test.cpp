@@ -74,8 +74,8 @@ TEST_F(Components, ScriptsHearOfLifeCycleAndOfContactsWhilePhysicsRuns) {
 
 TEST_F(Components, ATimelineRaisesEachEventOnceAsItsClipStarts) {
     std::vector<int64_t> events;
-    FG_EventSystemMgr::CreateInstance(true)->AddListener(FG_GameEvent::TimelineEvent,
-                                                         [&](const Value& id) { events.push_back(id.AsInteger()); });
+    FG_EventSystemMgr::CreateInstance(true)->AddListener(
+        FG_GameEvent::TimelineEvent, [&](const FGEventArg& id) { events.push_back(id.AsInteger()); });
     Build(R"({"components": [{"type": "PlayableDirector"}, {"type": "TimelineEventTrack", "clips": [
         {"start": 0, "duration": 0.5, "timelineEvent": 7}, {"start": 1, "timelineEvent": 8}]}]})");
     RunFor(0.9);

@@ -9,7 +9,7 @@ constexpr FG_GameEvent kEvent = FG_GameEvent::ShowTips;
 
 struct FightEventBus : testing::Test {
     struct Listener {
-        void Hear(const Value&) {
+        void Hear(const FGEventArg&) {
             *m_heard += m_name;
             m_then();
         }
@@ -54,7 +54,7 @@ TEST_F(FightEventBus, ListenersMayChangeTheListDuringARaise) {
 
 TEST_F(FightEventBus, SkipsAListenerWhoseObjectIsGone) {
     struct Panel {
-        void Hear(const Value&) { ++heard; }
+        void Hear(const FGEventArg&) { ++heard; }
         int heard = 0;
     };
     auto panel = std::make_shared<Panel>();

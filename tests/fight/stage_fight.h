@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/files.h"
+#include "base/parse.h"
+#include "base/text.h"
 #include "fight/config/level/spawn_mgr.h"
-#include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
@@ -15,12 +19,10 @@
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "tools/packer/table_pack.h"
 
 /// A fight on the stage fixture: its packed tables, map 1001 unless another of its maps is named, with three heroes
 /// (the master, uid 0, and two companions), monsters of its grunt and boss rows, and the inputs a player gives it.
-/// Shared by the tests, the benchmarks and the fuzzer, which link the game and the packer; the logic hashes its own
-/// state.
+/// Shared by the tests, the benchmarks and the fuzzer; it needs the logic alone, which hashes its own state.
 namespace kavo::test {
 
 inline constexpr int32_t kStageMap = 1001;
@@ -35,14 +37,24 @@ inline std::filesystem::path StageTableFolder() {
     return std::filesystem::path(KAVO_SOURCE_DIR) / "tests/fight/config/tables/stage";
 }
 
-/// Registers every table afresh and loads the stage's packed file into them; the folder is packed once a process.
+/// Registers every table afresh and loads the stage's folder into them: each "NAME.csv" into the table of that name
+/// (or number), in the order of the file names, as the packer packs them. A file of no table is left out.
 inline void LoadStageTables() {
-    static const Bytes packed = packer::PackTableFolder(StageTableFolder());
     KavoGame::CsvMgr& registry = *KavoGame::CsvMgr::CreateInstance(false);
     registry.Destroy();
     registry.Init();
-    KavoGame::CsvListResource::SetCsvList(registry.m_mapCSV);
-    KavoGame::CsvListResource().OnLoadedLogic(packed);
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(StageTableFolder()))
+        if (entry.is_regular_file() && ToLower(entry.path().extension().string()) == ".csv")
+            paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    for (const std::filesystem::path& path : paths) {
+        const std::string name = path.stem().string();
+        const std::optional<int32_t> number = TryParseInt(name);
+        const auto key = number ? static_cast<KavoGame::eAllCSV>(*number) : registry.GetType(ToLower(name));
+        if (const std::shared_ptr<KavoGame::CsvExWrapper>* table = registry.Tables().Find(key); table && *table)
+            (*table)->Load(files::Read(path));
+    }
 }
 
 /// Starts the logic services and the fight on `map`, single-player for a game id below 1, else fed by server frames,

@@ -10,7 +10,6 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/views/c_view_creature.h"
 
 namespace kavo {
 
@@ -117,8 +116,9 @@ void CCreature::AddPropPercenet(int32_t propType, int32_t delta) {
     bonus = WrappingAdd(bonus, delta);
     ApplyAttrs(propType, delta, GetPropNum(propType));
     if (propType == CREATURE_PROPID_ACCELERATE)
-        if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
-            view->SetAccelerate(static_cast<float>(GetPropNum(CREATURE_PROPID_ACCELERATE)) / kThousand);
+        if (m_mtBase)
+            FightViews::Current().SetAccelerate(*m_mtBase,
+                                                static_cast<float>(GetPropNum(CREATURE_PROPID_ACCELERATE)) / kThousand);
     if (propType == CREATURE_PROPID_MOVESPEEDLEVEL)
         UpdateMoveSpeed();
 }
@@ -131,8 +131,7 @@ void CCreature::UpdateMoveSpeed() {
 }
 
 int32_t CCreature::GetModelID() const {
-    const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase);
-    return view ? view->GetResId() : 0;
+    return m_mtBase ? FightViews::Current().ModelId(*m_mtBase) : 0;
 }
 
 void CCreature::SetHp(int32_t hp) {

@@ -4,7 +4,6 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/creature_tables.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 

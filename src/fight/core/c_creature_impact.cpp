@@ -1,7 +1,6 @@
 #include "fight/ai/skills/c_impact.h"
 #include "fight/core/c_creature.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 
@@ -9,7 +8,7 @@ using KavoGame::CImpact;
 
 namespace {
 
-void SendBuff(const std::shared_ptr<CViewObject>& view, bool add, const CImpact& impact) {
+void SendBuff(const std::shared_ptr<LogicView>& view, bool add, const CImpact& impact) {
     if (!view)
         return;
     CmdFspBuff buff;

@@ -22,8 +22,6 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat_event.h"
-#include "fight/view/c_effect_mgr.h"
-#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 
@@ -167,8 +165,8 @@ bool CCreature::StartSendChargeSkill(const IFspCmdType& cmd) {
         return true;
     // The mark stays for as long as the shot is delayed, shortened by the caster's speed-up.
     const float live = static_cast<float>(GetAcceleratedTime(row->DelayTime)) * 0.001f;
-    const int32_t hid = CEffectMgr::CreateInstance(true)->Create(row->ChargeShowId, charge.m_startPos * 0.5f,
-                                                                 charge.m_dirPos, live, row->Radius, nullptr);
+    const int32_t hid = FightPresentation::Current().CreateTimedEffect(row->ChargeShowId, charge.m_startPos * 0.5f,
+                                                                       charge.m_dirPos, live, row->Radius);
     if (const std::shared_ptr<CMap> scene = CMapMgr::Get())
         scene->AddEffectLst(hid);
     return true;
@@ -343,7 +341,7 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
             EnterShootCombat(std::max(row->ActionTime, shootMin));
         else
             LeaveShootCombat(true);
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, Value::From(skillId));
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CameraEvent, FGEventArg::From(skillId));
     }
     SetCreatureLogic(CmdFspEnum::eFspSendSkill);
     if (CActionMgr::CanDoNextAction(*this, 0))

@@ -18,6 +18,8 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/game_event_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -25,10 +27,6 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
-#include "fight/view/views/c_view_object_mgr.h"
-#include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
 
@@ -62,7 +60,7 @@ const KavoGame::CsvMapMonCfg::Monsters* PlacedMonsters(int32_t mapId) {
     return table ? table->GetMonListFromSceneID(mapId) : nullptr;
 }
 
-FGEventDelegate Listener(const std::weak_ptr<CMap>& scene, void (CMap::*method)(const Value&)) {
+FGEventDelegate Listener(const std::weak_ptr<CMap>& scene, void (CMap::*method)(const FGEventArg&)) {
     return {scene, method};
 }
 
@@ -106,12 +104,11 @@ bool CMap::CreateScene() {
         for (const auto& row : *placed)
             monsters.push_back(row->nMonsterID);
 
-    m_MtScene = CViewObjectMgr::Create<CViewScene>();
-    m_MtScene->Create(
+    m_MtScene = FightViews::Current().NewScene(
         map->m_CId,
-        [weak = weak_from_this()] {
+        [weak = weak_from_this()](const std::optional<Bytes>& blocks, const std::optional<Bytes>& heights) {
             if (const std::shared_ptr<CMap> scene = weak.lock())
-                scene->MapLoaded();
+                scene->MapLoaded(blocks, heights);
         },
         std::move(occupations), std::move(monsters));
     return true;
@@ -137,16 +134,14 @@ void CMap::BuildRings() {
     }
 }
 
-void CMap::MapLoaded() {
-    if (m_MtScene) {
-        if (m_MtScene->m_staticBlockData) {
-            KavoGame::JGameStream stream(std::make_shared<Bytes>(*m_MtScene->m_staticBlockData));
-            m_StaticBlock.Load(stream);
-        }
-        if (m_MtScene->m_heightData) {
-            KavoGame::JGameStream stream(std::make_shared<Bytes>(*m_MtScene->m_heightData));
-            m_heightBlock.Load(stream);
-        }
+void CMap::MapLoaded(const std::optional<Bytes>& blocks, const std::optional<Bytes>& heights) {
+    if (blocks) {
+        KavoGame::JGameStream stream(std::make_shared<Bytes>(*blocks));
+        m_StaticBlock.Load(stream);
+    }
+    if (heights) {
+        KavoGame::JGameStream stream(std::make_shared<Bytes>(*heights));
+        m_heightBlock.Load(stream);
     }
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
         Enter(player);
@@ -385,13 +380,13 @@ bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std
     return true;
 }
 
-void CMap::OnPlayerDead(const Value& /*param*/) {
+void CMap::OnPlayerDead(const FGEventArg& /*param*/) {
     if (const std::shared_ptr<CMap> current = CMapMgr::Get())
         current->IsWinGame = false;
     EndShotsAfterTheRaise();
 }
 
-void CMap::OnBossDead(const Value& /*param*/) {
+void CMap::OnBossDead(const FGEventArg& /*param*/) {
     if (SpawnMgr* spawner = SpawnMgr::Instance())
         spawner->ClearData();
     EndShotsAfterTheRaise();
@@ -413,7 +408,7 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
     const auto raise = [] {
         const std::shared_ptr<CMap> current = CMapMgr::Get();
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::GameOver,
-                                                     Value::From(current && current->IsWinGame));
+                                                     FGEventArg::From(current && current->IsWinGame));
     };
     const GameServerManager* server = GameServerManager::Instance();
     if (server->m_context && m_sceneId == kDirectEndMap) {
@@ -431,14 +426,14 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
 
 void CMapMgr::EnterFrame(int32_t frameIndex) {
     // Strong locals: a frame may end the fight and drop the scene it is stepping.
-    if (const std::shared_ptr<CMap> main = s_mainScene)
+    if (const std::shared_ptr<CMap> main = GetMainScene())
         main->EnterFrame(frameIndex);
-    if (const std::shared_ptr<CMap> slg = s_slgmainScene)
+    if (const std::shared_ptr<CMap> slg = GetSlgScene())
         slg->EnterFrame(frameIndex);
 }
 
 void CMapMgr::Destroy() {
-    if (const std::shared_ptr<CMap> main = std::exchange(s_mainScene, nullptr))
+    if (const std::shared_ptr<CMap> main = std::exchange(FightSession::Current().m_mainScene, nullptr))
         main->Destroy();
 }
 

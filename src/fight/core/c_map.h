@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/bytes.h"
 #include "base/logic/vector2d.h"
 #include "base/ordered_map.h"
 #include "base/vector_types.h"
 #include "fight/core/c_static_block.h"
 #include "fight/core/c_zone.h"
-#include "platform/engine/value.h"
+#include "fight/core/fight_session.h"
+#include "fight/core/logic_view.h"
+#include "fight/sync/fg_event_arg.h"
 
 namespace kavo::KavoGame {
 class CImpact;
@@ -25,7 +29,6 @@ class CMonster;
 class CObject;
 struct SpawnMonsterInfo;
 class CSkillObjectBase;
-class CViewScene;
 struct TScanEnemy;
 struct TScanOpr;
 enum class ScanMgrEnum : int32_t;
@@ -51,13 +54,15 @@ public:
     int32_t GetTypeId() const { return m_typeId; }
     bool IsMasterLockHP() const { return _isMasterLockHP; }
     bool IsMasterCanMoveShoot() const { return _isMasterCanMoveShoot; }
-    const std::shared_ptr<CViewScene>& GetSceneMt() const { return m_MtScene; }
+    const std::shared_ptr<LogicView>& GetSceneMt() const { return m_MtScene; }
 
     /// Reads the map and scene rows, sets up the zone grid and starts the view scene's loading. False, logged, when
     /// a row is missing; no view scene is made then.
     virtual bool CreateScene();
-    /// Loads the level's blocks from the view scene and enters the players. The view scene's completion calls it.
-    void MapLoaded();
+    /// Loads the level's block and height data, as the scene's load found them, and enters the players. The scene
+    /// view's completion calls it.
+    void MapLoaded(const std::optional<Bytes>& blocks = std::nullopt,
+                   const std::optional<Bytes>& heights = std::nullopt);
     /// One world unit is two logic units; the height is 0.
     virtual Vector3 ToWorldPos(KavoGame::Vector2d pos) const { return LogicToWorld(pos); }
     static Vector3 LogicToWorld(KavoGame::Vector2d pos);
@@ -97,8 +102,8 @@ public:
     /// False when the impact has no logic.
     bool RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,
                              int32_t skillId);
-    void OnPlayerDead(const Value& param);
-    void OnBossDead(const Value& param);
+    void OnPlayerDead(const FGEventArg& param);
+    void OnBossDead(const FGEventArg& param);
     void OnAllShotOver(int32_t shotId);
     /// Jumps the shots to their end at the next logic step.
     static void EndShotsAfterTheRaise();
@@ -149,7 +154,7 @@ protected:
     void BuildRings();
     void Unsubscribe();
 
-    std::shared_ptr<CViewScene> m_MtScene;
+    std::shared_ptr<LogicView> m_MtScene;
     int32_t m_sceneId;
     int32_t m_typeId;
     std::string m_mapName;
@@ -171,29 +176,25 @@ protected:
     std::vector<std::vector<Vector3>> m_sPosCorrects;
 };
 
-/// Holds the current fight scene and the troop battle's scene, and ticks both.
+/// Reaches the current fight's scene, in its session, and the troop battle's, kept across fights; ticks both.
 class CMapMgr {
 public:
     /// A scene of class `Scene`, kept as the troop battle's scene or as the main one by its own answer.
     template <class Scene>
     static std::shared_ptr<Scene> Create(int32_t sceneId, int32_t typeId) {
         auto scene = std::make_shared<Scene>(sceneId, typeId);
-        (scene->IsSlgMap() ? s_slgmainScene : s_mainScene) = scene;
+        (scene->IsSlgMap() ? FightProcessState::Get().m_slgMainScene : FightSession::Current().m_mainScene) = scene;
         return scene;
     }
     /// The main scene, else the troop battle's; null when there is neither.
-    static std::shared_ptr<CMap> Get() { return s_mainScene ? s_mainScene : s_slgmainScene; }
-    static const std::shared_ptr<CMap>& GetMainScene() { return s_mainScene; }
-    static const std::shared_ptr<CMap>& GetSlgScene() { return s_slgmainScene; }
+    static std::shared_ptr<CMap> Get() { return GetMainScene() ? GetMainScene() : GetSlgScene(); }
+    static const std::shared_ptr<CMap>& GetMainScene() { return FightSession::Current().m_mainScene; }
+    static const std::shared_ptr<CMap>& GetSlgScene() { return FightProcessState::Get().m_slgMainScene; }
     /// Where a logic position stands in the world of the current scene; the plain conversion when there is none.
     static Vector3 WorldPos(KavoGame::Vector2d pos);
     static void EnterFrame(int32_t frameIndex);
     /// Ends the main scene; the troop battle's stays.
     static void Destroy();
-
-private:
-    static inline std::shared_ptr<CMap> s_mainScene;
-    static inline std::shared_ptr<CMap> s_slgmainScene;
 };
 
 }  // namespace kavo

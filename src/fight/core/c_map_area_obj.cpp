@@ -4,8 +4,7 @@
 #include "base/logic/fixed_math.h"
 #include "fight/core/c_map.h"
 #include "fight/core/creature_tables.h"
-#include "fight/view/c_effect_mgr.h"
-#include "platform/engine/node.h"
+#include "fight/core/fight_presentation.h"
 
 namespace kavo {
 
@@ -42,24 +41,18 @@ void CMapAreaObj::SetShow(bool active) {
     m_isShow = active;
     if (!active || !m_AreaData)
         return;
-    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    FightPresentation& presentation = FightPresentation::Current();
     const Vector3 at = CMap::LogicToWorld(m_curPos);
     const Vector3 rotation = m_dirPos.ToVector3(0.0f) * 0.5f;
-    const Vector3 size = m_AreaData->Size;
-    const auto dir = static_cast<float>(m_AreaData->Dir);
-    m_MapAreaEffectId = effects.Create(kAreaEffect, at, rotation, [size, dir](const NewEntityPtr& effect) {
-        if (const Ref<Node> node = effect->GetObject()) {
-            node->SetLocalScale(Vector3(size.x, size.z, size.y));
-            node->SetLocalEulerAngles(Vector3(0.0f, dir, 0.0f));
-        }
-    });
-    m_MapAreaArrowEffectId = effects.Create(kArrowEffect, at, rotation);
+    m_MapAreaEffectId =
+        presentation.CreateAreaEffect(kAreaEffect, at, rotation, m_AreaData->Size, static_cast<float>(m_AreaData->Dir));
+    m_MapAreaArrowEffectId = presentation.CreateEffect(kArrowEffect, at, rotation);
 }
 
 void CMapAreaObj::HideEffects() {
-    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
-    effects.Destroy(std::exchange(m_MapAreaEffectId, 0));
-    effects.Destroy(std::exchange(m_MapAreaArrowEffectId, 0));
+    FightPresentation& presentation = FightPresentation::Current();
+    presentation.DestroyEffect(std::exchange(m_MapAreaEffectId, 0));
+    presentation.DestroyEffect(std::exchange(m_MapAreaArrowEffectId, 0));
 }
 
 }  // namespace kavo

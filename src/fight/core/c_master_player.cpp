@@ -7,9 +7,6 @@
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/view/c_effect_mgr.h"
-#include "fight/view/entities/bone_entity.h"
-#include "fight/view/views/c_view_creature.h"
 
 namespace kavo {
 
@@ -118,7 +115,7 @@ void CMasterPlayer::CheckArea() {
             continue;
         if (area->IsShow()) {
             area->SetShow(false);
-            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{false, area});
+            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{false, area});
         }
         areaId = area->GetDataTypeId();
     }
@@ -128,28 +125,23 @@ void CMasterPlayer::CheckArea() {
 }
 
 void CMasterPlayer::PlayWalk(bool active) {
-    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
-        if (const std::shared_ptr<BattleEntity> model = view->GetEnt())
-            model->SetBool("walk", active);
+    if (m_mtBase)
+        FightViews::Current().SetModelBool(*m_mtBase, "walk", active);
 }
 
 void CMasterPlayer::ChangeWeapon(int32_t index) {
-    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
-        if (const std::shared_ptr<BattleEntity> model = view->GetEnt())
-            model->SetInt("gunpos", index);
+    if (m_mtBase)
+        FightViews::Current().SetModelInt(*m_mtBase, "gunpos", index);
 }
 
 void CMasterPlayer::PlaceGuardArrow() {
     const std::shared_ptr<CMapAreaObj> area = curTargetMapArea.lock();
-    const CEffect* arrow = CEffectMgr::CreateInstance(true)->GetEffect(guardEffect);
-    const NewEntityPtr entity = arrow ? arrow->GetEntity() : nullptr;
-    if (!entity || !entity->IsInited() || !area)
+    if (!area)
         return;
     const Vector3 from = CMap::LogicToWorld(GetPos());
     const Vector3 offset = CMap::LogicToWorld(area->GetPos()) - from;
     const Vector3 forward = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vector3(0);
-    entity->SetRot(LookRotation(forward));
-    entity->SetPos(from + forward * kArrowReach);
+    FightPresentation::Current().PlaceEffect(guardEffect, from + forward * kArrowReach, forward);
 }
 
 void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
@@ -158,26 +150,26 @@ void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
     FightPresentation::Current().ShowSkillCooldown(GetHeroID(), skillId, cd);
 }
 
-void CMasterPlayer::OnMapAreaGuardEvent(const Value& para) {
-    const Value::List& payload = para.AsList();
+void CMasterPlayer::OnMapAreaGuardEvent(const FGEventArg& para) {
+    const FGEventArg::List& payload = para.AsList();
     if (payload.size() < 2)
         return;
     const std::shared_ptr<CMapAreaObj> area = payload[1].Unbox<CMapAreaObj>();
-    CEffectMgr& effects = *CEffectMgr::CreateInstance(true);
+    FightPresentation& presentation = FightPresentation::Current();
     if (!payload[0].AsBool()) {
         // By handle, so that an arrow still loading goes too.
-        effects.Destroy(std::exchange(guardEffect, 0));
+        presentation.DestroyEffect(std::exchange(guardEffect, 0));
         if (area && curTargetMapArea.lock() == area)
             curTargetMapArea.reset();
         return;
     }
-    effects.Destroy(guardEffect);
+    presentation.DestroyEffect(guardEffect);
     const std::weak_ptr<CMasterPlayer> weak = std::static_pointer_cast<CMasterPlayer>(shared_from_this());
-    guardEffect = effects.Create(kGuardEffect, CMap::LogicToWorld(GetPos()), m_dirPos.ToVector3(0.0f) * 0.5f,
-                                 [weak](const NewEntityPtr& /*effect*/) {
-                                     if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
-                                         master->PlaceGuardArrow();
-                                 });
+    guardEffect = presentation.CreateEffectLoaded(kGuardEffect, CMap::LogicToWorld(GetPos()),
+                                                  m_dirPos.ToVector3(0.0f) * 0.5f, [weak] {
+                                                      if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
+                                                          master->PlaceGuardArrow();
+                                                  });
     curTargetMapArea = area;
 }
 

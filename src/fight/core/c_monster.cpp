@@ -13,13 +13,13 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/fight_session.h"
+#include "fight/core/mt_info.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat_event.h"
-#include "fight/view/views/c_view_creature.h"
-#include "fight/view/views/c_view_object_mgr.h"
 
 namespace kavo {
 
@@ -134,8 +134,7 @@ void CMonster::SetPublicPropList() {
 bool CMonster::CreateRenderInterface() {
     if (!m_monsterCsv)
         return false;
-    const std::shared_ptr<CViewCreature> view = CViewObjectMgr::Create<CViewCreature>();
-    view->SetMaster(false);
+    const std::shared_ptr<LogicView> view = FightViews::Current().NewCreature(false);
     SetMtBase(view, 0);
     MtCreatureInfo info;
     info.objId = m_uId;
@@ -151,7 +150,7 @@ bool CMonster::CreateRenderInterface() {
     info.monsterType = static_cast<eMonsterType>(m_monsterCsv->Type);
     // The creation's callback hears the monster once its model has loaded, and only once.
     const std::weak_ptr<CMonster> self = std::static_pointer_cast<CMonster>(shared_from_this());
-    view->Create(info, [self] {
+    FightViews::Current().CreateCreature(*view, info, [self] {
         const std::shared_ptr<CMonster> monster = self.lock();
         if (ViewLoadCallback loaded = monster ? std::exchange(monster->onViewLoadEvent, nullptr) : nullptr)
             loaded(*monster);
@@ -188,8 +187,9 @@ void CMonster::SetCanFocus(bool canFocus) {
 }
 
 void CMonster::SetBarrierData(float posX, float posY, float posZ, float dir, float scaleX, float scaleY, float scaleZ) {
-    if (const auto view = std::dynamic_pointer_cast<CViewCreature>(m_mtBase))
-        view->SetBarrierData(Vector3(posX, posY, posZ), dir, Vector3(scaleX, scaleY, scaleZ));
+    if (m_mtBase)
+        FightViews::Current().SetBarrierData(*m_mtBase, Vector3(posX, posY, posZ), dir,
+                                             Vector3(scaleX, scaleY, scaleZ));
 }
 
 bool CMonster::EnterFrame(int32_t frameIndex) {
@@ -262,7 +262,7 @@ void CMonster::OnDie(CCreature* killer) {
 
 void CMonster::ReportDeath() {
     const auto track = [](StatEvent step) { FightPresentation::Current().Track(step); };
-    if (std::exchange(_isFirstDieMonster, false))
+    if (std::exchange(FightProcessState::Get().m_isFirstDieMonster, false))
         track(StatEvent::RPG_KILL_MONSTER_1);
     const int32_t map = GameServerManager::Instance()->MapId();
     if (map == 3) {

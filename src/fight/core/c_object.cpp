@@ -7,7 +7,6 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
-#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 

@@ -7,6 +7,7 @@
 #include "base/logic/vector2d.h"
 #include "base/vector_types.h"
 #include "fight/core/c_thing.h"
+#include "fight/core/logic_view.h"
 
 namespace kavo::KavoGame {
 class StateFold;
@@ -16,7 +17,6 @@ namespace kavo {
 
 class CCreature;
 class CMap;
-class CViewObject;
 
 /// The move kind last sent to the view.
 enum class MoveEnum : int32_t { eFront = 0, eLeft = 1, eRight = 2, eBack = 3 };
@@ -78,7 +78,7 @@ public:
     KavoGame::Vector2d GetPos() const { return m_curPos; }
     KavoGame::Vector2d GetDir() const { return m_dirPos; }
     int32_t GetCurFrameIndex() const { return m_curFrameIndex; }
-    const std::shared_ptr<CViewObject>& GetMtBase() const { return m_mtBase; }
+    const std::shared_ptr<LogicView>& GetMtBase() const { return m_mtBase; }
     int32_t GetZoneId() const { return m_zoneId; }
     int32_t GetAreaId() const { return m_AreaId; }
     void SetReachPos(bool reach) { m_reachPos = reach; }
@@ -89,7 +89,7 @@ public:
     KavoGame::Fixed GetMoveSpeed() const { return m_moveSpeed; }
     KavoGame::Vector2d GetMoveDir() const { return m_movedirPos; }
     KavoGame::Vector2d GetCorner(int32_t corner) const;
-    void SetMtBase(std::shared_ptr<CViewObject> view, int32_t index) {
+    void SetMtBase(std::shared_ptr<LogicView> view, int32_t index) {
         m_mtBase = std::move(view);
         m_index = index;
     }
@@ -115,7 +115,7 @@ protected:
 
     Vector3 m_newPos{0};
     /// Null for an object without presentation.
-    std::shared_ptr<CViewObject> m_mtBase;
+    std::shared_ptr<LogicView> m_mtBase;
     KavoGame::Vector2d m_curPos;
     Vector3 m_rotate{0};
     KavoGame::Vector2d m_dirPos;

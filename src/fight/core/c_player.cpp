@@ -14,13 +14,12 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/mt_info.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/views/c_view_creature.h"
-#include "fight/view/views/c_view_object_mgr.h"
 
 namespace kavo {
 
@@ -86,8 +85,7 @@ bool CPlayer::CreateRenderInterface() {
         KavoGame::Debuger::LogError("CPlayer", "找不到对应的皮肤数据:{0}", {GetHeroID()});
         return false;
     }
-    const std::shared_ptr<CViewCreature> view = CViewObjectMgr::Create<CViewCreature>();
-    view->SetMaster(!m_isRobot);
+    const std::shared_ptr<LogicView> view = FightViews::Current().NewCreature(!m_isRobot);
     SetMtBase(view, 0);
     for (const KavoGame::PlayerInitSkillCsvInfo* row : StartSkills(GetHeroID()))
         if (!row->IsAttrSkill)
@@ -100,7 +98,7 @@ bool CPlayer::CreateRenderInterface() {
     info.bodyScale = Vector3(1.0f);
     info.headPos = kHeadHeight;
     info.headType = static_cast<eShowHeadType>(hero->HeadType);
-    view->Create(info, nullptr);
+    FightViews::Current().CreateCreature(*view, info, nullptr);
     view->SetPos(at, m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
     if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId())

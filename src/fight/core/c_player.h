@@ -6,7 +6,7 @@
 #include "base/logic/c_avoid_overlap.h"
 #include "base/ordered_map.h"
 #include "fight/core/c_creature.h"
-#include "platform/engine/fwd.h"
+#include "fight/sync/fg_event_arg.h"
 
 namespace kavo {
 
@@ -128,7 +128,7 @@ public:
     bool PlayPassiveSkill();
     void PlayReloadBullet() { PlayerUseSkillByIndex(3, nullptr); }
     void OnReloadFinish() { SetPropNum(CREATURE_PROPID_BULLETNUM, GetPropNum(CREATURE_PROPID_BULLETMAX)); }
-    void OnMapAreaGuardEvent(const Value& para);
+    void OnMapAreaGuardEvent(const FGEventArg& para);
     /// The animator flag "walk" of the hero's model.
     void PlayWalk(bool active);
     /// The animator integer "gunpos" of the hero's model.

@@ -1,16 +1,14 @@
 #include "fight/core/c_thing_mgr.h"
 
 #include "fight/ai/skills/c_skill_object_mgr.h"
-#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/view/stage/timeline_manager.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/core/troop_link.h"
 
 namespace kavo {
 namespace {
-
-bool s_releasingTimelines = false;
 
 template <class Manager, class Thing>
 void AddTo(int64_t uid, const std::shared_ptr<CThing>& thing) {
@@ -31,7 +29,7 @@ void CThingMgr::AddThing(EThingType type, int64_t uid, const std::shared_ptr<CTh
         case EThingType::THINGCLASS_MAPAREA:
             return AddTo<CMapAreaObjMgr, CMapAreaObj>(uid, thing);
         case EThingType::THINGCLASS_SLGCREATURE:
-            return AddTo<CSlgCreatureMgr, CSlgCreature>(uid, thing);
+            return TroopLink::Current().Add(uid, thing);
         default:
             return;
     }
@@ -74,7 +72,7 @@ CCreature* CThingMgr::FindCreature(EThingType type, int64_t uid) {
         case EThingType::THINGCLASS_MONSTER:
             return CMonsterMgr::Table().Find(uid);
         case EThingType::THINGCLASS_SLGCREATURE:
-            return CSlgCreatureMgr::Table().Find(uid);
+            return TroopLink::Current().Find(uid);
         default:
             return nullptr;
     }
@@ -92,15 +90,8 @@ std::shared_ptr<CCreature> CThingMgr::GetCreature(int64_t uid) {
 }
 
 void CThingMgr::CleanUp() {
-    // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them. The
-    // end of a cut-scene may leave the fight, which cleans up again: that inner clean-up leaves the release alone.
-    if (TimelineManager* timelines = TimelineManager::Instance(); timelines && !s_releasingTimelines) {
-        s_releasingTimelines = true;
-        struct Reset {
-            ~Reset() { s_releasingTimelines = false; }
-        } reset;
-        timelines->CleanUp();
-    }
+    // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them.
+    FightPresentation::Current().ReleaseTimelines();
     CPlayerMgr::Clear();
     CMonsterMgr::Clear();
     CMapAreaObjMgr::Clear();

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/vector_types.h"
@@ -13,9 +15,10 @@
 
 namespace kavo {
 
+class BaseSingleton;
 class CCreature;
 class CObject;
-class CViewCreature;
+class LogicView;
 
 /// The gauges of the master's battle controls that follow a property of the hero.
 enum class PlayerGauge : int32_t { Health = 0, Energy = 1, Bullets = 2 };
@@ -43,6 +46,8 @@ public:
     virtual bool CameraUsesAnimator() const { return false; }
     virtual bool FreeMode() const { return false; }
     virtual bool Editing() const { return false; }
+    /// A fight begins: the presentation drops what it kept of the last one.
+    virtual void FightBegins() {}
     /// The level editor's cell grid shows, and the editor hears that the fight is under way.
     virtual void ShowEditorCells() {}
     virtual void EditorCombatStarted() {}
@@ -71,7 +76,7 @@ public:
     /// A property behind one of the controls' gauges changed for a hero.
     virtual void GaugeChanged(const CCreature& /*hero*/, PlayerGauge /*gauge*/) {}
     /// The master's view exists: the camera follows it and the controls show and drive it.
-    virtual void MasterViewCreated(const std::shared_ptr<CViewCreature>& /*view*/) {}
+    virtual void MasterViewCreated(const std::shared_ptr<LogicView>& /*view*/) {}
     /// Whether the user has the auto-play on.
     virtual bool AutoPlayOn() const { return false; }
     /// The controls follow the master's fight as the auto-play leads it.
@@ -106,17 +111,52 @@ public:
     /// An effect at a point of the world, turned by `dir`; its handle, which the logic may destroy it by.
     virtual int32_t CreateEffect(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/) { return 0; }
     virtual void DestroyEffect(int32_t /*handle*/) {}
+    /// An effect as `CreateEffect` makes it, which calls `loaded` once its entity is in.
+    virtual int32_t CreateEffectLoaded(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/,
+                                       std::function<void()> /*loaded*/) {
+        return 0;
+    }
+    /// An effect that goes by itself after `lifeSeconds`, sized by `radius`: the mark of a charged shot.
+    virtual int32_t CreateTimedEffect(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/, float /*lifeSeconds*/,
+                                      float /*radius*/) {
+        return 0;
+    }
+    /// A map area's ground mark, scaled to the area's `size` and turned by `degrees` once it has loaded.
+    virtual int32_t CreateAreaEffect(int32_t /*effectId*/, Vector3 /*at*/, Vector3 /*dir*/, Vector3 /*size*/,
+                                     float /*degrees*/) {
+        return 0;
+    }
+    /// An effect on a bone of the thing's main model (the model's root for an empty name); nothing without a model.
+    virtual void CreateBoneEffect(const CObject& /*thing*/, int32_t /*effectId*/, std::string_view /*bone*/) {}
+    /// Once its entity is in, the effect stands at `at`, facing `forward`.
+    virtual void PlaceEffect(int32_t /*handle*/, Vector3 /*at*/, Vector3 /*forward*/) {}
+    /// The thing's main model in a rage: the one hit animation it plays, and the size it grows to in `seconds`.
+    virtual void RageLooks(const CObject& /*thing*/, int32_t /*hitAnima*/, float /*scale*/, float /*seconds*/) {}
     /// The scene's effects by their handles, while the effect manager is there.
     virtual void DestroySceneEffects(const std::vector<int32_t>& /*handles*/) {}
     /// The engine's clock slows to `scale` and, after `delaySeconds`, returns to its pace in `returnSeconds`. The
     /// logic keeps its own pace, since the fixed step follows the scale.
     virtual void SlowMotion(float /*scale*/, float /*returnSeconds*/, float /*delaySeconds*/) {}
+    /// The cut-scenes give back the monsters they borrowed, before the fight's tables let them go.
+    virtual void ReleaseTimelines() {}
+    /// A scene's own event, which the stage's table names by the scene object's name, a kind and its parameter.
+    virtual void TriggerSceneEvent(std::string_view /*gameName*/, int32_t /*type*/, std::string_view /*para*/) {}
+    /// A caption across the screen for `ms` milliseconds.
+    virtual void ShowCaption(const std::string& /*text*/, int32_t /*ms*/) {}
     /// A stage event by its table id, in the current shot.
     virtual void TriggerStageEvent(int32_t /*shotId*/, int32_t /*eventId*/) {}
     /// The stage's current shot, -1 without one.
     virtual int32_t CurrentShot() const { return -1; }
     /// A step of the new-player funnel, for the attribution service.
     virtual void Track(KavoGame::StatEvent /*step*/) {}
+    /// The presentation's services that the logic's registry lists after its own, in this order: the slow motion's
+    /// "TimeScaleMgr" and the prologue's "GameArchiveMgr". They are the presentation's, for the process.
+    virtual std::vector<std::pair<std::string_view, BaseSingleton*>> LogicServices() { return {}; }
+    /// The host's clock: the wall clock in milliseconds since 1970, 0 without a host.
+    virtual int64_t WallClockMs() const { return 0; }
+    /// The host's fixed step, which drives the logic's frames, and its time scale, which a forced pause sets to 0.
+    virtual void SetFixedStep(float /*seconds*/) {}
+    virtual void SetTimeScale(float /*scale*/) {}
     /// The server's tick count in milliseconds, 0 without a clock.
     virtual int64_t ServerTickMs() const { return 0; }
     /// Whole seconds of UTC wall-clock time since 1970, 0 without a clock. It only stamps what the logic makes and

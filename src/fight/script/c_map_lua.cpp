@@ -93,7 +93,7 @@ void BindFightCore(script::Module& lua) {
         .Method("IsMasterLockHP", &CMap::IsMasterLockHP)
         .Method("IsMasterCanMoveShoot", &CMap::IsMasterCanMoveShoot)
         .Method("CreateScene", [](CMap& map) { return map.CreateScene(); })
-        .Method("GetSceneMt", &CMap::GetSceneMt)
+        .Method("GetSceneMt", [](const CMap& map) { return std::dynamic_pointer_cast<CViewScene>(map.GetSceneMt()); })
         .Method("ToWorldPos", [](const CMap& map, Vector2d pos) { return map.ToWorldPos(pos); })
         .Method("InitCombat", &CMap::InitCombat)
         .Method("InitCampInfo", &CMap::InitCampInfo)

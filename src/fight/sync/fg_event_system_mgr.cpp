@@ -16,7 +16,7 @@ void FG_EventSystemMgr::RemoveListener(FG_GameEvent key, const FGEventDelegate& 
     }
 }
 
-void FG_EventSystemMgr::DispatchEvent(FG_GameEvent key, const Value& param) {
+void FG_EventSystemMgr::DispatchEvent(FG_GameEvent key, const FGEventArg& param) {
     const auto& listeners = eventDics[key];
     for (size_t i = 0; i < listeners.size(); ++i) {
         const FGEventDelegate listener = listeners[i];

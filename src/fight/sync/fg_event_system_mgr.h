@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/fg_game_event.h"
 #include "fight/sync/singleton.h"
-#include "platform/engine/value.h"
 
 namespace kavo {
 
-using FGEventDelegate = Delegate<void(const Value&)>;
+using FGEventDelegate = Delegate<void(const FGEventArg&)>;
 
 /// The fight mode's event bus. A raise calls the listeners before it returns, and an error in one of them ends it and
 /// reaches the raiser. Main thread only.
@@ -23,7 +23,7 @@ public:
     void AddListener(FG_GameEvent key, const FGEventDelegate& func);
     /// The last listener takes the place of the removed one; so it misses a raise that has passed that place.
     void RemoveListener(FG_GameEvent key, const FGEventDelegate& func);
-    void DispatchEvent(FG_GameEvent key, const Value& param = {});
+    void DispatchEvent(FG_GameEvent key, const FGEventArg& param = {});
 
 private:
     /// A list stays where it is while others are added, which a raise relies on.

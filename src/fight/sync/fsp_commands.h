@@ -16,7 +16,7 @@
 /// `As`, which raises when the kind does not match.
 namespace kavo {
 
-class CViewObject;
+class LogicView;
 
 enum class CmdFspEnum : int32_t {
     eFspIdle = 0,
@@ -115,7 +115,7 @@ struct CmdFspLogicSendSkill : FspCommand<CmdFspEnum::eFspSendSkill> {
 /// The fields of a skill's start that its view needs, shared by the charged-skill logic command and the view's
 /// skill command.
 struct SkillCastFields {
-    std::shared_ptr<CViewObject> m_casterMt;
+    std::shared_ptr<LogicView> m_casterMt;
     int32_t skillId = 0;
     EThingType targetType = EThingType::THINGCLASS_NONE;
     int64_t targetId = 0;
@@ -201,7 +201,7 @@ struct CmdFspHit : FspCommand<CmdFspEnum::eHit> {
     /// 2 a player, 1 a boss, 0 anything else.
     int32_t nCreatureType = 0;
     int32_t hid = 0;
-    std::shared_ptr<CViewObject> hitMt;
+    std::shared_ptr<LogicView> hitMt;
     Vector3 pos{0};
     eMonsterType monsterType = eMonsterType::MONSTER_TYPE_NONE;
 };
@@ -247,7 +247,7 @@ struct CmdFspSceneCamera : FspCommand<CmdFspEnum::eSceneCamera> {
     int32_t GetMethodType() const { return nMethodId; }
 
     int32_t nMethodId = 0;
-    std::shared_ptr<CViewObject> mtCreature;
+    std::shared_ptr<LogicView> mtCreature;
     Vector3 vPos{0};
     bool bValue = false;
     int32_t nValue = 0;

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
-#include "platform/engine/clock.h"
 
 namespace kavo::KavoGame {
 
@@ -97,7 +97,7 @@ void FSPManager::Start(bool pve) {
     m_IsRunning = true;
     m_isPause = false;
     m_CurrentFrameIndex = 0;
-    engine::Time::SetFixedDeltaTime(EGameFSP::clientFrameScTime);
+    FightPresentation::Current().SetFixedStep(EGameFSP::clientFrameScTime);
 }
 
 void FSPManager::Stop() {

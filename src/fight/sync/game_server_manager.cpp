@@ -4,7 +4,6 @@
 #include "base/logic/state_fold.h"
 #include "base/logic_math.h"
 #include "base/number_format.h"
-#include "fight/ai/slg/c_team_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
@@ -13,6 +12,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_session.h"
+#include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
@@ -101,6 +103,8 @@ void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapList
 void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     Stop(true);
     CThingMgr::CleanUp();
+    FightSession::Begin();
+    FightPresentation::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
     const KavoGame::GameParam& game = param.gameParam;
@@ -175,25 +179,32 @@ void GameServerManager::ReleaseGame() {
     m_speedUpInLoading = false;
 }
 
+KavoGame::SubtractiveRandom& GameServerManager::ClientRand() {
+    if (!m_clientRand)
+        m_clientRand.emplace(static_cast<int32_t>(FightPresentation::Current().WallClockMs() & 0x7FFFFFFF));
+    return *m_clientRand;
+}
+
 void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
     m_is_paused = isPause;
     if (m_mgrFSP)
         m_mgrFSP->PauseOrResume(isPause);
-    engine::Time::SetTimeScale(isPause && isForce ? 0 : 1);
+    FightPresentation::Current().SetTimeScale(isPause && isForce ? 0 : 1);
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PauseGame, isPause);
 }
 
 void GameServerManager::EnterFrame(int32_t frameIndex) {
     if (!m_isRunning || !m_context)
         return;
-    // A tear-down inside the step must not take the context from under it.
+    // A tear-down or a new start inside the step must not take the context or the fight's tables from under it.
     const std::shared_ptr<GameServerContext> context = m_context;
+    const std::shared_ptr<FightSession> session = FightSession::Hold();
     context->currentFrameIndex = frameIndex >= 0 ? frameIndex : context->currentFrameIndex + 1;
     if (!context->isBeignControl)
         return;
     CFrameTimeMgr::CreateInstance(true)->Advance();
     CMapMgr::EnterFrame(frameIndex);
-    CTeamMgr::EnterFrame(frameIndex);
+    TroopLink::Current().EnterFrame(frameIndex);
 }
 
 void GameServerManager::AddServerFrameMsg(const KavoGame::NetMessagePtr& msg) {

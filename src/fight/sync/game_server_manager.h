@@ -9,7 +9,6 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/pvp_start_param.h"
 #include "fight/sync/singleton.h"
-#include "platform/engine/clock.h"
 
 namespace kavo {
 
@@ -97,7 +96,7 @@ public:
     /// source is seeded with 0.
     int32_t GetRand(int32_t nMin, int32_t nMax, int32_t from);
     /// The client's own source, for draws that need not repeat on other clients.
-    KavoGame::SubtractiveRandom& ClientRand() { return m_clientRand; }
+    KavoGame::SubtractiveRandom& ClientRand();
     /// The frame, the fight's sources and the frame ids of its start; not the client's own source, which other
     /// clients do not share.
     void FoldState(KavoGame::StateFold& fold) const;
@@ -121,7 +120,8 @@ private:
     int32_t m_nBattleRoomID = 0;
     bool m_bPve = false;
     bool m_IsSycOk = true;
-    KavoGame::SubtractiveRandom m_clientRand{static_cast<int32_t>(engine::Time::UnixMilliseconds() & 0x7FFFFFFF)};
+    /// Seeded from the wall clock at its first draw.
+    std::optional<KavoGame::SubtractiveRandom> m_clientRand;
     bool m_speedUpInLoading = false;
     bool m_is_paused = false;
 };

@@ -1,17 +1,16 @@
 #include "fight/ai/skills/c_scan_mgr.h"
-#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/core/game_event_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
-#include "fight/view/stage/time_scale_mgr.h"
 
 namespace kavo {
 
@@ -27,8 +26,9 @@ void GameServerManager::InitServerLogic() {
     AddSingleton("CFrameTimeMgr", CFrameTimeMgr::CreateInstance(true));
     AddSingleton("BattleNetRunTime", BattleNetRunTime::CreateInstance(true));
     AddSingleton("CmdRootSinkMgr", CmdRootSinkMgr::CreateInstance(false));
-    AddSingleton("TimeScaleMgr", TimeScaleMgr::CreateInstance(false));
-    AddSingleton("GameArchiveMgr", GameArchiveMgr::CreateInstance(false));
+    // The presentation's own come last.
+    for (const auto& [name, service] : FightPresentation::Current().LogicServices())
+        AddSingleton(name, service);
     Init();
 }
 

@@ -285,7 +285,7 @@ void CameraMgr::ResetCameraPos() {
         m_CameraParentTrans->SetLocalPosition(CameraParentOffset);
 }
 
-void CameraMgr::OnCameraEvent(const Value& id) {
+void CameraMgr::OnCameraEvent(const FGEventArg& id) {
     const auto event = static_cast<int32_t>(id.AsInteger());
     const auto trigger = AnimTriggerName.find(event);
     if (trigger == AnimTriggerName.end() || !m_CamAnimator)
@@ -296,7 +296,7 @@ void CameraMgr::OnCameraEvent(const Value& id) {
         m_CamAnimator->SetTrigger(trigger->second);
 }
 
-void CameraMgr::OnGamePause(const Value& obj) {
+void CameraMgr::OnGamePause(const FGEventArg& obj) {
     if (obj.AsBool())
         PlayExitShoot(false);
 }

@@ -8,6 +8,7 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/singleton.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/fwd.h"
@@ -66,8 +67,8 @@ public:
     void ShakeCamera(int32_t shakeType);
     void StopShake();
     void ResetCameraPos();
-    void OnCameraEvent(const Value& id);
-    void OnGamePause(const Value& obj);
+    void OnCameraEvent(const FGEventArg& id);
+    void OnGamePause(const FGEventArg& obj);
     void SetPerspective(bool active);
     /// True for the world map, false for the fight.
     void SwitchCamera(bool isslg);

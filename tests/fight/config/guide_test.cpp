@@ -73,7 +73,8 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndResumeOnATapCountingEachOccurrence)
     m_guides->CheckShowSkillGuide(31);
     EXPECT_FALSE(logic.IsPause());
     m_guides->Init();
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(3, std::nullopt)));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 FGEventArg::From(StartGamePara(3, std::nullopt)));
     m_guides->CheckShowSkillGuide(31);
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
     EXPECT_THAT(
@@ -107,7 +108,7 @@ TEST_F(Guides, ATimelineGuideTappedBeforeItsTimeClosesOnceAndMarksItsTutorialSte
     LoadTables({{eAC_CsvGuideCfg, "Index,DestroyTime\n0,1\nint,int\n201,1000\n"}});
     std::vector<int32_t> events;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::TimelineEvent,
-                                               [&](const Value& id) { events.push_back(id.To<int32_t>()); });
+                                               [&](const FGEventArg& id) { events.push_back(id.To<int32_t>()); });
     m_guides->ShowGuideBtn(201, 50, 60, 1006, 3);
     ASSERT_TRUE(TickUntil([&] { return static_cast<bool>(m_guides->GetGuideView()); }));
     const Ref<Node> view = m_guides->GetGuideView();
@@ -151,7 +152,7 @@ TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutSceneAtTheHostsDefaultSt
     Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_DefaultStageId": 7}]})");
     std::vector<bool> fights;
     std::vector<int32_t> stages;
-    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartArchive, FGEventDelegate([&](const Value& info) {
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartArchive, FGEventDelegate([&](const FGEventArg& info) {
                                                    fights.push_back(info.Unbox<GameArchiveLoadInfo>()->ContainFight);
                                                    stages.push_back(info.Unbox<GameArchiveLoadInfo>()->MapId);
                                                }));
@@ -184,7 +185,8 @@ protected:
         Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
         Client::Inst()->_deviceLevel = EnumDeviceLevel::High;
         m_timelines.Init();
-        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::ExitFightGame, [this](const Value&) { ++m_exits; });
+        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::ExitFightGame,
+                                                   [this](const FGEventArg&) { ++m_exits; });
         MsgManager::SetMsgToLuaCbk(
             [this](std::string key, std::string text) { m_notices.push_back(key + "=" + text); });
     }

@@ -6,6 +6,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/fg_event_system_mgr.h"
+#include "fight/ui/bridge/client_presentation.h"
 #include "fight/view/c_effect_mgr.h"
 
 namespace kavo {
@@ -21,6 +22,7 @@ const std::string kEffects = test::CsvText(7, {"300028,1,,0,0,0,", "300029,1,,0,
 class MapAreas : public testing::Test {
 protected:
     MapAreas() {
+        InstallClientPresentation();
         test::LoadTables({{KavoGame::eAC_CsvMapAreaCfg, kAreas}, {KavoGame::eAC_CsvEffectCfg, kEffects}});
         m_scene->InitMapArea();
         m_scene->EnterFrame(1);
@@ -32,7 +34,7 @@ protected:
     }
 
     void Guard(bool show, const std::shared_ptr<CMapAreaObj>& area) {
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{show, area});
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{show, area});
     }
 
     std::shared_ptr<CMap> m_scene = CMapMgr::Create<CMap>(1, 1);

@@ -9,7 +9,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
-#include "fight/view/stage/game_event_mgr.h"
+#include "fight/core/game_event_mgr.h"
 #include "game_support/game_test.h"
 #include "tests/fight/fight_tables_support.h"
 

@@ -98,9 +98,7 @@ TEST_F(FightScene, ScriptsBuildASceneAndAskItsZonesBlocksAndHeights) {
     EXPECT_EQ(m_log.Count("超出范围的zoneId：-1"), 1);
 
     // The level's loading hands over its data; the scene reads it when the load completes.
-    scene->GetSceneMt()->m_staticBlockData = BlockData();
-    scene->GetSceneMt()->m_heightData = HeightData();
-    scene->MapLoaded();
+    scene->MapLoaded(BlockData(), HeightData());
 
     RunLua(R"lua(
         local V = KavoGame.Vector2d

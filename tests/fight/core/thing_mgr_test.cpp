@@ -45,6 +45,7 @@ TEST(ThingManager, FindsThingsByKindAndUidWherePlayersComeFirst) {
 }
 
 TEST(ThingManager, ACleanUpDestroysTheFightsThingsButKeepsTheTroops) {
+    InstallTroopLink();
     auto player = std::make_shared<Counted<CPlayer>>(1);
     auto troop = std::make_shared<Counted<CSlgCreature>>(std::weak_ptr<CTeam>(), 1, 1, SlgCreatureType::Fighter);
     CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, 1, player);

@@ -97,7 +97,7 @@ TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
         const auto start = [&] {
             FG_EventSystemMgr::Instance()->DispatchEvent(
                 FG_GameEvent::StartGame,
-                Value::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+                FGEventArg::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
         };
         EXPECT_THROW(start(), ContentError) << "no map has a record before the tables have loaded";
         EXPECT_EQ(Started().mapId, c.mapId) << c.sceneId;
@@ -122,7 +122,7 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
 
     const auto start = [](int32_t sceneId) {
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                     Value::From(StartGamePara(sceneId, std::nullopt)));
+                                                     FGEventArg::From(StartGamePara(sceneId, std::nullopt)));
     };
     // The content has neither stage, so each start fails once the panel has been dealt with.
     EXPECT_THROW(start(3), ContentError);
@@ -145,7 +145,7 @@ TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     CMasterData::CreateInstance(false)->SetPropNum(CREATURE_PROPID_ACTORID, 42);
     FG_EventSystemMgr::Instance()->DispatchEvent(
         FG_GameEvent::StartGame,
-        Value::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, 1, {1, 1}}})));
+        FGEventArg::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, 1, {1, 1}}})));
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     ASSERT_TRUE(master);
     EXPECT_EQ(master->GetId(), 42);

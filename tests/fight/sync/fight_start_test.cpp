@@ -13,6 +13,7 @@
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"
+#include "fight/view/views/client_views.h"
 
 namespace kavo {
 namespace {
@@ -40,6 +41,8 @@ const std::string kSpawners = test::CsvText(12, {"1,7,2001,0,5;0;5,0,3,0,64,0,0,
 class Fight : public testing::Test {
 protected:
     Fight() {
+        // The client's scene view loads the level.
+        InstallClientViews();
         m_logic.InitServerLogic();
         test::LoadTables({{eAllCSV::eAC_CsvMapCfg, test::kMaps},
                           {eAllCSV::eAC_CsvSceneCfg, test::kScenes},
@@ -93,7 +96,7 @@ protected:
 
 TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGameOver) {
     int32_t gameOvers = 0;
-    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const Value&) { ++gameOvers; });
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const FGEventArg&) { ++gameOvers; });
     for (int32_t left = 0; left < 2; ++left) {
         const std::shared_ptr<CMap> scene = Start();
         ASSERT_TRUE(scene && m_logic.IsRunning());
@@ -123,6 +126,28 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     boss->KillSelf();
     Steps(60);
     EXPECT_EQ(gameOvers, 1);
+}
+
+// A monster whose end files another under uid 1, as a thing made by a destruction is.
+class LeavesARemnant final : public CMonster {
+public:
+    using CMonster::CMonster;
+    void Destory() override {
+        CMonster::Destory();
+        CMonsterMgr::Add(1, std::make_shared<CMonster>(kGrunt, 1));
+    }
+};
+
+TEST_F(Fight, ANewFightKeepsNothingThatTheLastOnesTearDownFiled) {
+    ASSERT_TRUE(Start());
+    CMonsterMgr::Add(5, std::make_shared<LeavesARemnant>(kGrunt, 5));
+
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(CMonsterMgr::Get(5));
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    EXPECT_EQ(boss->GetId(), 1);
+    EXPECT_EQ(boss->GetMonsterID(), kBoss) << "uid 1 is the new fight's boss, not the last fight's remnant";
 }
 
 TEST_F(Fight, AWonFightKeepsTheMasterAboveATwentiethOfItsHealthAndHitsEarnEnergy) {
@@ -292,8 +317,8 @@ TEST_F(Fight, ABossDeathRaisesItsEventsOnceAndTheSceneDropsItAfterItsDelay) {
     int32_t created = 0;
     std::vector<int64_t> dead;
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
-    bus.AddListener(FG_GameEvent::CreateBoss, [&](const Value&) { ++created; });
-    bus.AddListener(FG_GameEvent::BossDead, [&](const Value& id) { dead.push_back(id.AsInteger()); });
+    bus.AddListener(FG_GameEvent::CreateBoss, [&](const FGEventArg&) { ++created; });
+    bus.AddListener(FG_GameEvent::BossDead, [&](const FGEventArg& id) { dead.push_back(id.AsInteger()); });
     const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(20, 20));
     const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, Vector2d::FromInts(30, 20));
     EXPECT_EQ(created, 1);

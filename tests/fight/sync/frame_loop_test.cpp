@@ -132,7 +132,7 @@ struct FightHost : test::GameTest {
 TEST_F(FightHost, APlainPauseStopsOnlyTheFramesAndAForcedOneAlsoTheTimers) {
     std::vector<bool> heard;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::PauseGame,
-                                               [&](const Value& paused) { heard.push_back(paused.AsBool()); });
+                                               [&](const FGEventArg& paused) { heard.push_back(paused.AsBool()); });
     RunFor(0.32);
     const int32_t frames = Frame();
     EXPECT_GE(frames, 9);

@@ -1,6 +1,7 @@
 #include "fight/config/resource_factory.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/client_presentation.h"
 #include "fight/view/game_client_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "support/engine_test.h"
@@ -8,7 +9,10 @@
 namespace kavo {
 namespace {
 
-struct FightRegistries : test::EngineTest {};
+// The host installs the presentation, whose services the logic's registry lists after its own.
+struct FightRegistries : test::EngineTest {
+    FightRegistries() { InstallClientPresentation(); }
+};
 
 TEST_F(FightRegistries, RegisterTheLogicServicesInTheirFixedOrderOnceWhateverTheStartUps) {
     GameServerManager& logic = *GameServerManager::Instance();

@@ -12,6 +12,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/debuger.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
@@ -19,10 +20,10 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/key_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 #include "fight/ui/panels/mask_module.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/override_function.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -335,18 +336,37 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     StartOn(1);
     m_ui->SetShootCollectBtnActive(true);
     m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
-    EXPECT_TRUE(BattleControlModule::isPressShootAndCollet);
+    EXPECT_TRUE(BattleControlModule::isPressShootAndCollet());
     m_master->needReScan = false;
     m_ui->SetShootCollectBtnActive(false);
-    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet);
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
     EXPECT_TRUE(m_master->needReScan);
 
     m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
-    EXPECT_TRUE(BattleControlModule::isPressShooting);
+    EXPECT_TRUE(BattleControlModule::isPressShooting());
     EXPECT_TRUE(ActiveSelfNew(m_ui->BtnShoot_Select));
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline, 3);
-    EXPECT_FALSE(BattleControlModule::isPressShooting) << "a timeline lets go of the shot";
+    EXPECT_FALSE(BattleControlModule::isPressShooting()) << "a timeline lets go of the shot";
     EXPECT_FALSE(ActiveSelfNew(m_ui->BtnShoot_Select));
+}
+
+TEST_F(BattleControls, ShootingHeldAsAFightEndsIsNotHeldInTheNext) {
+    StartOn(1);
+    m_ui->SetShootCollectBtnActive(true);
+    m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
+    m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
+    ASSERT_TRUE(BattleControlModule::isPressShooting() && BattleControlModule::isPressShootAndCollet());
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    EXPECT_FALSE(BattleControlModule::isPressShooting());
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
+
+    // A start over a running fight, without leaving it, begins as fresh.
+    m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
+    ASSERT_TRUE(BattleControlModule::isPressShootAndCollet());
+    KavoGame::PVPStartParam param;
+    param.gameParam = {0, 1, 7, 1, 1};
+    GameServerManager::Instance()->Start(param);
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
 }
 
 TEST_F(BattleControls, KeysSteerAndPauseWhereAKeyboardIsAtHand) {

@@ -17,8 +17,9 @@ class ScriptBridge : public EngineTest {
 protected:
     ScriptBridge() {
         Listen();
-        FG_EventSystemMgr::Instance()->AddListener(
-            FG_GameEvent::StartGame, [this](const Value& start) { m_starts.push_back(start.To<StartGamePara>()); });
+        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartGame, [this](const FGEventArg& start) {
+            m_starts.push_back(start.To<StartGamePara>());
+        });
     }
     void Listen() {
         MsgManager::SetMsgToLuaCbk(

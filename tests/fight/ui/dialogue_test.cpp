@@ -56,8 +56,8 @@ protected:
         AddTemplate(
             1200, "figure_nova", "spineInfo",
             R"({"name": "figure_nova", "components": [{"type": "RectTransform"}, {"type": "CanvasSkeleton"}]})");
-        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::TimelineEvent,
-                                                   [this](const Value& id) { m_events.push_back(id.To<int32_t>()); });
+        FG_EventSystemMgr::Instance()->AddListener(
+            FG_GameEvent::TimelineEvent, [this](const FGEventArg& id) { m_events.push_back(id.To<int32_t>()); });
     }
     ~Dialogue() override { CGlobalCommonMgr::autoFightStatus = CGlobalCommonMgr::eAutoFightStatus::Hide; }
 

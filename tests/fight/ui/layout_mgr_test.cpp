@@ -160,7 +160,7 @@ TEST_F(FightPanels, AGameOverClosesThePanelsAndTellsTheScriptsTheResult) {
     std::vector<std::string> notices;
     MsgManager::SetMsgToLuaCbk([&](std::string key, std::string) { notices.push_back(key); });
     layout.OnGameOverEvent({});
-    layout.OnGameOverEvent(Value(false));
+    layout.OnGameOverEvent(FGEventArg(false));
     EXPECT_EQ(notices, (std::vector<std::string>{"user:action_rpg_succeed", "user:action_rpg_failed"}));
 }
 
@@ -215,7 +215,7 @@ TEST_F(FightPanels, ScreenClosingGameEventsCloseThePanelsAndThoseOfTheFadeRangeA
                          Case{300010, true, true}}) {
         layout.OpenPanel(eLM_PanelRotateTip);
         ASSERT_TRUE(TickUntil([&] { return tips->IsShow(); }));
-        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(c.id));
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(c.id));
         EXPECT_EQ(tips->IsShow(), !c.closes) << c.id;
         EXPECT_EQ(black->ActiveSelf(), c.fades) << c.id;
     }

@@ -119,7 +119,7 @@ TEST_F(LobbyPanels, TheGmButtonsSwitchCooldownsAndShowInAFightAgainstTheStage) {
 TEST_F(LobbyPanels, TheLobbyStartsTheDefaultStageAndSetsTheAccountsActorId) {
     std::vector<int32_t> starts;
     FG_EventSystemMgr::Instance()->AddListener(
-        FG_GameEvent::StartGame, [&](const Value& para) { starts.push_back(para.To<StartGamePara>().m_sceneId); });
+        FG_GameEvent::StartGame, [&](const FGEventArg& para) { starts.push_back(para.To<StartGamePara>().m_sceneId); });
     const auto module = Panel<MainModule>(R"({"name": "main", "children": [{"name": "panel", "children": [
         {"name": "dynamic", "children": [{"name": "BG", "children": [
             {"name": "Btn_GameStart", "components": [{"type": "CanvasButton"}]}]}]}]}]})");

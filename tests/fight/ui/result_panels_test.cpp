@@ -156,7 +156,7 @@ TEST_F(ResultPanels, TheDefeatPanelLeavesTheFightForTheLoadingScreen) {
     Node::FindInScene("FightGame")->AddComponent<Client>();
     StartFight();
     int starts = 0;
-    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartGame, [&](const Value&) { ++starts; });
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartGame, [&](const FGEventArg&) { ++starts; });
     const auto module = Open<ResultFailModule>(R"({"name": "fail", "children": [{"name": "panel", "children": [
         {"name": "dynamic", "children": [{"name": "BtnQuit", "components": [{"type": "CanvasButton"}]}]}]}]})");
     Click(module->m_uiMain->BtnQuit->GetNode());

@@ -174,7 +174,7 @@ bool CAiMasterPlayer::ParseAICfg(int32_t stageId) {
     return true;
 }
 
-void CAiMasterPlayer::ListenEvent(const Value& param) {
+void CAiMasterPlayer::ListenEvent(const FGEventArg& param) {
     CPlayer* owner = Owner();
     if (!owner || owner->IsDie() || !param.IsNumber())
         return;
@@ -211,7 +211,7 @@ void CAiMasterPlayer::ListenEvent(const Value& param) {
         mSerialOperation->DealParallelQueue(held, *groups);
 }
 
-void CAiMasterPlayer::ForceChangeEnemy(const Value& obj) {
+void CAiMasterPlayer::ForceChangeEnemy(const FGEventArg& obj) {
     if (!obj.IsNumber())
         return;
     const std::shared_ptr<CCreature> monster = CThingMgr::GetCreature(EThingType::THINGCLASS_MONSTER, obj.AsInteger());

@@ -12,7 +12,7 @@
 #include "fight/ai/brains/c_ai_creature.h"
 #include "fight/ai/brains/master_ai_operation.h"
 #include "fight/core/c_thing.h"
-#include "platform/engine/value.h"
+#include "fight/sync/fg_event_arg.h"
 
 namespace kavo {
 
@@ -43,9 +43,9 @@ public:
     /// Files the stage's scripted operations; false, logged, at a row that has no operation.
     bool ParseAICfg(int32_t stageId);
     /// Hears a stage event as a boxed id.
-    void ListenEvent(const Value& param);
+    void ListenEvent(const FGEventArg& param);
     /// The monster the user has locked, as a boxed uid, becomes the enemy.
-    void ForceChangeEnemy(const Value& obj);
+    void ForceChangeEnemy(const FGEventArg& obj);
     void SetForceMoveToPos(KavoGame::Vector2d pos, bool sprint);
     bool ToIdle();
     bool ToCombat();

@@ -146,7 +146,7 @@ void CAiPlayer::FindFollowTarget() {
         mFollowTarget = master;
 }
 
-void CAiPlayer::ForceChangeEnemy(const Value& obj) {
+void CAiPlayer::ForceChangeEnemy(const FGEventArg& obj) {
     if (!obj.IsNumber())
         return;
     if (const std::shared_ptr<CCreature> monster =

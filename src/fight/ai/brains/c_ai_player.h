@@ -8,7 +8,7 @@
 #include "base/vector_types.h"
 #include "fight/ai/brains/c_ai_creature.h"
 #include "fight/core/c_thing.h"
-#include "platform/engine/value.h"
+#include "fight/sync/fg_event_arg.h"
 
 namespace kavo {
 
@@ -50,7 +50,7 @@ public:
     /// Takes the slot of the other follow row; the direction is not used.
     void ChangeFollowPos(KavoGame::Vector2d dir);
     /// The monster the user has locked, as a boxed uid, becomes the enemy.
-    void ForceChangeEnemy(const Value& obj);
+    void ForceChangeEnemy(const FGEventArg& obj);
     SystemMessageKey ToUltimateSkill();
 
     const std::vector<int32_t>& GetSkillIdList() const { return mSkillIdList; }

@@ -12,7 +12,6 @@
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
-#include "fight/view/views/c_view_object.h"
 
 namespace kavo {
 
@@ -136,7 +135,7 @@ bool CActionMgr::CanDoNextAction(const CCreature& actor, int32_t skillId) {
     return actor.GetActionParams().m_continuance < 1;
 }
 
-bool CActionMgr::RegisterInstantActionForSkill(const std::shared_ptr<CViewObject>& view, CCreature& actor,
+bool CActionMgr::RegisterInstantActionForSkill(const std::shared_ptr<LogicView>& view, CCreature& actor,
                                                int32_t skillId, int32_t /*actionTime*/) {
     if (!CanDoNextAction(actor, skillId))
         return false;
@@ -150,7 +149,7 @@ bool CActionMgr::RegisterInstantActionForSkill(const std::shared_ptr<CViewObject
     return true;
 }
 
-bool CActionMgr::RegisterChannelActionForSkill(const std::shared_ptr<CViewObject>& view, CCreature& actor,
+bool CActionMgr::RegisterChannelActionForSkill(const std::shared_ptr<LogicView>& view, CCreature& actor,
                                                int32_t skillId, int32_t continuance, int32_t interval,
                                                int32_t delayTime,
                                                const std::shared_ptr<CSkillObjectBase>& skillObject) {
@@ -197,7 +196,7 @@ bool CActionMgr::registerChargeActionForSkill(CCreature& actor, int32_t skillId,
 
 namespace {
 
-void SendStart(const std::shared_ptr<CViewObject>& view, CCreature& me, int32_t skillId, float height) {
+void SendStart(const std::shared_ptr<LogicView>& view, CCreature& me, int32_t skillId, float height) {
     const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId);
     if (!view || !row)
         return;
@@ -225,15 +224,15 @@ std::shared_ptr<CmdFspSendChargeSkill> ChargeCommand(CCreature& me, int32_t skil
 
 }  // namespace
 
-void CActionMgr::broadcastUnitStartInstantAction(const std::shared_ptr<CViewObject>& view, CCreature& me,
-                                                 int32_t skillId, float height) {
+void CActionMgr::broadcastUnitStartInstantAction(const std::shared_ptr<LogicView>& view, CCreature& me, int32_t skillId,
+                                                 float height) {
     SendStart(view, me, skillId, height);
     const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skillId);
     if (row && row->ChargeShowId >= 1)
         me.doLogicCommand(ChargeCommand(me, skillId));
 }
 
-void CActionMgr::BroadcastUnitStartChannelAction(const std::shared_ptr<CViewObject>& view, CCreature& me,
+void CActionMgr::BroadcastUnitStartChannelAction(const std::shared_ptr<LogicView>& view, CCreature& me,
                                                  int32_t skillId) {
     SendStart(view, me, skillId, 1.0f);
 }

@@ -7,7 +7,7 @@ namespace kavo {
 
 class CCreature;
 class CSkillObjectBase;
-class CViewObject;
+class LogicView;
 struct CActionParams;
 
 /// The skill's side of a running action.
@@ -92,16 +92,16 @@ inline std::shared_ptr<CAction> getGlobalChargeActionLogic() {
 /// True without an action, for a skill that may cut the running one, or when the running one has no time left.
 bool CanDoNextAction(const CCreature& actor, int32_t skillId);
 /// Announces the cast to its view; the caster stays free of actions. `actionTime` is not used.
-bool RegisterInstantActionForSkill(const std::shared_ptr<CViewObject>& view, CCreature& actor, int32_t skillId,
+bool RegisterInstantActionForSkill(const std::shared_ptr<LogicView>& view, CCreature& actor, int32_t skillId,
                                    int32_t actionTime);
 /// Starts a channel; a continuance below 200 ms or an interval below 32 ms is raised to that, logged.
-bool RegisterChannelActionForSkill(const std::shared_ptr<CViewObject>& view, CCreature& actor, int32_t skillId,
+bool RegisterChannelActionForSkill(const std::shared_ptr<LogicView>& view, CCreature& actor, int32_t skillId,
                                    int32_t continuance, int32_t interval, int32_t delayTime,
                                    const std::shared_ptr<CSkillObjectBase>& skillObject);
 bool registerChargeActionForSkill(CCreature& actor, int32_t skillId, int32_t continuance);
-void broadcastUnitStartInstantAction(const std::shared_ptr<CViewObject>& view, CCreature& me, int32_t skillId,
+void broadcastUnitStartInstantAction(const std::shared_ptr<LogicView>& view, CCreature& me, int32_t skillId,
                                      float height);
-void BroadcastUnitStartChannelAction(const std::shared_ptr<CViewObject>& view, CCreature& me, int32_t skillId);
+void BroadcastUnitStartChannelAction(const std::shared_ptr<LogicView>& view, CCreature& me, int32_t skillId);
 void broadcastUnitStartChargeAction(CCreature& actor, int32_t skillId, int32_t continuance);
 bool OnHeartBeat(CCreature& actor, int32_t frameIndex);
 bool InterruptCurrentAction(CCreature& actor);

@@ -25,11 +25,6 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat_event.h"
-#include "fight/view/c_effect_mgr.h"
-#include "fight/view/entities/bone_entity.h"
-#include "fight/view/entities/brain_view.h"
-#include "fight/view/views/c_view_object.h"
-#include "platform/tween/shortcuts.h"
 
 namespace kavo::KavoGame {
 
@@ -90,8 +85,7 @@ int32_t CasterLevel(const CImpact& impact) {
 constexpr int32_t kIntervalEffect = 330000013;
 
 void ShowIntervalEffect(CCreature& me, const char* bone) {
-    if (const NewEntityPtr model = me.GetMtBase() ? me.GetMtBase()->GetEnt(0) : nullptr)
-        CEffectMgr::CreateInstance(true)->Create(kIntervalEffect, model, bone, nullptr, 1.0f);
+    FightPresentation::Current().CreateBoneEffect(me, kIntervalEffect, bone);
 }
 
 }  // namespace
@@ -169,13 +163,8 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
         brain->_skillSeqIndex = 0;
     }
     me.SetState(DState::Rage, true, 0);
-    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(me)) {
-        entity->SetSupportedHitAnims({kRageHitAnima});
-        if (const Ref<Node>& node = entity->GetObject()) {
-            const float scale = static_cast<float>(impact.GetImpactParam(0)) / 1000.0f;
-            tween::Scale(node, Vector3(scale), kRageGrowSeconds).SetEase(tween::Ease::Linear);
-        }
-    }
+    FightPresentation::Current().RageLooks(me, kRageHitAnima, static_cast<float>(impact.GetImpactParam(0)) / 1000.0f,
+                                           kRageGrowSeconds);
     if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster())
         brain->SetCurEnemy(CPlayerMgr::GetPlayerByIndex(monster->GetRageAttackID()).get());
     if (const std::shared_ptr<CMap> map = CMapMgr::Get()) {
@@ -187,11 +176,8 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
 }
 
 void CImpact018::onActive(CImpact& impact, CCreature& me) {
-    const NewEntityPtr model = me.GetMtBase() ? me.GetMtBase()->GetEnt(0) : nullptr;
-    if (!model)
-        return;
     const char* bone = SBindPont::GetBindPont(impact.GetImpactParam(1));
-    CEffectMgr::CreateInstance(true)->Create(impact.GetImpactParam(0), model, bone ? bone : "", nullptr, 1.0f);
+    FightPresentation::Current().CreateBoneEffect(me, impact.GetImpactParam(0), bone ? bone : "");
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {
@@ -393,7 +379,7 @@ void CImpact030::OnIntervalOver(CImpact& impact, CCreature& me) {
     if (const SkillDataCsvInfo* data = CreatureTables::SkillData(row->SkillLv[0]))
         info.AssignSkillData(*data);
     const CTarDepParams& dep = me.GetTarDepParams(impact.m_skillId);
-    const std::shared_ptr<CViewObject> view = CSkillDataLogic::GetMtSkillbase(me, skillId, skillId);
+    const std::shared_ptr<LogicView> view = CSkillDataLogic::GetMtSkillbase(me, skillId, skillId);
     if (!view)
         return;
     CTarDepParams& params = me.GetTarDepParams(skillId);

@@ -20,8 +20,6 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/views/c_view_object_mgr.h"
-#include "fight/view/views/c_view_skill.h"
 
 namespace kavo::KavoGame {
 
@@ -104,7 +102,7 @@ bool CSkillDataLogic::ActionActivateOnceHandler(CCreature& me, int32_t skillId) 
     const SkillCsvInfo* row = CreatureTables::Skill(info.mSkillId);
     const int32_t actionTime = row ? row->ActionTime : 0;
     me.SetActionTime(actionTime);
-    const std::shared_ptr<CViewObject> view = GetMtSkillbase(me, skillId, row ? row->ShowId : -1);
+    const std::shared_ptr<LogicView> view = GetMtSkillbase(me, skillId, row ? row->ShowId : -1);
     if (!view)
         return true;
     if (!CActionMgr::RegisterInstantActionForSkill(view, me, skillId, actionTime))
@@ -133,7 +131,7 @@ bool CSkillDataLogic::StartChanneling(CCreature& me, int32_t skillId) {
     EffectOnUnitOnceBefore(me, skillId, info.m_instanceId);
     const SkillCsvInfo* row = CreatureTables::Skill(info.mSkillId);
     me.SetActionTime(row ? row->ActionTime : 0);
-    const std::shared_ptr<CViewObject> view = GetMtSkillbase(me, skillId, row ? row->ShowId : -1);
+    const std::shared_ptr<LogicView> view = GetMtSkillbase(me, skillId, row ? row->ShowId : -1);
     if (!view)
         return false;
     const std::shared_ptr<CSkillObjectBase> object =
@@ -357,16 +355,14 @@ bool CSkillDataLogic::IsCriticalHit(CCreature& me, CCreature& obj, int32_t /*cri
     return Combat::isCriticalHit(&me, &obj, draw);
 }
 
-std::shared_ptr<CViewObject> CSkillDataLogic::GetMtSkillbase(CCreature& /*me*/, int32_t /*skillId*/, int32_t showId) {
+std::shared_ptr<LogicView> CSkillDataLogic::GetMtSkillbase(CCreature& /*me*/, int32_t /*skillId*/, int32_t showId) {
     const auto* table = CsvMgr::Find<CsvSkillShowCfg>(eAC_CsvSkillShowCfg);
     const SkillShowCsvData* show = table ? table->GetData(showId) : nullptr;
     if (!show) {
         Debuger::LogError("CSkillDataLogic", "找不到表现的技能:{0}", {showId});
         return nullptr;
     }
-    std::shared_ptr<CViewSkillBase> view = CreateSkillView(show->showType);
-    CViewObjectMgr::CreateInstance(true)->Add(view);
-    return view;
+    return FightViews::Current().NewSkill(show->showType);
 }
 
 bool CSkillDataLogic::RegisterImpactEvent(CCreature& receiver, CCreature* sender,

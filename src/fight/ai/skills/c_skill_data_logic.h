@@ -9,7 +9,7 @@
 namespace kavo {
 class CCreature;
 class CSkillObjectBase;
-class CViewObject;
+class LogicView;
 }  // namespace kavo
 
 namespace kavo::KavoGame {
@@ -67,7 +67,7 @@ public:
     void cooldownProcess(CCreature& me, int32_t skillId);
     void SetCooldown(CCreature& me, int32_t cdId, int32_t cooldownTime, int32_t skillId);
     /// The view of the cast, by the presentation row's show type; null, logged, without the row.
-    static std::shared_ptr<CViewObject> GetMtSkillbase(CCreature& me, int32_t skillId, int32_t showId);
+    static std::shared_ptr<LogicView> GetMtSkillbase(CCreature& me, int32_t skillId, int32_t showId);
     bool RegisterImpactEvent(CCreature& receiver, CCreature* sender, const std::shared_ptr<CImpact>& impact,
                              int32_t delayTime, bool criticalHit);
     bool RegisterBeSkillEvent(CSkillObjectBase* skillObject, CCreature& receiver, CCreature& sender);

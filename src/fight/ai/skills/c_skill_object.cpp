@@ -14,12 +14,10 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/c_effect_mgr.h"
-#include "fight/view/views/c_view_object.h"
-#include "fight/view/views/c_view_skill.h"
 
 namespace kavo {
 
@@ -41,7 +39,7 @@ int32_t CSkillObjectBase::Age(int32_t frameIndex) const {
     return (frameIndex - m_beginFrameIndex) * kFrameMs;
 }
 
-void CSkillObjectBase::Init(const std::shared_ptr<CViewObject>& mt, int32_t skillId, CCreature& me, Vector2d pos,
+void CSkillObjectBase::Init(const std::shared_ptr<LogicView>& mt, int32_t skillId, CCreature& me, Vector2d pos,
                             Vector2d dir, int32_t moveSpeed, int32_t st, int32_t ed, int32_t ld, int32_t staytime,
                             int32_t index) {
     SetMtBase(mt, index);
@@ -133,8 +131,8 @@ bool CSkillObjectFly::IsOverFly(int32_t frameIndex) {
     if (m_stayTime <= 0)
         return true;
     StopMove(kFromFlyStop);
-    if (const auto view = std::dynamic_pointer_cast<CViewSkillSingleBullet>(m_mtBase))
-        view->StopMove();
+    if (m_mtBase)
+        FightViews::Current().StopBullet(*m_mtBase);
     m_FlyEnd = true;
     return false;
 }
@@ -346,11 +344,8 @@ bool CSkillObjectBarrier::CreateBarrier() {
         a = owner->GetPos() + d;
         b = a + d.MulInt(range);
         m_radius = static_cast<float>(range) * 0.5f;
-        if (const auto view = std::dynamic_pointer_cast<CViewSkillBase>(m_mtBase)) {
-            view->m_curSkillCmd.m_dirPos = d.ToVector3(0.0f);
-            view->m_curSkillCmd.m_startPos = CMapMgr::WorldPos(a);
-        }
         if (m_mtBase) {
+            FightViews::Current().SetSkillSpan(*m_mtBase, d.ToVector3(0.0f), CMapMgr::WorldPos(a));
             CmdFspDynamicEffect show;
             show.index = m_index;
             show.team = 0;
@@ -428,7 +423,7 @@ void CSkillObjectMgr::GetEnemySkillObj(const CCreature& master, std::vector<std:
     }
 }
 
-std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::shared_ptr<CViewObject>& mt,
+std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::shared_ptr<LogicView>& mt,
                                                                      int32_t skillId, CCreature& me, Vector2d pos,
                                                                      Vector2d dir) {
     const KavoGame::SkillCsvInfo* skill = CreatureTables::Skill(skillId);
@@ -447,7 +442,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     const int32_t ld = me.GetAcceleratedTime(show->lifeTime);
     const auto enter = [&map](const std::shared_ptr<CSkillObjectBase>& object) { map->Enter(object); };
     const auto plain = [&](eSkillLogic type) -> std::shared_ptr<CSkillObjectBase> {
-        std::shared_ptr<CSkillObjectBase> object = Create(type, m_uid);
+        std::shared_ptr<CSkillObjectBase> object = Create(type, LastUid());
         if (!object)
             return nullptr;
         object->Init(mt, skillId, me, pos, dir, 0, 0, 0, ld, 0, 0);
@@ -460,20 +455,20 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     };
     // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
     const auto showCharge = [&](Vector2d at, Vector2d facing) {
-        const int32_t hid = CEffectMgr::CreateInstance(true)->Create(
+        const int32_t hid = FightPresentation::Current().CreateTimedEffect(
             skill->ChargeShowId, CMapMgr::WorldPos(at), facing.ToVector3(0.0f) * 0.5f,
-            static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius, nullptr);
+            static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius);
         if (hid != 0)
             map->AddEffectLst(hid);
     };
     const auto placeView = [&mt, &pos](int32_t slot) {
         if (!mt)
             return;
-        mt->AddMoveInfo(MtBaseMoveInfo{});
+        mt->AddSegment();
         mt->SetPos(CMapMgr::WorldPos(pos), slot);
     };
 
-    const int64_t reserved = ++m_uid;
+    const int64_t reserved = ++LastUid();
     if (!skill->isFlySub)
         return plain(eSkillLogic::SkillBase);
     if (skill->isFlyDelaySub) {
@@ -493,7 +488,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
                 enter(object);
                 continue;
             }
-            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, ++m_uid);
+            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, ++LastUid());
             Vector2d spot = pos;
             if (!map->findRandomPos(spot, kRandomDepth, true))
                 spot = pos;
@@ -508,7 +503,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         for (const KavoGame::SkillShowStepCsvData* step : steps) {
             if (!step->server_needFly)
                 continue;
-            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillBarrier, m_uid);
+            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillBarrier, LastUid());
             object->Init(mt, skillId, me, pos, dir, 2 * step->flySpeed, me.GetAcceleratedTime(step->startTime),
                          me.GetAcceleratedTime(step->endTime), ld, step->stayTime, 0);
             enter(object);
@@ -524,7 +519,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             if (!step->server_needFly)
                 continue;
             const auto object =
-                std::static_pointer_cast<CSkillObjectFlyReach>(Create(eSkillLogic::skillReach, ++m_uid));
+                std::static_pointer_cast<CSkillObjectFlyReach>(Create(eSkillLogic::skillReach, ++LastUid()));
             object->SetTarget(target);
             placeView(n);
             object->Init(mt, skillId, me, pos, turned(*step), 2 * step->flySpeed,
@@ -538,10 +533,10 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     }
     for (const KavoGame::SkillShowStepCsvData* step : steps) {
         if (n >= 1)
-            ++m_uid;
+            ++LastUid();
         if (!step->server_needFly)
             continue;
-        const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFly, m_uid);
+        const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFly, LastUid());
         placeView(n);
         object->Init(mt, skillId, me, pos, turned(*step), 2 * step->flySpeed, me.GetAcceleratedTime(step->startTime),
                      me.GetAcceleratedTime(step->endTime), ld, step->stayTime, n);

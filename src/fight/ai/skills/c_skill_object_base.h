@@ -4,7 +4,7 @@
 
 namespace kavo {
 
-class CViewObject;
+class LogicView;
 
 /// The kinds of skill object a skill's show data asks for.
 enum class eSkillLogic : int32_t {
@@ -30,7 +30,7 @@ public:
     bool EnterFrame(int32_t frameIndex) override;
     void FoldState(KavoGame::StateFold& fold) const override;
 
-    void Init(const std::shared_ptr<CViewObject>& mt, int32_t skillId, CCreature& me, KavoGame::Vector2d pos,
+    void Init(const std::shared_ptr<LogicView>& mt, int32_t skillId, CCreature& me, KavoGame::Vector2d pos,
               KavoGame::Vector2d dir, int32_t moveSpeed, int32_t st, int32_t ed, int32_t ld, int32_t staytime,
               int32_t index);
     virtual void CreateData(CCreature& /*me*/) {}

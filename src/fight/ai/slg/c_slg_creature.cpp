@@ -144,7 +144,8 @@ void CSlgCreature::CastHeroSkill(const CSlgCreature& target, int32_t frameIndex,
 }
 
 std::shared_ptr<NewEntity> CSlgCreature::FirstEntity() const {
-    return m_mtBase ? m_mtBase->GetEnt(0) : nullptr;
+    const std::shared_ptr<CViewObject> view = ClientView(m_mtBase);
+    return view ? view->GetEnt(0) : nullptr;
 }
 
 bool CSlgCreature::UpdateUniqueMov(int32_t /*frameIndex*/, Vector3 targetPos, float speed, float reachSqrDis) {

@@ -24,4 +24,7 @@ public:
     static void Reset();
 };
 
+/// Links the troop battles to the fight's logic unless they are linked.
+void InstallTroopLink();
+
 }  // namespace kavo

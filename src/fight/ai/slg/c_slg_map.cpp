@@ -2,6 +2,7 @@
 
 #include "base/logic/fixed_math.h"
 #include "fight/ai/slg/c_slg_creature.h"
+#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/views/c_view_object_mgr.h"
@@ -28,6 +29,8 @@ std::shared_ptr<CSLGMap> CSLGMap::Current() {
 }
 
 bool CSLGMap::CreateScene() {
+    // The troops step with the logic's frames from their scene on, with or without a host.
+    InstallTroopLink();
     m_ZoneInfo = {_GRID_X / 10, _GRID_Y / 10, _GRID_X / 10 * (_GRID_Y / 10)};
     // The troop scene is part of the home city, which is there already: its view has nothing to load.
     const std::shared_ptr<CViewSLGScene> scene = CViewObjectMgr::Create<CViewSLGScene>();

@@ -379,7 +379,7 @@ void CTeam::UnInit() {
     EntityMgr* entities = EntityMgr::Instance();
     for (const auto& [id, creature] : mSlgCreatureDic) {
         // The figures go for good: a cached one would keep the fading alpha of its last battle.
-        if (const std::shared_ptr<CViewObject>& view = creature->GetMtBase()) {
+        if (const std::shared_ptr<CViewObject> view = ClientView(creature->GetMtBase())) {
             if (entities)
                 for (const int32_t handle : view->m_listEnt)
                     entities->RemoveEntity(handle, false);

@@ -128,7 +128,7 @@ void GameArchiveMgr::Load(GameArchiveNode node) {
     const bool contain_fight = static_cast<int32_t>(node) <= static_cast<int32_t>(GameArchiveNode::Stage3_Timeline4);
     FG_EventSystemMgr::CreateInstance(true)->DispatchEvent(
         FG_GameEvent::StartArchive,
-        Value(std::make_shared<GameArchiveLoadInfo>(NewGameArchiveInfo(DefaultStageId(), contain_fight))));
+        FGEventArg(std::make_shared<GameArchiveLoadInfo>(NewGameArchiveInfo(DefaultStageId(), contain_fight))));
 }
 
 void GameArchiveMgr::ClearGameArchive() {

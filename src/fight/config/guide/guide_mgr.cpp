@@ -32,7 +32,7 @@ constexpr int32_t kReleaseDelayMs = 5000;
 constexpr int32_t kGuideClosed = 1003;
 constexpr float kMaskSlider = 120;
 
-void OnStartGameEvent(const Value& para) {
+void OnStartGameEvent(const FGEventArg& para) {
     if (const std::shared_ptr<StartGamePara> start = para.Unbox<StartGamePara>())
         GuideMgr::CreateInstance(false)->OnStartGame(start->m_sceneId);
 }

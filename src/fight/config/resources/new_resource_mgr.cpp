@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "fight/config/resources/csv_list_asset.h"
 #include "fight/config/resources/down_load_helper.h"
 #include "fight/config/resources/globle_config.h"
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/resources/res_preload_checker.h"
 #include "fight/config/scene_mgr.h"
-#include "fight/config/tables/csv_list_resource.h"
 #include "platform/engine/node.h"
 #include "resources/packs/google_asset_mgr.h"
 
@@ -27,7 +27,7 @@ using Maker = ResourcePtr (*)(const ResInfoPtr&);
 Maker MakerOf(std::string_view type) {
     static constexpr std::pair<std::string_view, Maker> kClasses[] = {
         {"resInfo", Make<ResInfosResource>},
-        {"csvInfo", Make<CsvListResource>},
+        {"csvInfo", Make<CsvListAsset>},
         {"mainInfo", Make<ManifestResource>},
         {"preShaderInfo", Make<PreloadShaderResource>},
         {"shaderInfo", Make<ShaderResource>},

@@ -24,11 +24,6 @@ void ReportDamage(int32_t entry) {
 
 }  // namespace
 
-bool CsvListResource::OnLoadedLogic() {
-    const Ref<engine::TextAsset> text = GetAsset<engine::TextAsset>();
-    return text && OnLoadedLogic(text->GetBytes());
-}
-
 bool CsvListResource::OnLoadedLogic(Bytes asset) {
     m_bytes = std::move(asset);
     if (m_bytes.empty())

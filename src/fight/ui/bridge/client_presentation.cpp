@@ -1,16 +1,21 @@
 #include "fight/ui/bridge/client_presentation.h"
 
 #include "app/time/time_event_mgr.h"
+#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/client.h"
 #include "fight/config/guide/game_archive_mgr.h"
 #include "fight/config/resources/loading_moudle.h"
 #include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/scene_mgr.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/game_event_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/edit_client.h"
 #include "fight/stat.h"
+#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
+#include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/ui/panels/room_module.h"
@@ -19,13 +24,17 @@
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/brain_view.h"
 #include "fight/view/entities/sound_mgr.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
+#include "fight/view/stage/scene_event_manager.h"
 #include "fight/view/stage/time_scale_mgr.h"
+#include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_scene.h"
+#include "fight/view/views/client_views.h"
 #include "map/placement/cell_grid.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/node.h"
+#include "platform/tween/shortcuts.h"
 
 namespace kavo {
 namespace {
@@ -118,12 +127,16 @@ void ClientPresentation::ShowRoomId(int32_t roomId) {
             room->SetRoomId(std::to_string(roomId));
 }
 
+void ClientPresentation::FightBegins() {
+    FightViewSession::Begin();
+}
+
 bool ClientPresentation::ShootHeld() const {
-    return BattleControlModule::isPressShooting;
+    return BattleControlModule::isPressShooting();
 }
 
 void ClientPresentation::ShootStance(bool entering) {
-    BattleControlModule::isPressShooting = entering;
+    BattleControlModule::isPressShooting() = entering;
     CameraMgr* camera = CameraMgr::Instance();
     if (!camera)
         return;
@@ -169,7 +182,10 @@ void ClientPresentation::GaugeChanged(const CCreature& hero, PlayerGauge gauge) 
     }
 }
 
-void ClientPresentation::MasterViewCreated(const std::shared_ptr<CViewCreature>& view) {
+void ClientPresentation::MasterViewCreated(const std::shared_ptr<LogicView>& logicView) {
+    const auto view = std::dynamic_pointer_cast<CViewCreature>(logicView);
+    if (!view)
+        return;
     CameraMgr::CreateInstance(true)->InitCamera(view);
     if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get()) {
         controls->SetVisible(true);
@@ -265,6 +281,65 @@ void ClientPresentation::DestroyEffect(int32_t handle) {
     CEffectMgr::CreateInstance(true)->Destroy(handle);
 }
 
+int32_t ClientPresentation::CreateEffectLoaded(int32_t effectId, Vector3 at, Vector3 dir,
+                                               std::function<void()> loaded) {
+    return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir,
+                                                    [loaded = std::move(loaded)](const NewEntityPtr& /*effect*/) {
+                                                        if (loaded)
+                                                            loaded();
+                                                    });
+}
+
+int32_t ClientPresentation::CreateTimedEffect(int32_t effectId, Vector3 at, Vector3 dir, float lifeSeconds,
+                                              float radius) {
+    return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir, lifeSeconds, radius, nullptr);
+}
+
+int32_t ClientPresentation::CreateAreaEffect(int32_t effectId, Vector3 at, Vector3 dir, Vector3 size, float degrees) {
+    return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir, [size, degrees](const NewEntityPtr& effect) {
+        if (const Ref<Node> node = effect->GetObject()) {
+            node->SetLocalScale(Vector3(size.x, size.z, size.y));
+            node->SetLocalEulerAngles(Vector3(0.0f, degrees, 0.0f));
+        }
+    });
+}
+
+void ClientPresentation::CreateBoneEffect(const CObject& thing, int32_t effectId, std::string_view bone) {
+    const std::shared_ptr<CViewObject> view = ClientView(thing.GetMtBase());
+    if (const NewEntityPtr model = view ? view->GetEnt(0) : nullptr)
+        CEffectMgr::CreateInstance(true)->Create(effectId, model, std::string(bone), nullptr, 1.0f);
+}
+
+void ClientPresentation::PlaceEffect(int32_t handle, Vector3 at, Vector3 forward) {
+    const CEffect* effect = CEffectMgr::CreateInstance(true)->GetEffect(handle);
+    const NewEntityPtr entity = effect ? effect->GetEntity() : nullptr;
+    if (!entity || !entity->IsInited())
+        return;
+    entity->SetRot(LookRotation(forward));
+    entity->SetPos(at);
+}
+
+void ClientPresentation::RageLooks(const CObject& thing, int32_t hitAnima, float scale, float seconds) {
+    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing)) {
+        entity->SetSupportedHitAnims({hitAnima});
+        if (const Ref<Node>& node = entity->GetObject())
+            tween::Scale(node, Vector3(scale), seconds).SetEase(tween::Ease::Linear);
+    }
+}
+
+void ClientPresentation::ReleaseTimelines() {
+    // The end of a cut-scene may leave the fight, which cleans up again: that inner clean-up leaves the release
+    // alone.
+    static bool releasing = false;
+    if (TimelineManager* timelines = TimelineManager::Instance(); timelines && !releasing) {
+        releasing = true;
+        struct Reset {
+            ~Reset() { releasing = false; }
+        } reset;
+        timelines->CleanUp();
+    }
+}
+
 void ClientPresentation::DestroySceneEffects(const std::vector<int32_t>& handles) {
     if (CEffectMgr* effects = CEffectMgr::Instance())
         for (const int32_t handle : handles)
@@ -275,6 +350,15 @@ void ClientPresentation::SlowMotion(float scale, float returnSeconds, float dela
     TimeScaleMgr& clock = *TimeScaleMgr::CreateInstance(false);
     clock.SetTimeScale(scale);
     clock.TweenTimeScale(1, returnSeconds, delaySeconds, tween::Ease::Linear);
+}
+
+void ClientPresentation::TriggerSceneEvent(std::string_view gameName, int32_t type, std::string_view para) {
+    if (const Ref<SceneEventManager> scene = SceneEventManager::Instance())
+        scene->TriggerSceneEvent(gameName, type, para);
+}
+
+void ClientPresentation::ShowCaption(const std::string& text, int32_t ms) {
+    GUIMgr::CreateInstance(true)->ShowCaption(text, ms);
 }
 
 void ClientPresentation::TriggerStageEvent(int32_t shotId, int32_t eventId) {
@@ -293,6 +377,25 @@ void ClientPresentation::Track(KavoGame::StatEvent step) {
 void InstallClientPresentation() {
     if (!FightPresentation::Installed())
         FightPresentation::Install(std::make_unique<ClientPresentation>());
+    InstallClientViews();
+    InstallTroopLink();
+}
+
+std::vector<std::pair<std::string_view, BaseSingleton*>> ClientPresentation::LogicServices() {
+    return {{"TimeScaleMgr", TimeScaleMgr::CreateInstance(false)},
+            {"GameArchiveMgr", GameArchiveMgr::CreateInstance(false)}};
+}
+
+int64_t ClientPresentation::WallClockMs() const {
+    return engine::Time::UnixMilliseconds();
+}
+
+void ClientPresentation::SetFixedStep(float seconds) {
+    engine::Time::SetFixedDeltaTime(seconds);
+}
+
+void ClientPresentation::SetTimeScale(float scale) {
+    engine::Time::SetTimeScale(scale);
 }
 
 int64_t ClientPresentation::ServerTickMs() const {

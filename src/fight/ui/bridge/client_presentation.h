@@ -12,6 +12,7 @@ public:
     bool CameraUsesAnimator() const override;
     bool FreeMode() const override;
     bool Editing() const override;
+    void FightBegins() override;
     void ShowEditorCells() override;
     void EditorCombatStarted() override;
 
@@ -28,7 +29,7 @@ public:
     void MasterHit() override;
     void ShowHitWarning() override;
     void GaugeChanged(const CCreature& hero, PlayerGauge gauge) override;
-    void MasterViewCreated(const std::shared_ptr<CViewCreature>& view) override;
+    void MasterViewCreated(const std::shared_ptr<LogicView>& view) override;
     void ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) override;
     void ShowShootCollect(bool active) override;
     bool AutoPlayOn() const override;
@@ -47,11 +48,24 @@ public:
     void SetModelFlag(const CObject& thing, std::string_view name, bool value) override;
     int32_t CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) override;
     void DestroyEffect(int32_t handle) override;
+    int32_t CreateEffectLoaded(int32_t effectId, Vector3 at, Vector3 dir, std::function<void()> loaded) override;
+    int32_t CreateTimedEffect(int32_t effectId, Vector3 at, Vector3 dir, float lifeSeconds, float radius) override;
+    int32_t CreateAreaEffect(int32_t effectId, Vector3 at, Vector3 dir, Vector3 size, float degrees) override;
+    void CreateBoneEffect(const CObject& thing, int32_t effectId, std::string_view bone) override;
+    void PlaceEffect(int32_t handle, Vector3 at, Vector3 forward) override;
+    void RageLooks(const CObject& thing, int32_t hitAnima, float scale, float seconds) override;
     void DestroySceneEffects(const std::vector<int32_t>& handles) override;
     void SlowMotion(float scale, float returnSeconds, float delaySeconds) override;
+    void ReleaseTimelines() override;
+    void TriggerSceneEvent(std::string_view gameName, int32_t type, std::string_view para) override;
+    void ShowCaption(const std::string& text, int32_t ms) override;
     void TriggerStageEvent(int32_t shotId, int32_t eventId) override;
     int32_t CurrentShot() const override;
     void Track(KavoGame::StatEvent step) override;
+    std::vector<std::pair<std::string_view, BaseSingleton*>> LogicServices() override;
+    int64_t WallClockMs() const override;
+    void SetFixedStep(float seconds) override;
+    void SetTimeScale(float scale) override;
     int64_t ServerTickMs() const override;
     int32_t WallClockSeconds() const override;
     std::optional<int32_t> ResourceIdOf(std::string_view name) const override;

@@ -67,7 +67,7 @@ void PlayScriptTimeline(int32_t id, Vector3 position) {
 
 void StartFight(int32_t scene, std::optional<std::vector<StartHeroPara>> heroes) {
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
-                                                 Value::From(StartGamePara(scene, std::move(heroes))));
+                                                 FGEventArg::From(StartGamePara(scene, std::move(heroes))));
 }
 
 void SwitchToFightAndStart(int32_t scene, std::optional<std::vector<StartHeroPara>> heroes) {

@@ -77,7 +77,7 @@ Vector3 UIPanelBattleControl::GetMapLocalPos(Vector2 pos) const {
                    axis(pos.y, MiniMapOriginalPoint.y, MiniMapWorldSize.y, MapImageSize.y), 0);
 }
 
-void UIPanelBattleControl::OnMiniMapInfo(const Value& obj) {
+void UIPanelBattleControl::OnMiniMapInfo(const FGEventArg& obj) {
     const std::shared_ptr<MiniMapObjectInfo> info = obj.Unbox<MiniMapObjectInfo>();
     if (!info)
         return;
@@ -128,7 +128,7 @@ void UIPanelBattleControl::RefreshMap() {
     MapImage->SetLocalPosition(Vector3(MaskSize.x * 0.5f - p.x, MaskSize.y * 0.5f - p.y, 0));
 }
 
-void UIPanelBattleControl::OnExitFightGame(const Value& /*obj*/) {
+void UIPanelBattleControl::OnExitFightGame(const FGEventArg& /*obj*/) {
     TextureMgr* textures = TextureMgr::CreateInstance(true);
     if (MiniMapImage)
         textures->UnloadSprite(MiniMapImage);

@@ -100,7 +100,7 @@ void KeyMgr::GetDir() {
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     if (!master)
         return;
-    const std::shared_ptr<CViewObject>& view = master->GetMtBase();
+    const std::shared_ptr<CViewObject> view = ClientView(master->GetMtBase());
     // Without a view the logic position stands in, at two logic units to the world unit.
     const Vector3 p = view && !view->m_listMoveInfo.empty() ? view->GetPos(0) : master->GetPos().ToVector3(0) * 0.5f;
     Vector3 d = target - p;

@@ -13,6 +13,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fg_docm_data.h"
@@ -25,7 +26,6 @@
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/entities/texture_mgr.h"
 #include "fight/view/override_function.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
@@ -506,7 +506,7 @@ void UIPanelBattleControl::SetShootCollectBtnActive(bool active) {
     if (!mBtnSubShootBtn || KavoGame::OverrideFunction::ActiveSelfNew(mBtnSubShootBtn->GetNode()) == active)
         return;
     SetActiveNew(mBtnSubShootBtn, active);
-    if (active || !BattleControlModule::isPressShootAndCollet)
+    if (active || !BattleControlModule::isPressShootAndCollet())
         return;
     if (const LayoutMgr* layout = LayoutMgr::Instance())
         if (const auto module = layout->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick))

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/frame/ui_base.h"
 #include "ui/controls/bridges/canvas_bridges.h"
@@ -123,11 +124,11 @@ public:
     // The minimap.
     void MapInit();
     void MapInitData();
-    void OnMiniMapInfo(const Value& obj);
+    void OnMiniMapInfo(const FGEventArg& obj);
     /// A logic position to the map image's local space.
     Vector3 GetMapLocalPos(Vector2 pos) const;
     void RefreshMap();
-    void OnExitFightGame(const Value& obj);
+    void OnExitFightGame(const FGEventArg& obj);
 
     // Controls.
     Ref<MoveJoyStick> m_JoyStickMove;

@@ -185,7 +185,7 @@ void LayoutMgr::EnterFightGame() {
     }
 }
 
-void LayoutMgr::OnGameOverEvent(const Value& obj) {
+void LayoutMgr::OnGameOverEvent(const FGEventArg& obj) {
     CloseAllWidget(LogicModuleIndex::eLM_None);
     const bool won = obj.IsNil() || obj.To<bool>();
     using enum EnumFGNotifyLuaAction;
@@ -196,7 +196,7 @@ void LayoutMgr::OnGameOverEvent(const Value& obj) {
         checker->DisplayAllResInfo();
 }
 
-void LayoutMgr::OnCommonEvent(const Value& obj) {
+void LayoutMgr::OnCommonEvent(const FGEventArg& obj) {
     const int32_t id = obj.To<int32_t>();
     if (id % kEventKindModulo != kCloseAllEventKind)
         return;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/ordered_map.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/singleton.h"
 #include "fight/ui/frame/logic_module_index.h"
 #include "platform/engine/node.h"
@@ -43,8 +44,8 @@ public:
 
     void OnStartGame();
     void EnterFightGame();
-    void OnGameOverEvent(const Value& obj);
-    void OnCommonEvent(const Value& obj);
+    void OnGameOverEvent(const FGEventArg& obj);
+    void OnCommonEvent(const FGEventArg& obj);
     void OnFightGameEnd();
     void OnMap3FightOver() {}
     void OnMap5FightOver();

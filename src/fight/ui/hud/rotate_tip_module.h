@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/ui/frame/widget.h"
 #include "platform/tween/tween.h"
 
@@ -79,8 +80,8 @@ public:
     void ShowBossCastSlider(float time);
     void OnCastSliderChanged(float value);
     void HideBossCastSlider();
-    void OnGamePause(const Value& obj);
-    void OnExitFightGame(const Value& obj);
+    void OnGamePause(const FGEventArg& obj);
+    void OnExitFightGame(const FGEventArg& obj);
     float CalcItemPosY(int32_t index, float moveTime) const;
     void ResetItemTip(const TipPtr& tip);
 
@@ -156,12 +157,12 @@ public:
     ~RotateTipModule() override;
     static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<RotateTipModule>(); }
 
-    void ShowTips(const Value& obj);
-    void OnBossCreate(const Value& obj);
-    void OnBossDead(const Value& /*obj*/) {}
-    void RefreshBossHP(const Value& obj);
-    void ShowBossCastSlider(const Value& obj);
-    void InterruptBossCast(const Value& obj);
+    void ShowTips(const FGEventArg& obj);
+    void OnBossCreate(const FGEventArg& obj);
+    void OnBossDead(const FGEventArg& /*obj*/) {}
+    void RefreshBossHP(const FGEventArg& obj);
+    void ShowBossCastSlider(const FGEventArg& obj);
+    void InterruptBossCast(const FGEventArg& obj);
 
     void ShowWarning(bool toshow);
     void ShowEnemyWarning();

@@ -494,7 +494,7 @@ void UIPanelRotateTip::HideBossCastSlider() {
     BossCastTweener = {};
 }
 
-void UIPanelRotateTip::OnGamePause(const Value& obj) {
+void UIPanelRotateTip::OnGamePause(const FGEventArg& obj) {
     if (!BossCastTweener.IsActive())
         return;
     if (obj.To<bool>())
@@ -503,7 +503,7 @@ void UIPanelRotateTip::OnGamePause(const Value& obj) {
         BossCastTweener.Play();
 }
 
-void UIPanelRotateTip::OnExitFightGame(const Value& /*obj*/) {
+void UIPanelRotateTip::OnExitFightGame(const FGEventArg& /*obj*/) {
     if (BossIcon)
         TextureMgr::CreateInstance(true)->UnloadSprite(BossIcon);
 }
@@ -528,28 +528,28 @@ RotateTipModule::~RotateTipModule() {
     bus->RemoveListener(FG_GameEvent::BossCastInterrupt, {this, &RotateTipModule::InterruptBossCast});
 }
 
-void RotateTipModule::ShowTips(const Value& obj) {
+void RotateTipModule::ShowTips(const FGEventArg& obj) {
     if (m_ui && obj.IsText())
         m_ui->ShowTips(obj.AsText());
 }
 
-void RotateTipModule::OnBossCreate(const Value& obj) {
+void RotateTipModule::OnBossCreate(const FGEventArg& obj) {
     isBossCreate = true;
     if (m_ui)
         m_ui->OnBossCreate(obj.Unbox<CMonster>());
 }
 
-void RotateTipModule::RefreshBossHP(const Value& /*obj*/) {
+void RotateTipModule::RefreshBossHP(const FGEventArg& /*obj*/) {
     if (m_ui)
         m_ui->UpdateBossHP();
 }
 
-void RotateTipModule::ShowBossCastSlider(const Value& obj) {
+void RotateTipModule::ShowBossCastSlider(const FGEventArg& obj) {
     if (m_ui && obj.IsNumber())
         m_ui->ShowBossCastSlider(obj.To<float>());
 }
 
-void RotateTipModule::InterruptBossCast(const Value& /*obj*/) {
+void RotateTipModule::InterruptBossCast(const FGEventArg& /*obj*/) {
     if (m_ui)
         m_ui->HideBossCastSlider();
 }

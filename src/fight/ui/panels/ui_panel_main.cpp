@@ -25,7 +25,8 @@ void UIPanelMain::Init() {
 }
 
 void UIPanelMain::OnClickGameStart() {
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(0, std::nullopt)));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 FGEventArg::From(StartGamePara(0, std::nullopt)));
 }
 
 void UIPanelMain::OnClickOpenRoom() {

@@ -59,7 +59,7 @@ void UIPanelResInit::SetBG(int32_t sceneId) {
     }
 }
 
-void UIPanelResInit::OnExitFightGame(const Value& /*arg*/) {
+void UIPanelResInit::OnExitFightGame(const FGEventArg& /*arg*/) {
     TextureMgr& textures = *TextureMgr::CreateInstance(true);
     for (const Ref<canvas::Image>& image : allBGImages)
         if (image)

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/frame/ui_base.h"
 #include "platform/canvas/image.h"
@@ -22,7 +23,7 @@ public:
     void InitData() override;
     void UnInitData() override { HideBackgrounds(); }
     void SetBG(int32_t sceneId);
-    void OnExitFightGame(const Value& arg);
+    void OnExitFightGame(const FGEventArg& arg);
     void SetText(std::string value);
     void SetProgress(float value);
 

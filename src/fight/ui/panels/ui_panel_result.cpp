@@ -89,7 +89,8 @@ void UIPanelResult::OnClickQuit() {
 }
 
 void UIPanelResult::DelayDispatchStartGame() {
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(0, std::nullopt)));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 FGEventArg::From(StartGamePara(0, std::nullopt)));
 }
 
 void UIPanelResult::Quit() {

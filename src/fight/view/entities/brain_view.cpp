@@ -8,7 +8,8 @@
 namespace kavo::BrainView {
 
 std::shared_ptr<BattleEntity> MainBattleEntity(const CObject& thing) {
-    return std::dynamic_pointer_cast<BattleEntity>(thing.GetMtBase() ? thing.GetMtBase()->GetEnt(0) : nullptr);
+    const std::shared_ptr<CViewObject> view = ClientView(thing.GetMtBase());
+    return std::dynamic_pointer_cast<BattleEntity>(view ? view->GetEnt(0) : nullptr);
 }
 
 void PlayAnima(const CObject& thing, int32_t animaId) {

@@ -7,7 +7,7 @@
 namespace kavo {
 
 void FG_AnimationEvent::DispatchAnimatorEvent(int32_t type) {
-    FG_EventSystemMgr::CreateInstance(true)->DispatchEvent(eventType, Value(type));
+    FG_EventSystemMgr::CreateInstance(true)->DispatchEvent(eventType, FGEventArg(type));
 }
 
 void FG_AnimationEvent::SelectStageId(int32_t /*stage*/) {

@@ -7,7 +7,7 @@
 
 #include "fight/config/resources/resource.h"
 #include "fight/core/fight_types.h"
-#include "fight/core/mt_info.h"
+#include "fight/view/entities/entity_info.h"
 #include "platform/engine/maths.h"
 #include "platform/engine/render/renderer.h"
 

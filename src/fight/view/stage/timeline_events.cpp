@@ -141,7 +141,7 @@ void TimelineManager::ExecuteEvent(int32_t type, int32_t param) {
                 Mask().ShowFadeInEffect(nullptr, kFadeSeconds);
             break;
         case TimelineCommand::RaiseEvent:
-            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, Value(param));
+            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, FGEventArg(param));
             break;
         case TimelineCommand::GuideButton:
             GuideMgr::CreateInstance(false)->ShowGuideBtn(param, 0, 0, 0, 0);
@@ -210,7 +210,7 @@ void TimelineManager::ContinueTimeline() {
         HandleTimelineEvent();
 }
 
-void TimelineManager::OnTimelineEvent(const Value& obj) {
+void TimelineManager::OnTimelineEvent(const FGEventArg& obj) {
     const int32_t id = obj.IsNumber() ? Truncate<int32_t>(obj.AsNumber()) : 0;
     switch (id) {
         case kShowPhoneGuide:

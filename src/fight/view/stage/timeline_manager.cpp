@@ -77,7 +77,8 @@ bool ShowsBossHealthInCutScenes() {
 }
 
 Ref<Node> ModelOf(const CMonster& monster) {
-    const NewEntityPtr entity = monster.GetMtBase() ? monster.GetMtBase()->GetEnt(0) : nullptr;
+    const std::shared_ptr<CViewObject> view = ClientView(monster.GetMtBase());
+    const NewEntityPtr entity = view ? view->GetEnt(0) : nullptr;
     return entity ? entity->GetObject() : nullptr;
 }
 
@@ -101,7 +102,7 @@ void TimelineManager::Init() {
     tlLoadErrTimer = {};
     FG_EventSystemMgr& bus = *FG_EventSystemMgr::Instance();
     bus.AddListener(FG_GameEvent::PlayTimeline,
-                    {this, static_cast<void (TimelineManager::*)(const Value&)>(&TimelineManager::PlayTimeLine)});
+                    {this, static_cast<void (TimelineManager::*)(const FGEventArg&)>(&TimelineManager::PlayTimeLine)});
     bus.AddListener(FG_GameEvent::TimelineEnd, {this, &TimelineManager::ReleaseTimeline});
     bus.AddListener(FG_GameEvent::TimelineEvent, {this, &TimelineManager::OnTimelineEvent});
 }
@@ -118,7 +119,7 @@ int32_t TimelineManager::Frame2MilliSecond(int32_t frameDuration) {
     return FloorToInt(static_cast<float>(frameDuration) / TimelineFrameRate * 1000.0f);
 }
 
-void TimelineManager::PlayTimeLine(const Value& obj) {
+void TimelineManager::PlayTimeLine(const FGEventArg& obj) {
     PlayTimeLine(Truncate<int32_t>(obj.To<double>()), {}, false);
 }
 
@@ -332,7 +333,7 @@ void TimelineManager::AddTLCameras(bool isAdd) {
     }
 }
 
-void TimelineManager::ReleaseTimeline(const Value& /*obj*/) {
+void TimelineManager::ReleaseTimeline(const FGEventArg& /*obj*/) {
     if (!isPlaying)
         return;
     GameServerManager::Instance()->PauseOrResume(false, false);

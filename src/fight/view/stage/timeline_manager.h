@@ -11,6 +11,7 @@
 #include "base/ordered_map.h"
 #include "fight/config/tables/timeline_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
+#include "fight/sync/fg_event_arg.h"
 #include "fight/sync/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/value.h"
@@ -48,11 +49,11 @@ public:
     void LateUpdate(float fTime, float fDTime) override;
 
     /// Listener of the bus: the payload is the id.
-    void PlayTimeLine(const Value& obj);
+    void PlayTimeLine(const FGEventArg& obj);
     /// Ignored while one loads or plays; an id without a row is logged and changes nothing.
     void PlayTimeLine(int32_t obj, Action endCallback, bool isSLG);
     /// Ends the current cut-scene; nothing when none plays. The argument is not used.
-    void ReleaseTimeline(const Value& obj);
+    void ReleaseTimeline(const FGEventArg& obj);
     void OnEntityTimelineLoad(const NewEntityPtr& entity);
     void OnMonsterViewLoad(CMonster& monster);
     void OnEntityBindLoad(const NewEntityPtr& entity);
@@ -79,7 +80,7 @@ public:
     /// does not follow a pause, or that an event's own commands raise, neither loses an event nor starts a second
     /// chain.
     void ContinueTimeline();
-    void OnTimelineEvent(const Value& obj);
+    void OnTimelineEvent(const FGEventArg& obj);
     void ShowMainCity();
 
     // Subtitles.

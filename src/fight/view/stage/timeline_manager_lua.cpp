@@ -27,12 +27,12 @@ void BindTimelineManager(script::Module& lua) {
         .Method("OnMonsterViewLoad", &TimelineManager::OnMonsterViewLoad)
         .Method("PauseCurTimeline", &TimelineManager::PauseCurTimeline)
         // A number is taken as an int, as the bus's listener takes its payload.
-        .Method("PlayTimeLine", [](TimelineManager& self, double obj) { self.PlayTimeLine(Value(obj)); })
+        .Method("PlayTimeLine", [](TimelineManager& self, double obj) { self.PlayTimeLine(FGEventArg(obj)); })
         .Method("PlayTimeLine", [](TimelineManager& self, int32_t obj, Action endCallback,
                                    bool isSLG) { self.PlayTimeLine(obj, std::move(endCallback), isSLG); })
         .Method("PlayTimeLineByLua", &TimelineManager::PlayTimeLineByLua)
         .Method("PreloadSubtitlePanel", &TimelineManager::PreloadSubtitlePanel)
-        .Method("ReleaseTimeline", [](TimelineManager& self, Value obj) { self.ReleaseTimeline(obj); })
+        .Method("ReleaseTimeline", [](TimelineManager& self, Value /*obj*/) { self.ReleaseTimeline({}); })
         .Method("ShowSLGTimeline", &TimelineManager::ShowSLGTimeline)
         .Method("LateUpdate", &TimelineManager::LateUpdate);
 }

@@ -86,7 +86,8 @@ void VideoMgr::OnVideo1EffectEnd() {
 }
 
 void VideoMgr::OnVideo2PlayEnd(const Ref<engine::VideoPlayer>& /*player*/) {
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame, Value::From(StartGamePara(0, std::nullopt)));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
+                                                 FGEventArg::From(StartGamePara(0, std::nullopt)));
     m_mask.ShowFadeInEffect(
         [] {
             VideoMgr& self = VideoMgr::Get();

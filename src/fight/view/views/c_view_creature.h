@@ -8,6 +8,7 @@
 #include "base/ordered_map.h"
 #include "fight/core/c_object.h"
 #include "fight/core/mt_info.h"
+#include "fight/view/entities/entity_info.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/core/logic_view.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {
@@ -26,27 +27,14 @@ struct MtBaseMoveInfo {
     int32_t FrameBlockIndex = 0;
 };
 
-/// The kinds of view. Only skill views set one; `MtSkill_MultiBullet` marks the views whose flight effects come and
-/// go by dynamic-effect commands.
-enum class eMtType : int32_t {
-    MtSkill_Base = 0,
-    MtSkill_SingleBullet = 1,
-    MtSkill_MultiBullet = 2,
-    MtSkill_Aoe = 3,
-    MtCreature = 4,
-    MtScene = 5,
-    MtModule = 6,
-    None = 7,
-};
-
 /// The base of every view: the render entities it owns and the logic's word that it is to go. The logic reaches a
-/// view only through `DoCmd` and the move-segment calls of `CViewObject`.
-class CViewBase : public std::enable_shared_from_this<CViewBase> {
+/// view only through `LogicView`.
+class CViewBase : public LogicView, public std::enable_shared_from_this<CViewBase> {
 public:
     virtual ~CViewBase() = default;
 
     /// The base hears only the destroy command; every view calls it first.
-    virtual void DoCmd(const IFspCmdType& cmd);
+    void DoCmd(const IFspCmdType& cmd) override;
     /// False once the view is finished; the registry then destroys it. Times are in seconds.
     virtual bool Update(float fTime, float fdTime);
     /// Returns the entities to the entity manager, which may cache them.
@@ -61,8 +49,6 @@ public:
     /// The handle stays in the list.
     void RemoveEnt(int32_t index);
 
-    eMtType m_mtType = eMtType::None;
-    std::vector<int32_t> m_listEnt;
     bool m_Destory = false;
 };
 
@@ -72,19 +58,20 @@ public:
     std::string GetTypeName() const override { return "KavoGame.CViewObject"; }
 
     void AddMoveInfo(const MtBaseMoveInfo& info) { m_listMoveInfo.push_back(info); }
+    void AddSegment() override { AddMoveInfo(MtBaseMoveInfo{}); }
     /// Null past the end.
     MtBaseMoveInfo* GetMoveInfo(int32_t index);
 
-    virtual void SetPos(Vector3 pos, int32_t index);
-    virtual void SetBarrier(bool isBarrier, int32_t index);
+    void SetPos(Vector3 pos, int32_t index) override;
+    void SetBarrier(bool isBarrier, int32_t index) override;
     /// Raises for a segment that does not exist.
     virtual Vector3 GetPos(int32_t index) const;
-    virtual void SetDir(Vector3 dir, int32_t index);
+    void SetDir(Vector3 dir, int32_t index) override;
     virtual Vector3 GetDir(int32_t index) const;
     /// Ignored once the view has been told to go.
-    virtual void SetSpeed(float speed, int32_t index, bool resetAni);
+    void SetSpeed(float speed, int32_t index, bool resetAni) override;
     virtual float GetSpeed(int32_t index) const;
-    virtual void SetTeleport(bool isTeleport, int32_t index);
+    void SetTeleport(bool isTeleport, int32_t index) override;
 
     /// Moves the entity one render frame along the segment, smoothing the 32 ms logic steps, and gives where it put
     /// it.
@@ -96,6 +83,11 @@ public:
 private:
     const MtBaseMoveInfo* Segment(int32_t index) const;
 };
+
+/// The client's view behind a logic view; null for none and for a view of the logic alone.
+inline std::shared_ptr<CViewObject> ClientView(const std::shared_ptr<LogicView>& view) {
+    return std::dynamic_pointer_cast<CViewObject>(view);
+}
 
 /// The logic frame being executed, 0 without a frame manager.
 int32_t CurrentLogicFrame();

@@ -254,7 +254,7 @@ void CViewSkillBase::OnHit(const CmdFspHit& hit) {
             anim = *std::next(supported.begin(), Draw(static_cast<int32_t>(supported.size())));
         else
             anim = PickAnimation(m_hitData->animId);
-        const std::weak_ptr<CViewObject> target = hit.hitMt;
+        const std::weak_ptr<LogicView> target = hit.hitMt;
         model.PlayAnima(anim, [target] {
             if (const auto creature = std::dynamic_pointer_cast<CViewCreature>(target.lock()))
                 creature->ResetState();

@@ -77,8 +77,8 @@ protected:
             player->SetPublicPropList(0);
         KavoGame::FspControlStart().OnRecv();
         const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
-        if (scene && scene->GetSceneMt())
-            scene->GetSceneMt()->OnLoaded();
+        if (const auto view = scene ? std::dynamic_pointer_cast<CViewScene>(scene->GetSceneMt()) : nullptr)
+            view->OnLoaded();
         return scene;
     }
 

@@ -10,13 +10,13 @@
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/entities/entity_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/views/c_view_object.h"
 #include "support/log_capture.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -96,7 +96,7 @@ TEST_F(AutoPlay, AnEventsMoveWaitAndTriggerRowsReleaseTheWaitingShotThirtyOneFra
     ASSERT_TRUE(StepUntil(checking, 100));
     EXPECT_TRUE(shots.WaitTrigger);
 
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(7));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(7));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() != CAiMasterPlayer::_NullPos; }, 5));
     EXPECT_EQ(brain->GetForceMoveToPos(), Vector2d::FromInts(60, 20));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() == CAiMasterPlayer::_NullPos; }, 400));
@@ -130,7 +130,7 @@ TEST_F(AutoPlay, ParallelRowsStartWithTheirEventOrWithTheSerialRowBeforeThemOneP
     MasterAIOperation& runner = brain->GetOperations();
     master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
     master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
-    brain->ListenEvent(Value(5));
+    brain->ListenEvent(FGEventArg(5));
     runner.Update(100);
     EXPECT_EQ(brain->GetForceMoveToPos(), Vector2d::FromInts(60, 20)) << "B is taken";
     EXPECT_EQ(master->GetDir(), Vector2d::right) << "C runs beside it";
@@ -152,12 +152,12 @@ TEST_F(AutoPlay, AnAnimationOfAKindNotBuiltIsLoggedAndEndsThePassAndTheQueueGoes
     const std::shared_ptr<CAiMasterPlayer> brain = Brain();
     brain->IsAiMode = false;
     ASSERT_TRUE(brain->ParseAICfg(1007));
-    master->GetMtBase()->AddEnt(
-        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eBattleEntity, nullptr, nullptr));
+    ClientView(master->GetMtBase())
+        ->AddEnt(EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eBattleEntity, nullptr, nullptr));
     master->SetPropNum(CREATURE_PROPID_ENERGYMAX, 1000);
     master->SetPropNum(CREATURE_PROPID_ENERGY, 0);
     const LogCapture log;
-    brain->ListenEvent(Value(5));
+    brain->ListenEvent(FGEventArg(5));
     MasterAIOperation& runner = brain->GetOperations();
     runner.Update(100);
     EXPECT_TRUE(log.Contains("未实现"));

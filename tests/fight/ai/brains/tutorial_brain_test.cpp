@@ -39,7 +39,7 @@ TEST_F(TutorialBrain, ItsEventsSetTheForcedPositionFacingAndAllowedSkillsOfTheir
                              Step{300003, Vector2d::FromInts(104, 154), -130, {1000011}},
                              Step{300005, Vector2d::FromInts(104, 154), 97, {1000011}},
                              Step{300004, Vector2d::FromInts(102, 150), 135, {1000011}}}) {
-        brain->ListenEvent(Value(step.event));
+        brain->ListenEvent(FGEventArg(step.event));
         EXPECT_EQ(brain->GetForceMoveToPos(), step.forced) << step.event << ": fractions dropped";
         EXPECT_EQ(hero->GetDir(), Vector2d(GetSin(step.facing), GetCos(step.facing))) << step.event;
         EXPECT_EQ(brain->GetCanUseSkills(), step.skills) << step.event;

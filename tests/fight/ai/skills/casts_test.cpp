@@ -168,7 +168,7 @@ TEST_F(Casts, AnAreaSkillKillsAWaveTheScriptsHearTheWinAndTwoRunsGiveTheSameHeal
 
 TEST_F(Casts, AStunDuringABossChannelStopsItsTicksAndRaisesTheInterruption) {
     struct Counter {
-        void Hear(const Value&) { ++heard; }
+        void Hear(const FGEventArg&) { ++heard; }
         FGEventDelegate Delegate() { return {this, &Counter::Hear}; }
         int32_t heard = 0;
     } interruptions;
@@ -238,7 +238,7 @@ TEST_F(Casts, ABulletHitsTheFirstEnemyOnItsWayOnceAndEnds) {
     ASSERT_EQ(Cast(*caster, kBolt, nullptr, caster->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
     ASSERT_EQ(LiveSkillObjects(), 1u);
     const std::weak_ptr<CSkillObjectBase> bullet = CSkillObjectMgr::Table().All().front();
-    const std::weak_ptr<CViewObject> view = bullet.lock()->GetMtBase();
+    const std::weak_ptr<CViewObject> view = ClientView(bullet.lock()->GetMtBase());
 
     for (int32_t i = 0; i < 100 && !bullet.expired(); ++i)
         Frame();

@@ -258,7 +258,7 @@ TEST_F(Teams, UnInitGivesBackTheFiguresForGoodEndsTheViewsAndForgetsTheCreatures
     EXPECT_EQ(m_stage.m_entities->CachedCount(TroopStage::kFigure), 0u);
     EXPECT_TRUE(team->GetAllCreature().empty());
     for (const auto& creature : creatures) {
-        EXPECT_TRUE(creature->GetMtBase()->GetIsDestory());
+        EXPECT_TRUE(ClientView(creature->GetMtBase())->GetIsDestory());
         EXPECT_FALSE(CSlgCreatureMgr::Get(creature->GetId()));
     }
 }

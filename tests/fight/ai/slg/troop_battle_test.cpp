@@ -109,7 +109,7 @@ TEST_F(TroopBattles, TwentyBattlesInARowLeaveNoTeamViewOrLiveEntityBehind) {
     EXPECT_EQ(Map()->GetSlgCreatureList().size(), 20u * 34u) << "the list keeps every creature that entered";
     for (const std::shared_ptr<CSlgCreature>& creature : Map()->GetSlgCreatureList()) {
         ASSERT_TRUE(creature->GetMtBase());
-        EXPECT_TRUE(creature->GetMtBase()->GetIsDestory());
+        EXPECT_TRUE(ClientView(creature->GetMtBase())->GetIsDestory());
         EXPECT_TRUE(creature->GetMtBase()->m_listEnt.empty());
     }
     EXPECT_EQ(Map()->GetObjList(EThingType::THINGCLASS_SLGCREATURE).size(), 0u) << "the scene let them all go";

@@ -14,6 +14,7 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
@@ -24,7 +25,6 @@
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_object.h"
@@ -163,7 +163,7 @@ protected:
         auto info = std::make_shared<EntityBaseInfo>();
         info->m_resID = 160101;
         const int32_t handle = m_entities->CreateEntity(eEntityType::eBattleEntity, info, nullptr);
-        boss->GetMtBase()->AddEnt(handle);
+        ClientView(boss->GetMtBase())->AddEnt(handle);
         EXPECT_TRUE(FrameUntil([&] { return m_entities->GetEnity(handle)->IsInited(); }));
         return boss;
     }
@@ -181,9 +181,9 @@ protected:
 };
 
 TEST_F(StageFlow, ShotsOfASpawnGroupATimeAndACutSceneRunInWaveOrderAndEndInTheWin) {
-    std::vector<Value> gameOvers;
+    std::vector<FGEventArg> gameOvers;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver,
-                                               [&](const Value& won) { gameOvers.push_back(won); });
+                                               [&](const FGEventArg& won) { gameOvers.push_back(won); });
     const std::shared_ptr<CMap> scene = Start();
     ASSERT_TRUE(scene);
     GameShotMgr& shots = *GameShotMgr::Instance();
@@ -236,7 +236,7 @@ TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScri
 
     // A dialogue closing while the first event is pending neither loses it nor starts a second chain.
     const int32_t timers = CFrameTimeMgr::Instance()->Count();
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, Value(1003));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, FGEventArg(1003));
     EXPECT_EQ(CFrameTimeMgr::Instance()->Count(), timers);
 
     const Ref<canvas::Text> subtitle = m_timelines->GetSubtitleText();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fight/core/c_map.h"
+#include "fight/core/game_event_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/stage/game_shot_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/scene_event_manager.h"
 #include "fight/view/stage/time_scale_mgr.h"
@@ -165,8 +165,8 @@ protected:
         LoadTables({{KavoGame::eAC_CsvGameEventCfg, kEvents}});
         CMapMgr::Create<CMap>(5, 5);
         m_events.Init();
-        FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::EventID,
-                                                   [this](const Value& id) { m_raised.push_back(id.To<int32_t>()); });
+        FG_EventSystemMgr::Instance()->AddListener(
+            FG_GameEvent::EventID, [this](const FGEventArg& id) { m_raised.push_back(id.To<int32_t>()); });
     }
     ~Events() override { CMapMgr::Destroy(); }
 

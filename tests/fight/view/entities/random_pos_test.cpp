@@ -1,4 +1,4 @@
-#include "fight/config/level/random_pos.h"
+#include "fight/view/entities/random_pos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fight/view/stage/game_shot_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 
 #include <algorithm>
 
@@ -7,9 +7,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/view/entities/bone_entity.h"
-#include "fight/view/stage/game_event_mgr.h"
-#include "fight/view/views/c_view_object.h"
+#include "fight/core/fight_presentation.h"
+#include "fight/core/game_event_mgr.h"
 
 namespace kavo {
 namespace {
@@ -127,9 +126,7 @@ void GameShotMgr::ReplaceMasterSkillAnimation() const {
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     if (!master)
         return;
-    if (const auto entity =
-            std::dynamic_pointer_cast<BattleEntity>(master->GetMtBase() ? master->GetMtBase()->GetEnt(0) : nullptr))
-        entity->ReplaceSkillAnimId(master->GetSkillIdByIndex(0), kLateSkillAnimation);
+    FightPresentation::Current().ReplaceSkillAnim(*master, master->GetSkillIdByIndex(0), kLateSkillAnimation);
 }
 
 void GameShotMgr::Tick(int32_t /*frame*/) {

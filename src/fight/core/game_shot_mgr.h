@@ -7,8 +7,8 @@
 
 #include "base/ordered_map.h"
 #include "fight/config/tables/event_tables.h"
+#include "fight/core/game_conditionals.h"
 #include "fight/sync/singleton.h"
-#include "fight/view/stage/game_conditionals.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "fight/view/stage/game_conditionals.h"
+#include "fight/core/game_conditionals.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,9 +7,9 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/view/stage/game_shot_mgr.h"
 
 namespace kavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "fight/view/stage/game_event_mgr.h"
+#include "fight/core/game_event_mgr.h"
 
 #include "base/parse.h"
 #include "base/text.h"
@@ -12,9 +12,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_presentation.h"
 #include "fight/sync/fg_event_system_mgr.h"
-#include "fight/ui/frame/gui_mgr.h"
-#include "fight/view/stage/scene_event_manager.h"
 
 namespace kavo {
 namespace {
@@ -36,7 +35,7 @@ std::string Parameter(const std::vector<std::string>& para, size_t index) {
 void Complete(int32_t id, int32_t eventId, const GameEventComplete& onComplete) {
     if (onComplete)
         onComplete(id);
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(eventId));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(eventId));
 }
 
 void SpawnMonster(int32_t id, int32_t shotId, int32_t eventId, const std::vector<std::string>& para,
@@ -64,7 +63,7 @@ void SpawnMonster(int32_t id, int32_t shotId, int32_t eventId, const std::vector
         Complete(id, eventId, onComplete);
         return;
     }
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, Value(eventId));
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(eventId));
 }
 
 void ShowMapArea(const std::vector<std::string>& para) {
@@ -88,7 +87,7 @@ void ShowMapArea(const std::vector<std::string>& para) {
         show = *flag;
     }
     area->SetShow(show);
-    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, Value::List{show, area});
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::MapAreaGuard, FGEventArg::List{show, area});
 }
 
 void TriggerSceneEvent(int32_t eventId) {
@@ -98,8 +97,7 @@ void TriggerSceneEvent(int32_t eventId) {
         KavoGame::Debuger::LogError("GameEvent", "场景事件不存在{0}", {eventId});
         return;
     }
-    if (const Ref<SceneEventManager> scene = SceneEventManager::Instance())
-        scene->TriggerSceneEvent(row->GameName, row->Type, row->Para);
+    FightPresentation::Current().TriggerSceneEvent(row->GameName, row->Type, row->Para);
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             return;
         case GameEventType::PlayTimeline:
             FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline,
-                                                         Value(TryParseInt(Parameter(eventPara, 0)).value_or(0)));
+                                                         FGEventArg(TryParseInt(Parameter(eventPara, 0)).value_or(0)));
             CPlayerMgr::StopPlayerAction();
             break;
         case GameEventType::ShowMapAreaObj:
@@ -133,10 +131,10 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             TriggerSceneEvent(eventId);
             break;
         case GameEventType::ShowTips:
-            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, Value(Parameter(eventPara, 0)));
+            FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, FGEventArg(Parameter(eventPara, 0)));
             break;
         case GameEventType::ShowCaption:
-            GUIMgr::CreateInstance(true)->ShowCaption(Parameter(eventPara, 0), kCaptionMs);
+            FightPresentation::Current().ShowCaption(Parameter(eventPara, 0), kCaptionMs);
             break;
         case GameEventType::PatrolSpawnMonster:
             break;
