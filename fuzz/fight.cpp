@@ -59,15 +59,16 @@ bool Tables(BytesView input) {
         KavoGame::JGameStream saved(std::make_shared<KavoGame::MemoryStream>());
         table->Save(&saved);
     }
-    // A fight on whatever loaded: its start reads the map, hero, monster and skill tables.
+    // A fight on whatever loaded: its start reads the map, hero, monster and skill tables, and refuses a map without
+    // its record.
     GameServerManager& logic = *GameServerManager::Instance();
     logic.InitServerLogic();
     KavoGame::PVPStartParam param;
     param.gameParam = {0, test::kStageMap, 7, 1, 1};
     param.players.emplace_back().occ = 31;
     param.playerCount = 1;
-    logic.Start(param);
-    if (const std::shared_ptr<CMap> scene = logic.IsRunning() ? CMapMgr::GetMainScene() : nullptr) {
+    const bool started = Accepts([&] { logic.Start(param); });
+    if (const std::shared_ptr<CMap> scene = started && logic.IsRunning() ? CMapMgr::GetMainScene() : nullptr) {
         KavoGame::FspControlStart().OnRecv();
         test::AddStageMonsters(*scene, kMonsters);
         for (int32_t frame = 0; frame < kFrames; ++frame)

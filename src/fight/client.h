@@ -24,6 +24,8 @@ public:
     /// Empty until `Inst` has found the host.
     static inline Ref<Client> m_client;
     static inline bool UseLocalAB = false;
+    /// The stage started when none is given, unless the scene sets another.
+    static constexpr int32_t kDefaultStageId = 1;
 
     Client();
     ~Client() override;
@@ -73,7 +75,7 @@ public:
     bool isLoadingEnd = false;
     /// The login plays the start timeline once the fight's control has begun.
     bool needPlayStartTimeline = false;
-    int32_t m_DefaultStageId = 1;
+    int32_t m_DefaultStageId = kDefaultStageId;
     /// Skill cooldowns apply only when set.
     bool m_cd = false;
     int32_t m_mobaCameraFov = 20;

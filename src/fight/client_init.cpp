@@ -42,7 +42,7 @@ constexpr int32_t kLoadingLabelId = 1043;
 
 int32_t DefaultStage() {
     const Ref<Client> host = Client::Inst();
-    return host ? host->m_DefaultStageId : 1;
+    return host ? host->m_DefaultStageId : Client::kDefaultStageId;
 }
 
 /// The host's loading screen, when the scene has one.

@@ -30,15 +30,30 @@ namespace kavo {
 void RegisterFight(script::Module& lua) {
     KavoGame::Debuger::UseLogSwitch([] { return !Const::State().LOG_CLOSE; });
     InstallClientPresentation();
+    // A scene may tune every field of its host; the device level is measured at the first access.
     engine::RegisterClass<Client>("Client")
         .Field("isFightScene", &Client::isFightScene)
         .Field("isTestMode", &Client::isTestMode)
         .Field("test_ABTest", &Client::test_ABTest)
+        .Field("EnableGameArchive", &Client::EnableGameArchive)
+        .Field("DefaultEnterMainCity", &Client::DefaultEnterMainCity)
+        .Field("isLoadingEnd", &Client::isLoadingEnd)
+        .Field("needPlayStartTimeline", &Client::needPlayStartTimeline)
         .Field("m_DefaultStageId", &Client::m_DefaultStageId)
         .Field("m_cd", &Client::m_cd)
         .Field("m_mobaCameraFov", &Client::m_mobaCameraFov)
+        .Field("m_skillStartTime", &Client::m_skillStartTime)
+        .Field("m_skillEndTime", &Client::m_skillEndTime)
+        .Field("CameraOffset", &Client::CameraOffset)
+        .Field("RunOffset", &Client::RunOffset)
+        .Field("ShootOffset", &Client::ShootOffset)
+        .Field("RotateY", &Client::RotateY)
         .Field("CameraUseAnimator", &Client::CameraUseAnimator)
-        .Field("m_FreeMode", &Client::m_FreeMode);
+        .Field("TestPara", &Client::TestPara)
+        .Field("TestTempPara", &Client::TestTempPara)
+        .Field("OpenRealtimeShadow", &Client::OpenRealtimeShadow)
+        .Field("m_FreeMode", &Client::m_FreeMode)
+        .Field("SelectCharacterIndex", &Client::SelectCharacterIndex);
     engine::RegisterClass<EditClient>("EditClient")
         .Field("showCell", &EditClient::showCell)
         .Field("m_EditorType", &EditClient::m_EditorType);
@@ -67,7 +82,8 @@ void RegisterFight(script::Module& lua) {
         .Field("max_circle_id", &KavoGame::UICircleItem::m_maxCicleID);
     engine::RegisterClass<KavoGame::UIAnimationHelp>("UIAnimationHelp")
         .Field("anima_list", &KavoGame::UIAnimationHelp::m_animaList);
-    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler");
+    engine::RegisterClass<KavoGame::UIStaticResHandler>("UIStaticResHandler")
+        .Field("m_staticFontList", &KavoGame::UIStaticResHandler::m_staticFontList);
     RegisterBattleUi();
     BindBaseSingleton(lua);
     BindFightCore(lua);

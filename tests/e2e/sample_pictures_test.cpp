@@ -10,6 +10,7 @@
 #include "fight/view/camera_mgr.h"
 #include "map/city/npc_ctl.h"
 #include "map/world/map_overlays.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
@@ -125,6 +126,11 @@ TEST_F(SamplePictures, TheArenasFightShowsItsBannersHeadsIconsAndResultAndTheCit
     };
     ASSERT_TRUE(RunUntil([&] { return !!hit_head(); }));
     Shoot("fight_heads");
+    const Ref<engine::Camera> fight_camera = CameraMgr::Instance()->GetFightCamera();
+    EXPECT_EQ(Node::FindInScene("ui_panel_head")->GetComponent<canvas::Canvas>()->m_camera, fight_camera)
+        << "the heads are drawn by the fight camera, not the city's";
+    for (const Ref<canvas::RectTransform> part : hit_head()->GetComponentsInChildren<canvas::RectTransform>())
+        EXPECT_TRUE(fight_camera->Sees(part->GetNode()->Layer())) << part->GetNode()->Name();
     const glm::ivec2 bar = PixelOf(hit_head()->Find("HP"));
     EXPECT_GT(Count({230, 51, 38}, {static_cast<float>(bar.x - 60), static_cast<float>(bar.y - 8), 120, 16}), 40)
         << "a raider's bar at " << bar.x << ", " << bar.y;

@@ -245,6 +245,12 @@ TEST_F(Fogs, TheExploreRangeCutsOutItsCells) {
     EXPECT_EQ(mask->GetPixel(5, 4).a, 1);
     EXPECT_EQ(mask->GetPixel(0, 15).a, 1) << "a negative cell cuts nothing";
     EXPECT_EQ(OwnMaterial(range->renderers[0])->GetTexture(FogExploreRange::MaskTex), mask);
+
+    range->PixelScale = 0;
+    range->SetGridXYListVisible(10, {0}, {0});
+    EXPECT_EQ(range->TextureSize, 0);
+    EXPECT_EQ(range->m_mask_tex->GetPixel(0, 0).a, 1) << "no pixels to a cell cut nothing";
+    EXPECT_EQ(OwnMaterial(range->renderers[0])->GetTexture(FogExploreRange::MaskTex), range->m_mask_tex);
 }
 
 TEST_F(Fogs, NearFogPiecesPulseInTheSharedColours) {

@@ -2,6 +2,7 @@
 #include "map/world/map_overlays.h"
 #include "map/world/qz_map_util.h"
 #include "map/world/world_map_camera.h"
+#include "map/world/world_map_fog.h"
 #include "map/world/world_march_road_util.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/camera.h"
@@ -162,6 +163,8 @@ protected:
     MapSlots() {
         AddResource("ui/scene/worldmap/prefabaction/flag.node.json", "{}");
         AddResource("ui/scene/worldmap/prefabaction/camp.node.json", "{}");
+        AddResource("ui/scene/worldmap/prefabwild/probe_wild.node.json", R"({"name": "probe_wild"})");
+        AddResource("ui/scene/worldmap/prefabwild/ruin.node.json", R"({"name": "ruin"})");
         AddResource("svr/tree.node.json", "{}");
         AddResource("svr/rock.node.json", "{}");
         m_pool = Node::Create("pool");
@@ -186,6 +189,27 @@ TEST_F(MapSlots, ActionObjectsAreKeptWhileTheNameHoldsAndReplacedOtherwise) {
         QZMapUtil.SetActionPrefab(slot, "", ready, "")
     )");
     EXPECT_EQ(RunLua("return table.concat(readied, ',')").AsText(), "flag,flag,camp");
+    Step();
+    EXPECT_EQ(m_slot->ChildCount(), 0);
+}
+
+TEST_F(MapSlots, AWildObjectsTemplateGoesToTheScriptAndOnlyTheDefaultIsPlacedHere) {
+    RunLua(R"(
+        loaded = {}
+        local function load(template)
+            loaded[#loaded + 1] = template.name
+            Node.Instantiate(template, slot)
+        end
+        QZMapUtil.GetPrefab(slot, "probe_wild", load, "", "")
+        QZMapUtil.GetPrefab(slot, "probe_wild", load, "", "ruin")
+        QZMapUtil.GetPrefab(slot, "lost", load, "", "ruin")
+    )");
+    EXPECT_EQ(RunLua("return table.concat(loaded, ',')").AsText(), "probe_wild,probe_wild")
+        << "the script gets each template found, and nothing for the default";
+    Step();
+    ASSERT_EQ(m_slot->ChildCount(), 1) << "each call empties the slot first, even for the same object";
+    EXPECT_EQ(m_slot->Child(0)->Name(), "ruin(Clone)");
+    RunLua(R"(QZMapUtil.GetPrefab(slot, "lost", load, "", ""))");
     Step();
     EXPECT_EQ(m_slot->ChildCount(), 0);
 }
@@ -246,6 +270,53 @@ TEST_F(Sprites, DressTilesByNameWithTheirOffset) {
     m_log.Clear();
     QZMapUtil::SetMapSprite(m_tile, "grass", "");
     EXPECT_THAT(m_log.Errors(), ElementsAre("SetSprite Error name:grass"));
+}
+
+TEST_F(Sprites, AFootprintStretchesItsSpriteAlongTheMarchAndOneWithoutASpriteKeepsItsStretch) {
+    const Ref<Node> reference = Node::Create("trails");
+    const Ref<engine::Sprite> trail = engine::Create<engine::Sprite>();
+    trail->SetName("trail");
+    trail->m_rect = Rect::FromMinMax({0, 0}, {20, 8});
+    Node::Create("trail", reference)->AddComponent<engine::SpriteRenderer>()->m_sprite = trail;
+    QZMapUtil::InitMapUnder(reference);
+    const auto footprint = [&] {
+        return Build(R"({"name": "foot", "components": [{"type": "QZTabGroup",
+            "m_trans_list": ["short_tab_status", "long_tab_status"]}], "children": [
+            {"name": "short_tab_status", "children": [{"name": "footprint_sp", "components": [{"type": "SpriteRenderer"}]}]},
+            {"name": "long_tab_status", "children": [
+                {"name": "left_sp", "components": [{"type": "SpriteRenderer"}]},
+                {"name": "right_sp", "components": [{"type": "SpriteRenderer"}]}]}]})");
+    };
+    const auto repeat = [](const Ref<Node>& sprite) {
+        return OwnMaterial(sprite->GetComponent<engine::SpriteRenderer>())->GetFloat("_Repeat", -1);
+    };
+    const Ref<Node> foot = footprint();
+    const Ref<Node> single = foot->Find("short_tab_status/footprint_sp");
+    const Ref<Node> left = foot->Find("long_tab_status/left_sp");
+    const Ref<Node> right = foot->Find("long_tab_status/right_sp");
+    QZMapUtil::SetMoveFootprint(foot, Vector3(0), {30, 0, 0}, "trail", 45, 30, 2, 20);
+    EXPECT_EQ(single->LocalPosition(), Vector3(15, 0, 0));
+    EXPECT_EQ(single->LocalScale(), Vector3(1.5f, 1, 1));
+    EXPECT_FLOAT_EQ(repeat(single), 1.5f);
+    QZMapUtil::SetMoveFootprint(foot, Vector3(0), {100, 0, 0}, "trail", 0, 100, 2, 20);
+    EXPECT_EQ(left->LocalPosition(), Vector3(10, 0, 0));
+    EXPECT_EQ(right->LocalPosition(), Vector3(90, 0, 0));
+    EXPECT_EQ(right->LocalScale(), Vector3(1)) << "each end is one fade long";
+    EXPECT_FLOAT_EQ(OwnMaterial(right->GetComponent<engine::SpriteRenderer>())->GetFloat("_FadeDir", -1), 0);
+    QZMapUtil::SetMoveFootprint(foot, {3, 0, 0}, {3, 0, 0}, "trail", 0, 0, 2, 0);
+    EXPECT_EQ(left->LocalPosition(), Vector3(3, 0, 0)) << "a march of no length has both ends at its source";
+    EXPECT_EQ(right->LocalPosition(), Vector3(3, 0, 0));
+
+    const Ref<Node> bare = footprint();
+    for (const float distance : {30.0f, 100.0f}) {
+        QZMapUtil::SetMoveFootprint(bare, Vector3(0), {distance, 0, 0}, "moss", 0, distance, 2, 20);
+        for (const char* path :
+             {"short_tab_status/footprint_sp", "long_tab_status/left_sp", "long_tab_status/right_sp"}) {
+            EXPECT_EQ(bare->Find(path)->LocalScale(), Vector3(1)) << path << " at " << distance;
+            EXPECT_EQ(repeat(bare->Find(path)), -1) << path << " at " << distance;
+        }
+    }
+    EXPECT_THAT(m_log.Errors(), testing::Each("SetSprite Error name:moss"));
 }
 
 TEST_F(Sprites, HiveEdgesFollowTheArrow) {

@@ -2,6 +2,7 @@
 #include "game_support/game_test.h"
 #include "map/city/people_path_edit_tool.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/render/debug_lines.h"
 
 namespace kavo::test {
 namespace {
@@ -9,7 +10,8 @@ namespace {
 class PathTool : public GameTest {
 protected:
     PathTool() {
-        m_template = Build(R"({"name": "point_template", "children": [{"name": "collider"}]})");
+        m_template = Build(R"({"name": "point_template", "children": [
+            {"name": "collider", "components": [{"type": "CapsuleCollider", "height": 3}]}]})");
         m_template->SetActive(false);
         const Ref<Node> node = Node::Create("tool_camera");
         m_tool = node->AddComponent<MainCityPersonPathEditTool>();
@@ -57,6 +59,23 @@ TEST_F(PathTool, SavesRenumberedPointsAndEdgesAndReadsThemBack) {
     EXPECT_EQ(m_tool->vec_pos_list[2]->LocalPosition(), Vector3(4, 0, 4));
     EXPECT_EQ(m_tool->line_pos1_list, std::vector{m_tool->vec_pos_list[2]});
     EXPECT_EQ(m_tool->line_pos2_list, std::vector{m_tool->vec_pos_list[0]});
+}
+
+TEST_F(PathTool, DrawsEachEdgeAsARedLineRaisedByThePointsCollider) {
+    AddAt({1, 0, 0});
+    AddAt({2, 0, 0});
+    AddAt({2, 0, 5});
+    Step();
+    std::vector<std::pair<Vector3, Vector3>> lines;
+    for (const engine::DebugLines::Line& line : engine::DebugLines::Current()) {
+        EXPECT_EQ(line.m_color, Color(1, 0, 0, 1));
+        lines.emplace_back(line.m_start, line.m_end);
+    }
+    EXPECT_THAT(lines, testing::ElementsAre(std::pair{Vector3(2, 3, 0), Vector3(1, 3, 0)},
+                                            std::pair{Vector3(2, 3, 5), Vector3(2, 3, 0)}));
+    m_tool->OnDoubleClick(m_tool->vec_pos_list[1]->Find("collider"));
+    Step();
+    EXPECT_TRUE(engine::DebugLines::Current().empty()) << "the deleted point took both edges";
 }
 
 }  // namespace

@@ -47,13 +47,12 @@ int32_t JGameStream::Read(Bytes& bytes) {
     return count;
 }
 
-void JGameStream::Write(BytesView bytes) {
-    if (m_stream)
-        m_stream->Write({Unsigned(bytes), bytes.size()});
+bool JGameStream::Write(BytesView bytes) {
+    return m_stream && m_stream->Write({Unsigned(bytes), bytes.size()});
 }
 
-void JGameStream::Write(BytesView bytes, int32_t len) {
-    Write(bytes.substr(0, static_cast<size_t>(std::clamp<int64_t>(len, 0, static_cast<int64_t>(bytes.size())))));
+bool JGameStream::Write(BytesView bytes, int32_t len) {
+    return Write(bytes.substr(0, static_cast<size_t>(std::clamp<int64_t>(len, 0, static_cast<int64_t>(bytes.size())))));
 }
 
 int32_t JGameStream::ReadBool(bool& value) {
@@ -71,9 +70,11 @@ bool JGameStream::ReadBool() {
 bool JGameStream::WriteString(std::string_view text) {
     if (!m_stream)
         return false;
-    WriteInt(static_cast<int32_t>(text.size()));
-    Write(text);
-    return true;
+    const int64_t start = m_stream->Position();
+    if (WriteInt(static_cast<int32_t>(text.size())) && Write(text))
+        return true;
+    m_stream->SetPosition(start);
+    return false;
 }
 
 bool JGameStream::ReadString(std::optional<std::string>& text) {

@@ -15,7 +15,8 @@
 /// The fight's one binary reader and writer: values back to back, little-endian, with no tags and no padding. Without
 /// an underlying stream, counted reads give -1, value reads 0 (`ReadLong` -1), writes do nothing and the string
 /// operations fail. A value read that the stream delivers only in part gives 0, and the stream remembers that it
-/// ran short, so that a reader can tell a body that holds its zeros from one that ended early.
+/// ran short, so that a reader can tell a body that holds its zeros from one that ended early. A write that does not
+/// fit in an array-backed stream writes nothing and answers false.
 namespace kavo::KavoGame {
 
 class JGameStream {
@@ -47,8 +48,9 @@ public:
     bool RanShort() const { return m_ranShort; }
 
     int32_t Read(Bytes& bytes);
-    void Write(BytesView bytes);
-    void Write(BytesView bytes, int32_t len);
+    /// False where nothing was written: no stream, or no room left in a fixed one.
+    bool Write(BytesView bytes);
+    bool Write(BytesView bytes, int32_t len);
 
     int32_t ReadByte(uint8_t& value) { return ReadValue(value); }
     int32_t ReadInt(int32_t& value) { return ReadValue(value); }
@@ -67,15 +69,15 @@ public:
     uint64_t ReadULong() { return Value<uint64_t>(); }
     bool ReadBool();
 
-    void WriteByte(uint8_t value) { WriteValue(value); }
-    void WriteInt(int32_t value) { WriteValue(value); }
-    void WriteUInt(uint32_t value) { WriteValue(value); }
-    void WriteUShort(uint16_t value) { WriteValue(value); }
-    void WriteFloat(float value) { WriteValue(value); }
-    void WriteLong(int64_t value) { WriteValue(value); }
-    void WriteULong(uint64_t value) { WriteValue(value); }
-    void WriteBool(bool value) { WriteValue(static_cast<uint8_t>(value ? 1 : 0)); }
-    void WriteDouble(double value) { WriteValue(value); }
+    bool WriteByte(uint8_t value) { return WriteValue(value); }
+    bool WriteInt(int32_t value) { return WriteValue(value); }
+    bool WriteUInt(uint32_t value) { return WriteValue(value); }
+    bool WriteUShort(uint16_t value) { return WriteValue(value); }
+    bool WriteFloat(float value) { return WriteValue(value); }
+    bool WriteLong(int64_t value) { return WriteValue(value); }
+    bool WriteULong(uint64_t value) { return WriteValue(value); }
+    bool WriteBool(bool value) { return WriteValue(static_cast<uint8_t>(value ? 1 : 0)); }
+    bool WriteDouble(double value) { return WriteValue(value); }
 
     /// The composite reads are their float reads in field order and give the count of the last.
     int32_t ReadVector2(float& x, float& y) { return ReadFloats(x, y); }
@@ -127,7 +129,8 @@ public:
         WriteFloats(c.r, c.g, c.b, c.a);
     }
 
-    /// A count, then the UTF-8 bytes. Empty text writes count 0.
+    /// A count, then the UTF-8 bytes. Empty text writes count 0. A string that does not fit fails and leaves the
+    /// position where it was.
     bool WriteString(std::string_view text);
     /// Fails, giving nothing, for a count below 0 or beyond the rest of the data, so that a lying count neither
     /// allocates nor passes for a whole string.
@@ -145,7 +148,7 @@ private:
         return ReadValue(value) == static_cast<int32_t>(sizeof(T)) ? value : T{};
     }
     template <class T>
-    void WriteValue(T value);
+    bool WriteValue(T value);
     template <class... Floats>
     int32_t ReadFloats(Floats&... values) {
         int32_t count = -1;
@@ -179,14 +182,14 @@ int32_t JGameStream::ReadValue(T& value) {
 }
 
 template <class T>
-void JGameStream::WriteValue(T value) {
+bool JGameStream::WriteValue(T value) {
     if (!m_stream)
-        return;
+        return false;
     uint8_t bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     if constexpr (std::endian::native == std::endian::big)
         std::reverse(std::begin(bytes), std::end(bytes));
-    m_stream->Write(bytes);
+    return m_stream->Write(bytes);
 }
 
 }  // namespace kavo::KavoGame

@@ -426,14 +426,14 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
 
 void CMapMgr::EnterFrame(int32_t frameIndex) {
     // Strong locals: a frame may end the fight and drop the scene it is stepping.
-    if (const std::shared_ptr<CMap> main = s_mainScene)
+    if (const std::shared_ptr<CMap> main = GetMainScene())
         main->EnterFrame(frameIndex);
-    if (const std::shared_ptr<CMap> slg = s_slgmainScene)
+    if (const std::shared_ptr<CMap> slg = GetSlgScene())
         slg->EnterFrame(frameIndex);
 }
 
 void CMapMgr::Destroy() {
-    if (const std::shared_ptr<CMap> main = std::exchange(s_mainScene, nullptr))
+    if (const std::shared_ptr<CMap> main = std::exchange(FightSession::Current().m_mainScene, nullptr))
         main->Destroy();
 }
 

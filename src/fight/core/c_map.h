@@ -13,6 +13,7 @@
 #include "base/vector_types.h"
 #include "fight/core/c_static_block.h"
 #include "fight/core/c_zone.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/logic_view.h"
 #include "fight/sync/fg_event_arg.h"
 
@@ -175,29 +176,25 @@ protected:
     std::vector<std::vector<Vector3>> m_sPosCorrects;
 };
 
-/// Holds the current fight scene and the troop battle's scene, and ticks both.
+/// Reaches the current fight's scene, in its session, and the troop battle's, kept across fights; ticks both.
 class CMapMgr {
 public:
     /// A scene of class `Scene`, kept as the troop battle's scene or as the main one by its own answer.
     template <class Scene>
     static std::shared_ptr<Scene> Create(int32_t sceneId, int32_t typeId) {
         auto scene = std::make_shared<Scene>(sceneId, typeId);
-        (scene->IsSlgMap() ? s_slgmainScene : s_mainScene) = scene;
+        (scene->IsSlgMap() ? FightProcessState::Get().m_slgMainScene : FightSession::Current().m_mainScene) = scene;
         return scene;
     }
     /// The main scene, else the troop battle's; null when there is neither.
-    static std::shared_ptr<CMap> Get() { return s_mainScene ? s_mainScene : s_slgmainScene; }
-    static const std::shared_ptr<CMap>& GetMainScene() { return s_mainScene; }
-    static const std::shared_ptr<CMap>& GetSlgScene() { return s_slgmainScene; }
+    static std::shared_ptr<CMap> Get() { return GetMainScene() ? GetMainScene() : GetSlgScene(); }
+    static const std::shared_ptr<CMap>& GetMainScene() { return FightSession::Current().m_mainScene; }
+    static const std::shared_ptr<CMap>& GetSlgScene() { return FightProcessState::Get().m_slgMainScene; }
     /// Where a logic position stands in the world of the current scene; the plain conversion when there is none.
     static Vector3 WorldPos(KavoGame::Vector2d pos);
     static void EnterFrame(int32_t frameIndex);
     /// Ends the main scene; the troop battle's stays.
     static void Destroy();
-
-private:
-    static inline std::shared_ptr<CMap> s_mainScene;
-    static inline std::shared_ptr<CMap> s_slgmainScene;
 };
 
 }  // namespace kavo

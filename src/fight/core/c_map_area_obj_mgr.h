@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fight/core/c_map_area_obj.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/thing_table.h"
 
 namespace kavo {
@@ -10,11 +11,8 @@ namespace kavo {
 /// The map areas of the current fight by uid; uids restart at 1 every fight.
 class CMapAreaObjMgr {
 public:
-    static ThingTable<CMapAreaObj>& Table() {
-        static ThingTable<CMapAreaObj> table;
-        return table;
-    }
-    static int64_t GenerateUid() { return ++g_uid; }
+    static ThingTable<CMapAreaObj>& Table() { return FightSession::Current().m_areas; }
+    static int64_t GenerateUid() { return ++FightSession::Current().m_areaUid; }
     /// A new uid; the area filed under it, else a new one that the scene's entry files.
     static std::shared_ptr<CMapAreaObj> Create(int32_t typeId) { return Create(typeId, GenerateUid()); }
     static std::shared_ptr<CMapAreaObj> Create(int32_t typeId, int64_t uid) {
@@ -45,12 +43,9 @@ public:
     }
     static void CleanUp() {
         Table().Clear();
-        g_uid = 0;
+        FightSession::Current().m_areaUid = 0;
     }
     static void Clear() { CleanUp(); }
-
-private:
-    static inline int64_t g_uid = 0;
 };
 
 }  // namespace kavo

@@ -13,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/mt_info.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -261,7 +262,7 @@ void CMonster::OnDie(CCreature* killer) {
 
 void CMonster::ReportDeath() {
     const auto track = [](StatEvent step) { FightPresentation::Current().Track(step); };
-    if (std::exchange(_isFirstDieMonster, false))
+    if (std::exchange(FightProcessState::Get().m_isFirstDieMonster, false))
         track(StatEvent::RPG_KILL_MONSTER_1);
     const int32_t map = GameServerManager::Instance()->MapId();
     if (map == 3) {

@@ -111,9 +111,6 @@ public:
     PatrolCallback PatrolPosEvent;
     PatrolCallback PatrolEndEvent;
 
-    /// True until the first monster of the program's run has died.
-    static inline bool _isFirstDieMonster = true;
-
 private:
     bool HasType(int32_t type) const { return m_monsterCsv && m_monsterCsv->Type == type; }
     void SendMiniMap(int32_t eventType);

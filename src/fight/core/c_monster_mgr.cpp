@@ -122,7 +122,7 @@ void CMonsterMgr::SetDoorOpen(int32_t typeId, bool /*active*/) {
 }
 
 void CMonsterMgr::SetSelectMonster(int64_t uid) {
-    const int64_t previous = std::exchange(curMon_Selected, uid);
+    const int64_t previous = std::exchange(FightSession::Current().m_selectedMonster, uid);
     if (previous != kNone)
         if (const std::shared_ptr<CMonster> released = Get(previous))
             released->SetCanFocus(false);
@@ -133,9 +133,9 @@ void CMonsterMgr::SetSelectMonster(int64_t uid) {
 
 void CMonsterMgr::CleanUp() {
     Table().Clear();
-    g_uid = 0;
+    FightSession::Current().m_monsterUid = 0;
     // Uids restart, so a lock kept from the last fight would fall on a new monster.
-    curMon_Selected = kNone;
+    FightSession::Current().m_selectedMonster = kNone;
 }
 
 }  // namespace kavo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fight/core/c_monster.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/thing_table.h"
 
 namespace kavo {
@@ -14,13 +15,10 @@ namespace kavo {
 /// living monster is one that is not dead and `IsCanKill`.
 class CMonsterMgr {
 public:
-    static ThingTable<CMonster>& Table() {
-        static ThingTable<CMonster> table;
-        return table;
-    }
+    static ThingTable<CMonster>& Table() { return FightSession::Current().m_monsters; }
 
     /// The first monster of a fight gets uid 1.
-    static int64_t GenerateUid() { return ++g_uid; }
+    static int64_t GenerateUid() { return ++FightSession::Current().m_monsterUid; }
     /// A new uid; the monster filed under it, else a new one that the scene's entry files.
     static std::shared_ptr<CMonster> Create(int32_t typeId);
     static std::shared_ptr<CMonster> Create(int32_t typeId, int64_t uid);
@@ -57,15 +55,11 @@ public:
     /// Locks the monster as the user's target, releasing the one locked before; an uid without a monster is kept
     /// all the same.
     static void SetSelectMonster(int64_t uid);
-    static int64_t GetSelectedMonster() { return curMon_Selected; }
+    static int64_t GetSelectedMonster() { return FightSession::Current().m_selectedMonster; }
 
     /// Destroys every monster and restarts the uids; no monster stays locked.
     static void CleanUp();
     static void Clear() { CleanUp(); }
-
-private:
-    static inline int64_t g_uid = 0;
-    static inline int64_t curMon_Selected = -1;
 };
 
 }  // namespace kavo

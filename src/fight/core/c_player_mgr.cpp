@@ -29,7 +29,7 @@ std::shared_ptr<CPlayer> CPlayerMgr::Create(int64_t uid) {
 }
 
 std::shared_ptr<CMasterPlayer> CPlayerMgr::CreateMaster(int64_t uid) {
-    m_masterId = uid;
+    FightSession::Current().m_masterId = uid;
     if (std::shared_ptr<CPlayer> filed = Get(uid))
         return std::dynamic_pointer_cast<CMasterPlayer>(filed);
     return std::make_shared<CMasterPlayer>(uid);
@@ -41,7 +41,7 @@ void CPlayerMgr::Add(int64_t uid, std::shared_ptr<CPlayer> player) {
 }
 
 std::shared_ptr<CMasterPlayer> CPlayerMgr::GetMaster() {
-    return std::dynamic_pointer_cast<CMasterPlayer>(Get(m_masterId));
+    return std::dynamic_pointer_cast<CMasterPlayer>(Get(GetMasterId()));
 }
 
 std::shared_ptr<CPlayer> CPlayerMgr::GetPlayerByIndex(int32_t index) {
@@ -104,8 +104,9 @@ int32_t CPlayerMgr::GetToFollowDisBySkinId(int32_t skinId) {
 
 void CPlayerMgr::CleanUp() {
     Table().Clear();
-    m_masterId = 0;
-    m_MerekPlayerID.clear();
+    FightSession& session = FightSession::Current();
+    session.m_masterId = 0;
+    session.m_MerekPlayerID.clear();
 }
 
 }  // namespace kavo

@@ -6,6 +6,7 @@
 
 #include "base/vector_types.h"
 #include "fight/core/c_player.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/thing_table.h"
 
 namespace kavo {
@@ -13,10 +14,7 @@ namespace kavo {
 /// The heroes of the current fight by uid, with the master's uid and a few group operations.
 class CPlayerMgr {
 public:
-    static ThingTable<CPlayer>& Table() {
-        static ThingTable<CPlayer> table;
-        return table;
-    }
+    static ThingTable<CPlayer>& Table() { return FightSession::Current().m_players; }
 
     /// The player filed under the uid, else a new one that the thing manager files.
     static std::shared_ptr<CPlayer> Create(int64_t uid);
@@ -28,7 +26,7 @@ public:
     static std::shared_ptr<CPlayer> Get(int64_t uid) { return Table().Get(uid); }
     /// Null while no master is filed. The master's uid may be 0.
     static std::shared_ptr<CMasterPlayer> GetMaster();
-    static int64_t GetMasterId() { return m_masterId; }
+    static int64_t GetMasterId() { return FightSession::Current().m_masterId; }
     static std::shared_ptr<CPlayer> GetPlayerByIndex(int32_t index);
     static void ChangeFollow(KavoGame::Vector2d dir);
     static void StopPlayerAction();
@@ -44,8 +42,6 @@ public:
 private:
     static inline const std::vector<Vector3> mFollowVecList = {Vector3(2, 0, 3), Vector3(-3, 0, 2)};
     static inline const std::vector<int32_t> mMaxToFollowDisList = {19, 19};
-    static inline std::vector<int64_t> m_MerekPlayerID;
-    static inline int64_t m_masterId = 0;
 };
 
 }  // namespace kavo

@@ -4,6 +4,7 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/fight_session.h"
 
 namespace kavo {
 
@@ -15,11 +16,12 @@ namespace {
 constexpr int32_t kHundred = 100;
 
 void LoadFactors() {
-    if (Combat::isLoadFactor)
+    FightProcessState& kept = FightProcessState::Get();
+    if (kept.m_isLoadFactor)
         return;
-    Combat::FactorX = FixedMath::Create(CreatureTables::Factor(0));
-    Combat::FactorY = FixedMath::Create(CreatureTables::Factor(1));
-    Combat::isLoadFactor = true;
+    kept.m_factorX = FixedMath::Create(CreatureTables::Factor(0));
+    kept.m_factorY = FixedMath::Create(CreatureTables::Factor(1));
+    kept.m_isLoadFactor = true;
 }
 
 }  // namespace
@@ -27,9 +29,10 @@ void LoadFactors() {
 int32_t Combat::CalcDamage(const CCreature& attacker, const CCreature& defencer, int32_t levelFactor, bool critical) {
     const Fixed attack = FixedMath::Create(attacker.GetPropNum(CREATURE_PROPID_RUNE_ATTACK));
     const Fixed defence = FixedMath::Create(defencer.GetPropNum(CREATURE_PROPID_RUNE_DEFENCE));
-    Fixed damage =
-        attack < defence ? FixedMath::Mul(attack, FactorY) : (attack - defence) + FixedMath::Mul(defence, FactorY);
-    damage = FixedMath::Mul(damage, FactorX);
+    const FightProcessState& kept = FightProcessState::Get();
+    Fixed damage = attack < defence ? FixedMath::Mul(attack, kept.m_factorY)
+                                    : (attack - defence) + FixedMath::Mul(defence, kept.m_factorY);
+    damage = FixedMath::Mul(damage, kept.m_factorX);
     if (critical) {
         const float bonus = static_cast<float>(attacker.GetPropNum(CREATURE_PROPID_CRITICAL_ADDPER)) / 100.0f;
         damage = FixedMath::Mul(damage, FixedMath::One + FixedMath::Create(bonus));

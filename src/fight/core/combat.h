@@ -18,11 +18,6 @@ class CCreature;
 /// skill level, the target's reduction and the attacker's increase, rounded in that order.
 namespace Combat {
 
-/// The overall factor and the share of defence that still counts; read from the factor table at the first use.
-inline KavoGame::Fixed FactorX = KavoGame::Fixed::FromRaw(65536);
-inline KavoGame::Fixed FactorY = KavoGame::Fixed::FromRaw(13107);
-inline bool isLoadFactor = false;
-
 /// Stores the damage on the impact's logic; false, storing nothing, without a damage logic, an attacker or the
 /// impact's skill-data row.
 bool GetResultImpact(CCreature* attacker, CCreature* defencer, KavoGame::CImpact* impact, int32_t skillId,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +46,8 @@ public:
     virtual bool CameraUsesAnimator() const { return false; }
     virtual bool FreeMode() const { return false; }
     virtual bool Editing() const { return false; }
+    /// A fight begins: the presentation drops what it kept of the last one.
+    virtual void FightBegins() {}
     /// The level editor's cell grid shows, and the editor hears that the fight is under way.
     virtual void ShowEditorCells() {}
     virtual void EditorCombatStarted() {}
@@ -159,6 +162,9 @@ public:
     /// Whole seconds of UTC wall-clock time since 1970, 0 without a clock. It only stamps what the logic makes and
     /// decides nothing, since no two clients read the same.
     virtual int32_t WallClockSeconds() const { return 0; }
+    /// The fight resource table's id of a resource name; none for a name it lacks, which the table logs, or
+    /// without the table.
+    virtual std::optional<int32_t> ResourceIdOf(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 }  // namespace kavo

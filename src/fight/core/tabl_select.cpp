@@ -69,21 +69,22 @@ std::shared_ptr<CCreature> TablSelect::Choose(const std::vector<std::weak_ptr<CC
 }
 
 std::shared_ptr<CCreature> TablSelect::SelectNext(bool nearMonster) {
-    return Choose(s_ListCreature, nearMonster, true);
+    return Choose(FightProcessState::Get().m_tabCandidates, nearMonster, true);
 }
 
 std::shared_ptr<CCreature> TablSelect::OnFindNearMonster(float distance, bool nearMonster) {
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     if (!master)
         return nullptr;
-    const float moved = FixedMath::ToFloat(master->GetPos().Distance(s_LastScanPoints));
+    FightProcessState& scan = FightProcessState::Get();
+    const float moved = FixedMath::ToFloat(master->GetPos().Distance(scan.m_lastScanPoint));
     if (std::shared_ptr<CCreature> kept = SelectNext(nearMonster);
-        kept && moved < static_cast<float>(s_ScanMaxDis) && Now() - s_LastScanTime <= s_ReScanTime)
+        kept && moved < static_cast<float>(s_ScanMaxDis) && Now() - scan.m_lastScanTime <= s_ReScanTime)
         return kept;
     ReScan(*master, distance);
-    s_LastScanTime = Now();
-    s_LastScanPoints = master->GetPos();
-    s_CurIndex = 0;
+    scan.m_lastScanTime = Now();
+    scan.m_lastScanPoint = master->GetPos();
+    scan.m_tabIndex = 0;
     return SelectNext(nearMonster);
 }
 
@@ -95,7 +96,7 @@ void TablSelect::OnTable(float distance, bool nearMonster) {
 }
 
 void TablSelect::ReScan(CMasterPlayer& master, float distance) {
-    s_ListCreature.clear();
+    FightProcessState::Get().m_tabCandidates.clear();
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     if (!map)
         return;
@@ -105,7 +106,7 @@ void TablSelect::ReScan(CMasterPlayer& master, float distance) {
             if (!creature || creature.get() == &master || creature->getCampId() == 0)
                 continue;
             if (Measure(master, *creature, distance))
-                s_ListCreature.push_back(creature);
+                FightProcessState::Get().m_tabCandidates.push_back(creature);
         }
     }
 }
@@ -114,31 +115,32 @@ void TablSelect::OnTableInteractBuild(float distance) {
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     if (!master)
         return;
-    for (const std::weak_ptr<CCreature>& entry : std::vector(s_ListInteractMapMon))
+    for (const std::weak_ptr<CCreature>& entry : std::vector(FightProcessState::Get().m_interactMonsters))
         if (const std::shared_ptr<CCreature> creature = entry.lock())
             Measure(*master, *creature, distance);
-    master->SetTarget(Choose(s_ListInteractMapMon, false, false).get());
+    master->SetTarget(Choose(FightProcessState::Get().m_interactMonsters, false, false).get());
 }
 
 void TablSelect::AddInteractMapMon(const std::shared_ptr<CMonster>& mon) {
     const auto same = [&](const std::weak_ptr<CCreature>& entry) { return entry.lock() == mon; };
-    if (mon && std::ranges::none_of(s_ListInteractMapMon, same))
-        s_ListInteractMapMon.push_back(mon);
+    if (mon && std::ranges::none_of(FightProcessState::Get().m_interactMonsters, same))
+        FightProcessState::Get().m_interactMonsters.push_back(mon);
     UpdateBattleUi();
 }
 
 void TablSelect::RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon) {
-    std::erase_if(s_ListInteractMapMon, [&](const std::weak_ptr<CCreature>& entry) { return entry.lock() == mon; });
+    std::erase_if(FightProcessState::Get().m_interactMonsters,
+                  [&](const std::weak_ptr<CCreature>& entry) { return entry.lock() == mon; });
     UpdateBattleUi();
 }
 
 void TablSelect::UpdateBattleUi() {
-    FightPresentation::Current().ShowShootCollect(!s_ListInteractMapMon.empty());
+    FightPresentation::Current().ShowShootCollect(!FightProcessState::Get().m_interactMonsters.empty());
 }
 
 std::vector<std::shared_ptr<CCreature>> TablSelect::GetCandidates() {
     std::vector<std::shared_ptr<CCreature>> alive;
-    for (const std::weak_ptr<CCreature>& entry : s_ListCreature)
+    for (const std::weak_ptr<CCreature>& entry : FightProcessState::Get().m_tabCandidates)
         if (std::shared_ptr<CCreature> creature = entry.lock())
             alive.push_back(std::move(creature));
     return alive;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/logic/vector2d.h"
+#include "fight/core/fight_session.h"
 
 namespace kavo {
 
@@ -38,19 +39,13 @@ public:
     static void RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon);
     /// Shows the shoot-and-collect button exactly while there are monsters to interact with.
     static void UpdateBattleUi();
-    static void ClearCandidates() { s_ListCreature.clear(); }
+    static void ClearCandidates() { FightProcessState::Get().m_tabCandidates.clear(); }
     static std::vector<std::shared_ptr<CCreature>> GetCandidates();
-    static int32_t InteractCount() { return static_cast<int32_t>(s_ListInteractMapMon.size()); }
+    static int32_t InteractCount() { return static_cast<int32_t>(FightProcessState::Get().m_interactMonsters.size()); }
 
 private:
     static std::shared_ptr<CCreature> Choose(const std::vector<std::weak_ptr<CCreature>>& list, bool nearMonster,
                                              bool preferSelected);
-
-    static inline KavoGame::Vector2d s_LastScanPoints;
-    static inline int64_t s_LastScanTime = 0;
-    static inline std::vector<std::weak_ptr<CCreature>> s_ListCreature;
-    static inline int32_t s_CurIndex = 0;
-    static inline std::vector<std::weak_ptr<CCreature>> s_ListInteractMapMon;
 };
 
 }  // namespace kavo

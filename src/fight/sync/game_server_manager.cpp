@@ -2,6 +2,7 @@
 
 #include "base/logic/custom_math.h"
 #include "base/logic/state_fold.h"
+#include "base/logic_math.h"
 #include "base/number_format.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
@@ -12,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -23,6 +25,10 @@ using KavoGame::Fixed;
 using KavoGame::Vector2d;
 
 constexpr uint16_t kSpeedUpLoadingState = 6;
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kDegreesToRadians = 0.0174532924f;
+/// Below this length a direction has no angle.
+constexpr float kAngleEpsilon = 1e-15f;
 
 /// The account's actor id, which picks the master among the start's players; 0, a real uid, until it is set.
 int64_t AccountActorId() {
@@ -34,16 +40,29 @@ Fixed ToFixed(double value) {
     return Fixed::FromRaw(static_cast<int64_t>(value * 65536.0));
 }
 
-/// A companion stands at the creation point plus its hero's follow offset turned by the facing.
-Vector2d CompanionOffset(const KavoGame::HeroCsvData* hero, int32_t degrees) {
+/// The engine's angle between its forward axis and the facing laid on the ground, in degrees from 0 to 360.
+float FacingAngle(Vector2d facing) {
+    const float x = KavoGame::FixedMath::ToFloat(facing.x);
+    const float z = KavoGame::FixedMath::ToFloat(facing.y);
+    const float length = static_cast<float>(logic::Sqrt(static_cast<double>(x * x + z * z)));
+    if (length < kAngleEpsilon)
+        return 0;
+    const float angle =
+        static_cast<float>(logic::Acos(static_cast<double>(std::clamp(z / length, -1.0f, 1.0f)))) * kRadiansToDegrees;
+    return x < 0 ? 360 - angle : angle;
+}
+
+/// A companion stands at the creation point plus its hero's follow offset turned about the vertical axis by the
+/// facing's angle, in floats as the engine turns it.
+Vector2d CompanionOffset(const KavoGame::HeroCsvData* hero, Vector2d facing) {
     if (!hero)
         return {};
-    const Fixed cos = KavoGame::CustomMath::GetCos(degrees);
-    const Fixed sin = KavoGame::CustomMath::GetSin(degrees);
-    const Fixed x = ToFixed(hero->FollowPos1.x);
-    const Fixed z = ToFixed(hero->FollowPos1.z);
-    using KavoGame::FixedMath::Mul;
-    return {Mul(x, cos) + Mul(z, sin), Mul(z, cos) - Mul(x, sin)};
+    const float radians = FacingAngle(facing) * kDegreesToRadians;
+    const float cos = logic::Cos(radians);
+    const float sin = logic::Sin(radians);
+    const float x = hero->FollowPos1.x;
+    const float z = hero->FollowPos1.z;
+    return {ToFixed(x * cos + z * sin), ToFixed(-x * sin + z * cos)};
 }
 
 void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapListCsvInfo& map, int64_t mainPlayerId) {
@@ -72,7 +91,7 @@ void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapList
         player->SetTauntRatio(hero ? hero->TauntRatio : 0);
         player->SetSkillLv(record.skillLv);
         player->SetFacing(facing);
-        const Vector2d pos = isMaster ? origin : origin + CompanionOffset(hero, map.m_createDir);
+        const Vector2d pos = isMaster ? origin : origin + CompanionOffset(hero, facing);
         player->SetIniPos(pos);
         player->SetPos(pos);
         CThingMgr::AddThing(EThingType::THINGCLASS_ACTOR, record.userId, player);
@@ -84,6 +103,8 @@ void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapList
 void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     Stop(true);
     CThingMgr::CleanUp();
+    FightSession::Begin();
+    FightPresentation::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
     const KavoGame::GameParam& game = param.gameParam;
@@ -92,20 +113,21 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     m_context->random.SetSeed(game.randSeed);
     m_nBattleRoomID = game.id;
     SetRandSeed(game.randSeed);
-    m_bPve = game.id < 1;
 
     const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(game.mapId) : nullptr;
     if (!map) {
-        // Missing data ends the start, not the loading that asked for it: no frame manager, not running.
-        KavoGame::Debuger::LogError("GameServerManager", "场景配置找不到！sceneId:{0}", {game.mapId});
-        return;
+        // The start ends here with no frame manager and not running, and its caller learns it.
+        const std::string message = FormatIndexed("场景配置找不到！sceneId:{0}", {game.mapId});
+        KavoGame::Debuger::LogError("GameServerManager", message);
+        throw ContentError(message);
     }
     const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(map->m_MapId, map->m_MapId);
     scene->IsWinGame = true;
     scene->m_NormalId = game.bAidifficult;
     m_mainPlayerId = AccountActorId();
     CreatePlayers(param, *map, m_mainPlayerId);
+    m_bPve = game.id < 1;
 
     NewFrameManager(m_bPve);
     m_isRunning = scene->CreateScene();
@@ -174,8 +196,9 @@ void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
 void GameServerManager::EnterFrame(int32_t frameIndex) {
     if (!m_isRunning || !m_context)
         return;
-    // A tear-down inside the step must not take the context from under it.
+    // A tear-down or a new start inside the step must not take the context or the fight's tables from under it.
     const std::shared_ptr<GameServerContext> context = m_context;
+    const std::shared_ptr<FightSession> session = FightSession::Hold();
     context->currentFrameIndex = frameIndex >= 0 ? frameIndex : context->currentFrameIndex + 1;
     if (!context->isBeignControl)
         return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fsp_messages.h"
 
@@ -10,7 +11,11 @@ namespace kavo::KavoGame {
 
 NetMessage::NetMessage(FspGameKey id, uint16_t dataLength)
     : m_uID(static_cast<uint32_t>(id)), m_uDataLenght(dataLength) {
-    ++s_messageId;
+    ++FightProcessState::Get().m_messageCount;
+}
+
+int32_t NetMessage::GetMessageId() {
+    return FightProcessState::Get().m_messageCount;
 }
 
 int32_t NetMessage::ToByte(JGameStream& stream) {

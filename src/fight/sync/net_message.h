@@ -73,7 +73,8 @@ public:
 
     void SetNeedCrypter(bool value) { m_NeedCrypter = value; }
     uint32_t GetMsgId() const { return m_uID; }
-    static int32_t GetMessageId() { return s_messageId; }
+    /// The count of messages made since the process began.
+    static int32_t GetMessageId();
 
     /// Written for a replay record: the body only.
     bool IsReplayMessage = false;
@@ -90,9 +91,6 @@ protected:
         m_uDataLenght = length;
         NetMessage::MakeMessage();
     }
-
-private:
-    static inline int32_t s_messageId = 0;
 };
 
 using NetMessagePtr = std::shared_ptr<NetMessage>;

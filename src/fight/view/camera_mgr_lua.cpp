@@ -26,7 +26,7 @@ void BindFightView(script::Module& lua) {
 
     // Camera lists come as one table or as loose cameras.
     lua.Class<CameraMgr, BaseSingleton>("KavoGame.CameraMgr")
-        .Static("Instance", [] { return Handle(CameraMgr::Instance()); })
+        .StaticProperty("Instance", [] { return Handle(CameraMgr::Instance()); })
         .Static("CreateInstance", [](bool isUpdate) { return Handle(CameraMgr::CreateInstance(isUpdate)); })
         .Field("m_cam", &CameraMgr::m_cam)
         .Field("m_CameraRoot", &CameraMgr::m_CameraRoot)

@@ -11,8 +11,10 @@
 #include "platform/engine/application.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/physics/collider.h"
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/debug_lines.h"
 #include "resources/files/c_file_util.h"
 #include "ui/facade/rivo/helpers.h"
 #include "ui/facade/rivo/nodes.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr float kMinFieldOfView = 1;
 constexpr float kMaxFieldOfView = 30;
 constexpr float kPanPixels = 15;
+constexpr Color kEdgeColor{1, 0, 0, 1};
 
 float NumberOf(const Value& value) {
     return value.IsText() ? engine::ParseJson(value.AsText()).To<float>() : value.To<float>();
@@ -60,6 +63,18 @@ void MainCityPersonPathEditTool::OnStart() {
 
 bool MainCityPersonPathEditTool::ConnectMode() {
     return engine::Input::GetKey(engine::Key::LeftControl) || engine::Input::GetKey(engine::Key::LeftCommand);
+}
+
+Vector3 MainCityPersonPathEditTool::LineEnd(Ref<Node> point) {
+    const Ref<engine::CapsuleCollider> collider =
+        point->GetComponentInChildren<engine::CapsuleCollider>(Search::WithInactive);
+    return point->Position() + Vector3(0, collider ? collider->m_height : 0, 0);
+}
+
+void MainCityPersonPathEditTool::OnLateUpdate() {
+    for (size_t k = 0; k < line_pos1_list.size() && k < line_pos2_list.size(); ++k)
+        if (line_pos1_list[k] && line_pos2_list[k])
+            engine::DebugLines::DrawLine(LineEnd(line_pos1_list[k]), LineEnd(line_pos2_list[k]), kEdgeColor);
 }
 
 void MainCityPersonPathEditTool::OnGui() {

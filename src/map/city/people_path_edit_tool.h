@@ -19,6 +19,8 @@ public:
     std::string ConfigPath() const;
 
     void OnStart() override;
+    /// Draws each edge as a red debug line, which the editor's view shows and the game's picture does not.
+    void OnLateUpdate() override;
     void OnGui() override;
 
     void ReadConfig();
@@ -45,6 +47,8 @@ private:
     Ref<Node> AddPoint(Vector3 world_or_local, bool local);
     void Select(Ref<Node> point);
     static bool ConnectMode();
+    /// The point's world position, raised by the height of the first capsule collider below it.
+    static Vector3 LineEnd(Ref<Node> point);
 
     Ref<SceneCamera> m_scene_camera;
 };

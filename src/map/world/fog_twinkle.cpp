@@ -1,5 +1,8 @@
 #include "map/world/fog_twinkle.h"
 
+#include <algorithm>
+
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
@@ -102,15 +105,17 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
                        fmt::format("FogExploreRange: a cell size of {} is out of range", cell_size));
         return;
     }
-    if (TextureSize != cell_size * PixelScale || !m_mask_tex) {
+    if (const int32_t wanted = CheckedMultiply(cell_size, PixelScale); TextureSize != wanted || !m_mask_tex) {
         engine::Destroy(m_mask_tex);
-        TextureSize = cell_size * PixelScale;
-        m_mask_tex = engine::Create<engine::Texture>(TextureSize, TextureSize, ColorVisible);
+        TextureSize = wanted;
+        // Without pixels to a cell nothing is cut, and one visible pixel stands for the whole mask.
+        const int32_t side = std::max(TextureSize, 1);
+        m_mask_tex = engine::Create<engine::Texture>(side, side, ColorVisible);
         // Each cell's block keeps its hard edge when the small mask is stretched over the ground.
         m_mask_tex->m_filter_mode = engine::FilterMode::Point;
         SetRenderers();
     }
-    const int32_t side = TextureSize;
+    const int32_t side = m_mask_tex->Width();
     std::vector<engine::Texture::Pixel> pixels(static_cast<size_t>(side) * static_cast<size_t>(side),
                                                engine::ToPixel(ColorVisible));
     const engine::Texture::Pixel cut = engine::ToPixel(ColorInVisible);

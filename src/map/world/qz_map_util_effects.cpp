@@ -43,6 +43,7 @@ Ref<engine::SpriteRenderer> SpriteOf(Ref<Node> node) {
                  "the footprint's sprite renderer");
 }
 
+/// Zero without a sprite, as when the table did not know its name: the trail's stretch is then left as it was.
 float SpriteWidth(const Ref<engine::SpriteRenderer>& sprite) {
     return sprite->m_sprite ? sprite->m_sprite->m_rect.Size().x : 0;
 }
@@ -93,6 +94,8 @@ void SetMoveFootprint(Ref<Node> node, Vector3 source, Vector3 target, std::strin
             return;
         }
         const float width = SpriteWidth(sprite);
+        if (!(width > 0))
+            return;
         sprite->m_draw_mode = engine::SpriteDrawMode::Simple;
         sprite_node->SetLocalScale({distance / width, 1, 1});
         const Ref<engine::Material> own = OwnMaterial(sprite);
@@ -101,18 +104,22 @@ void SetMoveFootprint(Ref<Node> node, Vector3 source, Vector3 target, std::strin
         return;
     }
     RIVO::SetTab(node, "long_tab_status");
-    const float share = fade * 0.5f / distance;
+    // A march of no length (and no fade) has both ends at its source.
+    const float share = distance > 0 ? fade * 0.5f / distance : 0;
     const Ref<Node> left = Found(node->Find("long_tab_status/left_sp"), "left_sp");
     SetMapSprite(left, name, "");
     left->SetLocalPosition(Lerp(source, target, share));
     left->SetLocalEulerAngles(euler);
     const Ref<engine::SpriteRenderer> left_sprite = SpriteOf(left);
-    const float k = fade / SpriteWidth(left_sprite);
-    left->SetLocalScale({k, 1, 1});
     const Ref<Node> right = Found(node->Find("long_tab_status/right_sp"), "right_sp");
     SetMapSprite(right, name, "");
     right->SetLocalPosition(Lerp(target, source, share));
     right->SetLocalEulerAngles(euler);
+    const float width = SpriteWidth(left_sprite);
+    if (!(width > 0))
+        return;
+    const float k = fade / width;
+    left->SetLocalScale({k, 1, 1});
     right->SetLocalScale({k, 1, 1});
     const auto dress = [&](const Ref<engine::SpriteRenderer>& sprite, int32_t fade_dir) {
         if (const Ref<engine::Material> material = FootMaterial(false, code, fade_dir)) {

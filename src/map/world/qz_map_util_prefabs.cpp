@@ -109,8 +109,8 @@ void GetPrefab(Ref<Node> slot, std::string_view name, const ReadyCallback& load_
     Require(slot, "the slot");
     if (slot->ChildCount() > 0)
         ClearSlot(slot);
-    const TemplateCallback handed_over = [load_func](Ref<Node> prefab) { load_func(prefab); };
-    if (ResMgr::GetPrefab(std::string(kWildPath) + std::string(name), handed_over, std::string(assets_name)))
+    // The loader calls back only a script function, so the script's own is handed over as it stands.
+    if (ResMgr::GetPrefab(std::string(kWildPath) + std::string(name), load_func, std::string(assets_name)))
         return;
     if (default_name.empty())
         return;

@@ -115,12 +115,20 @@ TEST(JGameStream, AnArrayBackedStreamHasItsArraysLengthAndNeverGrows) {
     EXPECT_EQ(stream.GetOffset(), 8) << "so does one before the start";
     EXPECT_EQ(stream.ReadInt(), 0);
     stream.Seek(65531);
-    stream.WriteLong(1);
-    EXPECT_EQ(stream.GetOffset(), 65531) << "eight bytes do not fit in four";
-    stream.WriteInt(-1);
+    EXPECT_FALSE(stream.WriteLong(1)) << "eight bytes do not fit in four";
+    EXPECT_EQ(stream.GetOffset(), 65531);
+    EXPECT_EQ(stream.Lenght(), 65535);
+    EXPECT_TRUE(stream.WriteInt(-1));
+    EXPECT_FALSE(stream.WriteByte(1)) << "nor one byte in none";
     stream.Reset();
     EXPECT_EQ(stream.GetOffset(), 0);
     EXPECT_EQ(stream.GetBuffer()->at(65534), '\0');
+
+    JGameStream tiny(6);
+    EXPECT_FALSE(tiny.WriteString("abc")) << "seven bytes in six";
+    EXPECT_EQ(tiny.GetOffset(), 0) << "a string that fails takes no room";
+    EXPECT_TRUE(tiny.WriteString("ab"));
+    EXPECT_EQ(Hex(*tiny.GetBuffer()), "02 00 00 00 61 62");
 }
 
 TEST(JGameStream, WithoutAStreamReadsGiveTheirDefaultsAndWritesNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config_util.h"
+#include "app/log/log_manager.h"
+#include "app/log/profile_mgr.h"
 #include "base/settings.h"
 #include "fight/client.h"
 #include "fight/core/c_master_data.h"
@@ -16,8 +19,10 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/device.h"
 #include "platform/engine/render/property_block.h"
 #include "tests/fight/stage_fight.h"
+#include "tools/devserver/web_server.h"
 
 namespace kavo {
 namespace {
@@ -30,6 +35,32 @@ struct FightStartUp : test::GameTest {
     }
     static const KavoGame::GameParam& Started() { return GameServerManager::Instance()->Context()->param; }
 };
+
+TEST_F(FightStartUp, WithoutItsNodeTheHostIsNoneButTheScreenStaysOnAndALaterCallSetsTheScenesHostUp) {
+    engine::Screen::SetSleepTimeout(30);
+    EXPECT_FALSE(Client::Inst());
+    EXPECT_EQ(engine::Screen::SleepTimeout(), engine::Screen::kNeverSleep);
+    Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_mobaCameraFov": 35,
+              "CameraOffset": {"x": 0, "y": 2, "z": -3}, "TestPara": "7", "OpenRealtimeShadow": true}]})");
+    const Ref<Client> host = Client::Inst();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->m_mobaCameraFov, 35);
+    EXPECT_EQ(host->CameraOffset, Vector3(0, 2, -3));
+    EXPECT_EQ(host->TestPara, "7");
+    EXPECT_FALSE(host->OpenRealtimeShadow) << "the first access turns it off whatever the scene set";
+}
+
+TEST_F(FightStartUp, TheHostSamplesEveryFramesTimeForTheProfilerWhichReportsAFullWindow) {
+    devserver::WebServer collector;
+    ConfigUtil::Init();
+    settings::Set("analytics.url", collector.Url("/collect"));
+    LogManager::ForceSendImmediately = true;
+    Host(false);
+    ProfileMgr& profile = ProfileMgr::GetInstance();
+    profile.maxReportDuration = 1;
+    profile.OpenStatistic(true);
+    EXPECT_TRUE(RunUntil([&] { return !collector.Requests().empty(); })) << "a window reports while open once full";
+}
 
 TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterTheProgressHasRun) {
     Client& host = Host(false);
@@ -45,9 +76,12 @@ TEST_F(FightStartUp, TheFirstLoadingIsUnderWayAtOnceAndEndsWithoutItsFilesAfterT
 TEST_F(FightStartUp, InTestModeTheLoadingEndStartsTheDefaultStage) {
     Client& host = Host(true);
     host.Init();
+    test::LoadStageTables();
+    host.m_DefaultStageId = test::kStageMap;
     ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
     EXPECT_TRUE(host.needPlayStartTimeline);
-    EXPECT_EQ(Started().mapId, 1);
+    EXPECT_EQ(Started().mapId, test::kStageMap);
+    EXPECT_TRUE(GameServerManager::Instance()->IsRunning());
     EXPECT_TRUE(GameServerManager::Instance()->IsPve());
 }
 
@@ -60,9 +94,12 @@ TEST_F(FightStartUp, AStartRequestSplitsStageAndSubLevelAndSkipsUnknownHeroes) {
         uint8_t subLevel;
     };
     for (const Case c : {Case{10203, 102, 3}, Case{10000, 10000, 1}, Case{0, 1, 1}}) {
-        FG_EventSystemMgr::Instance()->DispatchEvent(
-            FG_GameEvent::StartGame,
-            FGEventArg::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+        const auto start = [&] {
+            FG_EventSystemMgr::Instance()->DispatchEvent(
+                FG_GameEvent::StartGame,
+                FGEventArg::From(StartGamePara(c.sceneId, std::vector<StartHeroPara>{{999, 1, 0, 1, {1}}})));
+        };
+        EXPECT_THROW(start(), ContentError) << "no map has a record before the tables have loaded";
         EXPECT_EQ(Started().mapId, c.mapId) << c.sceneId;
         EXPECT_EQ(Started().bAidifficult, c.subLevel) << c.sceneId;
         EXPECT_EQ(Started().id, 0);
@@ -87,9 +124,10 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::StartGame,
                                                      FGEventArg::From(StartGamePara(sceneId, std::nullopt)));
     };
-    start(3);
+    // The content has neither stage, so each start fails once the panel has been dealt with.
+    EXPECT_THROW(start(3), ContentError);
     EXPECT_FALSE(panel->IsShow()) << "the tutorial stage loads without it";
-    start(5);
+    EXPECT_THROW(start(5), ContentError);
     EXPECT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->curMapId, 5);
     EXPECT_EQ(text(), "Loading data: 0%");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/config/level/spawn_mgr.h"
+#include "fight/config/tables/hero_tables.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
@@ -127,6 +128,28 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+// A monster whose end files another under uid 1, as a thing made by a destruction is.
+class LeavesARemnant final : public CMonster {
+public:
+    using CMonster::CMonster;
+    void Destory() override {
+        CMonster::Destory();
+        CMonsterMgr::Add(1, std::make_shared<CMonster>(kGrunt, 1));
+    }
+};
+
+TEST_F(Fight, ANewFightKeepsNothingThatTheLastOnesTearDownFiled) {
+    ASSERT_TRUE(Start());
+    CMonsterMgr::Add(5, std::make_shared<LeavesARemnant>(kGrunt, 5));
+
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(CMonsterMgr::Get(5));
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    EXPECT_EQ(boss->GetId(), 1);
+    EXPECT_EQ(boss->GetMonsterID(), kBoss) << "uid 1 is the new fight's boss, not the last fight's remnant";
+}
+
 TEST_F(Fight, AWonFightKeepsTheMasterAboveATwentiethOfItsHealthAndHitsEarnEnergy) {
     const std::shared_ptr<CMap> scene = Start();
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
@@ -152,12 +175,60 @@ TEST_F(Fight, AWonFightKeepsTheMasterAboveATwentiethOfItsHealthAndHitsEarnEnergy
     EXPECT_FALSE(master->PlayPassiveSkill());
 }
 
-TEST_F(Fight, StartsNothingWithoutItsMapRecord) {
-    KavoGame::PVPStartParam param;
-    param.gameParam = {0, 404, 7, 1, 1};
-    m_logic.Start(param);
+TEST_F(Fight, AStartWithoutItsMapRecordFailsToItsCallerAndStartsNothing) {
+    Launch();
+    ASSERT_TRUE(m_logic.IsPve());
+    KavoGame::FspPlayerData start;
+    start.startParam.gameParam = {0, 404, 7, 1, 1};
+    EXPECT_THROW(start.OnRecv(), ContentError);
     EXPECT_FALSE(m_logic.IsRunning());
     EXPECT_FALSE(m_logic.GetFSPManager());
+    EXPECT_FALSE(m_logic.IsPve()) << "a failed start is no single-player fight";
+}
+
+TEST_F(Fight, TheMasterStandsAtTheCreationPointAndACompanionAtItsOffsetTurnedByTheFacing) {
+    // The offset (1.5, 0, 2.5) turned by the angle of each map's facing, in raw fixed-point units.
+    struct Case {
+        int32_t mapId;
+        int32_t facing;
+        int64_t x;
+        int64_t z;
+    };
+    const std::string maps = std::string(test::kMaps) + "2,1,stage,,260,260,10;20,30,0,0,0,0,0,1,0,,0,0\n" +
+                             "3,1,stage,,260,260,10;20,45,0,0,0,0,0,1,0,,0,0\n";
+    const std::string heroes =
+        "Id,Name,IconRes,SkinID,TauntRatio,FollowPos,ToFollowDis,ScanDis,HeadType,CriticalRate,Speed,EnergyMax,"
+        "EnergyHitEarn,CriticalAddPer,EnergyUnderAttack,TriggerPassive,DeadSound\n"
+        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n"
+        "int,string,int,int,int,string,float,float,int,int,int,int,int,int,int,string,int\n"
+        "31,Nova,0,0,100,2;0;-1,3.5,6,1,0,3,100,5,150,10,,0\n";
+    test::LoadTables({{eAllCSV::eAC_CsvMapCfg, maps},
+                      {eAllCSV::eAC_CsvSceneCfg, test::kScenes},
+                      {eAllCSV::eAC_CsvPlayerCfg, heroes}});
+    KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(eAllCSV::eAC_CsvPlayerCfg)->GetData(31)->FollowPos1 =
+        Vector3(1.5f, 0, 2.5f);
+    const int64_t origin_x = int64_t{10} << 16;
+    const int64_t origin_z = int64_t{20} << 16;
+    for (const Case c : {Case{1, 90, 163840, -98304}, Case{2, 30, 167055, 92735}, Case{3, 45, 185363, 46340}}) {
+        KavoGame::PVPStartParam param;
+        param.gameParam = {0, c.mapId, 7, 1, 1};
+        param.players.resize(3);
+        param.players[0].userId = 0;
+        param.players[1].userId = 5;
+        param.players[2].userId = 6;
+        for (KavoGame::PlayerData& player : param.players)
+            player.occ = 31;
+        param.playerCount = 2;
+        m_logic.Start(param);
+        const std::shared_ptr<CPlayer> master = CPlayerMgr::Get(0);
+        const std::shared_ptr<CPlayer> companion = CPlayerMgr::Get(5);
+        ASSERT_TRUE(master && companion) << c.facing;
+        EXPECT_EQ(master->GetPos(), Vector2d(KavoGame::Fixed::FromRaw(origin_x), KavoGame::Fixed::FromRaw(origin_z)));
+        EXPECT_NEAR(companion->GetPos().x.Raw() - origin_x, c.x, 1) << c.facing;
+        EXPECT_NEAR(companion->GetPos().y.Raw() - origin_z, c.z, 1) << c.facing;
+        EXPECT_EQ(companion->GetIniPos(), companion->GetPos());
+        EXPECT_FALSE(CPlayerMgr::Get(6)) << "only the first playerCount records play";
+    }
 }
 
 TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {

@@ -7,6 +7,7 @@
 
 #include "fight/client.h"
 #include "fight/core/c_player.h"
+#include "fight/fight_tables_support.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "platform/engine/preferences.h"
@@ -18,10 +19,20 @@ namespace {
 
 using KavoGame::StatEvent;
 
-using Funnel = ServicesTest;
+class Funnel : public ServicesTest {
+protected:
+    /// The tutorial's stages 3, 5 and 6, each laid out as the test map.
+    static void LoadStages() {
+        std::string maps(kMaps);
+        for (const char* id : {"3", "5", "6"})
+            maps += std::string(id) + ",1,stage,,260,260,10;20,90,0,0,0,0,0,1,0,,0,0\n";
+        LoadTables({{KavoGame::eAC_CsvMapCfg, maps}, {KavoGame::eAC_CsvSceneCfg, kScenes}});
+    }
+};
 
 TEST_F(Funnel, TheTutorialsControlStartReachesTheAttributionServiceByItsStepName) {
     GameServerManager::Instance()->InitServerLogic();
+    LoadStages();
     KavoGame::PVPStartParam param;
     param.gameParam.mapId = 3;
     GameServerManager::Instance()->Start(param);
@@ -64,6 +75,7 @@ TEST_F(Funnel, TheFirstThreeEnergySkillReleasesOfAStageCountTogether) {
     };
     GameServerManager& logic = *GameServerManager::Instance();
     logic.InitServerLogic();
+    LoadStages();
     for (const Case& c : cases) {
         KavoGame::PVPStartParam param;
         param.gameParam.mapId = c.map;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/key_mgr.h"
+#include "fight/ui/frame/scene_switch.h"
 #include "fight/ui/guide/guide_mgr.h"
 #include "fight/ui/panels/mask_module.h"
 #include "fight/view/camera_mgr.h"
@@ -76,31 +78,45 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     EXPECT_EQ(m_stick->m_startPos, Vector2(300, 320));
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(MoveJoyStick::kPressedCoreScale));
 
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
     struct Case {
         Vector2 finger;
         Vector2 offset;
         Vector2 core;
         int32_t angle;
+        Vector2 move{1, 2};
+        Vector2 frameOffset{1, 2};
     };
+    // A position or a movement that is not a number counts as none.
     for (const Case& c : {Case{{305, 323}, {0, 0}, {0, 0}, 0}, Case{{306, 320}, {6, 0}, {6, 0}, 90},
-                          Case{{600, 320}, {300, 0}, {150, 0}, 90}, Case{{300, 200}, {0, -120}, {0, -120}, 180},
+                          Case{{600, 320}, {300, 0}, {150, 0}, 90}, Case{{kNaN, 320}, {0, 0}, {0, 0}, 0},
+                          Case{{400, kInfinity}, {0, 0}, {0, 0}, 0, {kNaN, 2}, {0, 0}},
+                          Case{{300, 200}, {0, -120}, {0, -120}, 180, {1, -kInfinity}, {0, 0}},
                           Case{{200, 320}, {-100, 0}, {-100, 0}, -90}}) {
-        m_stick->OnDrag(At(c.finger, {1, 2}));
+        m_stick->OnDrag(At(c.finger, c.move));
         EXPECT_EQ(m_stick->GetOffset(), c.offset) << c.finger.x << "," << c.finger.y;
         EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), c.core);
         EXPECT_EQ(m_stick->GetMoveAngle(), c.angle);
-        EXPECT_EQ(m_stick->GetCurFrameOffset(), Vector2(1, 2));
+        EXPECT_EQ(m_stick->GetCurFrameOffset(), c.frameOffset);
+        EXPECT_EQ(m_stick->GetOffsetNormalize(), c.core / m_stick->m_moveRadius);
     }
     EXPECT_EQ(m_stick->GetOffsetNormalize(), Vector2(-100.0f / 150, 0));
 
     m_stick->OnPointerUp(At({200, 320}));
-    ASSERT_EQ(m_events.size(), 7u);
+    ASSERT_EQ(m_events.size(), 9u);
     EXPECT_EQ(m_events.front(), (Seen{eJoyStickEvent::Down, {0, 0}, {0, 0}}));
     EXPECT_EQ(m_events.back(), (Seen{eJoyStickEvent::Up, {-100, 0}, {-100, 0}})) << "the release carries the offset";
     EXPECT_EQ(m_stick->GetOffset(), Vector2(0));
     EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), Vector2(0));
     EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
     EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(1));
+
+    m_stick->isDynamicPos = true;
+    m_stick->OnPointerDown(At({kInfinity, 500}));
+    EXPECT_EQ(m_stick->m_startPos, m_stick->m_maxMinStartPos)
+        << "a press that is not a number starts at the least point";
+    EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
 }
 
 /// The battle controls over a running single-player fight whose master hero has uid 5.
@@ -303,7 +319,6 @@ TEST_F(BattleControls, ASkillGuidePointsAtTheHerosIconAndItsTapUsesTheSkill) {
     ASSERT_TRUE(
         KavoGame::CsvMgr::Find<KavoGame::CsvSkillGuideCfg>(KavoGame::eAC_CsvSkillGuideCfg)->Load(CsvText(6, {row})));
     GuideMgr& guides = *GuideMgr::CreateInstance(false);
-    guides.m_fireSkill = nullptr;
     guides.OnStartGame(1);
     icon->trans->SetPosition(Vector3(7, 8, 0));
 
@@ -321,18 +336,37 @@ TEST_F(BattleControls, AHiddenShootAndCollectButtonReleasesItsPress) {
     StartOn(1);
     m_ui->SetShootCollectBtnActive(true);
     m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
-    EXPECT_TRUE(BattleControlModule::isPressShootAndCollet);
+    EXPECT_TRUE(BattleControlModule::isPressShootAndCollet());
     m_master->needReScan = false;
     m_ui->SetShootCollectBtnActive(false);
-    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet);
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
     EXPECT_TRUE(m_master->needReScan);
 
     m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
-    EXPECT_TRUE(BattleControlModule::isPressShooting);
+    EXPECT_TRUE(BattleControlModule::isPressShooting());
     EXPECT_TRUE(ActiveSelfNew(m_ui->BtnShoot_Select));
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayTimeline, 3);
-    EXPECT_FALSE(BattleControlModule::isPressShooting) << "a timeline lets go of the shot";
+    EXPECT_FALSE(BattleControlModule::isPressShooting()) << "a timeline lets go of the shot";
     EXPECT_FALSE(ActiveSelfNew(m_ui->BtnShoot_Select));
+}
+
+TEST_F(BattleControls, ShootingHeldAsAFightEndsIsNotHeldInTheNext) {
+    StartOn(1);
+    m_ui->SetShootCollectBtnActive(true);
+    m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
+    m_ui->m_BtnShoot->OnPointerDown(At({0, 0}));
+    ASSERT_TRUE(BattleControlModule::isPressShooting() && BattleControlModule::isPressShootAndCollet());
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    EXPECT_FALSE(BattleControlModule::isPressShooting());
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
+
+    // A start over a running fight, without leaving it, begins as fresh.
+    m_ui->mBtnSubShootBtn->OnPointerDown(At({0, 0}));
+    ASSERT_TRUE(BattleControlModule::isPressShootAndCollet());
+    KavoGame::PVPStartParam param;
+    param.gameParam = {0, 1, 7, 1, 1};
+    GameServerManager::Instance()->Start(param);
+    EXPECT_FALSE(BattleControlModule::isPressShootAndCollet());
 }
 
 TEST_F(BattleControls, KeysSteerAndPauseWhereAKeyboardIsAtHand) {

@@ -87,6 +87,25 @@ TEST_F(ScriptBridge, AnAttackClosesTheCityAndStartsItsStageWithItsHeroesInOrder)
     EXPECT_TRUE(heroes[1].SkillLv.empty());
 }
 
+TEST_F(ScriptBridge, AnAttackWhoseHeroListCannotBeReadChangesNothing) {
+    ClientInit::InitListener();
+    MsgManager::Broadcast("SLGMainCity:action_attck_building",
+                          {{"str", Value(R"({"m_id": 1, "autoFightStatus": 1, "hero_list": []})")}});
+    m_notices.clear();
+    m_starts.clear();
+    for (const char* heroes : {R"([{"m_id": 35}])", R"({"m_id": 35})"}) {
+        const std::string request =
+            fmt::format(R"({{"m_id": 7, "m_battle_type": 1, "autoFightStatus": 2, "hero_list": {}}})", heroes);
+        EXPECT_THROW(MsgManager::Broadcast("SLGMainCity:action_attck_building", {{"str", Value(request)}}), Error);
+        EXPECT_EQ(UtilFGNotifyLua::FgCheckPointId, 1) << heroes;
+        EXPECT_EQ(UtilFGNotifyLua::tpsBattleType, EnumTPSBattleType::MainCity);
+        EXPECT_EQ(CGlobalCommonMgr::autoFightStatus, CGlobalCommonMgr::eAutoFightStatus::Enable);
+    }
+    Advance(2000);
+    EXPECT_TRUE(m_starts.empty());
+    EXPECT_TRUE(m_notices.empty());
+}
+
 TEST_F(ScriptBridge, TheApproachStageStartsOnlyAfterItsCutSceneHadItsTime) {
     ClientInit::InitListener();
     MsgManager::Broadcast(

@@ -46,15 +46,14 @@ protected:
         fight.gameParam.mapId = 1;
         GameServerManager::Instance()->Start(fight);
         m_guides = GuideMgr::CreateInstance(false);
-        m_guides->m_fireSkill = [this](int32_t hero) { m_fired.push_back(hero); };
         settings::Set("sdk.record_file", (m_data / "calls.jsonl").string());
     }
 
     GuideMgr* m_guides = nullptr;
-    std::vector<int32_t> m_fired;
 };
 
-TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
+// The battle controls' side of a skill guide, where it points and what its tap fires, is theirs to show.
+TEST_F(Guides, PauseTheFightForASkillGuideAndResumeOnATapCountingEachOccurrence) {
     GameServerManager& logic = *GameServerManager::Instance();
     m_guides->OnStartGame(3);
     m_guides->CheckShowSkillGuide(31);
@@ -63,7 +62,6 @@ TEST_F(Guides, PauseTheFightForASkillGuideAndFireTheSkillAndResumeOnATap) {
         TickUntil([&] { return m_guides->GetForceGuideView() && m_guides->GetForceGuideView()->ActiveSelf(); }));
     EXPECT_EQ(m_guides->GetCurGuideTimes(), 1);
     m_guides->OnClickForceGuide();
-    EXPECT_EQ(m_fired, (std::vector<int32_t>{31}));
     EXPECT_FALSE(logic.IsPause());
     EXPECT_FALSE(m_guides->GetForceGuideView()->ActiveSelf());
 
@@ -150,16 +148,20 @@ TEST_F(Archive, StoresTheCheckpointForTheUserOnlyWithArchivingOn) {
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::None);
 }
 
-TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutScene) {
+TEST_F(Archive, ResumesWithTheFirstFightUpToTheFourthCutSceneAtTheHostsDefaultStage) {
+    Build(R"({"name": "FightGame", "components": [{"type": "Client", "m_DefaultStageId": 7}]})");
     std::vector<bool> fights;
+    std::vector<int32_t> stages;
     FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::StartArchive, FGEventDelegate([&](const FGEventArg& info) {
                                                    fights.push_back(info.Unbox<GameArchiveLoadInfo>()->ContainFight);
+                                                   stages.push_back(info.Unbox<GameArchiveLoadInfo>()->MapId);
                                                }));
     GameArchiveMgr archive;
     for (const GameArchiveNode node :
          {GameArchiveNode::None, GameArchiveNode::Stage3_Timeline4, GameArchiveNode::EnterSLG1})
         archive.Load(node);
     EXPECT_EQ(fights, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(stages, (std::vector<int32_t>{7, 7, 7}));
     EXPECT_EQ(archive.TargetLoadGameArchiveNode(), GameArchiveNode::EnterSLG1);
     archive.OnLoaded();
     EXPECT_EQ(archive.LoadCount, 1);

@@ -311,6 +311,7 @@ TEST_F(Heads, AFlyingNumberRisesFallsAndDriftsAndGoesWithItsHead) {
 TEST_F(Heads, ACreaturesHeadShowsItsBarForAWhileAfterEachChange) {
     CThingHead head(eShowHeadType::Player_AllShow, 70);
     const Ref<Node> bar = head.GetHeadObjTran()->Find("HP");
+    const Vector3 bar_place = bar->LocalPosition();
     EXPECT_FALSE(bar->ActiveSelf());
     head.SetHp(30, 60);
     head.UpdatePos({1, 2, 3});
@@ -334,6 +335,14 @@ TEST_F(Heads, ACreaturesHeadShowsItsBarForAWhileAfterEachChange) {
     EXPECT_EQ(bar->LocalPosition(), Vector3(CThingHead::s_headHidePos, 0));
     head.SetLockBtn(true);
     ASSERT_TRUE(head.m_LockBtn);
+    head.SetHeadShow(true);
+    head.UpdatePos({5, 5, 5});
+    EXPECT_EQ(head.GetHeadObjTran()->Position(), Vector3(5, 5, 5));
+    EXPECT_EQ(bar->LocalPosition(), bar_place) << "the bar comes back onto its head";
+    head.SetHeadShow(false);
+    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(CThingHead::s_headHidePos, 0));
+    head.SetHeadShow(true);
+    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(0, UIPanelHead::kLockBtnHeight, 0));
     head.SetLockBtn(false);
     EXPECT_FALSE(head.m_LockBtn->ActiveSelf());
     head.RemoveHead();

@@ -18,6 +18,9 @@
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text.h"
+#include "platform/engine/render/font.h"
+#include "resources/facade/res_mgr_fonts.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
@@ -270,6 +273,38 @@ TEST_F(FightPanels, TheEndsOfAGameLookTheResultModuleUpWhenTheirDelayIsDueAndFin
         for (const LogicModuleIndex index : kRegistered)
             EXPECT_FALSE(layout.GetLogicModule(index)->IsShow()) << static_cast<int32_t>(index);
     }
+}
+
+TEST_F(FightPanels, PanelTextsWithoutFontTakeTheSharedOnesUnlessTheFightRunsAsItsOwnSceneOrTheTestStart) {
+    AddPanel(eLM_PanelMask);
+    Start();
+    const Ref<engine::Font> own = engine::Create<engine::Font>();
+    struct Case {
+        bool host, isFightScene, isTestMode, replaced;
+    };
+    for (const Case& c : {Case{false, false, false, true}, Case{true, true, false, false},
+                          Case{true, false, true, false}, Case{true, false, false, true}}) {
+        if (c.host && !Client::Inst())
+            Node::Create("FightGame")->AddComponent<Client>();
+        if (c.host) {
+            Client::Inst()->isFightScene = c.isFightScene;
+            Client::Inst()->isTestMode = c.isTestMode;
+        }
+        const Ref<Node> panel = Build(R"({"name": "panel", "active": false, "children": [
+            {"name": "plain", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+            {"name": "bold", "components": [{"type": "RectTransform"}, {"type": "Text", "font_style": "Bold"}]},
+            {"name": "own", "components": [{"type": "RectTransform"}, {"type": "Text", "font_style": "Bold"}]}]})");
+        panel->Find("own")->GetComponent<canvas::Text>()->SetFont(own);
+        LayoutMgr::ReplaceFont(panel);
+        const auto font = [&](std::string_view name) {
+            return panel->Find(name)->GetComponent<canvas::Text>()->GetFont();
+        };
+        EXPECT_EQ(font("plain"), c.replaced ? ResMgr::GetFont("ugui_text") : nullptr) << c.host << c.isFightScene;
+        EXPECT_EQ(font("bold"), c.replaced ? ResMgr::GetFont("ugui_text_bold") : nullptr) << c.host << c.isFightScene;
+        EXPECT_EQ(font("own"), own);
+    }
+    ASSERT_TRUE(ResMgr::GetFont("ugui_text"));
+    EXPECT_NE(ResMgr::GetFont("ugui_text"), ResMgr::GetFont("ugui_text_bold"));
 }
 
 }  // namespace

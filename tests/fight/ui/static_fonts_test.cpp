@@ -73,6 +73,33 @@ TEST_F(StaticFonts, AHandlerSavedInATemplateGroupsTheTextsBelowIt) {
     EXPECT_EQ((*handler->m_staticFontList)[0].textList.size(), 1u);
 }
 
+TEST_F(StaticFonts, AListSavedWithTheNodeIsKeptAsSavedAndFollowsItsCopies) {
+    const Ref<Node> ui = Build(R"({"name": "static_ui", "components": [
+        {"type": "UIStaticResHandler", "m_staticFontList": [{"fontName": "youyuan", "textList": ["title"]}]}],
+        "children": [
+        {"name": "title", "components": [{"type": "RectTransform"}, {"type": "Text", "font": "font/regular"}]},
+        {"name": "other", "components": [{"type": "RectTransform"}, {"type": "Text", "font": "font/regular"}]}]})");
+    const Ref<UIStaticResHandler> handler = ui->GetComponent<UIStaticResHandler>();
+    ASSERT_TRUE(handler->m_staticFontList);
+    ASSERT_EQ(handler->m_staticFontList->size(), 1u);
+    EXPECT_EQ((*handler->m_staticFontList)[0].fontName, "youyuan");
+    const Ref<canvas::Text> title = ui->Find("title")->GetComponent<canvas::Text>();
+    EXPECT_EQ((*handler->m_staticFontList)[0].textList, std::vector<Ref<canvas::Text>>{title});
+    EXPECT_FALSE(m_log.Contains("EditorCollectAllFonts done")) << "a saved list is not collected again";
+
+    const Ref<Node> copy = engine::Instantiate(ui);
+    const Ref<canvas::Text> copied = copy->Find("title")->GetComponent<canvas::Text>();
+    const Ref<UIStaticResHandler> copyHandler = copy->GetComponent<UIStaticResHandler>();
+    EXPECT_EQ(UIStaticResHandler::Inst(), copyHandler);
+    ASSERT_TRUE(copyHandler->m_staticFontList);
+    EXPECT_EQ((*copyHandler->m_staticFontList)[0].textList, std::vector<Ref<canvas::Text>>{copied});
+    const Ref<engine::Font> arrived = MakeFont("youyuan");
+    copyHandler->ReplaceAllSameFonts(arrived);
+    EXPECT_EQ(copied->GetFont(), arrived);
+    EXPECT_NE(title->GetFont(), arrived);
+    EXPECT_NE(copy->Find("other")->GetComponent<canvas::Text>()->GetFont(), arrived);
+}
+
 TEST(TextFormat, FillsNumberedPlacesInOneSharedBuffer) {
     EXPECT_EQ(KavoGame::TextUtility::Format("{0}/{1}", 3, 7), "3/7");
     EXPECT_EQ(KavoGame::TextUtility::Format("{2}{0}{1}", "b", "c", "a"), "abc");

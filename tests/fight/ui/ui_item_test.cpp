@@ -90,6 +90,10 @@ TEST_F(NodeHelper, ItemsAndChildrenMadeFromATemplateAreFoundAgain) {
     EXPECT_TRUE(Shown(child));
     EXPECT_EQ(UIItem::GetOrInstantChild(parent, "slot", sample), child);
     EXPECT_EQ(parent->ChildCount(), 2);
+    const Ref<Node> deep = UIItem::GetOrInstantChild(parent, "deep/made", sample);
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(UIItem::GetOrInstantChild(parent, "deep/made", sample), deep) << "a path is copied once";
+    EXPECT_EQ(parent->ChildCount(), 3);
     EXPECT_FALSE(UIItem::GetOrInstantChild(parent, "other", nullptr));
 }
 

@@ -442,7 +442,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     const int32_t ld = me.GetAcceleratedTime(show->lifeTime);
     const auto enter = [&map](const std::shared_ptr<CSkillObjectBase>& object) { map->Enter(object); };
     const auto plain = [&](eSkillLogic type) -> std::shared_ptr<CSkillObjectBase> {
-        std::shared_ptr<CSkillObjectBase> object = Create(type, m_uid);
+        std::shared_ptr<CSkillObjectBase> object = Create(type, LastUid());
         if (!object)
             return nullptr;
         object->Init(mt, skillId, me, pos, dir, 0, 0, 0, ld, 0, 0);
@@ -468,7 +468,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         mt->SetPos(CMapMgr::WorldPos(pos), slot);
     };
 
-    const int64_t reserved = ++m_uid;
+    const int64_t reserved = ++LastUid();
     if (!skill->isFlySub)
         return plain(eSkillLogic::SkillBase);
     if (skill->isFlyDelaySub) {
@@ -488,7 +488,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
                 enter(object);
                 continue;
             }
-            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, ++m_uid);
+            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFlyDeley, ++LastUid());
             Vector2d spot = pos;
             if (!map->findRandomPos(spot, kRandomDepth, true))
                 spot = pos;
@@ -503,7 +503,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
         for (const KavoGame::SkillShowStepCsvData* step : steps) {
             if (!step->server_needFly)
                 continue;
-            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillBarrier, m_uid);
+            const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillBarrier, LastUid());
             object->Init(mt, skillId, me, pos, dir, 2 * step->flySpeed, me.GetAcceleratedTime(step->startTime),
                          me.GetAcceleratedTime(step->endTime), ld, step->stayTime, 0);
             enter(object);
@@ -519,7 +519,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
             if (!step->server_needFly)
                 continue;
             const auto object =
-                std::static_pointer_cast<CSkillObjectFlyReach>(Create(eSkillLogic::skillReach, ++m_uid));
+                std::static_pointer_cast<CSkillObjectFlyReach>(Create(eSkillLogic::skillReach, ++LastUid()));
             object->SetTarget(target);
             placeView(n);
             object->Init(mt, skillId, me, pos, turned(*step), 2 * step->flySpeed,
@@ -533,10 +533,10 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     }
     for (const KavoGame::SkillShowStepCsvData* step : steps) {
         if (n >= 1)
-            ++m_uid;
+            ++LastUid();
         if (!step->server_needFly)
             continue;
-        const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFly, m_uid);
+        const std::shared_ptr<CSkillObjectBase> object = Create(eSkillLogic::SkillFly, LastUid());
         placeView(n);
         object->Init(mt, skillId, me, pos, turned(*step), 2 * step->flySpeed, me.GetAcceleratedTime(step->startTime),
                      me.GetAcceleratedTime(step->endTime), ld, step->stayTime, n);

@@ -5,6 +5,7 @@
 
 #include "base/logic/vector2d.h"
 #include "fight/ai/skills/c_skill_object_base.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/thing_table.h"
 
 namespace kavo {
@@ -12,10 +13,7 @@ namespace kavo {
 /// The skill objects of the current fight by uid, and the factory of the objects of one cast.
 class CSkillObjectMgr {
 public:
-    static ThingTable<CSkillObjectBase>& Table() {
-        static ThingTable<CSkillObjectBase> table;
-        return table;
-    }
+    static ThingTable<CSkillObjectBase>& Table() { return FightSession::Current().m_skillObjects; }
     /// The first object of an id keeps it.
     static void Add(int64_t uid, std::shared_ptr<CSkillObjectBase> thing) {
         if (!Table().Get(uid))
@@ -27,7 +25,7 @@ public:
     /// Destroys every object and restarts the ids.
     static void CleanUp() {
         Table().Clear();
-        m_uid = 0;
+        FightSession::Current().m_skillObjectUid = 0;
     }
 
     /// Makes, initialises and enters the objects of one cast; the last made, or null (barrier and curve casts).
@@ -39,8 +37,9 @@ public:
     /// Objects whose owner is not a friend of `master` and is not special, in registry order.
     static void GetEnemySkillObj(const CCreature& master, std::vector<std::shared_ptr<CSkillObjectBase>>& list);
 
+private:
     /// The last id handed out.
-    static inline int64_t m_uid = 0;
+    static int64_t& LastUid() { return FightSession::Current().m_skillObjectUid; }
 };
 
 }  // namespace kavo

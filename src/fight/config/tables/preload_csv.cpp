@@ -2,6 +2,7 @@
 
 #include "base/console.h"
 #include "base/text.h"
+#include "fight/core/fight_presentation.h"
 
 namespace kavo::KavoGame {
 
@@ -18,28 +19,26 @@ void PreLoadCsv::_Load() {
     }
 }
 
-std::vector<int32_t> PreLoadCsv::GetData(int32_t csvId, int32_t type, const ResourceIds& resources) const {
+std::vector<int32_t> PreLoadCsv::GetData(int32_t csvId, int32_t type) const {
     std::vector<int32_t> list;
     for (const auto& [row, entry] : m_dicData)
         if (entry->Index == csvId && entry->Type == type)
             for (const std::string* cell : {&entry->modelResId, &entry->skillResId, &entry->soundResId})
-                GetList(Split(*cell, '|'), list, resources);
+                GetList(Split(*cell, '|'), list);
     return list;
 }
 
-std::vector<int32_t> PreLoadCsv::GetData(const std::optional<std::vector<int32_t>>& csvIdList, int32_t type,
-                                         const ResourceIds& resources) const {
+std::vector<int32_t> PreLoadCsv::GetData(const std::optional<std::vector<int32_t>>& csvIdList, int32_t type) const {
     std::vector<int32_t> list;
     if (csvIdList)
         for (const int32_t id : *csvIdList) {
-            const std::vector<int32_t> ids = GetData(id, type, resources);
+            const std::vector<int32_t> ids = GetData(id, type);
             list.insert(list.end(), ids.begin(), ids.end());
         }
     return list;
 }
 
-void PreLoadCsv::GetList(const std::vector<std::string>& items, std::vector<int32_t>& list,
-                         const ResourceIds& resources) {
+void PreLoadCsv::GetList(const std::vector<std::string>& items, std::vector<int32_t>& list) {
     for (const std::string& item : items) {
         if (item.empty())
             continue;
@@ -48,7 +47,7 @@ void PreLoadCsv::GetList(const std::vector<std::string>& items, std::vector<int3
             console::LogError("预加载资源所填格式不对：" + item);
             continue;
         }
-        if (const std::optional<int32_t> id = resources(parts[1]))
+        if (const std::optional<int32_t> id = FightPresentation::Current().ResourceIdOf(parts[1]))
             list.push_back(*id);
         else
             console::LogError("预加载资源表所填资源为空：" + parts[1]);

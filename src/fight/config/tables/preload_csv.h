@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fight/config/tables/csv_table.h"
@@ -26,17 +24,12 @@ struct PreLoadCsvData {
 /// Resources to preload by id and type, written as resource names. Every row is kept, by its row number.
 class PreLoadCsv final : public CsvTable<PreLoadCsv> {
 public:
-    /// The resource id of a name in the fight resource table, nothing for an unknown name.
-    using ResourceIds = std::function<std::optional<int32_t>(std::string_view name)>;
-
     void _Load() override;
-    /// The resources of every row of the id and type, in row order.
-    std::vector<int32_t> GetData(int32_t csvId, int32_t type, const ResourceIds& resources) const;
-    std::vector<int32_t> GetData(const std::optional<std::vector<int32_t>>& csvIdList, int32_t type,
-                                 const ResourceIds& resources) const;
+    /// The resource ids of every row of the id and type, in row order, from the fight resource table.
+    std::vector<int32_t> GetData(int32_t csvId, int32_t type) const;
+    std::vector<int32_t> GetData(const std::optional<std::vector<int32_t>>& csvIdList, int32_t type) const;
     /// Appends the resource ids of the items; logs a bad item or an unknown name.
-    static void GetList(const std::vector<std::string>& items, std::vector<int32_t>& list,
-                        const ResourceIds& resources);
+    static void GetList(const std::vector<std::string>& items, std::vector<int32_t>& list);
 
     CsvIndex<int32_t, PreLoadCsvData> m_dicData;
 };

@@ -8,6 +8,7 @@
 #include "fight/core/game_shot_mgr.h"
 #include "fight/edit_client.h"
 #include "fight/stat.h"
+#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/gui_mgr.h"
@@ -21,6 +22,7 @@
 #include "fight/view/entities/brain_view.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/resources/loading_moudle.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "fight/view/scene_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/scene_event_manager.h"
@@ -125,12 +127,16 @@ void ClientPresentation::ShowRoomId(int32_t roomId) {
             room->SetRoomId(std::to_string(roomId));
 }
 
+void ClientPresentation::FightBegins() {
+    FightViewSession::Begin();
+}
+
 bool ClientPresentation::ShootHeld() const {
-    return BattleControlModule::isPressShooting;
+    return BattleControlModule::isPressShooting();
 }
 
 void ClientPresentation::ShootStance(bool entering) {
-    BattleControlModule::isPressShooting = entering;
+    BattleControlModule::isPressShooting() = entering;
     CameraMgr* camera = CameraMgr::Instance();
     if (!camera)
         return;
@@ -399,6 +405,11 @@ int64_t ClientPresentation::ServerTickMs() const {
 
 int32_t ClientPresentation::WallClockSeconds() const {
     return CTimeEventMgr::GetCurTime();
+}
+
+std::optional<int32_t> ClientPresentation::ResourceIdOf(std::string_view name) const {
+    const KavoGame::ResInfoPtr entry = KavoGame::ResInfosResource::GetResInfo(name);
+    return entry ? std::optional<int32_t>(entry->nResID) : std::nullopt;
 }
 
 }  // namespace kavo

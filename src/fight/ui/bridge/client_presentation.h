@@ -12,6 +12,7 @@ public:
     bool CameraUsesAnimator() const override;
     bool FreeMode() const override;
     bool Editing() const override;
+    void FightBegins() override;
     void ShowEditorCells() override;
     void EditorCombatStarted() override;
 
@@ -67,6 +68,7 @@ public:
     void SetTimeScale(float scale) override;
     int64_t ServerTickMs() const override;
     int32_t WallClockSeconds() const override;
+    std::optional<int32_t> ResourceIdOf(std::string_view name) const override;
 };
 
 /// Installs the client's presentation unless one is installed.

@@ -146,13 +146,15 @@ void ContinueTimeline(const Params& /*param*/) {
 void AttackBuilding(const Params& param) {
     const JSONObject json = Json(param);
     const int32_t scene = json.GetField("m_id").AsInt();
-    tpsBattleType = json.HasField("m_battle_type")
-                        ? static_cast<EnumTPSBattleType>(json.GetField("m_battle_type").AsInt())
-                        : EnumTPSBattleType::MainCity;
-    CGlobalCommonMgr::autoFightStatus =
-        static_cast<CGlobalCommonMgr::eAutoFightStatus>(json.GetField("autoFightStatus").AsInt());
-    FgCheckPointId = scene;
+    const EnumTPSBattleType battleType = json.HasField("m_battle_type")
+                                             ? static_cast<EnumTPSBattleType>(json.GetField("m_battle_type").AsInt())
+                                             : EnumTPSBattleType::MainCity;
+    const auto autoFight = static_cast<CGlobalCommonMgr::eAutoFightStatus>(json.GetField("autoFightStatus").AsInt());
+    // The whole request is read before any of it is kept, so that one that cannot start a fight changes nothing.
     std::vector<StartHeroPara> heroes = Heroes(json.GetField("hero_list"));
+    tpsBattleType = battleType;
+    CGlobalCommonMgr::autoFightStatus = autoFight;
+    FgCheckPointId = scene;
     if (scene != kApproachStage) {
         SwitchToFightAndStart(scene, std::move(heroes));
         return;

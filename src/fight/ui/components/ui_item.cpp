@@ -336,6 +336,10 @@ Ref<Node> UIItem::GetOrInstantChild(const Ref<Node>& parent, std::string_view ch
         return nullptr;
     if (const Ref<Node> child = parent->Find(childPath))
         return child;
+    // A path of several names finds no copy named after it, so an earlier copy is looked for by its whole name.
+    for (const Ref<Node>& child : parent->Children())
+        if (child->Name() == childPath)
+            return child;
     if (!sampleObj)
         return nullptr;
     const Ref<Node> copy = engine::Instantiate(sampleObj);

@@ -183,12 +183,12 @@ void BattleControlModule::PushMoveCommand() {
 void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& move) {
     switch (jsEvent) {
         case eJoyStickEvent::Down:
-            isPressShooting = true;
+            isPressShooting() = true;
             return;
         case eJoyStickEvent::Up:
             if (const std::shared_ptr<CMasterPlayer> master = m_master.lock())
                 master->PushCommand(CmdFspLogicReScan());
-            isPressShooting = false;
+            isPressShooting() = false;
             return;
         case eJoyStickEvent::Drag:
             if (FreeAim())
@@ -202,23 +202,23 @@ void BattleControlModule::OnShootEvent(eJoyStickEvent jsEvent, MoveJoyStick& mov
 void BattleControlModule::OnClickShoot(eDragEvent eventName, Vector2 /*offset*/) {
     if (eventName != eDragEvent::Down && eventName != eDragEvent::Up)
         return;
-    isPressShooting = eventName == eDragEvent::Down;
+    isPressShooting() = eventName == eDragEvent::Down;
     if (m_ui)
-        m_ui->SetBtnShootStatus(isPressShooting);
+        m_ui->SetBtnShootStatus(isPressShooting());
 }
 
 void BattleControlModule::OnClickShootCollectBtn(eDragEvent type, Vector2 /*delta*/) {
     if (type == eDragEvent::Down) {
-        isPressShootAndCollet = true;
+        isPressShootAndCollet() = true;
     } else if (type == eDragEvent::Up) {
-        isPressShootAndCollet = false;
+        isPressShootAndCollet() = false;
         if (const std::shared_ptr<CMasterPlayer> master = m_master.lock())
             master->PushCommand(CmdFspLogicReScan());
     }
 }
 
 void BattleControlModule::OnDragCamera(eDragEvent eventName, Vector2 offset) {
-    if (eventName == eDragEvent::Drag && !isPressShooting)
+    if (eventName == eDragEvent::Drag && !isPressShooting())
         TurnCamera(offset);
 }
 
@@ -244,7 +244,7 @@ void BattleControlModule::OnSkillEvent(int32_t index, eJoyStickEvent jsEvent, Ve
         CCreature* target = nullptr;
         if (FreeAim())
             target = ShootRay();
-        else if (isPressShootAndCollet)
+        else if (isPressShootAndCollet())
             target = master->GetInteractTarget(m_skillRangeVal);
         else
             target = master->GetTarget(info->Id, m_skillRangeVal);
@@ -309,7 +309,7 @@ void BattleControlModule::UpdateMasterBattle(bool ai) {
     }
     if (master->PlayPassiveSkill())
         return;
-    if (!ai && !isPressShooting && !isPressShootAndCollet) {
+    if (!ai && !isPressShooting() && !isPressShootAndCollet()) {
         master->SetTarget(nullptr);
         return;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "fight/sync/fg_event_arg.h"
+#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/widget.h"
 
@@ -82,9 +83,12 @@ public:
     Vector3 m_moveDir{0};
     float m_moveAngle = 0;
     bool m_isFirstJoyStick = true;
-    static inline bool isPressShooting = false;
+    /// The shooting control is held, by the button, the stick or the master's shooting stance; for the whole fight
+    /// mode, and fresh in each fight.
+    static bool& isPressShooting() { return FightViewSession::Current().m_isPressShooting; }
     int32_t lastShootFrameIndex = -1;
-    static inline bool isPressShootAndCollet = false;
+    /// The shoot-and-collect button is held.
+    static bool& isPressShootAndCollet() { return FightViewSession::Current().m_isPressShootAndCollet; }
 
 private:
     std::shared_ptr<CMasterPlayer> LiveMaster() const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/arithmetic.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "platform/canvas/rect_transform.h"
 
@@ -36,13 +37,18 @@ void MoveJoyStick::ResetData() {
     m_curFrameDelta = Vector2(0);
 }
 
+// A pointer or a scale that is not a number would steer and turn the hero by it and leave the knob nowhere.
+Vector2 MoveJoyStick::Finite(Vector2 offset) {
+    return std::isfinite(offset.x) && std::isfinite(offset.y) ? offset : Vector2(0);
+}
+
 Vector2 MoveJoyStick::ToCanvas(Vector2 pixels) {
     return Vector2(pixels.x * GUIMgr::GetWidthScale(), pixels.y * GUIMgr::GetHeightScale());
 }
 
 void MoveJoyStick::OnPointerDown(const canvas::PointerEvent& event) {
     FindParts();
-    const Vector2 point = ToCanvas(event.m_position);
+    const Vector2 point = Finite(ToCanvas(event.m_position));
     m_startPos = Vector2(std::max(m_maxMinStartPos.x, point.x), std::max(m_maxMinStartPos.y, point.y));
     if (isDynamicPos && JoyStick)
         JoyStick->SetAnchoredPosition(m_startPos);
@@ -53,8 +59,8 @@ void MoveJoyStick::OnPointerDown(const canvas::PointerEvent& event) {
 }
 
 void MoveJoyStick::OnDrag(const canvas::PointerEvent& event) {
-    m_curFrameDelta = ToCanvas(event.m_delta);
-    m_delta = ToCanvas(event.m_position) - m_startPos;
+    m_curFrameDelta = Finite(ToCanvas(event.m_delta));
+    m_delta = Finite(ToCanvas(event.m_position) - m_startPos);
     if (std::abs(m_delta.x) < kDeadZone && std::abs(m_delta.y) < kDeadZone)
         m_delta = Vector2(0);
     SetJoyCorePosition(m_delta);
@@ -69,9 +75,10 @@ void MoveJoyStick::OnPointerUp(const canvas::PointerEvent& /*event*/) {
     ResetData();
 }
 
-void MoveJoyStick::SetJoyCorePosition(Vector2 offset) {
+void MoveJoyStick::SetJoyCorePosition(Vector2 raw) {
+    const Vector2 offset = Finite(raw);
     const float length = glm::length(offset);
-    m_angle = static_cast<int32_t>(std::floor(std::atan2(offset.x, offset.y) * 180.0f / glm::pi<float>()));
+    m_angle = FloorToInt(std::atan2(offset.x, offset.y) * 180.0f / glm::pi<float>());
     // A radius that is not positive keeps the knob at the centre rather than dividing by it.
     const float reach = length > 0 && m_moveRadius > 0 ? std::min(m_moveRadius / length, 1.0f) : 0.0f;
     const Vector2 core = offset * reach;

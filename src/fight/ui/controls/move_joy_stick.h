@@ -37,6 +37,7 @@ public:
 
     void ResetPosition();
     void ResetData();
+    /// An offset that is not finite counts as none.
     void SetJoyCorePosition(Vector2 offset);
 
     bool isDynamicPos = false;
@@ -57,6 +58,8 @@ public:
 private:
     /// The event's screen position in canvas units.
     static Vector2 ToCanvas(Vector2 pixels);
+    /// Zero unless both axes are finite.
+    static Vector2 Finite(Vector2 offset);
     void Raise(eJoyStickEvent event);
     void FindParts();
 };

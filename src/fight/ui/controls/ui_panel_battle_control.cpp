@@ -506,7 +506,7 @@ void UIPanelBattleControl::SetShootCollectBtnActive(bool active) {
     if (!mBtnSubShootBtn || KavoGame::OverrideFunction::ActiveSelfNew(mBtnSubShootBtn->GetNode()) == active)
         return;
     SetActiveNew(mBtnSubShootBtn, active);
-    if (active || !BattleControlModule::isPressShootAndCollet)
+    if (active || !BattleControlModule::isPressShootAndCollet())
         return;
     if (const LayoutMgr* layout = LayoutMgr::Instance())
         if (const auto module = layout->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick))

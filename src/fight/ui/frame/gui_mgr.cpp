@@ -52,6 +52,18 @@ void GUIMgr::InitParam() {
     m_UISize = size;
 }
 
+float GUIMgr::GetWidthScale() {
+    if (engine::Device::IsEditor())
+        InitParam();
+    return m_uiWidthScale;
+}
+
+float GUIMgr::GetHeightScale() {
+    if (engine::Device::IsEditor())
+        InitParam();
+    return m_uiHeightScale;
+}
+
 // The desktops play with the mouse and keys, the phones with touches.
 void GUIMgr::InitEvent() {
     const Ref<Node> node = Node::FindInScene("EventSystem");

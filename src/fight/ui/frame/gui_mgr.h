@@ -42,8 +42,9 @@ public:
 
     static void InitParam();
     static void InitEvent();
-    static float GetWidthScale() { return m_uiWidthScale; }
-    static float GetHeightScale() { return m_uiHeightScale; }
+    /// The editor measures again first, so that a resized editor window is followed.
+    static float GetWidthScale();
+    static float GetHeightScale();
     static Vector2 GetScale() { return m_uiScreenScale; }
 
     /// In UI units from the centre of the UI root, for a point in front of the camera.

@@ -285,6 +285,9 @@ void LayoutMgr::OnGameFinish() {
 }
 
 void LayoutMgr::ReplaceFont(const Ref<Node>& gameObj) {
+    // A fight run as its own scene or as the test start keeps the fonts its panels were made with.
+    if (const Ref<Client> host = Client::Inst(); host && (host->isFightScene || host->isTestMode))
+        return;
     ResMgr::InitFont();
     if (!gameObj)
         return;

@@ -58,7 +58,8 @@ public:
     void OnGameFinish();
     void OpenMainUIBgm(bool /*bOpen*/) {}
 
-    /// Gives the texts of a loaded panel without font the shared "ugui_text" or, when bold, "ugui_text_bold".
+    /// Gives the texts of a loaded panel without font the shared "ugui_text" or, when bold, "ugui_text_bold"; a fight
+    /// run as its own scene or in test mode leaves them as they are.
     static void ReplaceFont(const Ref<Node>& gameObj);
     static void ReplaceFontByLocal(const Ref<Node>& /*gameObj*/) {}
 

@@ -6,9 +6,11 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
@@ -41,6 +43,7 @@ void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
     if (scene) {
         CMapMgr::Destroy();
         CThingMgr::CleanUp();
+        FightSession::End();
         if (LayoutMgr* layout = LayoutMgr::Instance())
             layout->CloseAllWidget(LogicModuleIndex::eLM_None);
     }
@@ -48,6 +51,7 @@ void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
     logic.Stop(false);
     logic.PauseOrResume(false, false);
     GameClientMgr::Instance()->Stop();
+    FightViewSession::End();
     if (needSwitchGame && (!scene || sceneId != kStayingScene))
         SwitchGameScene(true, -1);
 }

@@ -11,6 +11,11 @@ namespace kavo::KavoGame {
 
 /// The texts of a static interface that use the font of one name.
 struct StaFontData {
+    void Fields(auto&& field) {
+        field("fontName", fontName);
+        field("textList", textList);
+    }
+
     std::string fontName;
     std::vector<Ref<canvas::Text>> textList;
 };
@@ -29,6 +34,7 @@ public:
     /// The texts of the group named like the font take it, once; the font they had is unloaded.
     void ReplaceAllSameFonts(const Ref<engine::Font>& dynamicFont);
 
+    /// Saved with the node, so that an interface made ahead of time is not walked again when it is created.
     std::optional<std::vector<StaFontData>> m_staticFontList;
 
 private:

@@ -25,6 +25,11 @@ constexpr Color kDrivingFogColor{0.73f, 0.76f, 0.84f, 1};
 constexpr float kDrivingFogStart = 10;
 constexpr float kDrivingFogEnd = 450;
 
+int32_t DefaultStageId() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host->m_DefaultStageId : Client::kDefaultStageId;
+}
+
 void PlayCutScene(int32_t id, Action then) {
     TimelineManager::CreateInstance(true)->PlayTimeLine(id, std::move(then), false);
 }
@@ -123,7 +128,7 @@ void GameArchiveMgr::Load(GameArchiveNode node) {
     const bool contain_fight = static_cast<int32_t>(node) <= static_cast<int32_t>(GameArchiveNode::Stage3_Timeline4);
     FG_EventSystemMgr::CreateInstance(true)->DispatchEvent(
         FG_GameEvent::StartArchive,
-        FGEventArg(std::make_shared<GameArchiveLoadInfo>(NewGameArchiveInfo(DefaultStageId, contain_fight))));
+        FGEventArg(std::make_shared<GameArchiveLoadInfo>(NewGameArchiveInfo(DefaultStageId(), contain_fight))));
 }
 
 void GameArchiveMgr::ClearGameArchive() {

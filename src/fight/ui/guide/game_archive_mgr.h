@@ -35,8 +35,6 @@ public:
     static constexpr std::string_view GameUID = "GameUID";
     /// The checkpoints that the test panel offers for each test version.
     static const OrderedMap<int32_t, std::vector<GameArchiveNode>> VersionNodes;
-    /// The stage that a resume starts; the host sets its default stage here.
-    static inline int32_t DefaultStageId = 0;
 
     void Init() override;
     void EnableArchive(bool active);
@@ -45,7 +43,8 @@ public:
     void SetArchiveNode(GameArchiveNode node);
     static void SetUID();
     void Load() { Load(_targetLoadGameArchiveNode); }
-    /// Raises `StartArchive` for the checkpoint; the checkpoints up to the fourth cut-scene include the first fight.
+    /// Raises `StartArchive` for the checkpoint at the host's default stage; the checkpoints up to the fourth cut-scene
+    /// include the first fight.
     void Load(GameArchiveNode node);
     static GameArchiveLoadInfo NewGameArchiveInfo(int32_t mapId, bool containFight) {
         return {.MapId = mapId, .TimelineId = 0, .ContainFight = containFight};

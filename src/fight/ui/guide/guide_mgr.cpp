@@ -205,12 +205,9 @@ void GuideMgr::CheckShowSkillGuide(int32_t heroType) {
         panel->OnShowForceGuide();
     ShowForceGuide(button.x, button.y, button.z, FGDocmData::GetLabelByCfg(guide->TextID).value_or(std::string()),
                    [heroType] {
-                       GuideMgr& self = *GuideMgr::Instance();
-                       if (self.m_fireSkill)
-                           self.m_fireSkill(heroType);
-                       else if (const Ref<UIPanelBattleControl> controls = BattleControlPanel())
+                       if (const Ref<UIPanelBattleControl> controls = BattleControlPanel())
                            controls->UseSkillByHero(heroType);
-                       self.StatSkillGuide();
+                       GuideMgr::Instance()->StatSkillGuide();
                    });
 }
 

@@ -46,8 +46,6 @@ public:
     void OnStartGame(int32_t mapId);
     /// Shows the next skill guide of that hero type, if the map has one.
     void CheckShowSkillGuide(int32_t heroType);
-    /// Fires the guided hero's skill once the player taps, in place of the battle controls' skill button.
-    std::function<void(int32_t heroType)> m_fireSkill;
 
     const Ref<Node>& GetForceGuideView() const { return ForceGuideView; }
     const Ref<Node>& GetGuideView() const { return GuideView; }

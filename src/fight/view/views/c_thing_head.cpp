@@ -30,6 +30,8 @@ CThingHead::CThingHead(eShowHeadType type, int64_t creatureUid) : headType(type)
     head = layout ? layout->GetLogicModule<HeadModule>(LogicModuleIndex::eLM_PanelHead) : nullptr;
     if (head)
         m_headObj = head->Create(type);
+    if (const Ref<Node> bar = m_headObj ? m_headObj->Find("HP") : nullptr)
+        m_barShownPos = bar->LocalPosition();
     isShowHp = true;
     if (m_headObj)
         m_headObj->SetLocalPosition(Vector3(s_headHidePos, 0));
@@ -71,6 +73,14 @@ void CThingHead::SetHeadShow(bool show) {
     if (!m_headObj)
         return;
     if (show) {
+        // The next position update moves the head; the bar and the lock button come back from where hiding parked
+        // them.
+        if (!m_showHead) {
+            if (const Ref<Node> bar = m_headObj->Find("HP"))
+                bar->SetLocalPosition(m_barShownPos);
+            if (m_LockBtn)
+                m_LockBtn->SetLocalPosition(Vector3(0, UIPanelHead::kLockBtnHeight, 0));
+        }
         m_showHead = true;
         return;
     }

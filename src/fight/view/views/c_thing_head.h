@@ -52,6 +52,10 @@ public:
     Vector2 m_namePos{0, 32};
     Vector2 m_levelPos{-73, -3};
     Vector2 m_hudPos{0, 90};
+
+private:
+    /// Where the bar stands on its head while the head is shown: the template's place.
+    Vector3 m_barShownPos{0};
 };
 
 }  // namespace kavo

@@ -8,7 +8,6 @@
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/config/tables/monster_tables.h"
-#include "fight/config/tables/preload_csv.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/config/tables/spawn_tables.h"
@@ -354,25 +353,6 @@ TEST(GuideTables, ReadGuidesDialogueAndDifficulty) {
     EXPECT_EQ(views->GetData(1)->DestroyTime, 100);
     EXPECT_EQ(views->GetData(2)->DestroyTime, 300);
     EXPECT_TRUE(log.Contains("GuideCSV重复ID：1"));
-}
-
-TEST(PreLoadCsv, GathersTheResourcesOfEveryRowOfAnIdAndType) {
-    const auto preload = Load<PreLoadCsv>({"a,1,2,x:hero|x:sword,,x:boom", "b,1,2,bad|x:y:z,x:nothing,x:hero"});
-    const PreLoadCsv::ResourceIds ids = [](std::string_view name) -> std::optional<int32_t> {
-        if (name == "hero")
-            return 10;
-        if (name == "sword")
-            return 11;
-        if (name == "boom")
-            return 12;
-        return std::nullopt;
-    };
-    test::LogCapture log;
-    EXPECT_EQ(preload->GetData(1, 2, ids), (std::vector<int32_t>{10, 11, 12, 10}));
-    EXPECT_TRUE(log.Contains("预加载资源所填格式不对：bad"));
-    EXPECT_TRUE(log.Contains("预加载资源所填格式不对：x:y:z"));
-    EXPECT_TRUE(log.Contains("预加载资源表所填资源为空：nothing"));
-    EXPECT_TRUE(preload->GetData(std::nullopt, 2, ids).empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fight/config/tables/preload_csv.h"
+#include "fight/ui/bridge/client_presentation.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/res_infos_resource.h"
 #include "support/log_capture.h"
@@ -45,6 +47,23 @@ TEST(ResInfosResource, ReplacesTheTableAndKeepsWhatADamagedFileHeldBeforeTheDama
     EXPECT_FALSE(ResInfosResource(std::make_shared<ResInfo>()).Read(huge));
     EXPECT_FALSE(Read({}));
     EXPECT_FALSE(ResInfosResource(std::make_shared<ResInfo>()).Read({}));
+}
+
+TEST(PreLoadCsv, GathersTheResourceTablesIdsOfEveryRowOfAnIdAndType) {
+    InstallClientPresentation();
+    ASSERT_TRUE(Read({Entry(10, "hero"), Entry(11, "sword"), Entry(12, "boom")}));
+    PreLoadCsv preload;
+    ASSERT_TRUE(
+        preload.Load(BytesView("bz,Index,Type,Model,Skill,Sound\n0,1,2,3,4,5\nstring,int,int,string,string,string\n"
+                               "a,1,2,x:hero|x:sword,,x:boom\nb,1,2,bad|x:y:z,x:nothing,x:hero\nc,1,3,x:sword,,\n")));
+    test::LogCapture log;
+    EXPECT_EQ(preload.GetData(1, 2), (std::vector<int32_t>{10, 11, 12, 10}));
+    EXPECT_TRUE(log.Contains("预加载资源所填格式不对：bad"));
+    EXPECT_TRUE(log.Contains("预加载资源所填格式不对：x:y:z"));
+    EXPECT_TRUE(log.Contains("无法获取资源:nothing")) << "the resource table's own error first";
+    EXPECT_TRUE(log.Contains("预加载资源表所填资源为空：nothing"));
+    EXPECT_EQ(preload.GetData(std::vector<int32_t>{2, 1}, 3), (std::vector<int32_t>{11}));
+    EXPECT_TRUE(preload.GetData(std::nullopt, 2).empty());
 }
 
 TEST(ResInfo, NamesTheTypeOfANameByItsWholeNameOrPrefix) {

@@ -173,7 +173,7 @@ TEST_F(FightCamera, ScriptsReachTheCameraWithListsOrLooseCameras) {
     Lua().SetGlobal("timeline", timeline);
     Lua().SetGlobal("extra", extra);
     RunLua(R"lua(
-        local camera = KavoGame.CameraMgr.Instance()
+        local camera = KavoGame.CameraMgr.Instance
         local Type = KavoGame.OverlayCameraType
         camera:AddOverlayCamera(Type.Timeline, { timeline })
         camera:AddOverlayCamera(Type.SLGUI, timeline, extra)

@@ -144,7 +144,7 @@ TEST_F(SkillViews, AutoFireShootsOnceALogicFrameForTheControlsAndTheBrainTogethe
     ASSERT_TRUE(m_hero->IsSkillCDByIndex(0));
     const int32_t before = sent();
     const int32_t frame = GameServerManager::CurrentFrameIndex();
-    BattleControlModule::isPressShooting = true;
+    BattleControlModule::isPressShooting() = true;
     controls->UpdateMasterBattle(false);
     controls->UpdateMasterBattle(true);
     EXPECT_EQ(controls->lastShootFrameIndex, frame);
@@ -152,7 +152,7 @@ TEST_F(SkillViews, AutoFireShootsOnceALogicFrameForTheControlsAndTheBrainTogethe
     EXPECT_EQ(sent(), before + 1) << "one shot for both callers of one logic frame";
 
     m_hero->SetTarget(m_grunt.get());
-    BattleControlModule::isPressShooting = false;
+    BattleControlModule::isPressShooting() = false;
     controls->UpdateMasterBattle(true);
     EXPECT_EQ(m_hero->GetCurTarget(), m_grunt.get()) << "the brain keeps shooting at it";
     controls->UpdateMasterBattle(false);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/logic/fixed_math.h"
+#include "base/logic/vector2d.h"
+#include "fight/core/thing_table.h"
+
+namespace kavo {
+
+class CCreature;
+class CMap;
+class CMapAreaObj;
+class CMonster;
+class CPlayer;
+class CSkillObjectBase;
+
+/// The logic's state of one fight: the things of each kind with their uid counters, the master, the monster the user
+/// has locked and the fight's scene. `GameServerManager::Start` begins a fresh one and the fight's end drops it, so
+/// nothing of one fight reaches the next and no list of fields is cleared by hand; code that runs outside a fight
+/// (the loading before the first start, a test of one class) gets one made on first use. The managers' static
+/// functions reach the current one.
+struct FightSession {
+    ThingTable<CPlayer> m_players;
+    /// The master's uid, which may be 0.
+    int64_t m_masterId = 0;
+    std::vector<int64_t> m_MerekPlayerID;
+
+    ThingTable<CMonster> m_monsters;
+    /// The last monster uid handed out.
+    int64_t m_monsterUid = 0;
+    /// The monster the user has locked, -1 for none.
+    int64_t m_selectedMonster = -1;
+
+    ThingTable<CMapAreaObj> m_areas;
+    int64_t m_areaUid = 0;
+
+    ThingTable<CSkillObjectBase> m_skillObjects;
+    int64_t m_skillObjectUid = 0;
+
+    /// The fight's scene; the troop battle's lives on across fights (`FightProcessState`).
+    std::shared_ptr<CMap> m_mainScene;
+
+    static FightSession& Current();
+    /// A share of the current session, for a step that a new start inside it must not pull from under it.
+    static std::shared_ptr<FightSession> Hold();
+    /// Drops the current session and makes a fresh one.
+    static void Begin();
+    /// Drops the current session; the next use makes a fresh one. Its things are destroyed first
+    /// (`CThingMgr::CleanUp`), since dropping a table does not call their `Destory`.
+    static void End();
+};
+
+/// What the fight mode keeps across fights, on purpose, in this one place: all of it holds from the first use to the
+/// process's end, and neither a fight's start nor its end touches it.
+///
+/// The services and registries that start-up builds once stay with their classes, which say so: the fight services
+/// (`ServerSingleton`, `SingletonManager`), the logic registry (`CLogicMgr`), the property change routines
+/// (`CCreature`, `CMasterData`), the loaded tables, the file paths, the frame-sync encryption key and the presentation
+/// that shows nothing.
+struct FightProcessState {
+    /// The damage factors, read from the factor table at the first damage of the run.
+    KavoGame::Fixed m_factorX = KavoGame::Fixed::FromRaw(65536);
+    KavoGame::Fixed m_factorY = KavoGame::Fixed::FromRaw(13107);
+    bool m_isLoadFactor = false;
+
+    /// True until the first monster of the run has died: its death is tracked once per install.
+    bool m_isFirstDieMonster = true;
+
+    /// The aim-assist scan: where and when the user's hero last scanned, the candidates, the cursor among them, and
+    /// the monsters the hero may interact with. The client keeps them between fights; a stale entry is expired.
+    KavoGame::Vector2d m_lastScanPoint;
+    int64_t m_lastScanTime = 0;
+    std::vector<std::weak_ptr<CCreature>> m_tabCandidates;
+    int32_t m_tabIndex = 0;
+    std::vector<std::weak_ptr<CCreature>> m_interactMonsters;
+
+    /// The troop battle's scene, which lives on between fights (a fight's end leaves it alone).
+    std::shared_ptr<CMap> m_slgMainScene;
+
+    /// The count of frame-sync messages made since the process began.
+    int32_t m_messageCount = 0;
+
+    static FightProcessState& Get();
+};
+
+}  // namespace kavo
