@@ -32,7 +32,7 @@ void BindTimelineManager(script::Module& lua) {
                                    bool isSLG) { self.PlayTimeLine(obj, std::move(endCallback), isSLG); })
         .Method("PlayTimeLineByLua", &TimelineManager::PlayTimeLineByLua)
         .Method("PreloadSubtitlePanel", &TimelineManager::PreloadSubtitlePanel)
-        .Method("ReleaseTimeline", [](TimelineManager& self, Value /*obj*/) { self.ReleaseTimeline({}); })
+        .Method("ReleaseTimeline", [](TimelineManager& self, [[maybe_unused]] Value obj) { self.ReleaseTimeline({}); })
         .Method("ShowSLGTimeline", &TimelineManager::ShowSLGTimeline)
         .Method("LateUpdate", &TimelineManager::LateUpdate);
 }
