@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "fight/config/resources/resource.h"
+#include "fight/view/resources/resource.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
 

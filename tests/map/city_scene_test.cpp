@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_manager.h"

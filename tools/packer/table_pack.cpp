@@ -9,8 +9,8 @@
 #include "base/logic/stream.h"
 #include "base/parse.h"
 #include "base/text.h"
-#include "fight/config/resources/res_info.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/view/resources/res_info.h"
 
 namespace kavo::packer {
 

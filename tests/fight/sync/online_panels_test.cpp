@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/socket.h"
-#include "fight/config/resources/loading_moudle.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fight_test_support.h"
 #include "fight/ui/panels/room_module.h"
+#include "fight/view/resources/loading_moudle.h"
 #include "support/engine_test.h"
 
 namespace kavo::test {

@@ -5,7 +5,6 @@
 
 #include "base/settings.h"
 #include "fight/client.h"
-#include "fight/config/guide/guide_mgr.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
@@ -21,6 +20,7 @@
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/key_mgr.h"
 #include "fight/ui/frame/scene_switch.h"
+#include "fight/ui/guide/guide_mgr.h"
 #include "fight/ui/panels/mask_module.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/override_function.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/logic_module_index.h"
+#include "fight/view/resources/fight_assets_fixture.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace kavo::test {

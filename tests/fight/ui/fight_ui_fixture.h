@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/script/lua_manager.h"
-#include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/fight_tables_support.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/frame/gui_mgr.h"
+#include "fight/view/resources/fight_assets_fixture.h"
 #include "platform/canvas/rect_transform.h"
 
 namespace kavo::test {

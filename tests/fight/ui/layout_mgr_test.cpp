@@ -4,8 +4,6 @@
 
 #include "fight/client.h"
 #include "fight/client_init.h"
-#include "fight/config/guide/game_archive_mgr.h"
-#include "fight/config/resources/fight_assets_fixture.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -14,6 +12,8 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/widget.h"
+#include "fight/ui/guide/game_archive_mgr.h"
+#include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/image.h"

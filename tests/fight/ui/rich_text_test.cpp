@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "fight/config/resources/res_infos_resource.h"
 #include "fight/ui/rich_text/ui_rich_text.h"
 #include "fight/ui/rich_text/ui_rich_text_mgr.h"
 #include "fight/ui/rich_text/ui_rich_text_parser.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/device.h"

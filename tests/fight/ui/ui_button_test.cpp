@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/config/resources/resource.h"
 #include "fight/view/entities/shader_mgr.h"
+#include "fight/view/resources/resource.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/render/material.h"

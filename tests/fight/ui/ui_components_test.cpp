@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "fight/config/resources/resource.h"
 #include "fight/ui/components/ui_animation_help.h"
 #include "fight/ui/components/ui_circle_item.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/widget.h"
 #include "fight/view/entities/shader_mgr.h"
+#include "fight/view/resources/resource.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/image.h"

@@ -3,14 +3,14 @@
 #include <array>
 
 #include "base/utf16.h"
-#include "fight/config/resource_factory.h"
-#include "fight/config/resources/res_infos_resource.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_gray.h"
 #include "fight/ui/frame/ui_base.h"
 #include "fight/ui/rich_text/ui_rich_text.h"
 #include "fight/view/override_function.h"
+#include "fight/view/resource_factory.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "fight/view/stage/ui_mat_animation.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"

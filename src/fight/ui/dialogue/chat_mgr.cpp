@@ -4,7 +4,6 @@
 
 #include "base/console.h"
 #include "base/utf16.h"
-#include "fight/config/resource_factory.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
@@ -16,6 +15,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/override_function.h"
+#include "fight/view/resource_factory.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas_skeleton.h"
 #include "platform/canvas/rect_transform.h"

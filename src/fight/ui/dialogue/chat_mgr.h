@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/enum_names.h"
-#include "fight/config/resources/resource.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/singleton.h"
+#include "fight/view/resources/resource.h"
 #include "platform/engine/node.h"
 
 namespace kavo {

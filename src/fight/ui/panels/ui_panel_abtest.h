@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "fight/config/guide/game_archive_mgr.h"
 #include "fight/ui/frame/ui_base.h"
+#include "fight/ui/guide/game_archive_mgr.h"
 #include "platform/canvas/button.h"
 
 namespace kavo {

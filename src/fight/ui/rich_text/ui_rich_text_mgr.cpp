@@ -8,10 +8,10 @@
 #include "base/ordered_map.h"
 #include "base/parse.h"
 #include "base/text.h"
-#include "fight/config/resources/res_infos_resource.h"
 #include "fight/core/debuger.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/view/override_function.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/clock.h"
 

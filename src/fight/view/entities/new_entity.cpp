@@ -1,8 +1,8 @@
 #include "fight/view/entities/new_entity.h"
 
-#include "fight/config/resource_factory.h"
-#include "fight/config/resources/res_infos_resource.h"
 #include "fight/view/entities/shader_mgr.h"
+#include "fight/view/resource_factory.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "platform/engine/physics/collider.h"
 
 namespace kavo {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "fight/config/resources/resource.h"
 #include "fight/core/fight_types.h"
 #include "fight/view/entities/entity_info.h"
+#include "fight/view/resources/resource.h"
 #include "platform/engine/maths.h"
 #include "platform/engine/render/renderer.h"
 

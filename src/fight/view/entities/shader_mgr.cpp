@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/console.h"
-#include "fight/config/resource_factory.h"
 #include "fight/view/entities/new_entity.h"
+#include "fight/view/resource_factory.h"
 #include "platform/engine/render/material.h"
 
 namespace kavo {

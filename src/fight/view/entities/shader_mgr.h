@@ -7,8 +7,8 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
-#include "fight/config/resources/resource.h"
 #include "fight/sync/singleton.h"
+#include "fight/view/resources/resource.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
 #include "fight/view/entities/texture_mgr.h"
 
-#include "fight/config/resource_factory.h"
+#include "fight/view/resource_factory.h"
 
 namespace kavo {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "fight/config/resources/resource.h"
 #include "fight/sync/singleton.h"
+#include "fight/view/resources/resource.h"
 #include "platform/canvas/image.h"
 
 namespace kavo {

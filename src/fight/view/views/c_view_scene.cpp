@@ -1,10 +1,10 @@
 #include "fight/view/views/c_view_scene.h"
 
 #include "fight/client.h"
-#include "fight/config/scene_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/entities/sound_mgr.h"
+#include "fight/view/scene_mgr.h"
 
 namespace kavo {
 

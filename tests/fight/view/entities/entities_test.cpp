@@ -4,8 +4,6 @@
 
 #include "app/audio/sound_manager.h"
 #include "fight/client.h"
-#include "fight/config/resources/fight_assets_fixture.h"
-#include "fight/config/resources/res_infos_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/effect_entity.h"
@@ -14,6 +12,8 @@
 #include "fight/view/entities/shader_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/entities/texture_mgr.h"
+#include "fight/view/resources/fight_assets_fixture.h"
+#include "fight/view/resources/res_infos_resource.h"
 #include "platform/engine/render/material.h"
 #include "support/sounds.h"
 

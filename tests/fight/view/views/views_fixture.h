@@ -7,8 +7,6 @@
 
 #include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
-#include "fight/config/resources/fight_assets_fixture.h"
-#include "fight/config/scene_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
@@ -26,6 +24,8 @@
 #include "fight/view/entities/shader_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/game_client_mgr.h"
+#include "fight/view/resources/fight_assets_fixture.h"
+#include "fight/view/scene_mgr.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_scene.h"
