@@ -206,5 +206,26 @@ TEST_F(TeamBattle, APairingQueuedWhenATeamHasFinishedGatheringIsDropped) {
     EXPECT_FALSE(a->GetAttackTarget());
 }
 
+TEST_F(TeamBattle, TheStepThatReleasesTheLastGroupWaitsOneMoreCounterBeforeTheGatheringEnds) {
+    SlgTeamInput input = Troops(1);
+    input.PushCreatruePos(kAt, 17);
+    const auto team = CTeamMgr::Create(TeamCamp::Player, input, kAt, std::nullopt, false);
+    CTeamFakeInput::NotifyTeamGather(team, {kAt});
+    int32_t frame = 0;
+    while (!team->CheckIsAllCreatrueCanMove() && frame < 100) {
+        Frames(1);
+        ++frame;
+    }
+    ASSERT_EQ(frame, 11) << "the first group leaves on the eleventh gather step";
+    EXPECT_TRUE(CTeamFakeInput::IsGathering(*team)) << "the counter was drawn after the release";
+    const int32_t released = frame;
+    while (CTeamFakeInput::IsGathering(*team) && frame < 100) {
+        Frames(1);
+        ++frame;
+    }
+    EXPECT_GE(frame - released, 10);
+    EXPECT_LE(frame - released, 16);
+}
+
 }  // namespace
 }  // namespace kavo::test
