@@ -91,16 +91,17 @@ TEST_F(DefencesTest, ATowerFiresBurstsFallsSilentWhileStunnedAndLeavesARuinWithI
 }
 
 TEST_F(DefencesTest, AnIdleTowerTurnsToATroopExactlyAtItsSearchRangeButNotBeyond) {
-    const Ref<AICharacterTower> tower = Tower(50050);
-    // Two cells wide, so that a troop whole cells away stands whole cells off its edge.
+    // Two cells wide, so that a troop whole cells away stands whole cells off its edge; at this place the squared
+    // distance of five cells comes out exactly as the squared range.
+    const Ref<AICharacterTower> tower = Tower(50014);
     tower->SetWidth(2);
     tower->SetHeight(2);
     tower->m_tower_rotate_search_range = 5;
     Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
-    Add<Post>(50057, EnumAICharacterType::Solider, true, 1000, 0);
+    Add<Post>(50021, EnumAICharacterType::Solider, true, 1000, 0);
     Step(2);
     EXPECT_FALSE(tower->m_tower_rotate_search_target) << "six cells is beyond the range";
-    const Ref<Post> at_range = Add<Post>(50056, EnumAICharacterType::Solider, true, 1000, 0);
+    const Ref<Post> at_range = Add<Post>(50020, EnumAICharacterType::Solider, true, 1000, 0);
     Step(2);
     EXPECT_EQ(tower->m_tower_rotate_search_target, at_range);
 }

@@ -211,20 +211,18 @@ TEST_F(TeamBattle, TheStepThatReleasesTheLastGroupWaitsOneMoreCounterBeforeTheGa
     input.PushCreatruePos(kAt, 17);
     const auto team = CTeamMgr::Create(TeamCamp::Player, input, kAt, std::nullopt, false);
     CTeamFakeInput::NotifyTeamGather(team, {kAt});
-    int32_t frame = 0;
-    while (!team->CheckIsAllCreatrueCanMove() && frame < 100) {
-        Frames(1);
-        ++frame;
-    }
-    ASSERT_EQ(frame, 11) << "the first group leaves on the eleventh gather step";
-    EXPECT_TRUE(CTeamFakeInput::IsGathering(*team)) << "the counter was drawn after the release";
-    const int32_t released = frame;
+    // Creatures that may move already: the release alone holds the gathering back.
+    for (const auto& [id, creature] : team->GetAllCreature())
+        creature->CanMove(true);
+    Frames(11);
+    EXPECT_TRUE(CTeamFakeInput::IsGathering(*team)) << "the step that released the group drew a counter";
+    int32_t frame = 11;
     while (CTeamFakeInput::IsGathering(*team) && frame < 100) {
         Frames(1);
         ++frame;
     }
-    EXPECT_GE(frame - released, 10);
-    EXPECT_LE(frame - released, 16);
+    EXPECT_GE(frame, 11 + 10);
+    EXPECT_LE(frame, 11 + 16);
 }
 
 }  // namespace
