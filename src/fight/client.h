@@ -23,6 +23,7 @@ public:
     static inline std::string m_prefix;
     /// Empty until `Inst` has found the host.
     static inline Ref<Client> m_client;
+    /// The fight's bundles are fetched from their full location instead of through the asset update.
     static inline bool UseLocalAB = false;
     /// The stage started when none is given, unless the scene sets another.
     static constexpr int32_t kDefaultStageId = 1;

@@ -338,6 +338,36 @@ TEST_F(Sprites, HiveEdgesFollowTheArrow) {
     EXPECT_EQ(hive->Child(0)->LocalPosition(), Vector3(0)) << "edges keep their places";
 }
 
+TEST_F(Sprites, AHiveShortOfAnEdgeAndATileWithoutARendererAreLoggedAndTheListGoesOn) {
+    const auto hive = [](std::initializer_list<const char*> edges) {
+        const Ref<Node> node = Node::Create("hive");
+        for (const char* edge : edges)
+            Node::Create(edge, node)->AddComponent<engine::SpriteRenderer>();
+        return node;
+    };
+    const Ref<Node> broken = hive({"left_root", "right_root", "top_root"});
+    const Ref<Node> whole = hive({"left_root", "right_root", "top_root", "bottom_root"});
+    QZMapUtil::SetHiveSp(broken, "", 1);
+    EXPECT_THAT(m_log.Errors(), ElementsAre("get trans null:bottom_root"));
+    broken->Child(0)->GetComponent<engine::SpriteRenderer>()->m_sprite = engine::Create<engine::Sprite>();
+    QZMapUtil::SetListHiveSp({broken, whole}, {"", ""}, {5, 5});
+    EXPECT_TRUE(broken->Child(0)->GetComponent<engine::SpriteRenderer>()->m_sprite)
+        << "a hive short of an edge is left";
+    EXPECT_EQ(Shown(whole->Child(2)), "worldmap_hive_line");
+    QZMapUtil::SetListHiveSpWithNames({Node::Create("empty"), whole}, {"missing", ""}, {1, 7}, {"grass", "grass"});
+    EXPECT_EQ(Shown(whole->Child(0)), "grass");
+    EXPECT_EQ(Shown(whole->Child(2)), "");
+
+    m_log.Clear();
+    const Ref<Node> bare = Node::Create("bare");
+    QZMapUtil::SetListMapSprite({bare, m_tile}, {"grass", "grass"}, {"", ""}, true);
+    EXPECT_EQ(Shown(m_tile), "grass");
+    EXPECT_EQ(m_log.Errors().size(), 1u);
+    // Lists of unequal length are refused before any tile changes.
+    EXPECT_THROW(QZMapUtil::SetListHiveSp({whole, whole}, {"", ""}, {0}), Error);
+    EXPECT_EQ(Shown(whole->Child(0)), "grass");
+}
+
 TEST_F(Sprites, MapPoolsShareOneListForNamesThatDifferInCase) {
     const Ref<Node> parent = Build(R"({"name": "pool", "children": [{"name": "Border"}]})");
     MapItemPool pool;

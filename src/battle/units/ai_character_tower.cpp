@@ -1,5 +1,7 @@
 #include "battle/units/ai_character_tower.h"
 
+#include <limits>
+
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
@@ -96,7 +98,8 @@ void AICharacterTower::OnUpdate() {
 void AICharacterTower::TowerIdleRotate() {
     if (!m_gun_base_can_rotate || !m_battle_scene_mgr)
         return;
-    float best = BattleUtil::GridLengthToSqrWorldLength(static_cast<float>(m_tower_rotate_search_range));
+    // The search bounds the range itself, inclusively; the running minimum starts above every distance.
+    float best = std::numeric_limits<float>::max();
     Ref<AICharacterBase> found;
     m_battle_scene_mgr->BuildingFindNearestTarget(Ref<AICharacterBase>(this), m_tower_rotate_search_range, best, found);
     if (found)
@@ -281,16 +284,24 @@ void AICharacterTower::Fire(Ref<Node> muzzle, int32_t index, const std::string& 
                        }));
     effects->GetEffect("bullet_tower_" + key, m_battle_scene_mgr->BattleBulletRoot(), false,
                        RTSEffectMgr::EffectCallback([self, muzzle, index, shot](Ref<Node> bullet) {
-                           if (self && bullet)
+                           if (!bullet)
+                               return;
+                           if (self)
                                self->Launch(bullet, muzzle, index, shot);
+                           else if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance())
+                               effects->DestoryEffect(bullet);
                        }));
 }
 
 void AICharacterTower::Launch(Ref<Node> bullet, Ref<Node> muzzle, int32_t index, EnumAttackType shot) {
     const Ref<Node> aim = m_wait_attack_target_hitted_point;
     const Ref<AICharacterBase> target = m_attack_target;
-    if (!aim || !target)
+    if (!aim || !target) {
+        // Nothing to fly at: the projectile goes back at once rather than staying under the projectile root.
+        if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance())
+            effects->DestoryEffect(bullet);
         return;
+    }
     for (const Ref<Node>& node : bullet->Subtree())
         if (node != bullet && node->Name() == "bullet") {
             if (const Ref<engine::ParticleSystem> trail = node->GetComponent<engine::ParticleSystem>())

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int32_t kSecondsPerDay = 86400;
 
+/// At least two digits after any sign: -5 gives "-05".
 std::string TwoDigits(int64_t value) {
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
+    return FormatNumber(value, "00");
 }
 
 const KavoGame::SystemParamCsv* SystemParams() {

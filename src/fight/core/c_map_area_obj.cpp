@@ -20,7 +20,8 @@ CMapAreaObj::CMapAreaObj(int32_t dataTypeId, int64_t uid)
     if (!m_AreaData)
         return;
     const KavoGame::MapAreaCsvData& row = *m_AreaData;
-    m_curPos = Vector2d(Create(row.Pos.x * 2.0f), Create(row.Pos.z * 2.0f));
+    // World units become logic units in fixed point: doubling the float first would round differently.
+    m_curPos = Vector2d(Create(row.Pos.x), Create(row.Pos.z)).MulInt(2);
     m_dirPos = Vector2d(KavoGame::CustomMath::GetSin(row.Dir), KavoGame::CustomMath::GetCos(row.Dir));
     m_len = Create(row.Size.x);
     m_width = Create(row.Size.z);

@@ -62,12 +62,12 @@ void TimedConditional::Init(int32_t shotId, int32_t conditionalId, const std::ve
     conditionalDurationTime = FirstArgument(conditionalArgs);
     if (LimitBelowOneIsNone() && conditionalDurationTime < 1)
         conditionalDurationTime = std::numeric_limits<int32_t>::max();
-    startTime = GameServerManager::CurrentFrameIndex();
+    startTime = GameServerManager::SyncFrameIndex();
 }
 
 int32_t TimedConditional::ElapsedMs() const {
     // In 64 bits, so that a long fight cannot wrap the product.
-    const int64_t elapsed = (static_cast<int64_t>(GameServerManager::CurrentFrameIndex()) - startTime) * kFrameMs;
+    const int64_t elapsed = (static_cast<int64_t>(GameServerManager::SyncFrameIndex()) - startTime) * kFrameMs;
     return static_cast<int32_t>(
         std::clamp<int64_t>(elapsed, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

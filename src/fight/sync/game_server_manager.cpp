@@ -236,6 +236,12 @@ int32_t GameServerManager::CurrentFrameIndex() {
     return server && server->m_context ? server->m_context->currentFrameIndex : 0;
 }
 
+int32_t GameServerManager::SyncFrameIndex() {
+    const GameServerManager* server = Instance();
+    const KavoGame::FSPManager* frames = server ? server->GetFSPManager() : nullptr;
+    return frames ? frames->GetCurrentFrameIndex() : 0;
+}
+
 void GameServerManager::SetGameInitState(uint16_t state) {
     m_InitGameState = state;
     if (state == kSpeedUpLoadingState)

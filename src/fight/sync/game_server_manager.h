@@ -87,6 +87,9 @@ public:
     int32_t MapId() const { return m_context ? m_context->param.mapId : 0; }
     /// The logic frame being run; 0 before the registry or a session exists.
     static int32_t CurrentFrameIndex();
+    /// The frame-sync manager's frame, which takes the server's numbering once server frames arrive; 0 between
+    /// fights.
+    static int32_t SyncFrameIndex();
     /// Null between fights.
     KavoGame::FSPManager* GetFSPManager() const { return m_mgrFSP.get(); }
 

@@ -47,8 +47,16 @@ void InitUnder(Ref<Node> node, SpriteTable& table) {
 }
 
 void SetSprite(Ref<Node> node, std::string_view name, const SpriteTable& table, bool with_position) {
-    const Ref<engine::SpriteRenderer> renderer = Require(node, "the tile").GetComponent<engine::SpriteRenderer>();
-    Require(renderer, "the tile's sprite renderer");
+    // A tile that cannot be dressed is logged and left, so that a list of tiles goes on with the next one.
+    if (!node) {
+        console::LogError("get trans null");
+        return;
+    }
+    const Ref<engine::SpriteRenderer> renderer = node->GetComponent<engine::SpriteRenderer>();
+    if (!renderer) {
+        console::LogError("SetSprite no sprite renderer:" + node->Name());
+        return;
+    }
     if (name.empty()) {
         renderer->m_sprite = nullptr;
         return;
@@ -61,6 +69,13 @@ void SetSprite(Ref<Node> node, std::string_view name, const SpriteTable& table, 
     }
     if (!name.starts_with("0-00-10"))
         console::LogError("SetSprite Error name:" + std::string(name));
+}
+
+/// Parallel lists must be as long as the first, checked before any tile changes.
+template <class... Lists>
+void RequireParallel(size_t count, const Lists&... lists) {
+    if (((lists.size() < count) || ...))
+        throw RangeError(fmt::format("the lists are shorter than the {} nodes", count));
 }
 
 /// The edges that each arrow gives the hive sprite: left, right, top, bottom.
@@ -130,20 +145,28 @@ void SetMapSpriteSize(Ref<Node> node, std::string_view name, bool in_definition,
 
 void SetListMapSprite(const std::vector<Ref<Node>>& nodes, const std::vector<std::string>& names,
                       const std::vector<std::string>& paths, bool in_definition) {
+    RequireParallel(nodes.size(), names, paths);
     for (size_t i = 0; i < nodes.size(); ++i)
-        SetMapSpriteSize(nodes[i], At(names, static_cast<int64_t>(i)), in_definition,
-                         At(paths, static_cast<int64_t>(i)));
+        SetMapSpriteSize(nodes[i], names[i], in_definition, paths[i]);
 }
 
 void SetHiveSp(Ref<Node> node, std::string_view path, int32_t arrow, std::string_view sprite_name) {
     const Ref<Node> hive = RIVO::GetTrans(node, path);
-    if (!hive)
+    if (!hive) {
+        console::LogError("get trans null:" + std::string(path));
         return;
+    }
+    // All four edges are found before any changes, so that a hive short of one is left as it was.
     std::array<Ref<Node>, 4> edges;
     for (size_t i = 0; i < edges.size(); ++i) {
         edges[i] = hive->Find(kHiveEdgeNames[i]);
-        SetMapSpriteWithOutPosition(edges[i], "");
+        if (!edges[i]) {
+            console::LogError(std::string("get trans null:") + kHiveEdgeNames[i]);
+            return;
+        }
     }
+    for (const Ref<Node>& edge : edges)
+        SetMapSpriteWithOutPosition(edge, "");
     if (arrow < 0 || std::cmp_greater_equal(arrow, kHiveEdges.size()))
         return;
     for (size_t i = 0; i < edges.size(); ++i)
@@ -153,15 +176,16 @@ void SetHiveSp(Ref<Node> node, std::string_view path, int32_t arrow, std::string
 
 void SetListHiveSp(const std::vector<Ref<Node>>& nodes, const std::vector<std::string>& paths,
                    const std::vector<int32_t>& arrows) {
+    RequireParallel(nodes.size(), paths, arrows);
     for (size_t i = 0; i < nodes.size(); ++i)
-        SetHiveSp(nodes[i], At(paths, static_cast<int64_t>(i)), At(arrows, static_cast<int64_t>(i)));
+        SetHiveSp(nodes[i], paths[i], arrows[i]);
 }
 
 void SetListHiveSpWithNames(const std::vector<Ref<Node>>& nodes, const std::vector<std::string>& paths,
                             const std::vector<int32_t>& arrows, const std::vector<std::string>& names) {
+    RequireParallel(nodes.size(), paths, arrows, names);
     for (size_t i = 0; i < nodes.size(); ++i)
-        SetHiveSp(nodes[i], At(paths, static_cast<int64_t>(i)), At(arrows, static_cast<int64_t>(i)),
-                  At(names, static_cast<int64_t>(i)));
+        SetHiveSp(nodes[i], paths[i], arrows[i], names[i]);
 }
 
 }  // namespace kavo::QZMapUtil

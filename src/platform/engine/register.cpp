@@ -18,6 +18,7 @@
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/render_assets.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/render/static_batching.h"
 #include "platform/engine/video/video_player.h"
 
 namespace kavo::engine {
@@ -56,6 +57,8 @@ void RegisterRenderers() {
     RegisterClass<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::m_mesh);
     RegisterClass<MeshRenderer, Renderer>("MeshRenderer").Field("mesh", &MeshRenderer::m_mesh);
     RegisterClass<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer").Field("mesh", &SkinnedMeshRenderer::m_mesh);
+    // A copy has no parts: its sources, whose batch is not copied with them, draw themselves.
+    RegisterClass<CombinedMeshRenderer, Renderer>("CombinedMeshRenderer");
     RegisterClass<SpriteRenderer, Renderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::m_sprite)
         .Field("color", &SpriteRenderer::m_color)

@@ -90,6 +90,22 @@ TEST_F(DefencesTest, ATowerFiresBurstsFallsSilentWhileStunnedAndLeavesARuinWithI
     EXPECT_EQ(troop->GetCurrentHP(), hp);
 }
 
+TEST_F(DefencesTest, AnIdleTowerTurnsToATroopExactlyAtItsSearchRangeButNotBeyond) {
+    // Two cells wide, so that a troop whole cells away stands whole cells off its edge; at this place the squared
+    // distance of five cells comes out exactly as the squared range.
+    const Ref<AICharacterTower> tower = Tower(50014);
+    tower->SetWidth(2);
+    tower->SetHeight(2);
+    tower->m_tower_rotate_search_range = 5;
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+    Add<Post>(50021, EnumAICharacterType::Solider, true, 1000, 0);
+    Step(2);
+    EXPECT_FALSE(tower->m_tower_rotate_search_target) << "six cells is beyond the range";
+    const Ref<Post> at_range = Add<Post>(50020, EnumAICharacterType::Solider, true, 1000, 0);
+    Step(2);
+    EXPECT_EQ(tower->m_tower_rotate_search_target, at_range);
+}
+
 TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
     const Ref<AICharacterLandMine> mine = Add<AICharacterLandMine>(50050, EnumAICharacterType::LandMine, false, 1, 60);
     mine->SetScopeDamageRange(2);

@@ -14,8 +14,10 @@ namespace {
 
 using KavoGame::Vector2d;
 
-// Area 1 of stage 1 at world (10, 10), 4 by 4, facing 90 degrees; area 2 at world (30, 30).
-const std::string kAreas = test::CsvText(9, {"1,1,0,10,10,4,4,90,", "1,2,0,30,30,4,4,0,"});
+// Area 1 of stage 1 at world (10, 10), 4 by 4, facing 90 degrees; area 2 at world (30, 30); areas 3 and 4 at
+// places whose doubling in float rounds otherwise than in fixed point.
+const std::string kAreas =
+    test::CsvText(9, {"1,1,0,10,10,4,4,90,", "1,2,0,30,30,4,4,0,", "1,3,0,0.1,7.3,4,4,0,", "1,4,0,-0.1,37.7,4,4,0,"});
 // The area, its arrow and the guard arrow; their resources are nowhere, so they never load.
 const std::string kEffects = test::CsvText(7, {"300028,1,,0,0,0,", "300029,1,,0,0,0,", "330000008,1,,0,0,0,"});
 
@@ -48,7 +50,10 @@ TEST_F(MapAreas, ComeFromTheirRowsAndShowingTwiceLeavesOnlyTheLastPair) {
     EXPECT_EQ(area->GetPos(), Vector2d::FromInts(20, 20)) << "world units become logic units";
     EXPECT_EQ(area->GetDir(), Vector2d::right);
     EXPECT_EQ(CMapAreaObjMgr::GetByDataType(2)->GetDir(), Vector2d::up);
-    EXPECT_FALSE(CMapAreaObjMgr::GetByDataType(3));
+    EXPECT_FALSE(CMapAreaObjMgr::GetByDataType(5));
+    // Each coordinate is made fixed point and then doubled there.
+    EXPECT_EQ(CMapAreaObjMgr::GetByDataType(3)->GetPos(), Vector2d::FromRaw(13106, 956824));
+    EXPECT_EQ(CMapAreaObjMgr::GetByDataType(4)->GetPos(), Vector2d::FromRaw(-13106, 4941414));
 
     area->SetShow(true);
     area->SetShow(true);

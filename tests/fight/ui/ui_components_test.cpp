@@ -20,9 +20,22 @@ namespace {
 
 using namespace KavoGame;
 
-class SmallComponents : public GameTest {};
+class SmallComponents : public GameTest {
+protected:
+    /// Loads the fight's button-gray shader.
+    static Ref<engine::Shader> LoadButtonGray() {
+        const Ref<engine::Shader> buttonGray = engine::Shader::Define("test/button_gray");
+        auto info = std::make_shared<ResInfo>();
+        info->nResID = static_cast<int32_t>(eShaderRes::eButtonGray);
+        const auto resource = std::make_shared<Resource>(info);
+        resource->SetResourceWithObject(buttonGray);
+        ShaderMgr::CreateInstance(true)->OnShaderLoaded(resource);
+        return buttonGray;
+    }
+};
 
 TEST_F(SmallComponents, GrayingTurnsTheNodesOwnGraphicsGrayAndBackWhileItStillTakesTouches) {
+    LoadButtonGray();
     const Ref<Node> button = Node::Create("button");
     const Ref<canvas::Image> image = button->AddComponent<canvas::Image>();
     const Ref<canvas::Text> text = Node::Create("text", button)->AddComponent<canvas::Text>();
@@ -47,17 +60,16 @@ TEST_F(SmallComponents, GrayingTurnsTheNodesOwnGraphicsGrayAndBackWhileItStillTa
     EXPECT_EQ(UIGray::Get(button), gray);
 }
 
-TEST_F(SmallComponents, GrayingTakesTheFightsButtonGrayShaderOnceItIsLoaded) {
-    const Ref<engine::Shader> buttonGray = engine::Shader::Define("test/button_gray");
-    auto info = std::make_shared<ResInfo>();
-    info->nResID = static_cast<int32_t>(eShaderRes::eButtonGray);
-    const auto resource = std::make_shared<Resource>(info);
-    resource->SetResourceWithObject(buttonGray);
-    ShaderMgr::CreateInstance(true)->OnShaderLoaded(resource);
-
+TEST_F(SmallComponents, WithoutTheButtonGrayShaderGrayingKeepsTheDefaultLookUntilTheShaderIsLoaded) {
     const Ref<Node> button = Node::Create("button");
     const Ref<canvas::Image> image = button->AddComponent<canvas::Image>();
-    UIGray::Get(button)->SetGray(true, true);
+    const Ref<UIGray> gray = UIGray::Get(button);
+    gray->SetGray(true, true);
+    EXPECT_FALSE(image->GetMaterial());
+    EXPECT_FALSE(gray->m_matGray);
+
+    const Ref<engine::Shader> buttonGray = LoadButtonGray();
+    gray->SetGray(true, true);
     ASSERT_TRUE(image->GetMaterial());
     EXPECT_EQ(image->GetMaterial()->GetShader(), buttonGray);
 }

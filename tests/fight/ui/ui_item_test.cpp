@@ -164,7 +164,7 @@ TEST_F(NodeHelper, GrayingWithoutTouchesKeepsTheNodeDeafAfterTheLookReturns) {
     const Ref<Node> button = Node::Create("button");
     button->AddComponent<canvas::Image>();
     UIItem::SetGray(button, true, false);
-    EXPECT_TRUE(button->GetComponent<canvas::Image>()->GetMaterial());
+    EXPECT_FALSE(button->GetComponent<canvas::CanvasGroup>()->m_blocks_raycasts);
     UIItem::SetGray(button, false, false);
     EXPECT_FALSE(button->GetComponent<canvas::Image>()->GetMaterial());
     EXPECT_FALSE(button->GetComponent<canvas::CanvasGroup>()->m_blocks_raycasts);

@@ -345,12 +345,13 @@ void CTeamFakeInput::UpdateTeamGather(int32_t /*frameIndex*/, const std::shared_
         --gather->frameIndex;
         return;
     }
+    // A release and the end of the gathering are alternatives: the step that empties the queue waits one more
+    // counter before the gathering can end.
     if (!gather->points.empty()) {
         const int32_t group = SlgRandom::Range(4, 6);
         if (team->SetPosCreacuteCanMove(gather->points.front(), group))
             gather->points.pop_front();
-    }
-    if (gather->points.empty() && team->CheckIsAllCreatrueCanMove()) {
+    } else if (team->CheckIsAllCreatrueCanMove()) {
         std::erase_if(s_driver->mTeamGatherDic, [&](const Gather& each) { return each.team.lock() == team; });
         return;
     }

@@ -9,12 +9,11 @@
 namespace kavo::KavoGame {
 namespace {
 
-/// The fight's button-gray shader; before the fight's shaders are in, or without one, the application's own grey.
+/// The fight's button-gray shader; null before the fight's shaders are in or without one, and the node then keeps
+/// its default look.
 Ref<engine::Shader> GrayShader() {
-    if (const ShaderMgr* shaders = ShaderMgr::Instance())
-        if (Ref<engine::Shader> shader = shaders->GetShader(eShaderRes::eButtonGray))
-            return shader;
-    return engine::Shader::Find(engine::Shader::kGrey);
+    const ShaderMgr* shaders = ShaderMgr::Instance();
+    return shaders ? shaders->GetShader(eShaderRes::eButtonGray) : nullptr;
 }
 
 }  // namespace

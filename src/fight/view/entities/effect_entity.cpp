@@ -9,6 +9,7 @@
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/debuger.h"
 #include "platform/engine/random.h"
+#include "platform/engine/render/static_batching.h"
 #include "ui/controls/animations/qz_sprite_animation.h"
 
 namespace kavo {
@@ -137,6 +138,8 @@ void SceneEntity::UpdateBaseInfo(const KavoGame::ResourcePtr& res) {
         return;
     for (const Ref<Node>& child : m_transform->Children())
         if (child->Name() == "scene") {
+            // A root batched before keeps its batches and gains none.
+            engine::StaticBatching::Combine(child);
             m_staticRoot = child;
             return;
         }

@@ -12,12 +12,11 @@ namespace kavo::KavoGame {
 
 /// Fetches one fight bundle at a time: it waits until the asset update has the bundle on the device, loads the
 /// bundle's dependency bundles, opens it and attaches it to the resource. A fetch always ends and runs its
-/// completion, as `eRS_NoFile` when the bundle could not be opened.
+/// completion, as `eRS_NoFile` when the bundle could not be opened. With the host's `Client::UseLocalAB` on, each
+/// bundle is fetched from its full location instead.
 class DownLoadHelper final : public engine::Component {
 public:
     static constexpr std::string_view PKG_NAME = "fightgame";
-    /// Fetches each bundle from its full location instead of through the asset update. The host sets it.
-    static inline bool UseLocalAB = false;
 
     /// "fightgame%" and the url with "%" for every "/", then ".assetbundle".
     static std::string BundleName(std::string_view url);

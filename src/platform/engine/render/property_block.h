@@ -31,6 +31,9 @@ public:
         field("keywords", m_keywords);
     }
 
+    bool IsEmpty() const {
+        return m_floats.empty() && m_colors.empty() && m_vectors.empty() && m_textures.empty() && m_keywords.empty();
+    }
     bool HasProperty(std::string_view name) const {
         return m_floats.Find(name) || m_colors.Find(name) || m_vectors.Find(name) || m_textures.Find(name);
     }

@@ -3,6 +3,7 @@
 #include "base/parse.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"
+#include "platform/engine/render/static_batching.h"
 
 namespace kavo::engine {
 
@@ -107,6 +108,8 @@ Ref<Mesh> SurfaceRenderer::DrawnMesh() const {
 }
 
 void SurfaceRenderer::Triangulate(const Camera&, MeshData& out) const {
+    if (const auto batch = m_static_batch.As<CombinedMeshRenderer>(); batch && batch->Covers(*this))
+        return;
     if (const Ref<Mesh> mesh = DrawnMesh())
         MoveToWorld(out = *mesh);
 }

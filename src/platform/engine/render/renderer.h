@@ -84,6 +84,9 @@ public:
     void OnDestroy() override;
 
     Ref<Mesh> m_mesh;
+    /// The combined renderer that took this mesh into its static batch; it draws the mesh in this one's place for
+    /// as long as the two still look alike.
+    Ref<Renderer> m_static_batch;
 
 private:
     Bounds LocalBounds() const override {

@@ -206,5 +206,24 @@ TEST_F(TeamBattle, APairingQueuedWhenATeamHasFinishedGatheringIsDropped) {
     EXPECT_FALSE(a->GetAttackTarget());
 }
 
+TEST_F(TeamBattle, TheStepThatReleasesTheLastGroupWaitsOneMoreCounterBeforeTheGatheringEnds) {
+    SlgTeamInput input = Troops(1);
+    input.PushCreatruePos(kAt, 17);
+    const auto team = CTeamMgr::Create(TeamCamp::Player, input, kAt, std::nullopt, false);
+    CTeamFakeInput::NotifyTeamGather(team, {kAt});
+    // Creatures that may move already: the release alone holds the gathering back.
+    for (const auto& [id, creature] : team->GetAllCreature())
+        creature->CanMove(true);
+    Frames(11);
+    EXPECT_TRUE(CTeamFakeInput::IsGathering(*team)) << "the step that released the group drew a counter";
+    int32_t frame = 11;
+    while (CTeamFakeInput::IsGathering(*team) && frame < 100) {
+        Frames(1);
+        ++frame;
+    }
+    EXPECT_GE(frame, 11 + 10);
+    EXPECT_LE(frame, 11 + 16);
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -15,6 +15,7 @@
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/res_infos_resource.h"
 #include "platform/engine/render/material.h"
+#include "platform/engine/render/static_batching.h"
 #include "support/sounds.h"
 
 namespace kavo::test {
@@ -27,6 +28,7 @@ constexpr int32_t kFlash = 2;
 constexpr int32_t kGlow = 7;
 constexpr int32_t kMusic = 6101;
 constexpr int32_t kStudio = 3;
+constexpr int32_t kLevel = 8;
 constexpr std::string_view kSounds =
     "Id,Type,ResId,Loop,Describe\n0,1,2,3,4\nint,int,int,bool,string\n"
     "7001,3,6101,1,stage music\n";
@@ -67,6 +69,14 @@ protected:
         add(kStudio, "model/bg_studio", "ModelInfo",
             {{"bg_studio.node.json",
               R"({"name": "bg_studio", "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]})"}});
+        add(kLevel, "model/sc_level", "ModelInfo",
+            {{"sc_level.node.json",
+              R"({"name": "sc_level", "children": [{"name": "scene", "children": [
+                  {"name": "rock", "components": [{"type": "MeshRenderer", "mesh": "wedge", "material": "mat_rock"}]},
+                  {"name": "cliff", "position": [4, 0, 0],
+                   "components": [{"type": "MeshRenderer", "mesh": "wedge", "material": "mat_rock"}]}]}]})"},
+             {"wedge.mesh.json", R"({"vertices": [[-1, 0, 0], [-1, 1, 0], [0, 0, 0]], "triangles": [0, 1, 2]})"},
+             {"mat_rock.material.json", R"({"shader": "Unlit/Default"})"}});
         add(4, "ui/ui_icons", "textureInfo",
             {{"ui_icons.atlas.json",
               R"({"texture": "ui_icons_tex", "sprites": [{"name": "sword", "width": 2, "height": 2},
@@ -353,6 +363,21 @@ TEST_F(Entities, AnEffectDropsItsHighDetailBelowAHighLevelHost) {
         EXPECT_EQ(effect->GetObject()->Find("high")->ActiveSelf(), kept) << static_cast<int32_t>(level);
         EXPECT_TRUE(effect->GetObject()->Find("base")->ActiveSelf());
     }
+}
+
+TEST_F(Entities, ALevelModelDrawsItsSceneGeometryAsOneBatchAndOneWithoutSceneIsLogged) {
+    const NewEntityPtr level = m_entities->GetEnity(Spawn(eEntityType::eSceneEntity, kLevel));
+    const Ref<Node> scene = level->GetObject()->Find("scene");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(std::dynamic_pointer_cast<SceneEntity>(level)->StaticRoot(), scene);
+    const auto batches = scene->GetComponentsInChildren<engine::CombinedMeshRenderer>();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0]->Parts().size(), 2u);
+    EXPECT_EQ(batches[0]->CombinedMesh()->m_vertices.size(), 6u);
+    EXPECT_FALSE(m_log.Contains("没有scene节点！！！"));
+
+    Spawn(eEntityType::eSceneEntity, kStudio);
+    EXPECT_TRUE(m_log.Contains("没有scene节点！！！"));
 }
 
 TEST(SpriteEntity, FacesEightDirections) {

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/zip.h"
+#include "fight/client.h"
 #include "fight/view/resources/asset_bundle_manifest.h"
 #include "fight/view/resources/down_load_helper.h"
 #include "fight/view/resources/fight_assets_fixture.h"
@@ -148,7 +149,7 @@ TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourc
 }
 
 TEST_F(FightResources, FetchLocalBundlesFromTheirFileAndEndAnUnreadableOneAsNoFile) {
-    DownLoadHelper::UseLocalAB = true;
+    Client::UseLocalAB = true;
     files::Replace(GlobleConfig::GetPersistentPath_File() + "model/mo_b",
                    zip::Pack({{"mo_b.node.json", R"({"name": "mo_b"})"}}));
     const ResourcePtr local = m_factory->LoadResource(2, Note("local"));

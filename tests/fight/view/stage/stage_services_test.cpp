@@ -5,6 +5,7 @@
 #include "fight/core/game_shot_mgr.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/fg_event_system_mgr.h"
+#include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/scene_event_manager.h"
@@ -99,34 +100,46 @@ TEST_F(Shots, CompletionsArrivingBeforeTheirBatchAreCountedAndLateOnesForAnOldSh
     EXPECT_FALSE(m_shots.PlayShot(4));
 }
 
-TEST_F(Shots, TimedConditionsCountLogicFramesAndALimitBelowOneMeansNone) {
+TEST_F(Shots, TimedConditionsCountTheFrameSyncManagersFramesAndALimitBelowOneMeansNone) {
+    GameServerManager& logic = *GameServerManager::Instance();
+    logic.StartSLG();
+    const auto frames = [&](int32_t count) {
+        for (int32_t i = 0; i < count; ++i)
+            logic.FixedUpdate();
+    };
     DefaultContionalHelper helper;
-    const auto at = [&](int32_t type, std::string arg) {
-        m_context->currentFrameIndex = 100;
+    const auto make = [&](int32_t type, std::string arg) {
         return helper.CreateCondtion(1, type, arg.empty() ? std::vector<std::string>{} : std::vector{arg});
     };
-    const GameConditionalPtr duration = at(1, "3000");
-    m_context->currentFrameIndex = 193;
-    EXPECT_FALSE(duration->IsMathConditional()) << "2976 ms";
-    m_context->currentFrameIndex = 194;
-    EXPECT_TRUE(duration->IsMathConditional()) << "3008 ms";
+    frames(10);
+    // A server frame numbered 0 sets the logic's own count back; the frame-sync manager's goes on.
+    auto zero = std::make_shared<KavoGame::FSPFrame>();
+    zero->frameId = 0;
+    logic.GetFSPManager()->AddServerFrameUnit(zero);
+    ASSERT_EQ(GameServerManager::CurrentFrameIndex(), 0);
+    ASSERT_EQ(GameServerManager::SyncFrameIndex(), 10);
 
-    for (const std::string arg : {"0", "-5", "", "soon"}) {
-        const GameConditionalPtr limited = at(4, arg);
-        m_context->currentFrameIndex = 60'000'000;
-        EXPECT_FALSE(limited->IsMathConditional()) << arg;
-    }
-    const GameConditionalPtr unknown = at(42, "");
-    EXPECT_TRUE(unknown->IsMathConditional());
-    const GameConditionalPtr noArgument = at(1, "");
+    const GameConditionalPtr duration = make(1, "3000");
+    const GameConditionalPtr noArgument = make(1, "");
+    std::vector<GameConditionalPtr> limited;
+    for (const std::string arg : {"0", "-5", "", "soon"})
+        limited.push_back(make(4, arg));
     EXPECT_FALSE(noArgument->IsMathConditional());
-    m_context->currentFrameIndex = 101;
+    frames(1);
     EXPECT_TRUE(noArgument->IsMathConditional()) << "a missing argument is 0";
+    frames(92);
+    EXPECT_FALSE(duration->IsMathConditional()) << "2976 ms";
+    frames(1);
+    EXPECT_TRUE(duration->IsMathConditional()) << "3008 ms";
+    for (const GameConditionalPtr& limit : limited)
+        EXPECT_FALSE(limit->IsMathConditional());
 
-    const GameConditionalPtr wait = at(100, "");
+    EXPECT_TRUE(make(42, "")->IsMathConditional());
+    const GameConditionalPtr wait = make(100, "");
     EXPECT_FALSE(wait->IsMathConditional());
     m_shots.SetWaitTrigger(false);
     EXPECT_TRUE(wait->IsMathConditional());
+    logic.Stop(true);
 }
 
 /// A fight whose hero has its model, for the shots that change its animations.
