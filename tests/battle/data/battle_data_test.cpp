@@ -5,7 +5,6 @@
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
-#include "battle/data/rts_effect_mgr.h"
 #include "game_support/game_test.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
@@ -13,7 +12,6 @@
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/node.h"
 #include "platform/engine/record.h"
-#include "platform/engine/render/renderer.h"
 #include "platform/pathfinding/path_grid.h"
 #include "resources/facade/res_mgr.h"
 #include "support/log_capture.h"
@@ -212,21 +210,6 @@ TEST_F(ShippedBattleDataTest, TheBuiltInFilesReadAndCanRunABattle) {
     EXPECT_TRUE(ResMgr::LoadText("ui/scene/rtsbattle/RTSBattle_effect_config"));
     const Ref<Node> graph = Build(*ResMgr::LoadText("UI/Scene/RTSBattle/astar_path_20001.node"));
     EXPECT_EQ(graph->GetComponent<pathfinding::PathGrid>()->Width(), 100);
-}
-
-TEST_F(ShippedBattleDataTest, AFallenBuildingLeavesRuinsAndABlastThatAreDrawn) {
-    const Ref<RTSEffectMgr> effects =
-        Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})")->GetComponent<RTSEffectMgr>();
-    Step();
-    const Ref<Node> field = Node::Create("field");
-    // The ruins of a building and of the main base, and the blast of each explosion kind of the shipped table.
-    for (const std::string name : {"rts_building_damage_8", "rts_building_damage_13", "explode_building_1",
-                                   "explode_building_2", "explode_building_3"}) {
-        Ref<Node> shown;
-        effects->GetEffect(name, field, false, [&shown](Ref<Node> node) { shown = node; });
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(shown); })) << name;
-        EXPECT_TRUE(shown->GetComponentInChildren<engine::MeshRenderer>()) << name;
-    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fight/view/resources/res_infos_resource.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/font.h"
