@@ -62,11 +62,6 @@ std::string Percent(float share) {
     return std::to_string(static_cast<int32_t>(std::floor(share * 100)));
 }
 
-/// The account's actor id, which picks the master among the start's players; 0 until something sets it.
-int64_t AccountActorId() {
-    return CMasterData::CreateInstance(false)->GetPropNum(CREATURE_PROPID_ACTORID);
-}
-
 std::vector<StartHeroPara> DefaultTeam() {
     return {{3, 1, 0, 1, {1, 1}}, {31, 1, 0, 2, {1, 1}}, {32, 1, 0, 3, {1, 1}}};
 }
@@ -245,7 +240,7 @@ void ClientInit::StartGame(const FGEventArg& param) {
             continue;
         }
         KavoGame::PlayerData player;
-        player.userId = hero.HeroType == 1 ? AccountActorId() : GetValidOcc(hero.HeroId);
+        player.userId = hero.HeroType == 1 ? CMasterData::AccountActorId() : GetValidOcc(hero.HeroId);
         player.occ = GetValidOcc(hero.HeroId);
         player.nHeadIconID = 1;
         player.bRobot = hero.HeroType != 1;

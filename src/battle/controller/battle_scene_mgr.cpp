@@ -104,7 +104,7 @@ void BattleSceneMgr::RegisterHandlers() {
     for (const auto& [action, handler] : kHandlers) {
         std::string key = MsgHelper::Action(kPlugin, action);
         Delegate<void(Params)> listener(Ref<BattleSceneMgr>(this), handler);
-        MsgManager::AddListener(key, listener);
+        MsgManager::AddListenerOfEitherForm(key, listener);
         m_handlers.emplace_back(std::move(key), std::move(listener));
     }
 }

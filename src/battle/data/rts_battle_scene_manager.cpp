@@ -51,7 +51,7 @@ void RTSBattleSceneManager::InitListener() {
     for (const auto& [action, handler] : kHandlers) {
         std::string key = MsgHelper::Action("RTSBattle", action);
         Delegate<void(Params)> listener(Ref<RTSBattleSceneManager>(this), handler);
-        MsgManager::AddListener(key, listener);
+        MsgManager::AddListenerOfEitherForm(key, listener);
         m_handlers.emplace_back(std::move(key), std::move(listener));
     }
 }

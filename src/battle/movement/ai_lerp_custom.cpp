@@ -130,18 +130,21 @@ void AILerpCustom::OnPathComplete(const std::shared_ptr<pathfinding::Path>& foun
         return;
     reachedEndOfPath = false;
     path = found;
-    std::vector<Vector3> points = found->m_points;
-    if (points.size() == 1)
-        points.insert(points.begin(), GetFeetPosition());
-    interpolator.SetPath(points);
+    // A path of one point becomes one segment from where the unit stands, for the walk and for the report alike.
+    if (path->m_points.size() == 1)
+        path->m_points.insert(path->m_points.begin(), GetFeetPosition());
+    interpolator.SetPath(path->m_points);
     ConfigureNewPath();
     if (remainingDistance() < endReachedDistance) {
         reachedEndOfPath = true;
         if (targetReachedCallback)
             targetReachedCallback();
     }
-    if (pathCompleteCallback)
-        pathCompleteCallback(found->m_points);
+    if (pathCompleteCallback) {
+        // The report may hand the mover a new path, so the list is held across it.
+        const std::shared_ptr<pathfinding::Path> reported = path;
+        pathCompleteCallback(reported->m_points);
+    }
 }
 
 void AILerpCustom::ConfigureNewPath() {

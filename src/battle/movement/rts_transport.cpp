@@ -1,6 +1,7 @@
 #include "battle/movement/rts_transport.h"
 
 #include "app/qz_util/nodes.h"
+#include "base/error.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/astar_map.h"
 #include "platform/engine/animation/animator.h"
@@ -46,6 +47,9 @@ void RTSTransport::EndTrip() {
 }
 
 void RTSTransport::SendTroop(std::function<void()> stay_callback) {
+    // The callback lands the troops: without it the craft would come in and wait for nothing.
+    if (!stay_callback)
+        throw Error("RTSTransport.SendTroop needs the callback that lands the troops");
     StartRoutine(Landing(std::move(stay_callback)));
 }
 
@@ -108,6 +112,8 @@ Routine RTSTransport::Recall() {
 }
 
 void RTSTransport::DelayTime(float time, std::function<void()> callback) {
+    if (!callback)
+        throw Error("RTSTransport.DelayTime needs a callback");
     StartRoutine(Wait(time, std::move(callback)));
 }
 

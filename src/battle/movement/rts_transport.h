@@ -24,8 +24,10 @@ public:
     static inline const std::string AnimationStateStay = "Idle";
     static inline const std::string AnimationStateLeave = "Out";
 
+    /// `stay_callback` lands the troops once the craft is in; without one the call raises `Error` and nothing moves.
     void SendTroop(std::function<void()> stay_callback);
     void Retreat();
+    /// Raises `Error` without a callback.
     void DelayTime(float time, std::function<void()> callback);
 
     Vector3 pos{0};

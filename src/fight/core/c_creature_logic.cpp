@@ -461,7 +461,7 @@ void CCreature::SendRotationMessage(const CmdFspLogicRotation& cmd) {
     message->m_thingId = GetId();
     message->m_dir = cmd.m_dir;
     message->m_isDirect = cmd.m_direct;
-    message->m_isMove = cmd.m_isMove;
+    // A turn is never sent as part of a move: the message's move flag stays off.
     message->m_needRota = cmd.m_needRato;
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }

@@ -50,6 +50,11 @@ void CMasterData::Init() {
     CMasterProp::StaticInit();
 }
 
+int32_t CMasterData::AccountActorId() {
+    const CMasterData* account = Instance();
+    return account ? account->GetPropNum(CREATURE_PROPID_ACTORID) : 0;
+}
+
 void CMasterData::SetPropNum(int32_t prop, int32_t nValue) {
     m_dicCreaturePropNum.Set(prop, nValue);
     ApplyAttrs(prop, nValue);

@@ -16,6 +16,8 @@ public:
     using Routine = std::function<void(CMasterData&, int32_t)>;
 
     void Init() override;
+    /// The account's actor id (`CREATURE_PROPID_ACTORID`); 0 while there is no account data.
+    static int32_t AccountActorId();
     int32_t GetPropNum(int32_t prop) const { return m_dicCreaturePropNum.Get(prop, 0); }
     void SetPropNum(int32_t prop, int32_t nValue);
     void AddPropNum(int32_t prop, int32_t nValue);

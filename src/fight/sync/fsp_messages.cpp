@@ -8,6 +8,7 @@
 #include "base/console.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
+#include "fight/core/c_master_data.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/sync/battle_net_run_time.h"
@@ -47,11 +48,6 @@ uint8_t ReadByte(JGameStream& stream) {
 
 std::shared_ptr<CCreature> CreatureOf(uint8_t type, int64_t id) {
     return CThingMgr::GetCreature(static_cast<EThingType>(type), id);
-}
-
-/// The account's actor id: nothing in this client sets it, so it is 0, a real uid.
-int32_t MasterActorId() {
-    return 0;
 }
 
 void SendToBattle(const NetMessagePtr& message) {
@@ -380,7 +376,7 @@ bool FspGameJoinRoom::OnRecv() {
         return true;
     }
     auto select = FspPlayerSelect::CreateMessage();
-    select->m_ActorDBID = MasterActorId();
+    select->m_ActorDBID = CMasterData::AccountActorId();
     select->m_OccuptionId = 1;
     SendToBattle(select);
     return true;

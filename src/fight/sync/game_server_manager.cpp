@@ -30,12 +30,6 @@ constexpr float kDegreesToRadians = 0.0174532924f;
 /// Below this length a direction has no angle.
 constexpr float kAngleEpsilon = 1e-15f;
 
-/// The account's actor id, which picks the master among the start's players; 0, a real uid, until it is set.
-int64_t AccountActorId() {
-    const CMasterData* account = CMasterData::Instance();
-    return account ? account->GetPropNum(CREATURE_PROPID_ACTORID) : 0;
-}
-
 Fixed ToFixed(double value) {
     return Fixed::FromRaw(static_cast<int64_t>(value * 65536.0));
 }
@@ -125,7 +119,7 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(map->m_MapId, map->m_MapId);
     scene->IsWinGame = true;
     scene->m_NormalId = game.bAidifficult;
-    m_mainPlayerId = AccountActorId();
+    m_mainPlayerId = CMasterData::AccountActorId();
     CreatePlayers(param, *map, m_mainPlayerId);
     m_bPve = game.id < 1;
 

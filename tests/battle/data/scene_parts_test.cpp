@@ -107,6 +107,53 @@ TEST_F(ScenePartsTest, ScoutModeTurnsOnTheCollidersOfClickableBuildingsOnly) {
     EXPECT_EQ(route->GetComponent<RTSBattleRTSPatrolRoutineEditor>()->PointTransList().size(), 3u);
 }
 
+TEST_F(ScenePartsTest, TheEndOfTheBattleEmptiesTheLevelsRootsWithOrWithoutATable) {
+    const Ref<Node> root = Build(R"({"name": "scene", "components": [{"type": "RTSBattleSceneManager"}],
+        "children": [{"name": "block_root"}, {"name": "terrain_root"}, {"name": "atmosphere_root"},
+                     {"name": "dispatch_area_root"}, {"name": "patrol_root"}]})");
+    Step();
+    const auto fill = [&] {
+        for (const char* name : {"block_root", "terrain_root", "atmosphere_root", "dispatch_area_root", "patrol_root"})
+            Node::Create("item", root->Find(name));
+    };
+    const auto emptied = [&] {
+        Step();
+        for (const char* name : {"block_root", "terrain_root", "atmosphere_root", "dispatch_area_root"})
+            if (!root->Find(name)->Children().empty())
+                return false;
+        return root->Find("patrol_root")->Children().size() == 1;
+    };
+    fill();
+    MsgManager::Broadcast("RTSBattle:action_end_battle");
+    EXPECT_TRUE(emptied()) << "as the scripts send it, without a table";
+    engine::DestroyNow(root->Find("patrol_root")->Children().front());
+    fill();
+    MsgManager::Broadcast("RTSBattle:action_end_battle", Params::New());
+    EXPECT_TRUE(emptied());
+    // The aim ray reads no table either, and a mode without its text is refused.
+    EXPECT_NO_THROW(MsgManager::Broadcast("RTSBattle:action_hellfire_missile_aim_end"));
+    EXPECT_THROW(MsgManager::Broadcast("RTSBattle:action_set_mode"), Error);
+}
+
+TEST_F(ScenePartsTest, ACraftSentWithoutTheCallbackThatLandsItsTroopsIsRefusedBeforeItMoves) {
+    Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})");
+    Step();
+    const Ref<RTSTransport> craft = Node::Create("craft")->AddComponent<RTSTransport>();
+    craft->effect_root = Node::Create("water");
+    EXPECT_THROW(craft->SendTroop({}), Error);
+    EXPECT_THROW(craft->DelayTime(1, {}), Error);
+    Step();
+    EXPECT_EQ(craft->m_state, EnumRTSTransportState::None);
+    EXPECT_FALSE(craft->m_transport_go);
+
+    int32_t landed = 0;
+    craft->SendTroop([&landed] { ++landed; });
+    EXPECT_EQ(craft->m_state, EnumRTSTransportState::SendTroop);
+    RunFor(3);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(craft->m_state, EnumRTSTransportState::None);
+}
+
 TEST_F(ScenePartsTest, ACraftThatIsNotOutComesInAndWaitsForItsTroops) {
     Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})");
     Step();

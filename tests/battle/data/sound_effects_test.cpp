@@ -6,6 +6,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
+#include "platform/engine/render/renderer.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support/sounds.h"
@@ -82,6 +83,21 @@ TEST_F(BattleServicesTest, DeathsAreSpacedByKindAndVoiceLinesNeverOverlap) {
     EXPECT_EQ(Playing("boom_"), 1);
     RTSBattleSoundMgr::UnInit();
     EXPECT_FALSE(RTSBattleSoundMgr::IsLoaded());
+}
+
+TEST_F(BattleServicesTest, AFallenBuildingLeavesRuinsAndABlastThatAreDrawn) {
+    const Ref<RTSEffectMgr> effects =
+        Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})")->GetComponent<RTSEffectMgr>();
+    Step();
+    const Ref<Node> field = Node::Create("field");
+    // The ruins of a building and of the main base, and the blast of each explosion kind of the shipped table.
+    for (const std::string name : {"rts_building_damage_8", "rts_building_damage_13", "explode_building_1",
+                                   "explode_building_2", "explode_building_3"}) {
+        Ref<Node> shown;
+        effects->GetEffect(name, field, false, [&shown](Ref<Node> node) { shown = node; });
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(shown); })) << name;
+        EXPECT_TRUE(shown->GetComponentInChildren<engine::MeshRenderer>()) << name;
+    }
 }
 
 class EffectsTest : public BattleServicesTest {

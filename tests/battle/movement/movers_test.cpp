@@ -121,6 +121,22 @@ TEST_F(LerpMoverTest, AShortPathIsReachedBeforeItIsReportedAndOwnPathsAreRefused
     EXPECT_THROW(m_mover->SetPath(fresh), Error);
 }
 
+TEST_F(LerpMoverTest, APathOfOnePointIsWalkedAndReportedFromWhereTheUnitStands) {
+    Step();
+    std::vector<Vector3> reported;
+    m_mover->pathCompleteCallback = [&reported](const std::vector<Vector3>& points) { reported = points; };
+    m_mover->rotateWhileMove = true;
+    const Vector3 goal{3.5f, 0, 0.5f};
+    auto single = std::make_shared<pathfinding::Path>(m_unit->Position(), goal);
+    single->m_state = pathfinding::PathState::Returned;
+    single->m_points = {goal};
+    m_mover->SetPath(single);
+    EXPECT_EQ(reported, (std::vector<Vector3>{{0.5f, 0, 0.5f}, goal}));
+    EXPECT_NEAR(m_mover->remainingDistance(), 3, 1e-4f);
+    RunFor(2);
+    EXPECT_NEAR(m_unit->Position().x, goal.x, 1e-3f);
+}
+
 class CurveTest : public test::GameTest {};
 
 TEST_F(CurveTest, ATimedCurveCrossesEachSegmentInTheSameTimeAndFinishesOnce) {

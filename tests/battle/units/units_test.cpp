@@ -265,6 +265,31 @@ TEST_F(BattleUnitsTest, ARingIsAnOctagonWithASlotEveryCellAndReservationsCloseIt
         EXPECT_NE(point->PositionId(), 0);
 }
 
+TEST_F(BattleUnitsTest, SlotsAreReusedFromTheStartOfABattleToItsTearDownOnly) {
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
+    const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);
+    AttackPointMgr& slots = *target->m_attack_point_mgr;
+    // A ring cleared and laid out again, and how many of its slots are among `before`.
+    const auto relaid = [&](const std::vector<AttackPointPtr>& before) {
+        slots.ClearAllAttackPoint();
+        slots.HasAttackPoint(attacker);
+        const std::vector<AttackPointPtr> ring = slots.m_atk_range_grid_dic.At(1);
+        const auto reused = std::ranges::count_if(
+            ring, [&](const AttackPointPtr& point) { return std::ranges::find(before, point) != before.end(); });
+        return std::pair(ring, reused);
+    };
+    ASSERT_TRUE(slots.HasAttackPoint(attacker));
+    const std::vector<AttackPointPtr> first = slots.m_atk_range_grid_dic.At(1);
+    const auto [during, reused] = relaid(first);
+    EXPECT_EQ(reused, static_cast<int64_t>(first.size())) << "the battle's pool hands the same slots out again";
+
+    m_mgr->Uninit();
+    const auto [after, kept] = relaid(during);
+    EXPECT_EQ(kept, 0) << "between battles a cleared slot is dropped";
+    m_mgr->Init();
+    EXPECT_EQ(relaid(after).second, static_cast<int64_t>(after.size()));
+}
+
 TEST_F(BattleUnitsTest, AHolderGivesUpTheSlotOfATargetThatIsGone) {
     const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 100, 0);
     const Ref<Post> attacker = Add<Post>(50045, EnumAICharacterType::Solider, true, 100, 0);

@@ -48,6 +48,21 @@ TEST(FrameLoop, AnInputFiledInAFrameRunsInTheNextOneAndInputsOfOneStepKeepTheirO
     EXPECT_EQ(GameServerManager::Instance()->Context()->currentFrameIndex, 3);
 }
 
+TEST(FrameLoop, ARotationGoesOutOnlyWhileTheCreatureTakesMoves) {
+    const auto hero = test::StartFight();
+    const Vector2d facing = hero->GetDir();
+    const Vector2d west = Vector2d::FromInts(-1, 0);
+    ASSERT_NE(facing, west);
+    hero->EnableMoveLogic(false);
+    hero->SendRotationMessage(CmdFspLogicRotation(west, false, true));
+    Steps(3);
+    EXPECT_EQ(hero->GetDir(), facing);
+    hero->EnableMoveLogic(true);
+    hero->SendRotationMessage(CmdFspLogicRotation(west, false, true));
+    Steps(3);
+    EXPECT_EQ(hero->GetDir(), west);
+}
+
 TEST(FrameLoop, TheWorldAdvancesOnlyFromTheControlStartAndTimersThenGainTwiceAFrame) {
     // Joined under way: the control start comes from the peers, not from the level's arrival.
     GameServerManager::Instance()->SetGameInitState(7);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/socket.h"
+#include "fight/core/c_creature.h"
+#include "fight/core/c_master_data.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fight_test_support.h"
@@ -80,6 +82,20 @@ TEST_F(OnlinePanels, TheRoomPanelJoinsOnlyARoomNumberAboveZero) {
     room->SetRoomId("42");
     room->m_ui->BtnEnterRoom->OnPointerClick({});
     EXPECT_EQ(ReceivedBeforeAMarker(), U16(16) + U16(19) + U16(17) + Bytes("\x2A\0\0\0", 4) + Bytes(8, '\0'));
+}
+
+TEST_F(OnlinePanels, AJoinedRoomIsAnsweredWithTheAccountsActorId) {
+    CMasterData::CreateInstance(false)->SetPropNum(CREATURE_PROPID_ACTORID, 9999999);
+    KavoGame::FspGameJoinRoom refused;
+    refused.m_userId = 0;
+    EXPECT_TRUE(refused.OnRecv());
+    EXPECT_TRUE(m_log.Contains("加入房间失败!"));
+    KavoGame::FspGameJoinRoom joined;
+    joined.m_roomId = 42;
+    joined.m_userId = 7;
+    EXPECT_TRUE(joined.OnRecv());
+    EXPECT_EQ(ReceivedBeforeAMarker(),
+              U16(12) + U16(19) + U16(18) + Bytes("\x7f\x96\x98\x00", 4) + Bytes("\x01\0\0\0", 4));
 }
 
 TEST_F(OnlinePanels, TheLoadingPanelSendsTheProgressEveryFourthUpdateUntilTheFightHasLoaded) {

@@ -4,9 +4,11 @@
 #include "fight/ui/rich_text/ui_rich_text.h"
 #include "fight/ui/rich_text/ui_rich_text_mgr.h"
 #include "fight/ui/rich_text/ui_rich_text_parser.h"
+#include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/res_infos_resource.h"
 #include "game_support/game_test.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/font.h"
@@ -409,6 +411,45 @@ TEST_F(RichText, AnIdleEmojiNodeIsTakenAgainUntilItHasWaitedTenSeconds) {
     const Ref<UIRichTextRes> second = UIRichTextMgr::CreateRichImgTrans(asset, parent, 0);
     EXPECT_TRUE(second);
     EXPECT_NE(second, first);
+}
+
+/// An emoji whose picture is a fight resource on the file server.
+class EmojiPictures : public FightAssetsTest {
+protected:
+    EmojiPictures() {
+        AddFightBundle({.nResID = UIRichTextMgr::GetEmojiResId(1),
+                        .strUrl = "ui/emoji_1",
+                        .strName = "emoji_1_32x32",
+                        .iType = "nono"},
+                       "emoji_1_32x32.png", Picture(4));
+        Ready();
+        UIRichTextMgr::Init();
+    }
+};
+
+TEST_F(EmojiPictures, ANodeHoldsOneReferenceOnItsPictureHoweverOftenItIsPlaced) {
+    const Ref<Node> parent = Node::Create("parent");
+    const UIRichText::AssetData asset{.emojiId = 1, .width = 32, .height = 32};
+    const Ref<UIRichTextRes> image = UIRichTextMgr::CreateRichImgTrans(asset, parent, 0);
+    const Ref<canvas::RawImage> raw = image->GetNode()->GetComponent<canvas::RawImage>();
+    ASSERT_TRUE(TickUntil([&] { return static_cast<bool>(raw->GetTexture()); }));
+    const ResourcePtr picture = m_manager->GetResource("emoji_1_32x32");
+    ASSERT_TRUE(picture);
+    // The look-up takes a reference of its own.
+    m_factory->UnLoadResource(picture);
+    for (int32_t i = 0; i < 200; ++i) {
+        UIRichTextMgr::DestroyRichImgTrans(image);
+        EXPECT_EQ(UIRichTextMgr::CreateRichImgTrans(asset, parent, 0), image);
+    }
+    Tick(2);
+    EXPECT_EQ(picture->GetRef(), 1);
+
+    // An idle node that expires gives its picture back.
+    UIRichTextMgr::DestroyRichImgTrans(image);
+    Step(1, UIRichTextMgr::RICH_TEXT_RES_ITEM_CACHE_TIME + 1);
+    UIRichTextMgr::CheckAllCacheImgsToDestroy();
+    EXPECT_FALSE(image);
+    EXPECT_EQ(picture->GetRef(), 0);
 }
 
 }  // namespace

@@ -66,6 +66,28 @@ TEST_F(Bus, ANativeListenerHearsOnlyItsOwnForm) {
     EXPECT_FALSE(Messenger::OnHasListener("a:go"));
 }
 
+TEST_F(Bus, AListenerOfEitherFormHearsBothUntilItIsRemoved) {
+    const Callback<Params> either = [this](Params param) { m_heard += param ? "table " : "none "; };
+    MsgManager::AddListenerOfEitherForm("a:go", either);
+    AddNative("a:go", "plain");
+    MsgManager::Broadcast("a:go", Params::New());
+    MsgManager::Broadcast("a:go");
+    EXPECT_EQ(m_heard, "table plain none plain ");
+    MsgManager::RemoveListener("a:go", either);
+    EXPECT_TRUE(Messenger::OnHasListener("a:go"));
+    m_heard.clear();
+    MsgManager::Broadcast("a:go");
+    EXPECT_EQ(m_heard, "plain ") << "every listener of the key hears both forms while one of them does";
+
+    // Once the key has no listener left it is of one form again.
+    MsgManager::AddListenerOfEitherForm("b:go", either);
+    MsgManager::RemoveListener("b:go", either);
+    AddNative("b:go", "table");
+    m_heard.clear();
+    MsgManager::Broadcast("b:go");
+    EXPECT_EQ(m_heard, "");
+}
+
 TEST_F(Bus, ACycleOfForwardsStopsAtTheRepeatedKey) {
     MsgManager::AddListener("a:go", "b:go", true);
     MsgManager::AddListener("b:go", "a:go", true);

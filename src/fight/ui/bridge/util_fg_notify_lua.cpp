@@ -54,7 +54,7 @@ void After(int32_t ms, std::function<void()> action) {
 }
 
 void Listen(std::string_view plugin, std::string_view action, void (*handler)(const Params&)) {
-    MsgManager::AddListener(MsgHelper::Action(plugin, action), Callback<Params>(handler));
+    MsgManager::AddListenerOfEitherForm(MsgHelper::Action(plugin, action), Callback<Params>(handler));
 }
 
 void CloseMask() {

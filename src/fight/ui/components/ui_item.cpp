@@ -1,6 +1,7 @@
 #include "fight/ui/components/ui_item.h"
 
 #include <array>
+#include <utility>
 
 #include "base/utf16.h"
 #include "fight/core/debuger.h"
@@ -22,6 +23,22 @@ namespace kavo::KavoGame {
 namespace {
 
 constexpr int32_t kMaxStars = 7;
+
+/// Holds the one fight resource whose picture a raw image was last given, and gives it back when the image is given
+/// another or its node goes, so that showing a picture again and again takes no more than one reference.
+class RawImagePicture final : public engine::Component {
+public:
+    void Hold(KavoGame::ResourcePtr res) { Release(std::exchange(m_res, std::move(res))); }
+    void OnDestroy() override { Release(std::exchange(m_res, nullptr)); }
+
+private:
+    static void Release(const KavoGame::ResourcePtr& res) {
+        if (ResourceFactory* factory = ResourceFactory::Instance(); factory && res)
+            factory->UnLoadResource(res);
+    }
+
+    KavoGame::ResourcePtr m_res;
+};
 
 /// Shows the child and gives its text component of type T, when both are there.
 template <class T>
@@ -226,7 +243,7 @@ void UIItem::SetRawImage(const Ref<Node>& item, int32_t resId, const Ref<UIBase>
     ResourceFactory* factory = ResourceFactory::Instance();
     if (!factory)
         return;
-    factory->LoadResource(resId, [raw](const KavoGame::ResourcePtr& res) {
+    KavoGame::ResourcePtr held = factory->LoadResource(resId, [raw](const KavoGame::ResourcePtr& res) {
         if (!raw || !res)
             return;
         if (const Ref<engine::Texture> texture = res->GetAsset<engine::Texture>()) {
@@ -234,6 +251,9 @@ void UIItem::SetRawImage(const Ref<Node>& item, int32_t resId, const Ref<UIBase>
             raw->SetEnabled(true);
         }
     });
+    // An id without a resource leaves the picture shown, and the reference held for it.
+    if (held)
+        item->GetOrAddComponent<RawImagePicture>()->Hold(std::move(held));
 }
 
 void UIItem::SetImageEffect(const Ref<Node>& obj, eImageEffect effect) {

@@ -109,7 +109,8 @@ public:
     static void SetSliderValue(const Ref<Node>& parent, std::string_view name, float slider_value);
     static void SetRawImage(const Ref<Node>& item, std::string_view imageTitle, int32_t resId,
                             const Ref<UIBase>& refUI);
-    /// Id -1 switches the raw image off; another id shows the texture of that fight resource once it has arrived.
+    /// Id -1 switches the raw image off; another id shows the texture of that fight resource once it has arrived. The
+    /// node holds one reference on the resource it was given last, until it is given another or goes.
     static void SetRawImage(const Ref<Node>& item, int32_t resId, const Ref<UIBase>& refUI);
     /// Puts the sprite sheet of fight resource `resId` on the item's raw image, when the resource table has it, and
     /// switches it on or off.

@@ -11,10 +11,6 @@
 namespace kavo {
 namespace {
 
-int32_t ActorId() {
-    return CMasterData::CreateInstance(false)->GetPropNum(CREATURE_PROPID_ACTORID);
-}
-
 void Send(const KavoGame::NetMessagePtr& message) {
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }
@@ -54,13 +50,13 @@ void RoomModule::OnClickEnterRoom() {
     }
     const auto join = KavoGame::FspGameJoinRoom::CreateMessage();
     join->m_roomId = room;
-    join->m_userId = ActorId();
+    join->m_userId = CMasterData::AccountActorId();
     Send(join);
 }
 
 void RoomModule::OnClickEnterGame() {
     const auto ready = KavoGame::FspPlayerReady::CreateMessage();
-    ready->nActorDBID = ActorId();
+    ready->nActorDBID = CMasterData::AccountActorId();
     Send(ready);
     OnClickClose();
 }

@@ -24,6 +24,8 @@ struct Bus {
     TextMap<std::vector<script::Function>> m_handle_func;
     TextMap<std::vector<std::string>> m_handle_action;
     TextMap<bool> m_force_get_controller;
+    /// Keys whose table-taking listeners also hear the broadcasts without a table.
+    TextMap<bool> m_either_form;
     Callback<std::string, std::string> m_broadcast_msg_to_luacbk;
 };
 RestartState<Bus> s_bus;
@@ -74,7 +76,10 @@ void Forward(const Trail& trail, Deliver deliver) {
 
 template <class Result>
 Value RunNativeStep(std::string_view key, const Params& param) {
-    return param ? Messenger::Broadcast<Result>(key, param) : Messenger::Broadcast<Result>(key);
+    // Both forms run the same default route: a null table is what a broadcast without one hands it.
+    if (param || s_bus->m_either_form.contains(key))
+        return Messenger::Broadcast<Result>(key, param);
+    return Messenger::Broadcast<Result>(key);
 }
 
 bool Deliver(const Trail& trail, const Params& param) {
@@ -184,8 +189,16 @@ void RemoveListener(std::string_view key, const Callback<>& listener) {
     Messenger::RemoveListener(key, listener);
 }
 
+void AddListenerOfEitherForm(std::string_view key, const Callback<Params>& listener) {
+    Messenger::AddListener(key, listener);
+    s_bus->m_either_form.insert_or_assign(std::string(key), true);
+}
+
 void RemoveListener(std::string_view key, const Callback<Params>& listener) {
     Messenger::RemoveListener(key, listener);
+    if (!Messenger::OnHasListener(key))
+        if (const auto found = s_bus->m_either_form.find(key); found != s_bus->m_either_form.end())
+            s_bus->m_either_form.erase(found);
 }
 
 void RemoveListener2(std::string_view key, const Callback2<Value>& listener) {

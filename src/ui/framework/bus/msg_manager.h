@@ -49,7 +49,11 @@ void AddListener(std::string_view key, const Callback<>& listener);
 void AddListener(std::string_view key, const Callback<Params>& listener);
 void AddListenerWithReturn(std::string_view key, const Callback2<Value>& listener);
 void AddListenerWithReturn(std::string_view key, const Callback2<Value, Params>& listener);
+/// A table-taking listener for a message that scripts send in either form: from then on, while the key has listeners,
+/// its broadcasts without a table reach its table-taking listeners with a null table.
+void AddListenerOfEitherForm(std::string_view key, const Callback<Params>& listener);
 void RemoveListener(std::string_view key, const Callback<>& listener);
+/// Also removes a listener of either form.
 void RemoveListener(std::string_view key, const Callback<Params>& listener);
 void RemoveListener2(std::string_view key, const Callback2<Value>& listener);
 void RemoveListener2(std::string_view key, const Callback2<Value, Params>& listener);
