@@ -81,8 +81,9 @@ std::string CustomMath::Vectro3ToStr(glm::vec3 vector) {
 }
 
 std::string CustomMath::GetSize(int64_t size) {
-    const double kilobytes = static_cast<double>(size) / 1024;
-    const double megabytes = kilobytes / 1024;
+    // In single precision, as every client shows it: near a tenth's edge the double would round the other way.
+    const float kilobytes = static_cast<float>(size) / 1024.0f;
+    const float megabytes = kilobytes / 1024.0f;
     return megabytes >= 0.5 ? FormatNumber(megabytes, "f1") + "MB" : FormatNumber(kilobytes, "f1") + "KB";
 }
 

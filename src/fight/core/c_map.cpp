@@ -285,10 +285,16 @@ void CMap::EnterFrame(int32_t frameIndex) {
     for (const std::shared_ptr<CObject>& object : std::exchange(m_addCacheObject, {}))
         GetObjList(object->GetClassId()).Set(object->GetId(), object);
     for (int32_t type = 1; type <= 6; ++type) {
-        ObjectTable& table = GetObjList(static_cast<EThingType>(type));
-        for (auto it = table.begin(); it != table.end(); ++it) {
-            const std::shared_ptr<CObject> object = it->second;
-            if (object && !object->EnterFrame(frameIndex))
+        const auto kind = static_cast<EThingType>(type);
+        // A tick may ask for a table of a kind not met before, which moves every table: each step finds its table
+        // again, and skips an object that left during the walk.
+        for (const int64_t uid : GetObjList(kind).Keys()) {
+            const ObjectTable* table = m_dicThings.Find(kind);
+            const std::shared_ptr<CObject>* entry = table ? table->Find(uid) : nullptr;
+            if (!entry || !*entry)
+                continue;
+            const std::shared_ptr<CObject> object = *entry;
+            if (!object->EnterFrame(frameIndex))
                 m_destroyList.push_back(object);
         }
     }

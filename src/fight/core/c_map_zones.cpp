@@ -186,7 +186,10 @@ bool CMap::IsCanGoBack(Vector2d dir, Vector2d cur, Vector2d next, Vector2d& newD
 bool CMap::FindEmptyPos(Vector2d& pos, int32_t depth) const {
     if (IsCanGo(pos))
         return true;
-    // Only the rings that exist are searched: a deeper depth, or a scene not created yet, finds nothing more.
+    // A depth of one or less searches no ring; only the rings that exist are searched: a deeper depth, or a scene
+    // not created yet, finds nothing more.
+    if (depth <= 1)
+        return false;
     const int32_t rings = std::min(depth - 1, static_cast<int32_t>(m_sPosCorrects.size()));
     for (int32_t k = 0; k < rings; ++k) {
         for (const Vector3& offset : m_sPosCorrects[static_cast<size_t>(k)]) {

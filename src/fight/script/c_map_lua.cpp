@@ -124,15 +124,19 @@ void BindFightCore(script::Module& lua) {
                 return map.RegisterBeSkillEvent(Raw(skill), receiver.get(), Raw(sender));
             })
         .Method("RegisterImpactEvent",
-                [](CMap& map, const std::shared_ptr<CCreature>& receiver,
+                [](CMap& map, const std::optional<std::shared_ptr<CCreature>>& receiver,
                    const std::optional<std::shared_ptr<CCreature>>& sender,
                    const std::optional<std::shared_ptr<KavoGame::CImpact>>& impact, int32_t skillId) {
-                    return map.RegisterImpactEvent(receiver.get(), Raw(sender), impact.value_or(nullptr), skillId);
+                    return map.RegisterImpactEvent(Raw(receiver), Raw(sender), impact.value_or(nullptr), skillId);
                 })
         .Method("GetObjList", [](CMap& map, int32_t type) { return map.GetObjList(static_cast<EThingType>(type)); })
         .Method("Destroy", [](CMap& map) { return map.Destroy(); })
         .Method("Enter", [](CMap& map, const std::shared_ptr<CObject>& object) { return map.Enter(object); })
-        .Method("Leave", &CMap::Leave)
+        // Nothing to leave is no error: the answer is false.
+        .Method("Leave",
+                [](CMap& map, const std::optional<std::shared_ptr<CObject>>& object) {
+                    return map.Leave(object.value_or(nullptr));
+                })
         .Method("EnterFrame", [](CMap& map, int32_t frame) { map.EnterFrame(frame); })
         .Method("SetPropBarrier", &CMap::SetPropBarrier)
         .Method("AddEffectLst", &CMap::AddEffectLst)
@@ -148,10 +152,11 @@ void BindFightCore(script::Module& lua) {
                 })
         .Method("IsCanGo", [](const CMap& map, Vector2d pos) { return map.IsCanGo(pos); })
         .Method("IsCanGo",
+                // The mover is not consulted, so it may be nil.
                 [](const CMap& map, Vector2d dir, Vector2d cur, Vector2d next, std::optional<Vector2d> out,
-                   int64_t distance, std::shared_ptr<CObject> mover) {
+                   int64_t distance, const std::optional<std::shared_ptr<CObject>>& mover) {
                     Vector2d newDir = out.value_or(Vector2d::zero);
-                    const bool free = map.IsCanGo(dir, cur, next, newDir, Fixed::FromRaw(distance), mover.get());
+                    const bool free = map.IsCanGo(dir, cur, next, newDir, Fixed::FromRaw(distance), Raw(mover));
                     return std::make_tuple(free, newDir);
                 })
         .Method("IsCanGoBack",

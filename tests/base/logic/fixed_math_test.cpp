@@ -189,6 +189,8 @@ TEST(CustomMath, ReadsAndWritesVectorCells) {
     EXPECT_EQ(CustomMath::Vectro3ToStr({1.5f, 0, -2}), "1.5_0_-2");
     EXPECT_EQ(CustomMath::GetSize(300000), "293.0KB");
     EXPECT_EQ(CustomMath::GetSize(524288), "0.5MB");
+    EXPECT_EQ(CustomMath::GetSize(524287), "512.0KB");
+    EXPECT_EQ(CustomMath::GetSize(2097204428), "2000.1MB") << "2000.0499992 MB, which a float holds as 2000.0500488";
 }
 
 TEST(Bezier, RunsFromItsStartToItsEndAndFollowsMovedPoints) {

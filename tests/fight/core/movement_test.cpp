@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "base/logic/c_algo.h"
@@ -69,6 +71,19 @@ TEST_F(Movement, AMoveIntoABarrierSlidesAlongItAndThenResumes) {
     EXPECT_EQ(m_walker->GetMoveDir(), heading);
     EXPECT_GE(m_walker->GetPos().x, FixedMath::Create(13));
     EXPECT_GT(m_walker->GetPos().y, FixedMath::Create(8)) << "it went round the top of the wall";
+}
+
+TEST_F(Movement, ASearchAroundABlockedPointWithoutDepthFindsNothing) {
+    const auto wall = std::make_shared<CMapAreaObj>(0, 7);
+    wall->SetPos(Vector2d::FromInts(10, 5));
+    wall->SetBarrierSize(FixedMath::Create(1), FixedMath::Create(3), Vector2d::up);
+    wall->CalcBarrier();
+    m_scene->SetPropBarrier(wall, true);
+    for (const int32_t depth : {1, 0, -1, std::numeric_limits<int32_t>::min()}) {
+        Vector2d pos = Vector2d::FromInts(10, 5);
+        EXPECT_FALSE(m_scene->FindEmptyPos(pos, depth)) << depth;
+        EXPECT_EQ(pos, Vector2d::FromInts(10, 5));
+    }
 }
 
 TEST_F(Movement, AMoveIntoABlockedCellNeverEntersIt) {

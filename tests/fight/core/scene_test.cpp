@@ -149,6 +149,10 @@ TEST_F(FightScene, ScriptsCreateMonstersAndHearNothingBeforeTheirModelIsThere) {
         assert(scene.m_dicThings[2][2]:GetId() == 2)
         assert(scene:RegisterBeSkillEvent(nil, made, nil), "no skill object, no hit")
         assert(not scene:RegisterImpactEvent(made, nil, nil, 0), "no impact")
+        assert(scene:RegisterImpactEvent(nil, nil, nil, 0) == false, "no impact and nobody to take it")
+        assert(scene:Leave(nil) == false, "nothing to leave")
+        local free, turned = scene:IsCanGo(V(1, 0), V(1, 1), V(2, 1), nil, 65536, nil)
+        assert(free and turned.x == 0, "the mover is not asked for")
     )lua");
     CMapMgr::Destroy();
     CThingMgr::CleanUp();
