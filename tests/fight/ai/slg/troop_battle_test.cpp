@@ -154,6 +154,16 @@ TEST_F(TroopBattles, ABattleThatCannotEndDoesNotKeepTheNextOneFromEnding) {
     EXPECT_TRUE(CTeamMgr::GetAllTeam().empty()) << "the first battle's teams left too";
 }
 
+TEST_F(TroopBattles, ASecondDescriptionBeforeTheFirstsTeamsCameReplacesIt) {
+    Send(TroopStage::Battle());
+    for (int32_t frame = 0; frame < 5; ++frame)
+        Frame();
+    Send(TroopStage::Battle(3, 2));
+    ASSERT_GT(RunBattle(), 0) << "no team is left behind";
+    EXPECT_EQ(Map()->GetSlgCreatureList().size(), 34u) << "one battle's teams came";
+    EXPECT_EQ(NoticeCount(), 13) << "two beginnings, one end";
+}
+
 TEST_F(TroopBattles, HandingTheMapItsNodesAgainKeepsItsOneSceneView) {
     const std::shared_ptr<LogicView> scene = Map()->GetSceneMt();
     ASSERT_TRUE(scene);
