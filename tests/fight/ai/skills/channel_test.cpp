@@ -12,6 +12,7 @@ namespace {
 
 // Notes the heartbeat of each tick and whether it was the channel's first; may end the action as it ticks.
 struct TickLog : CActionCallBackFunctor {
+    bool CanDoThisActionInThisStatus(CActionParams&) override { return true; }
     bool onActivateEachTick(CActionParams& params) override {
         ticks.push_back(heartbeat);
         firsts.push_back(params.m_firstCallBack);
@@ -69,6 +70,15 @@ TEST(ChannelActions, ATickThatEndsItsActionEndsTheTicksOwedToIt) {
     CActionParams ended = Channel(log, 1000, 100, -500);
     EXPECT_TRUE(action.Heartbeat(ended, 1));
     EXPECT_EQ(log->ticks.size(), 1u);
+}
+
+// A callback that does not say that its action may go on ends it at the first heartbeat, before any tick.
+TEST(ChannelActions, ACallbackThatGivesNoAnswerOfItsOwnEndsItsChannelAtOnce) {
+    CChannelAction action;
+    CActionParams silent = Channel(nullptr, 1000, 100, 0);
+    silent.m_callBack = std::make_shared<CActionCallBackFunctor>();
+    EXPECT_FALSE(action.Heartbeat(silent, 1));
+    EXPECT_EQ(silent.m_continuance, 1000);
 }
 
 }  // namespace
