@@ -28,6 +28,7 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fight_test_support.h"
@@ -408,6 +409,30 @@ TEST_F(Casts, AnImpactFromTheTableIsStampedWithTheSecondItWasMade) {
     EXPECT_EQ(impact->m_beginTime, CTimeEventMgr::GetCurTime());
     impact->cleanup();
     EXPECT_EQ(impact->m_beginTime, 0);
+}
+
+// A cast takes an id of its own; every show step after its first bullet takes the next, whether it flies or not, and
+// the cast answers its last bullet.
+TEST_F(Casts, EveryShowStepAfterTheFirstBulletTakesTheNextIdAndTheCastAnswersItsLastBullet) {
+    constexpr int32_t kRifle = 3801;
+    constexpr int32_t kSpread = 3802;
+    const auto caster = Creature(1, 100, Vector2d::FromInts(40, 40));
+    Frame();
+    const int64_t before = FightSession::Current().m_skillObjectUid;
+    const auto spread =
+        CSkillObjectMgr::CreateSkillObject(nullptr, kSpread, *caster, caster->GetPos(), Vector2d::right);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->GetId(), before + 3);
+    for (const int64_t id : {before + 1, before + 2, before + 3})
+        EXPECT_TRUE(CSkillObjectMgr::Get(id)) << id;
+    EXPECT_EQ(FightSession::Current().m_skillObjectUid, before + 4) << "the hit step after the bullets";
+
+    // Cast, bullet, hit, miss: the cast step before the bullet takes nothing, the two after it one each.
+    const auto rifle = CSkillObjectMgr::CreateSkillObject(nullptr, kRifle, *caster, caster->GetPos(), Vector2d::right);
+    ASSERT_TRUE(rifle);
+    EXPECT_EQ(rifle->GetId(), before + 5);
+    EXPECT_EQ(FightSession::Current().m_skillObjectUid, before + 7);
+    EXPECT_FALSE(CSkillObjectMgr::Get(before + 6));
 }
 
 // A request is checked for the caster's state before the cooldown and for the cooldown before the running channel;
