@@ -41,6 +41,7 @@ TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
 
 // Counts the ticks of a channel by the frame they came in.
 struct Ticks : CActionCallBackFunctor {
+    bool CanDoThisActionInThisStatus(CActionParams&) override { return true; }
     bool onActivateEachTick(CActionParams&) override {
         frames.push_back(frame);
         return true;

@@ -51,7 +51,8 @@ bool CChannelAction::Heartbeat(CActionParams& p, int32_t /*frameIndex*/) {
     p.m_continuance = std::max(p.m_continuance - step, 0);
     int32_t elapsed = p.m_intervalElapsed - step;
     const int32_t interval = p.m_interval <= kMinIntervalMs ? kMinIntervalMs : p.m_interval;
-    while (elapsed <= 0) {
+    // A delay below zero owes several ticks at once; a tick that ended the action owes no more.
+    while (elapsed <= 0 && p.m_callBack) {
         // The callback is held across the tick: it may end the action it belongs to.
         const std::shared_ptr<CActionCallBackFunctor> callBack = p.m_callBack;
         const bool goOn = callBack->onActivateEachTick(p);

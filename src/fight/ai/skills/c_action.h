@@ -10,15 +10,16 @@ class CSkillObjectBase;
 class LogicView;
 struct CActionParams;
 
-/// The skill's side of a running action.
+/// The skill's side of a running action. Each answer is false until a callback says otherwise: an action whose
+/// callback does not allow it to go on ends at its next heartbeat.
 class CActionCallBackFunctor {
 public:
     virtual ~CActionCallBackFunctor() = default;
     virtual bool isPerformingSpecificSkill(CActionParams& /*params*/, int32_t /*skillId*/) { return false; }
-    virtual bool CanDoThisActionInThisStatus(CActionParams& /*params*/) { return true; }
+    virtual bool CanDoThisActionInThisStatus(CActionParams& /*params*/) { return false; }
     virtual bool onActivateOnce(CActionParams& /*params*/) { return false; }
     /// False ends the action.
-    virtual bool onActivateEachTick(CActionParams& /*params*/) { return true; }
+    virtual bool onActivateEachTick(CActionParams& /*params*/) { return false; }
     virtual bool interruptWhenDisturbed(CActionParams& /*params*/) { return false; }
     virtual bool onDisturbForCharging(CActionParams& /*params*/) { return false; }
     virtual bool onDisturbForChanneling(CActionParams& /*params*/) { return false; }

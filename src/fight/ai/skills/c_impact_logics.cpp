@@ -101,8 +101,8 @@ void CImpact001::onActive(CImpact& impact, CCreature& me) {
     const int32_t bonus =
         map->GetSceneId() == kBonusScene && impact.m_typeId == kBonusImpact ? kBonusDamage : impact.GetImpactParam(0);
     const std::shared_ptr<CCreature> attacker = impact.GetCaster();
-    me.OnDamage(GetDamageNew(impact) + bonus, attacker.get(), impact.IsCriticalHit(), impact.m_skillId, &impact, true,
-                false);
+    me.OnDamage(WrappingAdd(GetDamageNew(impact), bonus), attacker.get(), impact.IsCriticalHit(), impact.m_skillId,
+                &impact, true, false);
 }
 
 void CImpact002::onActive(CImpact& /*impact*/, CCreature& me) {
@@ -324,7 +324,7 @@ void CImpact020::ChangeProp(int32_t propValue, const CImpact& impact, CCreature&
             static_cast<float>(WrappingMultiply(propValue, me.GetPropNum(CREATURE_PROPID_HPMAXCUR))) * 0.01f);
         prop = CREATURE_PROPID_HPCUR;
     } else if (mode == 0) {
-        amount = propValue + me.GetPropNum(CREATURE_PROPID_RUNE_DEFENCE);
+        amount = WrappingAdd(propValue, me.GetPropNum(CREATURE_PROPID_RUNE_DEFENCE));
     } else {
         return;
     }
@@ -413,7 +413,7 @@ void CImpact032::onActive(CImpact& impact, CCreature& /*me*/) {
 
 void CImpact032::onFadeOut(CImpact& impact, CCreature& /*me*/) {
     if (const std::shared_ptr<CMonster> boss = CMonsterMgr::GetBoss(); boss && !boss->IsDie())
-        boss->AddPropNum(CREATURE_PROPID_RUNE_DEFENCE, -impact.GetImpactParam(0));
+        boss->AddPropNum(CREATURE_PROPID_RUNE_DEFENCE, WrappingSubtract(0, impact.GetImpactParam(0)));
 }
 
 }  // namespace kavo::KavoGame

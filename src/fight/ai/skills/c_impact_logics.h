@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/arithmetic.h"
 #include "base/logic/fixed_math.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/core/c_creature.h"
@@ -89,7 +90,9 @@ class CImpact015 final : public CImpactLogic {
 public:
     int32_t getLogicId() const override { return 15; }
     void onActive(CImpact& impact, CCreature& me) override { ChangeProp(GetPropFirstValue(impact), impact, me); }
-    void onFadeOut(CImpact& impact, CCreature& me) override { ChangeProp(-GetPropFirstValue(impact), impact, me); }
+    void onFadeOut(CImpact& impact, CCreature& me) override {
+        ChangeProp(WrappingSubtract(0, GetPropFirstValue(impact)), impact, me);
+    }
     /// The interval's change, shown on the holder.
     void OnIntervalOver(CImpact& impact, CCreature& me) override;
     int32_t GetPropFirstValue(const CImpact& impact) const;

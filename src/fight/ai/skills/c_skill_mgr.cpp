@@ -1,5 +1,6 @@
 #include "fight/ai/skills/c_skill_mgr.h"
 
+#include "base/arithmetic.h"
 #include "fight/ai/skills/c_action.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_data_logic.h"
@@ -98,7 +99,7 @@ bool CSkillMgr::instanceSkill(KavoGame::CSkillInfo& skillInfoOut, CCreature& me,
         level = row->MaxLevel;
     }
     params.SetSkillLevel(level);
-    const int32_t dataId = row->SkillLv[0] + level - 1;
+    const int32_t dataId = WrappingSubtract(WrappingAdd(row->SkillLv[0], level), 1);
     if (const KavoGame::SkillDataCsvInfo* data = KavoGame::CSkillDataRow(dataId)) {
         skillInfoOut.AssignSkillData(*data);
         return true;

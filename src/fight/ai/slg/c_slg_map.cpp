@@ -32,6 +32,10 @@ bool CSLGMap::CreateScene() {
     // The troops step with the logic's frames from their scene on, with or without a host.
     InstallTroopLink();
     m_ZoneInfo = {_GRID_X / 10, _GRID_Y / 10, _GRID_X / 10 * (_GRID_Y / 10)};
+    // The scripts may hand the map its nodes again: the scene keeps the one view it has, since a second would never
+    // be released, and releasing the first would unload whatever level is loaded.
+    if (m_MtScene)
+        return true;
     // The troop scene is part of the home city, which is there already: its view has nothing to load.
     const std::shared_ptr<CViewSLGScene> scene = CViewObjectMgr::Create<CViewSLGScene>();
     scene->Create(kMapId, nullptr, {}, {});

@@ -32,7 +32,7 @@ public:
     static std::shared_ptr<CSLGMap> Current();
 
     bool IsSlgMap() const override { return true; }
-    /// A grid of 40 × 40 zones and a scene view that loads nothing.
+    /// A grid of 40 × 40 zones and a scene view that loads nothing, made once.
     bool CreateScene() override;
     Vector3 ToWorldPos(KavoGame::Vector2d pos) const override;
     /// Troop creatures are also listed, for good.

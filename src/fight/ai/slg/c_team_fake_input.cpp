@@ -254,6 +254,9 @@ void CTeamFakeInput::InputTeamFromLua(const Params& param) {
                                                              Vector3(0), nullptr);
     NotifyLuaCamera(selfTeamPos, enemyTeamPos);
     OpenOverlay(*map);
+    // The battle prepared last is the one fought: the teams of an earlier description that have not come yet would
+    // join no battle, and one of them would stand on the troop map for good.
+    s_driver->mFrameActionList.clear();
     s_driver->mFrameActionList.emplace_back(
         [battle, selfOriginPos, selfTeamPos, enemyOriginPos, enemyTeamPos] {
             SetUpTeams(battle, selfOriginPos, selfTeamPos, enemyOriginPos, enemyTeamPos);
@@ -302,6 +305,9 @@ void CTeamFakeInput::FakeEnterFrame(int32_t frameIndex, const CTeamMgr::Teams& t
     if (!driver.mToAttackTeamList.empty())
         UpdateToAttack(frameIndex);
     for (size_t i = driver.mFrameActionList.size(); i-- > 0;) {
+        // An action may prepare a new battle, which drops the setups still waiting.
+        if (i >= driver.mFrameActionList.size())
+            continue;
         auto& [action, countdown] = driver.mFrameActionList[i];
         if (--countdown > 0)
             continue;

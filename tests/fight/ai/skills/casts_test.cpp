@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,11 +13,13 @@
 #include "fight/ai/skills/c_scan_mgr.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/ai/skills/c_skill_data_logic.h"
+#include "fight/ai/skills/c_skill_logic.h"
 #include "fight/ai/skills/c_skill_mgr.h"
 #include "fight/ai/skills/c_skill_object_mgr.h"
 #include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_logic_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj.h"
@@ -23,8 +27,11 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/creature_tables.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
+#include "fight/sync/fight_test_support.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/layout_mgr.h"
@@ -402,6 +409,133 @@ TEST_F(Casts, AnImpactFromTheTableIsStampedWithTheSecondItWasMade) {
     EXPECT_EQ(impact->m_beginTime, CTimeEventMgr::GetCurTime());
     impact->cleanup();
     EXPECT_EQ(impact->m_beginTime, 0);
+}
+
+// A cast takes an id of its own; every show step after its first bullet takes the next, whether it flies or not, and
+// the cast answers its last bullet.
+TEST_F(Casts, EveryShowStepAfterTheFirstBulletTakesTheNextIdAndTheCastAnswersItsLastBullet) {
+    constexpr int32_t kRifle = 3801;
+    constexpr int32_t kSpread = 3802;
+    const auto caster = Creature(1, 100, Vector2d::FromInts(40, 40));
+    Frame();
+    const int64_t before = FightSession::Current().m_skillObjectUid;
+    const auto spread =
+        CSkillObjectMgr::CreateSkillObject(nullptr, kSpread, *caster, caster->GetPos(), Vector2d::right);
+    ASSERT_TRUE(spread);
+    EXPECT_EQ(spread->GetId(), before + 3);
+    for (const int64_t id : {before + 1, before + 2, before + 3})
+        EXPECT_TRUE(CSkillObjectMgr::Get(id)) << id;
+    EXPECT_EQ(FightSession::Current().m_skillObjectUid, before + 4) << "the hit step after the bullets";
+
+    // Cast, bullet, hit, miss: the cast step before the bullet takes nothing, the two after it one each.
+    const auto rifle = CSkillObjectMgr::CreateSkillObject(nullptr, kRifle, *caster, caster->GetPos(), Vector2d::right);
+    ASSERT_TRUE(rifle);
+    EXPECT_EQ(rifle->GetId(), before + 5);
+    EXPECT_EQ(FightSession::Current().m_skillObjectUid, before + 7);
+    EXPECT_FALSE(CSkillObjectMgr::Get(before + 6));
+}
+
+// A request is checked for the caster's state before the cooldown and for the cooldown before the running channel;
+// a skill that may cut the channel gets through to the target checks.
+TEST_F(Casts, ARequestIsCheckedForStateThenCooldownThenTheRunningChannel) {
+    auto& slash = const_cast<KavoGame::SkillCsvInfo&>(*CreatureTables::Skill(kSlash));
+    const auto boss = Creature(2, 5000, Vector2d::FromInts(40, 40), kBoss);
+    const auto hero = Creature(1, 1000, Vector2d::FromInts(42, 40));
+    const auto mate = Creature(2, 1000, Vector2d::FromInts(38, 40));
+    const auto fallen = Creature(1, 1000, Vector2d::FromInts(41, 41));
+    Frame();
+    ASSERT_EQ(Cast(*boss, kQuake, nullptr, boss->GetPos(), Vector2d::right), SystemMessageKey::SYSMSG_OK);
+    Frame();
+    const auto request = [&](int32_t skillId, CCreature* target) {
+        const Vector2d at = target ? target->GetPos() : boss->GetPos();
+        const bool accepted =
+            CSkillMgr::ProcessSkillRequest(*boss, skillId, 1, target, boss->GetPos(), at, Vector2d::right);
+        return std::pair(accepted, boss->GetTarDepParams(skillId).m_errCode);
+    };
+    slash.CanBeStopBySkill = false;
+    EXPECT_EQ(request(kSlash, hero.get()), std::pair(false, SystemMessageKey::SYSMSG_BUSY));
+    boss->SetState(DState::State_Faint, true);
+    EXPECT_EQ(request(kQuake, nullptr), std::pair(false, SystemMessageKey::SYSMSG_LIMITUSESILL));
+    boss->SetState(DState::State_Faint, false);
+    EXPECT_EQ(request(kQuake, nullptr), std::pair(false, SystemMessageKey::SYSMSG_COOLDOWNING));
+
+    slash.CanBeStopBySkill = true;
+    EXPECT_EQ(request(kSlash, mate.get()), std::pair(false, SystemMessageKey::SYSMSG_InvalidTargetIsFriend));
+    fallen->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    EXPECT_EQ(request(kSlash, fallen.get()), std::pair(true, SystemMessageKey::SYSMSG_InvalidTarget))
+        << "a launch at a fallen target still goes, noting the target";
+}
+
+// The movement logics on ground walled off at x 24 to 27: each walk or push stops at the last free step, a blink
+// takes the free step farthest out, and the targets they must spare stay where they are.
+TEST_F(Casts, MovementLogicsStopAtTheLastFreeStepAndSpareWhoTheyMust) {
+    constexpr int32_t kHalfSide = 32;
+    KavoGame::JGameStream blocks = test::Writer();
+    blocks.WriteInt(kHalfSide);
+    for (int32_t byte = 0; byte < 4 * kHalfSide * kHalfSide / 4; ++byte) {
+        uint8_t bits = 0;
+        for (int32_t bit = 0; bit < 4; ++bit)
+            if (const int32_t x = (byte * 4 + bit) / (2 * kHalfSide); x >= 24 && x <= 27)
+                bits = static_cast<uint8_t>(bits | (1 << (bit + 1)));
+        blocks.WriteByte(bits);
+    }
+    KavoGame::JGameStream ground(std::make_shared<Bytes>(test::BytesOf(blocks)));
+    m_scene->m_StaticBlock.Load(ground);
+    ASSERT_FALSE(m_scene->IsCanGo(Vector2d::FromInts(24, 30)));
+    ASSERT_TRUE(m_scene->IsCanGo(Vector2d::FromInts(23, 30)));
+
+    const auto skill = [](int32_t p0, int32_t p1) {
+        KavoGame::SkillCsvInfo row;
+        row.Id = kSlash;
+        row.Param = {p0, p1};
+        return row;
+    };
+    const auto at = [](const std::shared_ptr<CMonster>& creature) {
+        return std::pair(KavoGame::FixedMath::ToInt(creature->GetPos().x),
+                         KavoGame::FixedMath::ToInt(creature->GetPos().y));
+    };
+    const Vector2d east = Vector2d::FromInts(1, 0);
+    const Vector2d centre = Vector2d::FromInts(15, 30);
+    // Logic, distance, where the caster starts, and where it ends.
+    const std::tuple<int32_t, int32_t, int32_t, std::pair<int32_t, int32_t>> self_moves[] = {
+        {3, 5, 20, {23, 30}},  // a jump back stops before the wall
+        {3, 5, 21, {23, 30}},  // its third step blocked, it ends at the second
+        {3, 5, 23, {23, 30}},  // its first step blocked, it does not move
+        {6, 4, 21, {23, 30}},  // a blink whose last two steps are blocked lands at distance 2
+        {6, 4, 23, {24, 30}},  // and one whose every step is blocked at distance 1
+    };
+    for (const auto& [logic, distance, from, to] : self_moves) {
+        const auto caster = Creature(1, 100, Vector2d::FromInts(from, 30));
+        caster->GetTarDepParams(kSlash).SetDirection(east);
+        EXPECT_TRUE(CLogicMgr::GetSkillLogic(logic)->onServerActivateOnce(skill(distance, 0), *caster, {}, {}, {}));
+        EXPECT_EQ(at(caster), to) << "logic " << logic << " from " << from;
+    }
+
+    // A knock-back away from the centre: the first target lands, the second is against the wall, the one on the
+    // centre goes against its own facing, and the boss stands firm.
+    const auto caster = Creature(1, 100, Vector2d::FromInts(10, 30));
+    caster->GetTarDepParams(kSlash).SetTargetPosition(centre);
+    const auto free = Creature(2, 100, Vector2d::FromInts(18, 30));
+    const auto walled = Creature(2, 100, Vector2d::FromInts(23, 30));
+    const auto onCentre = Creature(2, 100, centre);
+    onCentre->SetDir(Vector2d::FromInts(0, 1), false, false, 0, false);
+    const auto boss = Creature(2, 100, Vector2d::FromInts(20, 30), kBoss);
+    ASSERT_TRUE(boss->IsBoss());
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(4)->onServerActivateOnce(skill(2, 0), *caster, {free, walled, onCentre, boss},
+                                                                  centre, {}));
+    EXPECT_EQ(at(free), std::pair(20, 30));
+    EXPECT_EQ(at(walled), std::pair(23, 30));
+    EXPECT_EQ(at(onCentre), std::pair(15, 28));
+    EXPECT_EQ(at(boss), std::pair(20, 30));
+
+    // A pull without time puts its targets one unit in front of the caster; an unbreakable one stays.
+    const auto pulled = Creature(2, 100, Vector2d::FromInts(16, 30));
+    const auto unbreakable = Creature(2, 100, Vector2d::FromInts(17, 30));
+    unbreakable->SetState(DState::State_Unbreakable, true);
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(2)->onServerActivateOnce(skill(0, 0), *caster, {pulled, unbreakable},
+                                                                  Vector2d::FromInts(16, 30), {}));
+    EXPECT_EQ(at(pulled), std::pair(11, 30));
+    EXPECT_EQ(at(unbreakable), std::pair(17, 30));
 }
 
 using ImpactLogics = Casts;

@@ -1,7 +1,11 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "base/arithmetic.h"
 #include "base/error.h"
 #include "fight/ai/skills/c_impact.h"
+#include "fight/ai/skills/c_impact_logics.h"
 #include "fight/ai/skills/c_skill.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_logic_mgr.h"
@@ -72,6 +76,22 @@ TEST(Impacts, ParametersAndLevelValuesReadNothingOutsideTheirLists) {
     impact.SetOwnParamByIndex(10, 3);
     impact.MarkCreateByPlayerFlag();
     EXPECT_EQ(impact.m_flags, 4);
+}
+
+// A property change takes back at its end what it gave, whatever value its row gives, the smallest int included.
+TEST(Impacts, APropertyChangeTakesBackWhatItGaveAtTheEndOfAnyValue) {
+    for (const int32_t value : {7, -40, std::numeric_limits<int32_t>::min()}) {
+        const auto monster = std::make_shared<CMonster>(0, 1);
+        monster->SetPropNum(CREATURE_PROPID_RUNE_DEFENCE, 3);
+        CImpact impact;
+        impact.m_row.emplace();
+        impact.SetCustomParams({CREATURE_PROPID_RUNE_DEFENCE, 0, value});
+        KavoGame::CImpact015 change;
+        change.onActive(impact, *monster);
+        EXPECT_EQ(monster->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), WrappingAdd(3, value));
+        change.onFadeOut(impact, *monster);
+        EXPECT_EQ(monster->GetPropNum(CREATURE_PROPID_RUNE_DEFENCE), 3) << value;
+    }
 }
 
 TEST(SkillRecords, AFreshRecordHasNoRowAndCleanupKeepsItsObjectAndFlag) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "fight/ai/slg/c_team_battle_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/views/c_view_object.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/game_test.h"
 #include "tests/fight/ai/slg/troop_stage.h"
 #include "ui/framework/bus/msg_manager.h"
@@ -150,6 +152,30 @@ TEST_F(TroopBattles, ABattleThatCannotEndDoesNotKeepTheNextOneFromEnding) {
     EXPECT_EQ(NoticeCount(), 9) << "the begin, camera and end notices";
     EXPECT_EQ(RunLua("return Keys()[5]").To<std::string>(), "BattleSuccessPop:action_open");
     EXPECT_TRUE(CTeamMgr::GetAllTeam().empty()) << "the first battle's teams left too";
+}
+
+TEST_F(TroopBattles, ASecondDescriptionBeforeTheFirstsTeamsCameReplacesIt) {
+    Send(TroopStage::Battle());
+    for (int32_t frame = 0; frame < 5; ++frame)
+        Frame();
+    Send(TroopStage::Battle(3, 2));
+    ASSERT_GT(RunBattle(), 0) << "no team is left behind";
+    EXPECT_EQ(Map()->GetSlgCreatureList().size(), 34u) << "one battle's teams came";
+    EXPECT_EQ(NoticeCount(), 13) << "two beginnings, one end";
+}
+
+TEST_F(TroopBattles, HandingTheMapItsNodesAgainKeepsItsOneSceneView) {
+    const std::shared_ptr<LogicView> scene = Map()->GetSceneMt();
+    ASSERT_TRUE(scene);
+    RunLua("map:InitByLua(city, scene, axis)");
+    Frame();
+    EXPECT_EQ(Map()->GetSceneMt(), scene);
+    const auto& views = CViewObjectMgr::Instance()->GetList();
+    EXPECT_EQ(std::count_if(views.begin(), views.end(),
+                            [](const auto& view) { return view->GetTypeName() == "KavoGame.CViewSLGScene"; }),
+              1);
+    Send(TroopStage::Battle());
+    EXPECT_GT(RunBattle(), 0) << "the battle still runs on it";
 }
 
 TEST_F(TroopBattles, WithoutTheTroopMapNoBattleIsAnnounced) {
