@@ -1,12 +1,14 @@
 #include "app/const.h"
 
+#include <utility>
+
 #include "app/json/json_object.h"
 #include "app/qz_util/device.h"
 #include "app/util/built_in_text.h"
 #include "base/arithmetic.h"
 #include "base/date_time.h"
+#include "base/immortal.h"
 #include "base/parse.h"
-#include "base/restart_state.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "net/endpoint/url_replace_model.h"
@@ -16,8 +18,6 @@
 
 namespace kavo::Const {
 namespace {
-
-RestartState<Values> s_values;
 
 /// The file holds Unix time; the build time is shown in UTC+8.
 constexpr int64_t kBuildTimeOffset = 8 * kSecondsPerHour;
@@ -37,10 +37,8 @@ void ApplyDeploymentSettings() {
         {State().s_init_host, "app.init_host"},
     };
     for (const auto& [field, setting] : texts)
-        if (field.empty())
-            field = settings::Text(setting);
-    if (const std::string host = settings::Text("app.translator_host");
-        State().s_translator_url.empty() && !host.empty())
+        field = settings::Text(setting);
+    if (const std::string host = settings::Text("app.translator_host"); !host.empty())
         State().s_translator_url = host + "/translate_a/t?client=a&ie=UTF-8&oe=UTF-8&multires=1";
 }
 
@@ -72,18 +70,16 @@ std::string AppIdName() {
 }  // namespace
 
 Values& State() {
+    // Workers may still read it while the process ends.
+    static Immortal<Values> s_values;
     return *s_values;
 }
 
-void Clear() {
-    s_values.Reset();
-    WITH_ENCRYPT = true;
-    THROW_CATCHED_EXCEPTION = true;
-    GET_PARAM_LENGTH = kDefaultParamLength;
-}
-
 void SetContent() {
-    ApplyDeploymentSettings();
+    // The deployment's settings are defaults: read once, so that what the scripts set instead outlives a restart.
+    static bool s_deployment_read = false;
+    if (!std::exchange(s_deployment_read, true))
+        ApplyDeploymentSettings();
     const JSONObject config(ReadBuiltInText("Config/game_config"));
     SetBoolValue(config[BuildSectionName()], State().IS_RELEASE, "IS_RELEASE");
     ApplyCommonSection(config["common"]);

@@ -13,20 +13,20 @@ class JSONObject;
 /// few that file and network workers read are atomic.
 namespace kavo::Const {
 
-// Read by file and network workers, so they stay in place; `Clear` gives them their first values again.
+// Read by file and network workers, so they are atomic.
 inline std::atomic<bool> WITH_ENCRYPT = true;
 inline std::atomic<bool> THROW_CATCHED_EXCEPTION = true;
-inline constexpr int32_t kDefaultParamLength = 81960;
-inline std::atomic<int32_t> GET_PARAM_LENGTH = kDefaultParamLength;
+inline std::atomic<int32_t> GET_PARAM_LENGTH = 81960;
 
-// These outlive a restart: in a development build, only the first start of the process shows the developer menu,
-// and what was switched there holds for the process.
+// In a development build, only the first start of the process shows the developer menu, and what was switched there
+// holds for the process.
 inline bool GAME_INIT_FINISH = false;
 inline bool ShowDocId = false;
 inline bool SDK_DEBUG = false;
 inline bool PROFILE_REPORT = false;
 
-/// What one start of the process has read and reached; a restart clears it.
+/// The constants live for the process, from their defaults on. A restart reads "Config/game_config" again and so sets
+/// what `SetContent` sets; whatever else the scripts changed keeps their value.
 struct Values {
     // Read from "Config/game_config" at every start and restart.
     bool IS_RELEASE = true;
@@ -42,7 +42,7 @@ struct Values {
     float CLIENT_VERSION = 1.0f;
     std::string META_VERSION = "1.0";
 
-    // Settings of the deployment; `SetContent` fills those that are still empty.
+    // Settings of the deployment, read by the first `SetContent` of the process.
     std::string APP_ID;
     std::string APP_STORE_ID;
     std::string SUPPORT_EMAIL_ADDRESS;
@@ -82,8 +82,6 @@ inline constexpr const char* IAP_PURCHASE_RECORD_FILE = "iap_record.txt";
 inline constexpr const char* LAST_FAILED_IAP_PURCHASE_RECORD_FILE = "last_failed_iap_record.txt";
 inline constexpr const char* AWAITING_CONFIRM_IAP_PURCHASE_RECORD_FILE = "awaiting_confirm_iap_record.txt";
 
-/// Forgets what this start has read and reached, as a restart does.
-void Clear();
 /// Loads the built-in configuration. Raises when it is missing or has no "META_VERSION".
 void SetContent();
 /// Sets `field` from the member `name` of `section`, when both exist.

@@ -105,7 +105,7 @@ void GameMain::Reload() {
 
     CGlobalCommonMgr::OnReload();
     BinDatabase::UnInit();
-    UtilUserData::EndSession();
+    UtilUserData::State().LoginTime = 0;
     const Ref<Node> game = Node::FindInScene("Game");
     if (const Ref<LuaManager> host = game ? game->GetComponent<LuaManager>() : nullptr) {
         console::Guarded([&] { host->UnInit(); });
@@ -124,8 +124,6 @@ Routine GameMain::aciton_handle_reload() {
     DefaultEmojiProvider::UnInit();
     for (const char* leftover : {"LogManager", "reward_root"})
         DestroyNow(Node::FindInScene(leftover));
-    // Last, since the stops above still read the build switches.
-    Const::Clear();
     OnStart();
 }
 

@@ -2,22 +2,15 @@
 
 #include "app/config_util.h"
 #include "app/const.h"
-#include "base/restart_state.h"
+#include "base/immortal.h"
 #include "net/tables/bin_database.h"
 
 namespace kavo::UtilUserData {
-namespace {
-
-RestartState<UserData> s_state;
-
-}  // namespace
 
 UserData& State() {
+    // The network's workers may still read it while the process ends.
+    static Immortal<UserData> s_state;
     return *s_state;
-}
-
-void EndSession() {
-    s_state.Reset();
 }
 
 void Init() {

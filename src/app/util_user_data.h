@@ -7,7 +7,8 @@
 /// Who and where the player is in this session. Nothing here is stored.
 namespace kavo::UtilUserData {
 
-/// The session: a restart ends it (EndSession) and the next use starts a fresh one.
+/// Lives for the process. A restart forgets the login time in its first half and the server, the kingdom, the alliance
+/// and `ExtraInfo` in its second (`Init`); the user id, the scene, the advertisement values and the other texts stay.
 struct UserData {
     /// The player's public address, as the server reported it.
     std::string ip;
@@ -34,8 +35,6 @@ UserData& State();
 
 /// Forgets the server, the kingdom, the alliance and `ExtraInfo`.
 void Init();
-/// A restart ends the session.
-void EndSession();
 
 void SwitchServer(int32_t id);
 int32_t GetServerId();

@@ -118,6 +118,24 @@ TEST_F(Sounds, TheSameTrackPlaysAgainAfterARestart) {
     EXPECT_THAT(Heard(), ElementsAre("city 100"));
 }
 
+TEST_F(Sounds, TheSwitchesAndTheRemovalSwitchOutliveTheStop) {
+    SoundManager::SetSoundSwitch(/*music_on=*/false, /*sound_on=*/false);
+    SoundManager::SetCanRemove(false);
+    SoundManager::UnInit();
+    EXPECT_FALSE(SoundManager::IsMusicOn());
+    EXPECT_FALSE(SoundManager::IsSoundOn());
+
+    DestroyNow(Manager::GetManagerObj());
+    Manager::SetManagerObj(Node::Create("ManagerHelper"));
+    SoundManager::Init();
+    SoundManager::PlayBG("city");
+    EXPECT_TRUE(SoundManager::Play("horn"));
+    EXPECT_THAT(Heard(), ElementsAre("city 0"));
+    SoundManager::LoadMusic("drum");
+    SoundManager::ClearAll();
+    EXPECT_TRUE(ResMgr::GetPool("Music")->ContainsObj("music/drum"));
+}
+
 TEST_F(Sounds, ClearingUnloadsOnlyClipsThatAreNotPlaying) {
     const auto is_loaded = [](const std::string& name) {
         return ResMgr::GetPool("Music")->ContainsObj("music/" + name);

@@ -156,6 +156,19 @@ TEST_F(Reports, ASpooledFileIsDeletedOnlyAfterASuccessfulUpload) {
     EXPECT_TRUE(std::filesystem::is_empty(m_data / "log_new_memory"));
 }
 
+TEST_F(Reports, AnEntryAfterItsSpoolFileVanishedStartsANewFile) {
+    BinDatabase::State().s_login_over = true;
+    LogManager::CBLog("other", "first");
+    const std::vector<std::string> first = kEventSpool.UnfinishedFiles();
+    ASSERT_THAT(first, SizeIs(1));
+    std::filesystem::remove(first[0]);
+    LogManager::CBLog("other", "second");
+    const std::vector<std::string> second = kEventSpool.UnfinishedFiles();
+    ASSERT_THAT(second, SizeIs(1));
+    EXPECT_NE(second[0], first[0]);
+    EXPECT_THAT(JSONObject("[" + TrimEnd(files::Read(second[0]), ",") + "]").AsArray(), SizeIs(1));
+}
+
 TEST_F(Reports, AStalledSpoolUploadIsSentAgainAfterAPause) {
     m_data.Write("log_new_memory/log_1.txt", "1,");
     m_collector.On("/collect", devserver::WebReply{.m_stall = true});

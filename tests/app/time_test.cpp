@@ -48,6 +48,26 @@ TEST_F(Timers, FireOnceNewestFirstWhenDueAndAllowed) {
     EXPECT_THAT(m_fired, ElementsAre("b", "a", "gated"));
 }
 
+TEST_F(Timers, ThePeriodOfTheCheckOutlivesTheStop) {
+    Manager::SetManagerObj(Node::Create("ManagerHelper"));
+    TimerManager::Init();
+    RunLua("TimerManager.Interval = 3");
+    Add(0, -1, "pending");
+    TimerManager::UnInit();
+    EXPECT_EQ(TimerManager::Interval(), 3);
+    EXPECT_FALSE(TimerManager::GetTimer(-1));
+
+    DestroyNow(Manager::GetManagerObj());
+    Manager::SetManagerObj(Node::Create("ManagerHelper"));
+    TimerManager::Init();
+    Step(1, 0.1);
+    Add(0, -1, "due");
+    Step(1, 2.8);
+    EXPECT_THAT(m_fired, IsEmpty());
+    Step(1, 0.2);
+    EXPECT_THAT(m_fired, ElementsAre("due"));
+}
+
 TEST_F(Timers, ACallbackMayRemoveAndAddTimers) {
     Add(0, 1, "kept");
     Add(0, 2, "removed");

@@ -41,6 +41,20 @@ TEST_F(Tables, DeliveriesSortByNumberAndOnlyTheNewestIsAnnounced) {
     EXPECT_FALSE(BinDatabase::GetTable("t"));
 }
 
+TEST_F(Tables, AStartEmptiesTheStoreButKeepsTheSequenceCallback) {
+    std::vector<int64_t> announced;
+    BinDatabase::SetTableSeqCbk([&](const std::string&, int64_t seq) { announced.push_back(seq); });
+    Deliver(5, "a");
+    BinDatabase::Init();
+    EXPECT_FALSE(BinDatabase::GetTable("t"));
+    Deliver(0, "b");
+    EXPECT_THAT(announced, ElementsAre(50, 10));
+
+    BinDatabase::UnInit();
+    Deliver(0, "c");
+    EXPECT_THAT(announced, ElementsAre(50, 10));
+}
+
 TEST_F(Tables, ScriptsSeeTheNamesOfUpdatedTablesAsTheyAreNow) {
     RunLua("names = BinDatabase.GetUpdateTableNameList()");
     BinDatabase::AddTable("a", 0, "1", 0, 0);

@@ -67,6 +67,17 @@ TEST_F(AssetDownload, FourBadAnswersLeadToTheBackupServer) {
     EXPECT_EQ(m_log.Count("[Download]Fail Download:a"), 2);
 }
 
+TEST_F(AssetDownload, WithoutABackupServerEveryAttemptGoesToTheMainOne) {
+    Offer({{"a---.force", "good"}}, {}, /*backup=*/false);
+    const auto attempt = std::make_shared<std::atomic<size_t>>();
+    m_server.On(kMain, [attempt](const devserver::WebRequest&) {
+        return ++*attempt <= 4 ? devserver::WebReply{.m_status = 500} : devserver::WebReply{.m_body = "good"};
+    });
+    Load();
+    EXPECT_EQ(*attempt, 5u);
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+}
+
 TEST_F(AssetDownload, AnAnswerWithoutALengthIsReadToItsEnd) {
     m_server.On(kMain, {.m_body = "good", .m_without_length = true});
     EXPECT_THAT(Load(), testing::ElementsAre("/res_dev/pkg/ui/ui.1.zip.5", kMain));

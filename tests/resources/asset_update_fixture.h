@@ -33,18 +33,21 @@ protected:
     }
 
     /// Offers the package "ui", written by hand: its single files are at /main/ui/<key>.7 and /backup/ui/<key>.7.
-    void Offer(const std::vector<zip::File>& listed, std::vector<zip::File> in_archive = {}) {
+    /// Without `backup` neither the metadata nor the package names a backup server.
+    void Offer(const std::vector<zip::File>& listed, std::vector<zip::File> in_archive = {}, bool backup = true) {
         JSONObject file_list = JSONObject::Object();
         for (const auto& [key, bytes] : listed)
             file_list.AddField(key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes), bytes.size()));
-        in_archive.push_back(
-            {"op_ui.json", fmt::format(R"({{"url":"{0}/main","url_bak":"{0}/backup","file_list":{1}}})", m_server.Url(),
-                                       file_list.ToString())});
+        const std::string file_backup = backup ? fmt::format(R"("url_bak":"{}/backup",)", m_server.Url()) : "";
+        in_archive.push_back({"op_ui.json", fmt::format(R"({{"url":"{0}/main",{1}"file_list":{2}}})", m_server.Url(),
+                                                        file_backup, file_list.ToString())});
         const Bytes archive = zip::Pack(in_archive);
         m_served.Write("res_dev/pkg/ui/ui.1.zip.5", archive);
+        const std::string archive_backup =
+            backup ? fmt::format(R"("url_bak":"{}",)", m_server.Url("/res_dev/pkg")) : "";
         m_meta = fmt::format(R"({{"pkg":{{"ui":{{"md5":"{0}","size":{1},"ts":"5","op_md5":"{0}"}}}},"url":"{2}",)"
-                             R"("url_bak":"{2}","version":"1.0.1","base_version":"1","reload_flag":0}})",
-                             Md5Hex(archive), archive.size(), m_server.Url("/res_dev/pkg"));
+                             R"({3}"version":"1.0.1","base_version":"1","reload_flag":0}})",
+                             Md5Hex(archive), archive.size(), m_server.Url("/res_dev/pkg"), archive_backup);
     }
 
     /// A start of the game, up to the beginning of the base check's downloads.

@@ -110,12 +110,21 @@ TEST_F(Files, TheCoderTakesBytesOrAPathAndTracksItsErrors) {
         assert(Coder.GzipWrite("in a file", dir .. "/a.gz"))
         assert(select(2, Coder.GzipRead(dir .. "/a.gz", nil)) == "in a file")
         assert(select(2, Coder.ZipRead(dir .. "/a.zip", nil)) == "abc")
+        local zip = QZFileUtil.LoadBytes(dir .. "/a.zip")
+        local zipped, unzipped = Coder.ZipRead(zip, nil)
+        assert(zipped and unzipped == "abc")
+        local gunzipped, text = Coder.GzipRead(data, nil)
+        assert(gunzipped and text == "abc")
 
         local texts = {}
         Coder.OnLogTrack = function(_, text) texts[#texts + 1] = text end
         assert(Coder.GzipRead("not gzip") == nil)
         assert(Coder.ZipRead(dir .. "/a.gz", nil) == false)
-        assert(texts[1] == "[Coder.GzipRead]Decompress by bytes error" and #texts == 2)
+        assert(Coder.GzipRead("\31\139 damaged", nil) == false)
+        assert(Coder.ZipRead("PK\3\4 damaged", nil) == false)
+        assert(texts[1] == "[Coder.GzipRead]Decompress by bytes error" and #texts == 4)
+        assert(texts[3] == "[Coder.GzipRead]Decompress by bytes error")
+        assert(texts[4] == "[CFileUtil.DecompressBytesByZipInternal]Decompress Error")
     )");
 }
 

@@ -1,7 +1,7 @@
 #include "app/audio/sound_manager.h"
 
 #include "app/audio/sound_helper.h"
-#include "base/restart_state.h"
+#include "base/immortal.h"
 #include "platform/engine/audio/audio_source.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/pools/object_pool.h"
@@ -23,7 +23,8 @@ struct SoundData {
     bool m_is_bg = false;
 };
 
-/// The sound player of one start: its stop ends it.
+/// Lives for the process. `UnInit` only marks it stopped: the player's choices (the two switches and whether the pool
+/// may let clips go) outlive a restart, and the next `Init` makes the pool, the listener and the helper anew.
 struct Player {
     ObjectPool<std::string, Ref<AudioClip>> s_music_pool{kPoolCapacity};
     /// A name that plays several times at once is listed with its first source.
@@ -38,7 +39,11 @@ struct Player {
     std::string s_cur_bgm_name;
     Ref<AudioSource> m_last_audio_source;
 };
-RestartState<Player> s_state;
+
+Player& Sound() {
+    static Immortal<Player> s_player;
+    return *s_player;
+}
 
 float VolumeFor(bool switch_on) {
     return switch_on ? 1 : 0;
@@ -49,41 +54,41 @@ void UnloadMusic(const std::string& name, Ref<AudioClip>) {
 }
 
 bool CheckCanRemove(const std::string& name, Ref<AudioClip>) {
-    return s_state->m_can_remove && !IsPlaying(name);
+    return Sound().m_can_remove && !IsPlaying(name);
 }
 
 Ref<AudioSource> GetAudioSource(const std::string& name, bool loop, bool switch_on, bool is_bg) {
     const Ref<AudioClip> clip = LoadMusic(name);
     if (!clip)
         return {};
-    const auto source = s_state->s_helper->GetNode()->AddComponent<AudioSource>();
+    const auto source = Sound().s_helper->GetNode()->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->m_loop = loop;
     source->SetVolume(VolumeFor(switch_on));
     if (!IsPlaying(name))
-        s_state->s_playing_dict.Add(name, {source, is_bg});
+        Sound().s_playing_dict.Add(name, {source, is_bg});
     return source;
 }
 
 void ForgetTrack() {
-    s_state->s_cur_bgm = {};
-    s_state->s_cur_bgm_name.clear();
+    Sound().s_cur_bgm = {};
+    Sound().s_cur_bgm_name.clear();
 }
 
 /// From now on the source counts as stopped, though it may still fade out.
 void Unlist(Ref<AudioSource> source) {
-    const auto listed = std::ranges::find_if(s_state->s_playing_dict,
+    const auto listed = std::ranges::find_if(Sound().s_playing_dict,
                                              [&](const auto& entry) { return entry.second.m_audio_source == source; });
-    if (listed != s_state->s_playing_dict.end())
-        s_state->s_playing_dict.Remove(std::string(listed->first));
-    if (source == s_state->s_cur_bgm)
+    if (listed != Sound().s_playing_dict.end())
+        Sound().s_playing_dict.Remove(std::string(listed->first));
+    if (source == Sound().s_cur_bgm)
         ForgetTrack();
 }
 
 void Silence(Ref<AudioSource> source) {
     if (!source)
         return;
-    s_state->s_helper->StopTween(source);
+    Sound().s_helper->StopTween(source);
     source->SetVolume(0);
 }
 
@@ -96,152 +101,155 @@ Routine DelayDestroyAudioSource(Ref<AudioSource> source) {
 
 /// The old track stays listed while it fades, so that asking for it again takes its source back.
 void CrossFadeTo(Ref<AudioSource> source, float seconds) {
-    s_state->s_helper->TweenVolume(s_state->s_cur_bgm, 0, seconds, 0,
-                                   [old_source = s_state->s_cur_bgm, old_name = s_state->s_cur_bgm_name] {
-                                       StopAudioSource(old_source);
-                                       s_state->s_music_pool.DeleteObject(old_name);
-                                   });
+    Sound().s_helper->TweenVolume(Sound().s_cur_bgm, 0, seconds, 0,
+                                  [old_source = Sound().s_cur_bgm, old_name = Sound().s_cur_bgm_name] {
+                                      StopAudioSource(old_source);
+                                      Sound().s_music_pool.DeleteObject(old_name);
+                                  });
     source->SetVolume(0);
-    s_state->s_helper->TweenVolume(source, 1, seconds, kFadeInDelay);
+    Sound().s_helper->TweenVolume(source, 1, seconds, kFadeInDelay);
 }
 
 /// The track is back at full volume when the effect ends.
 void DuckTrackUnder(Ref<AudioSource> effect, float seconds) {
     effect->SetVolume(0);
-    s_state->s_helper->TweenVolume(effect, 1, seconds);
-    if (!s_state->s_music_switch)
+    Sound().s_helper->TweenVolume(effect, 1, seconds);
+    if (!Sound().s_music_switch)
         return;
     const float hold = std::max(effect->Clip()->Length() - 2 * seconds, 0.f);
-    s_state->s_helper->TweenVolume(s_state->s_cur_bgm, kDuckedVolume, seconds, 0,
-                                   [track = s_state->s_cur_bgm, seconds, hold] {
-                                       if (track)
-                                           s_state->s_helper->TweenVolume(track, 1, seconds, hold);
-                                   });
+    Sound().s_helper->TweenVolume(Sound().s_cur_bgm, kDuckedVolume, seconds, 0,
+                                  [track = Sound().s_cur_bgm, seconds, hold] {
+                                      if (track)
+                                          Sound().s_helper->TweenVolume(track, 1, seconds, hold);
+                                  });
 }
 
 }  // namespace
 
 void Init() {
-    if (s_state->s_has_init)
+    if (Sound().s_has_init)
         return;
     const Ref<Node> node = Manager::GetManagerObj();
-    s_state->s_listener = node->AddComponent<engine::AudioListener>();
-    s_state->s_helper = node->AddComponent<SoundHelper>();
-    s_state->s_music_pool.Clear();
-    s_state->s_music_pool.HandleRemove = UnloadMusic;
-    s_state->s_music_pool.CanRemove = CheckCanRemove;
-    s_state->s_playing_dict.Clear();
-    s_state->s_has_init = true;
+    Sound().s_listener = node->AddComponent<engine::AudioListener>();
+    Sound().s_helper = node->AddComponent<SoundHelper>();
+    Sound().s_music_pool.Clear();
+    Sound().s_music_pool.HandleRemove = UnloadMusic;
+    Sound().s_music_pool.CanRemove = CheckCanRemove;
+    Sound().s_playing_dict.Clear();
+    Sound().s_has_init = true;
 }
 
 void UnInit() {
+    Sound().s_has_init = false;
+    // The track's source goes with the managers' node. Were its name kept, the next start could not play that track
+    // again: `PlayBG` of the current name answers true and plays nothing, so a restart from the loading screen would
+    // be silent.
     ForgetTrack();
-    s_state.Reset();
 }
 
 void SetAudioListenerEnable(bool enable) {
-    if (s_state->s_listener)
-        s_state->s_listener->SetEnabled(enable);
+    if (Sound().s_listener)
+        Sound().s_listener->SetEnabled(enable);
 }
 
 bool IsSoundOn() {
-    return s_state->s_sound_switch;
+    return Sound().s_sound_switch;
 }
 
 bool IsMusicOn() {
-    return s_state->s_music_switch;
+    return Sound().s_music_switch;
 }
 
 void SetSoundSwitch(bool music_on, bool sound_on) {
-    if (std::exchange(s_state->s_sound_switch, sound_on) && !sound_on)
-        for (const auto& [name, sound] : s_state->s_playing_dict)
+    if (std::exchange(Sound().s_sound_switch, sound_on) && !sound_on)
+        for (const auto& [name, sound] : Sound().s_playing_dict)
             if (!sound.m_is_bg)
                 Silence(sound.m_audio_source);
 
-    if (std::exchange(s_state->s_music_switch, music_on) == music_on || !s_state->s_cur_bgm)
+    if (std::exchange(Sound().s_music_switch, music_on) == music_on || !Sound().s_cur_bgm)
         return;
     if (music_on)
-        s_state->s_cur_bgm->SetVolume(1);
+        Sound().s_cur_bgm->SetVolume(1);
     else
-        Silence(s_state->s_cur_bgm);
+        Silence(Sound().s_cur_bgm);
 }
 
 bool PlayBG(const std::string& name, float wait_time) {
-    if (name == s_state->s_cur_bgm_name)
+    if (name == Sound().s_cur_bgm_name)
         return true;
     const Ref<AudioSource> source = IsPlaying(name)
-                                        ? s_state->s_playing_dict.Get(name).m_audio_source
-                                        : GetAudioSource(name, /*loop=*/true, s_state->s_music_switch, /*is_bg=*/true);
+                                        ? Sound().s_playing_dict.Get(name).m_audio_source
+                                        : GetAudioSource(name, /*loop=*/true, Sound().s_music_switch, /*is_bg=*/true);
     if (!source)
         return false;
-    s_state->s_helper->StopTween(source);
-    source->SetVolume(VolumeFor(s_state->s_music_switch));
-    if (s_state->s_music_switch && s_state->s_cur_bgm && wait_time > kShortestFade)
+    Sound().s_helper->StopTween(source);
+    source->SetVolume(VolumeFor(Sound().s_music_switch));
+    if (Sound().s_music_switch && Sound().s_cur_bgm && wait_time > kShortestFade)
         CrossFadeTo(source, wait_time);
     else
-        StopAudioSource(s_state->s_cur_bgm);
+        StopAudioSource(Sound().s_cur_bgm);
     source->Play();
-    s_state->s_cur_bgm = source;
-    s_state->s_cur_bgm_name = name;
+    Sound().s_cur_bgm = source;
+    Sound().s_cur_bgm_name = name;
     return true;
 }
 
 bool Play(const std::string& name, bool reset, bool loop, float weak_bg_time) {
-    if (!s_state->s_sound_switch || (IsPlaying(name) && !reset))
+    if (!Sound().s_sound_switch || (IsPlaying(name) && !reset))
         return true;
-    const Ref<AudioSource> source = GetAudioSource(name, loop, s_state->s_sound_switch, /*is_bg=*/false);
+    const Ref<AudioSource> source = GetAudioSource(name, loop, Sound().s_sound_switch, /*is_bg=*/false);
     if (!source)
         return false;
-    if (weak_bg_time > kShortestFade && s_state->s_cur_bgm)
+    if (weak_bg_time > kShortestFade && Sound().s_cur_bgm)
         DuckTrackUnder(source, weak_bg_time);
     source->Play();
     if (!loop)
-        s_state->s_helper->StartRoutine(DelayDestroyAudioSource(source));
-    s_state->m_last_audio_source = source;
+        Sound().s_helper->StartRoutine(DelayDestroyAudioSource(source));
+    Sound().m_last_audio_source = source;
     return true;
 }
 
 void Stop(const std::string& name, float weak_time) {
     if (!IsPlaying(name))
         return;
-    const Ref<AudioSource> source = s_state->s_playing_dict.Get(name).m_audio_source;
+    const Ref<AudioSource> source = Sound().s_playing_dict.Get(name).m_audio_source;
     Unlist(source);
     if (source && weak_time > kShortestFade)
-        s_state->s_helper->TweenVolume(source, 0, weak_time, 0, [source] { DestroyNow(source); });
+        Sound().s_helper->TweenVolume(source, 0, weak_time, 0, [source] { DestroyNow(source); });
     else
         StopAudioSource(source);
 }
 
 void StopAudioSource(Ref<AudioSource> source) {
     Unlist(source);
-    if (s_state->s_helper)
-        s_state->s_helper->StopTween(source);
+    if (Sound().s_helper)
+        Sound().s_helper->StopTween(source);
     DestroyNow(source);
 }
 
 bool IsPlaying(const std::string& name) {
-    return s_state->s_playing_dict.Find(name) != nullptr;
+    return Sound().s_playing_dict.Find(name) != nullptr;
 }
 
 Ref<AudioSource> GetLastAudioSource() {
-    return s_state->m_last_audio_source;
+    return Sound().m_last_audio_source;
 }
 
 Ref<AudioClip> LoadMusic(const std::string& name) {
-    if (const Ref<AudioClip> pooled = s_state->s_music_pool[name])
+    if (const Ref<AudioClip> pooled = Sound().s_music_pool[name])
         return pooled;
     const auto clip = ResMgr::GetMusic(name).As<AudioClip>();
     if (clip)
-        s_state->s_music_pool.AddObject(name, clip);
+        Sound().s_music_pool.AddObject(name, clip);
     return clip;
 }
 
 void ClearAll() {
-    s_state->s_music_pool.ClearObjList();
+    Sound().s_music_pool.ClearObjList();
 }
 
 void SetCanRemove(bool state) {
-    s_state->m_can_remove = state;
+    Sound().m_can_remove = state;
 }
 
 }  // namespace kavo::SoundManager

@@ -9,7 +9,7 @@
 namespace kavo::SoundManager {
 
 void Init();
-/// The sources go with the managers' node. The switches stay.
+/// The sources go with the managers' node. The switches and `SetCanRemove` stay for the next `Init`.
 void UnInit();
 
 /// Off while another listener, such as the fight camera's, is in charge.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -58,23 +59,32 @@ std::string TakeBatch() {
     return batch;
 }
 
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 void FinishTmpLogFile(std::string path) {
-    if (path == m_cur_logfile_name) {
+    if (!IsFile(path))
+        return;
+    if (path == m_cur_logfile_name)
         Debuger::LogError("end save log :" + path);
-        m_cur_logfile_name.clear();
-    }
     SpoolFolder::Finish(path);
 }
 
 void AddSaveLog(const std::string& entry) {
     kSpool.Create();
     if (++m_log_count > SAVE_COUNT) {
-        if (!m_cur_logfile_name.empty())
-            FinishTmpLogFile(m_cur_logfile_name);
+        FinishTmpLogFile(m_cur_logfile_name);
         m_log_count = 1;
     }
-    if (m_cur_logfile_name.empty())
+    // A file that is gone, finished by the uploader or deleted from outside, is not written again: the next entry
+    // starts a file of its own.
+    if (m_cur_logfile_name.empty() || !IsFile(m_cur_logfile_name))
         m_cur_logfile_name = kSpool.NewFilePath();
+    // The file is opened for each entry, where a writer could stay open between entries. That is sound: each entry
+    // reaches the file at once either way, one open per spooled event costs little beside building and enciphering
+    // the entry, and no handle stays open while the uploader renames or deletes the file, or across a restart.
     try {
         files::Append(m_cur_logfile_name, entry + ",");
     } catch (const FileError& error) {

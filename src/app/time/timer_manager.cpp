@@ -24,15 +24,16 @@ struct ClockSync {
     }
 };
 
-// The clocks outlive a restart: they measure the process and the server, not a start.
+// The clocks outlive a restart: they measure the process and the server, not a start. So does the period of the
+// check, which only the start of the process sets.
 std::mutex m_sync_mutex;
 ClockSync m_sync;
 float m_engine_game_time = 0;
+float m_interval = 1;
 
 /// What a start makes and a restart ends.
 struct TimerState {
     Ref<TimerManager> m_timer_manager;
-    float m_interval = 1;
     std::vector<std::shared_ptr<TimerInfo>> m_timer_objects;
 };
 RestartState<TimerState> s_state;
@@ -149,16 +150,16 @@ void TimerManager::CheckTimer() {
 }
 
 float TimerManager::Interval() {
-    return s_state->m_interval;
+    return m_interval;
 }
 
 void TimerManager::SetInterval(float seconds) {
-    s_state->m_interval = seconds;
+    m_interval = seconds;
 }
 
 void TimerManager::StartTimer() {
     CancelInvoke();
-    InvokeRepeating("RunTimer", 0, s_state->m_interval, [this] { RunTimer(); });
+    InvokeRepeating("RunTimer", 0, m_interval, [this] { RunTimer(); });
 }
 
 void TimerManager::StopTimer() {

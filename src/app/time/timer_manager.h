@@ -33,7 +33,7 @@ struct TimerInfo {
 };
 
 /// The estimate of the server's clock, the device clock, and one-shot timers. The clocks outlive a restart and may
-/// be read on any thread; the timers belong to the main thread and end with `UnInit`.
+/// be read on any thread; the timers belong to the main thread and end with `UnInit`, their period does not.
 class TimerManager : public Manager {
 public:
     static void Init();
@@ -60,7 +60,7 @@ public:
     /// Fires the timers that are due, the newest first.
     static void CheckTimer();
 
-    /// Seconds between checks; a change takes effect at the next `StartTimer`.
+    /// Seconds between checks; a change takes effect at the next `StartTimer`, and outlives a restart.
     static float Interval();
     static void SetInterval(float seconds);
 

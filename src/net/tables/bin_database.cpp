@@ -27,7 +27,7 @@ struct Table {
     std::optional<uint32_t> m_node_type;
 };
 
-/// All of the store: `Init` makes a fresh one.
+/// All of the store: `Init` makes a fresh one, but for what it keeps of the session.
 struct Store {
     Session m_session;
     OrderedMap<std::string, Table> m_tables;
@@ -56,8 +56,14 @@ Session& State() {
 }
 
 void Init() {
+    // The sequence callback and the last accepted clock sample stay: only `UnInit` drops the callback, and the next
+    // sample is accepted whatever they hold, since the round trip is forgotten.
+    Session kept = std::move(State());
     s_store.Reset();
     State().s_curr_sid = -1;
+    State().m_set_table_seq_cbk = std::move(kept.m_set_table_seq_cbk);
+    State().m_sync_precise_time = kept.m_sync_precise_time;
+    State().m_sync_precise_timestamp = kept.m_sync_precise_timestamp;
 }
 
 void UnInit() {

@@ -31,7 +31,8 @@ using SeqCallback = Delegate<void(std::string, int64_t)>;
 
 inline constexpr int64_t kNoClockSample = std::numeric_limits<int64_t>::max();
 
-/// Who is logged in, and the clock sample of the login: a start makes it fresh.
+/// Who is logged in, and the clock sample of the login: `Init` makes it fresh, but for the sequence callback and the
+/// sample's two readings.
 struct Session {
     int32_t s_curr_sid = 0;
     int32_t s_curr_uid = 0;
@@ -50,6 +51,7 @@ struct Session {
 };
 Session& State();
 
+/// Empties the store and forgets the login, the listeners and the round trip of the clock sample.
 void Init();
 /// Drops the listeners; the tables and the login stay.
 void UnInit();

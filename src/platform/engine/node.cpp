@@ -199,10 +199,9 @@ Ref<Node> Node::Find(std::string_view path) const {
     const std::string_view name = TakeSegment(path);
     if (name == "..")
         return m_parent ? m_parent->Find(path) : nullptr;
-    for (const Node* child : m_children)
-        if (const Ref<Node> found = child->Name() == name ? child->Find(path) : nullptr)
-            return found;
-    return {};
+    // Only the first child of the name: a path does not reach below its later namesakes.
+    const auto child = std::ranges::find(m_children, name, &Node::Name);
+    return child == m_children.end() ? nullptr : (*child)->Find(path);
 }
 
 std::string Node::Path() const {

@@ -54,7 +54,8 @@ public:
     std::vector<Ref<Node>> Subtree(Search search = Search::WithInactive) const;
     int32_t SiblingIndex() const;
     void SetSiblingIndex(int32_t index);
-    /// The descendant at a slash-separated path, active or not. ".." is the parent and "" the node itself.
+    /// The descendant at a slash-separated path, active or not: each step goes to the first child of that name. ".." is
+    /// the parent and "" the node itself.
     Ref<Node> Find(std::string_view path) const;
     /// The names from the root down, joined by "/".
     std::string Path() const;

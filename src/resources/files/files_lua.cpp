@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "platform/script/module.h"
 #include "resources/files/coder.h"
 #include "resources/files/qz_file_util.h"
@@ -18,7 +21,13 @@ FlagAndBytes GzipWrite(BytesView bytes, const std::optional<std::string>& path) 
     return path ? FlagAndBytes(Coder::GzipWriteFile(bytes, *path), std::nullopt) : WithFlag(Coder::GzipWrite(bytes));
 }
 
-// Bytes and paths are both Lua strings: the readers that have an out argument take a path.
+/// Bytes and paths are both Lua strings, so the readers with an out argument tell them apart by their content: gzip
+/// data begins with the byte 0x1F and zip data with "PK", 3 and 4 (or 5 and 6 when it is empty), and a path holds no
+/// control character. A string with one is data, any other a path.
+bool IsData(std::string_view bytes_or_path) {
+    return std::ranges::any_of(bytes_or_path, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 void BindCoder(script::Module& lua) {
     lua.Namespace("Coder")
         .StaticField("OnLogTrack", &Coder::OnLogTrack)
@@ -27,9 +36,13 @@ void BindCoder(script::Module& lua) {
         .Static("Compress", &Coder::Compress)
         .Static("GzipWrite", &GzipWrite)
         .Static("GzipRead", &Coder::GzipRead)
-        .Static("GzipRead", [](const std::string& path, Value /*out*/) { return WithFlag(Coder::GzipReadFile(path)); })
-        .Static("ZipRead", [](const std::string& path, std::optional<Bytes> /*out*/) {
-            return WithFlag(Coder::ZipReadFile(path));
+        .Static("GzipRead",
+                [](const std::string& gzip_or_path, Value /*out*/) {
+                    return WithFlag(IsData(gzip_or_path) ? Coder::GzipRead(gzip_or_path)
+                                                         : Coder::GzipReadFile(gzip_or_path));
+                })
+        .Static("ZipRead", [](const std::string& zip_or_path, std::optional<Bytes> /*out*/) {
+            return WithFlag(IsData(zip_or_path) ? Coder::ZipRead(zip_or_path) : Coder::ZipReadFile(zip_or_path));
         });
 }
 

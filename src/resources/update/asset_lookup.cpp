@@ -144,7 +144,8 @@ bool HasLocalTakeOver(const AssetInfoPtr& asset) {
 
 std::string GetRealUrl(const AssetInfo& asset) {
     const BaseAddresses& bases = asset.IsArchive() ? State().m_archive_addresses : State().m_file_addresses;
-    const std::string& base = asset.m_retry_times > kAttemptsOnMainServer ? bases.m_url_bak : bases.m_url;
+    const bool on_backup = asset.m_retry_times > kAttemptsOnMainServer && !bases.m_url_bak.empty();
+    const std::string& base = on_backup ? bases.m_url_bak : bases.m_url;
     const std::string file = asset.IsArchive() ? asset.m_asset_name : GetAssetKey(asset.m_pkg_name, asset.m_asset_name);
     std::string url = EscapeUri(fmt::format("{}/{}/{}.{}", base, asset.m_pkg_name, file, asset.m_timestamp));
     Debuger::Log("download url = " + url);

@@ -156,7 +156,9 @@ void LoadMeta() {
         return;
     UpdateState& state = State();
     using SvrMetaManager::MetaText;
-    state.m_archive_addresses = {MetaText(meta, "url"), MetaText(meta, "url_bak")};
+    // Without a backup address there is no backup server: every attempt goes to the main one.
+    state.m_archive_addresses = {MetaText(meta, "url"),
+                                 JSONObject::IsValid(meta["url_bak"]) ? MetaText(meta, "url_bak") : std::string()};
     state.m_pkg_version = MetaText(meta, "version");
     const std::string base_version = MetaText(meta, "base_version");
     const bool reload = SvrMetaManager::AsksForReload(meta);

@@ -84,6 +84,15 @@ TEST_F(Scene, PlacementSurvivesReparenting) {
     EXPECT_THAT(flat->InverseTransformPoint({2, 2, 2}), IsNear(Vector3(1, 0.5f, 0)));
 }
 
+TEST_F(Scene, APathStepTakesOnlyTheFirstChildOfItsName) {
+    const Ref<Node> root = Build(R"({"name": "root", "children": [
+        {"name": "a", "children": [{"name": "c"}]},
+        {"name": "a", "children": [{"name": "b"}, {"name": "c"}]}]})");
+    EXPECT_FALSE(root->Find("a/b"));
+    EXPECT_EQ(root->Find("a/c"), root->Child(0)->Child(0));
+    EXPECT_EQ(root->Find("a/c/../.."), root);
+}
+
 TEST_F(Scene, SearchesTellActiveFromInactive) {
     const Ref<Node> root = Build(R"({"name": "root", "children": [
         {"name": "off", "active": false, "children": [{"name": "lamp", "components": [{"type": "Lamp", "power": 1}]}]},

@@ -295,6 +295,18 @@ TEST(RowFlow, FillsRowsAndNeverRunsOutOfCorners) {
             EXPECT_EQ(flow.Place(sizes[i], {0, 2}), centres[i]) << name << ", box " << i;
     }
 
+    // Under a box that is shorter than the one before it, but reaches below its row's first box, no corner is left
+    // for the list's next row; a window's flow leaves one.
+    const Boxes taller_shorter_taller = {{30, 40}, {40, 10}, {20, 30}, {30, 40}};
+    RowFlow list({.m_right = 100});
+    RowFlow window({.m_right = 100, .m_corner_under_taller = true});
+    for (size_t i = 0; i + 1 < taller_shorter_taller.size(); ++i) {
+        list.Place(taller_shorter_taller[i], {});
+        window.Place(taller_shorter_taller[i], {});
+    }
+    EXPECT_EQ(list.Place(taller_shorter_taller.back(), {}), Vector2(15, -60));
+    EXPECT_EQ(window.Place(taller_shorter_taller.back(), {}), Vector2(45, -50));
+
     RowFlow backward({.m_right = 100, .m_backward = true});
     EXPECT_EQ(backward.Place({50, 20}, {}), Vector2(-25, 10));
     EXPECT_EQ(backward.Place({200, 20}, {}), Vector2(-100, 30));

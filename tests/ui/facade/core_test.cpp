@@ -1,8 +1,11 @@
+#include "ui/facade/rivo/core.h"
+
 #include "facade_test.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "ui/facade/rivo/nodes.h"
 #include "ui/facade/wrappers/trans_container.h"
 #include "ui/facade/wrappers/ui_util.h"
 
@@ -109,6 +112,17 @@ TEST_F(Facade, SearchesGoLevelByLevelAndRespectActivity) {
         assert(RIVO.GetAllTrans(ui, 'item').Count == 1)
         local labels = RIVO.GetComponentList('Label', ui)
         assert(labels.Count == 2 and labels[0].name == 'b' and labels[1].text == 'deep'))");
+}
+
+TEST_F(Facade, APathReachesBelowTheFirstNamesakeOnly) {
+    const Ref<Node> root = Build(R"({"name": "root", "children": [
+        {"name": "a", "children": [{"name": "c"}]},
+        {"name": "a", "children": [{"name": "b", "children": [{"name": "x"}]}]}]})");
+    EXPECT_FALSE(RIVO::GetTrans(root, "a/b"));
+    EXPECT_FALSE(RIVO::GetActive(root, "a/b"));
+    EXPECT_FALSE(RIVO::FindTrans(root, "a/b", true));
+    EXPECT_EQ(RIVO::FindTrans(root, "b/x", true), root->Child(1)->Child(0)->Child(0));
+    EXPECT_EQ(RIVO::GetTrans(root, "a/c"), root->Child(0)->Child(0));
 }
 
 TEST_F(Facade, ShowingWakesAllDescendantsAndHidingOnlyTheNode) {

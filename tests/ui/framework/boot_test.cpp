@@ -147,6 +147,29 @@ TEST_F(Boot, ARefusedInitShowsTheErrorWindowWhoseButtonTriesAgain) {
     EXPECT_FALSE(Window("Error"));
 }
 
+TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumber) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    MsgManager::Broadcast("Error:action_open", {{"content", "two"}, {"button_num", "2"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_TRUE(Part("Error", "left_btn") && Part("Error", "right_btn") && Part("Error", "off_tab"));
+    EXPECT_FALSE(Part("Error", "center_btn") || Part("Error", "on_tab"));
+    Tap(Part("Error", "left_btn"));
+    ASSERT_TRUE(RunUntil([] { return !Window("Error"); }));
+
+    MsgManager::Broadcast("Error:action_open", {{"content", "none"}, {"button_num", "two"}});
+    RunFor(1);
+    EXPECT_FALSE(Window("Error"));
+    EXPECT_TRUE(m_log.Contains(R"(takes a number as "button_num", not a text "two")"));
+
+    MsgManager::Broadcast("Error:action_open", {{"content", "kept"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    MsgManager::Broadcast("Error:action_open", {{"content", "none"}, {"err_code", true}});
+    RunFor(1);
+    EXPECT_EQ(UiUtil::GetLabel(Part("Error", "error_desc")), "kept");
+    EXPECT_TRUE(Part("Error", "center_btn"));
+}
+
 TEST_F(Boot, AnUnknownAddressIsLookedUpBeforeTheNextTry) {
     settings::Set("net.operate_log_url", m_server->m_web.Url());
     RefuseFirstInit(43000);
@@ -215,6 +238,15 @@ TEST_F(Boot, MetadataWithoutAReloadFlagAsksForNoReloadBeforeOrAfterTheLogin) {
     ASSERT_TRUE(RunUntil(IsLoggedIn));
     m_server->m_game.Push(2008, {.m_tables = {{"op_new_meta", meta}}});
     RunFor(0.5);
+    EXPECT_THAT(Exceptions(), IsEmpty());
+}
+
+TEST_F(Boot, MetadataWithoutABackupAddressStillLogsIn) {
+    m_server->m_game.On(
+        "init",
+        Answer{.m_tables = {{"op_new_meta", R"({"pkg": {}, "url": "", "version": "2", "base_version": "1"})"}}});
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
     EXPECT_THAT(Exceptions(), IsEmpty());
 }
 

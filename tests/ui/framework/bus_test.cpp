@@ -123,5 +123,18 @@ TEST_F(Bus, TheDefaultRouteReachesTheHighestKindOfPlugin) {
     EXPECT_EQ(PluginManager::GetPlugin("Nobody")->GetPluginType(), Plugin::kNoType);
 }
 
+TEST_F(Bus, TheStopDropsTheForwardsButKeepsTheForceFlagsOfTheirTargets) {
+    MsgManager::AddListener("a:go", "b:go", /*force_get=*/false);
+    EXPECT_FALSE(MsgManager::ForceGetController("b:go")) << "before";
+    MsgManager::UnInit();
+    AddNative("b:go", "forwarded");
+    MsgManager::Broadcast("a:go");
+    EXPECT_EQ(m_heard, "");
+    EXPECT_FALSE(MsgManager::ForceGetController("b:go"));
+    EXPECT_TRUE(MsgManager::ForceGetController("c:go"));
+    MsgManager::AddListener("a:go", "b:go", /*force_get=*/true);
+    EXPECT_TRUE(MsgManager::ForceGetController("b:go"));
+}
+
 }  // namespace
 }  // namespace kavo

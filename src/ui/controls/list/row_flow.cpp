@@ -45,7 +45,8 @@ void RowFlow::AddCorners(Vector2 corner, Vector2 extent) {
     }
     const bool steps = !m_floor || (m_frame.m_backward ? *m_floor - bottom : bottom - *m_floor) > kTolerance;
     // A corner left at this bottom already lies further towards the row's start.
-    const bool uncovered = covered_x && (m_corners.empty() || bottom - m_corners.back().y > kTolerance);
+    const bool uncovered =
+        m_frame.m_corner_under_taller && covered_x && (m_corners.empty() || bottom - m_corners.back().y > kTolerance);
     if (uncovered || steps)
         m_corners.emplace_back(covered_x.value_or(corner.x), bottom);
     m_corners.emplace_back(corner.x + extent.x, corner.y);

@@ -21,6 +21,11 @@ public:
         bool m_backward = false;
         /// A box of the first row also keeps its gap above it, as a window's margins do.
         bool m_gap_above_first_row = false;
+        /// A box that reaches below the previous one, over corners of the row, leaves a corner under itself where no
+        /// corner lies further towards the row's start, so that the next row can start there; otherwise the only
+        /// corner left may be the one to its right, which a window's flow takes without measuring. The list views do
+        /// without it: they leave a corner under a box only when the box ends above the previous one.
+        bool m_corner_under_taller = false;
     };
 
     RowFlow() = default;

@@ -35,7 +35,10 @@ void ReplaceContainerWithAuto(const RenderTree& tree) {
     // The flow forgets the bottom of the previous child when it passes over a corner, rather than setting it to a
     // fixed depth, so that content taller than 10,000 units still wraps.
     const Vector2 half = box.m_size / 2.0f;
-    RowFlow flow({.m_top_left = {-half.x, half.y}, .m_right = half.x, .m_gap_above_first_row = true});
+    RowFlow flow({.m_top_left = {-half.x, half.y},
+                  .m_right = half.x,
+                  .m_gap_above_first_row = true,
+                  .m_corner_under_taller = true});
     for (const RenderTree& branch : tree.m_child_list) {
         const RenderContainer& child = *branch.m_node;
         if (child.m_layout_type != LayoutType::Auto || !IsActive(child))

@@ -15,16 +15,18 @@ RIVOErrorLevel sErrorLevel = RIVOErrorLevel::Error;
 /// Shared by all searches, so none may run inside another.
 std::vector<Ref<Node>> s_queue_tran;
 
-/// Asks `pick` about each node of the subtree, shallowest first, until it gives a node.
+/// Asks `pick` about each node of the subtree, shallowest first, until it gives a node. With `parents_only`, the nodes
+/// without children below the root are not asked.
 template <class Pick>
-Ref<Node> SearchBreadthFirst(Ref<Node> root, Pick pick) {
+Ref<Node> SearchBreadthFirst(Ref<Node> root, Pick pick, bool parents_only = false) {
     s_queue_tran.assign(1, root);
     for (size_t next = 0; next < s_queue_tran.size(); ++next) {
         const Ref<Node> node = s_queue_tran[next];
         if (const Ref<Node> found = pick(node))
             return found;
         for (int32_t i = 0; i < node->ChildCount(); ++i)
-            s_queue_tran.push_back(node->Child(i));
+            if (const Ref<Node> child = node->Child(i); !parents_only || child->ChildCount() > 0)
+                s_queue_tran.push_back(child);
     }
     return {};
 }
@@ -74,7 +76,9 @@ Ref<Node> FindTrans(Ref<Node> par_trans, std::string_view name, bool include_una
         return {};
     if (par_trans->Name() == name && Accepted(par_trans, include_unactive))
         return par_trans;
-    return SearchBreadthFirst(par_trans, [&](Ref<Node> node) { return Accepted(node->Find(name), include_unactive); });
+    // A node is looked for below its parent, so the leaves need no turn of their own.
+    return SearchBreadthFirst(
+        par_trans, [&](Ref<Node> node) { return Accepted(node->Find(name), include_unactive); }, /*parents_only=*/true);
 }
 
 Ref<Node> FindTransByEndName(Ref<Node> par_trans, std::string_view name, bool include_unactive) {

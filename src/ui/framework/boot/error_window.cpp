@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "app/const.h"
 #include "app/qz_util/environment.h"
 #include "base/console.h"
+#include "base/parse.h"
 #include "platform/engine/class_registry.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/tabs/tab_group.h"
@@ -29,25 +32,40 @@ public:
     }
 
     Routine action_open(Params param) override {
+        // Read before anything is rendered: a value that is no number refuses the message and leaves the window as
+        // it was, instead of showing the template with both button forms and both close tabs.
+        int32_t err_code = 0;
+        int32_t button_num = 1;
+        try {
+            err_code = CountOf(param, "err_code", 0);
+            button_num = CountOf(param, "button_num", 1);
+        } catch (const TypeError&) {
+            // The bus's forced route has already made a closed window visible.
+            if (!m_is_open)
+                GetNode()->SetActive(false);
+            throw;
+        }
         co_await WindowBaseCtl::action_open(param);
         ClearParam(param);
         m_ok_callback = param.Get("ok_callback").ToString();
         m_left_call_back = param.Get("left_callback").ToString();
         m_right_call_back = param.Get("right_callback").ToString();
-        m_err_code = param.Get("err_code").To<std::optional<int32_t>>().value_or(0);
+        m_err_code = err_code;
 
         AddParam(param, "left_lb", param.Get("left_btn_lb"));
         AddParam(param, "right_lb", param.Get("right_btn_lb"));
         AddParam(param, "center_lb", param.Get("center_btn_lb"));
-        AddParam(param, "button_num", param.Get("button_num").To<std::optional<int32_t>>().value_or(1));
+        AddParam(param, "button_num", button_num);
         AddParam(param, "err_desc", param.Get("content"));
         for (const char* key : {"err_title", "has_close_btn"})
             if (param.Contains(key))
                 AddParam(param, key, param.Get(key));
         RenderView(param);
+        m_is_open = true;
     }
 
     Routine action_close(Params param) override {
+        m_is_open = false;
         ClearParam(param);
         RenderView(param);
         co_return;
@@ -67,6 +85,19 @@ public:
     void action_err_reload() { MsgManager::Broadcast("system:reload"); }
 
 private:
+    /// A number, or a text that holds a whole one, as scripts that pass on a server's JSON may give it.
+    static int32_t CountOf(const Params& param, const char* key, int32_t absent) {
+        const Value value = param.Get(key);
+        if (value.IsNil())
+            return absent;
+        if (value.IsNumber())
+            return value.To<int32_t>();
+        if (const std::optional<int32_t> parsed = value.IsText() ? TryParseInt(value.AsText()) : std::nullopt)
+            return *parsed;
+        throw TypeError(fmt::format(R"("Error:action_open" takes a number as "{}", not {} {:?})", key, value.KindName(),
+                                    value.ToString()));
+    }
+
     static void action_handle_disk_full() {
         AssetUpdateManager::SetDiskFull();
         MsgManager::Broadcast("Error:action_open", {{"content", LoginModel::GetAccountErrLabel(kDiskFullTextId)},
@@ -90,6 +121,7 @@ private:
     std::string m_left_call_back;
     std::string m_right_call_back;
     int32_t m_err_code = 0;
+    bool m_is_open = false;
 };
 
 class ErrorView final : public WindowBaseView {

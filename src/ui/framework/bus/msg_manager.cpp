@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/log/debuger.h"
+#include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/script/function.h"
@@ -19,16 +20,22 @@ std::string MsgHelper::Action(std::string_view plugin, std::string_view action) 
 namespace MsgManager {
 namespace {
 
-/// The bus's tables: its stop ends them.
+/// The bus's registrations: its stop ends them.
 struct Bus {
     TextMap<std::vector<script::Function>> m_handle_func;
     TextMap<std::vector<std::string>> m_handle_action;
-    TextMap<bool> m_force_get_controller;
     /// Keys whose table-taking listeners also hear the broadcasts without a table.
     TextMap<bool> m_either_form;
     Callback<std::string, std::string> m_broadcast_msg_to_luacbk;
 };
 RestartState<Bus> s_bus;
+
+/// The force flag of each forward target. It outlives the stop: it describes the target, not a registration, and the
+/// next registration of the same target replaces it.
+TextMap<bool>& ForceFlags() {
+    static Immortal<TextMap<bool>> m_force_get_controller;
+    return *m_force_get_controller;
+}
 
 /// The keys through which a message has been forwarded, latest first.
 struct Trail {
@@ -232,7 +239,7 @@ void AddListener(std::string_view key, std::string_view target, bool force_get) 
         return;
     if (target.empty())
         return Debuger::LogError(fmt::format("[Register Plugin:Action null.] key = {}", key));
-    s_bus->m_force_get_controller[std::string(target)] = force_get;
+    ForceFlags()[std::string(target)] = force_get;
     s_bus->m_handle_action[std::string(key)].emplace_back(target);
 }
 
@@ -244,8 +251,8 @@ void RemoveListener(std::string_view key, std::string_view target) {
 }
 
 bool ForceGetController(std::string_view key) {
-    const auto found = s_bus->m_force_get_controller.find(key);
-    return found == s_bus->m_force_get_controller.end() || found->second;
+    const auto found = ForceFlags().find(key);
+    return found == ForceFlags().end() || found->second;
 }
 
 bool CheckParam(const Params& param) {

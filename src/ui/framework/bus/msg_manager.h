@@ -29,7 +29,7 @@ std::string Action(std::string_view plugin, std::string_view action);
 
 /// The message bus. A message goes to the script handlers of its key (or else of "<key>:DEFAULT"), then to the keys
 /// that it is forwarded to, and then, unless a handler cut it, to the native listeners and its plugin. An error in any
-/// of them reaches the broadcaster. Main thread only; a restart drops every registration.
+/// of them reaches the broadcaster. Main thread only; a restart drops every registration, but not the force flags.
 namespace MsgManager {
 
 void UnInit();
