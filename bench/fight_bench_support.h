@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "fight/core/c_map.h"
+#include "fight/core/c_thing_mgr.h"
+#include "fight/view/entities/entity_mgr.h"
 #include "fight/view/resources/resource.h"
+#include "fight/view/views/c_view_object_mgr.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
 
@@ -20,6 +24,19 @@ inline KavoGame::ResourcePtr BoxResource(int32_t id) {
     res->SetResourceWithObject(box);
     res->SetState(KavoGame::eRS_Loaded);
     return res;
+}
+
+/// Ends a fight that a benchmark made, with whatever its things showed: once the game is registered, each creature
+/// and bullet has a view and effect entities, which would otherwise be updated in every later benchmark's frames.
+inline void EndFight() {
+    CMapMgr::Destroy();
+    CThingMgr::CleanUp();
+    if (CViewObjectMgr* views = CViewObjectMgr::Instance())
+        views->Destroy();
+    if (EntityMgr* entities = EntityMgr::Instance()) {
+        entities->Destroy();
+        entities->ClearCache();
+    }
 }
 
 }  // namespace kavo::bench

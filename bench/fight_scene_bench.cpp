@@ -11,6 +11,7 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/view/views/c_view_object.h"
+#include "fight_bench_support.h"
 
 namespace kavo {
 namespace {
@@ -104,8 +105,7 @@ void FightSceneStep(benchmark::State& state) {
         for (int32_t i = 0; i < kFrames; ++i)
             step();
     state.counters["frames"] = kFrames;
-    CMapMgr::Destroy();
-    CThingMgr::CleanUp();
+    bench::EndFight();
 }
 BENCHMARK(FightSceneStep)->Name("FightScene/step")->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight_bench_support.h"
 #include "support.h"
 #include "tools/packer/table_pack.h"
 
@@ -109,8 +110,7 @@ void SkillsFrame(benchmark::State& state) {
     }
     state.counters["bullets"] = static_cast<double>(CSkillObjectMgr::Table().Count());
     state.counters["impacts"] = static_cast<double>(creatures.front()->ImpactGetSize());
-    CMapMgr::Destroy();
-    CThingMgr::CleanUp();
+    bench::EndFight();
     GameServerManager::Instance()->m_context = nullptr;
 }
 BENCHMARK(SkillsFrame)->Name("Skills/frame")->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
-#include "base/ordered_map.h"
 #include "fight/sync/singleton.h"
 
 namespace kavo::KavoGame {
@@ -62,16 +60,23 @@ public:
 
 private:
     using Record = std::shared_ptr<CFrameEvent>;
+    struct Entry {
+        int32_t id = 0;
+        Record record;
+    };
 
+    /// The first timer whose id is greater than `id`.
+    std::vector<Entry>::const_iterator After(int32_t id) const;
+    const Record* Find(int32_t id) const;
     const Record* Live(FrameTimerHandle handle) const;
     bool IsLive(int32_t id, const Record& record) const;
     void RemoveMarked();
 
-    OrderedMap<int32_t, Record> m_timeEvent;
+    /// In the order of registration, which is that of the ids: a new id is always the greatest.
+    std::vector<Entry> m_timeEvent;
     int32_t m_startId = 0;
     int32_t m_generation = 0;
-    std::vector<std::pair<int32_t, Record>> m_delList;
-    std::vector<std::pair<int32_t, Record>> m_syncKeyList;
+    std::vector<Entry> m_delList;
 };
 
 }  // namespace kavo

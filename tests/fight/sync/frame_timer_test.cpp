@@ -60,6 +60,31 @@ TEST_F(FrameTimers, ATimerAddedOrRemovedDuringAnAdvanceWaitsOrNeverRuns) {
     EXPECT_EQ(m_ran, "an");
 }
 
+TEST_F(FrameTimers, AnActionThatRemovesWalkedTimersOrAdvancesItselfLeavesTheRestInOrder) {
+    const FrameTimerHandle paused = m_timers.RegisterEvent(0, Note('p'));
+    m_timers.PauseEvent(paused);
+    FrameTimerHandle self;
+    self = m_timers.RegisterEvent(0, [&] {
+        m_ran += 'a';
+        m_timers.UnRegisterEvent(paused);
+        m_timers.UnRegisterEvent(self);
+    });
+    m_timers.RegisterEvent(0, Note('b'));
+    m_timers.RegisterEvent(0, [&] {
+        m_ran += 'n';
+        m_timers.Advance();
+    });
+    // 32 ms from the nested advance and 32 from this one.
+    m_timers.RegisterEvent(64, Note('c'));
+    m_timers.RegisterEvent(96, Note('d'));
+    Advance();
+    EXPECT_EQ(m_ran, "abnc");
+    EXPECT_EQ(m_timers.Count(), 1);
+    Advance();
+    EXPECT_EQ(m_ran, "abncd");
+    EXPECT_EQ(m_timers.Count(), 0);
+}
+
 TEST_F(FrameTimers, AFightStartedInsideAnActionKeepsItsNewTimers) {
     m_timers.RegisterEvent(0, [&] {
         m_ran += 's';

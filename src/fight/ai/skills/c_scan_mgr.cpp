@@ -156,24 +156,34 @@ bool CScanEnemy::onAfterScan() {
 void CScanAeSkillFly::init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
                            std::shared_ptr<TScanOpr> params) {
     CScanOpr::init(scene, zoneId, zoneRadius, scanPlayer, params);
+    m_record = nullptr;
+    m_owner = nullptr;
     mZoneRadius = kFlyZoneRadius;
     if (CMapMgr::Get())
         mZoneId = scene.CalcZoneId(RecordOf<TScanAeSkillFly>(params).pos);
 }
 
 int32_t CScanAeSkillFly::onFindObj(const std::shared_ptr<CObject>& object) {
-    TScanAeSkillFly& record = RecordOf<TScanAeSkillFly>(mParams);
-    if (!object || object.get() == record.me || !object->IsCreature())
+    if (!object)
         return ScanRet_Continue;
-    CCreature* owner = record.me ? record.me->GetOwner() : nullptr;
+    // A zone's list holds one kind of thing: after one that is no creature, the rest of it are none either. The
+    // bullets of a crowded fight would otherwise each walk all the others round them.
+    if (!object->IsCreature())
+        return ScanRet_Break;
+    if (!m_record) {
+        m_record = &RecordOf<TScanAeSkillFly>(mParams);
+        m_owner = m_record->me ? m_record->me->GetOwner() : nullptr;
+    }
+    TScanAeSkillFly& record = *m_record;
+    CCreature* const owner = m_owner;
     if (!owner)
         return ScanRet_Return;
-    const auto creature = std::static_pointer_cast<CCreature>(object);
-    if (!owner->isEnemy(creature->GetOwner()) || creature->IsDie())
+    auto& creature = static_cast<CCreature&>(*object);
+    if (!owner->isEnemy(creature.GetOwner()) || creature.IsDie())
         return ScanRet_Continue;
-    const float distance = FixedMath::ToFloat(record.me->GetPos().Distance(creature->GetPos()));
+    const float distance = FixedMath::ToFloat(record.me->GetPos().Distance(creature.GetPos()));
     if (distance - static_cast<float>(record.Radians) <= 0.0f) {
-        record.target = creature;
+        record.target = object;
         return ScanRet_Return;
     }
     return ScanRet_Continue;

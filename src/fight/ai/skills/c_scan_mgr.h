@@ -152,6 +152,11 @@ public:
     void init(CMap& scene, int32_t zoneId, int32_t zoneRadius, bool scanPlayer,
               std::shared_ptr<TScanOpr> params) override;
     int32_t onFindObj(const std::shared_ptr<CObject>& object) override;
+
+private:
+    // Found at the first creature met, for the rest of the scan: a scan changes neither.
+    TScanAeSkillFly* m_record = nullptr;
+    CCreature* m_owner = nullptr;
 };
 
 class CScanAeSkillBarrier final : public CScanOpr {
