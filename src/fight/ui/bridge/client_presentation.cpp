@@ -129,12 +129,6 @@ void ClientPresentation::ShowRoomId(int32_t roomId) {
 
 void ClientPresentation::FightBegins() {
     FightViewSession::Begin();
-    // The battle controls outlive a fight, but each fight starts from their first state, on auto-play, whatever the
-    // last one ended in: the master's brain reads it as the fight starts, and only on auto-play does it walk the
-    // master to the enemies' warning, which brings the controls up.
-    const auto controls = ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
-    if (controls && controls->m_ui)
-        controls->m_ui->ShowOperationUI(false);
 }
 
 bool ClientPresentation::ShootHeld() const {
