@@ -76,6 +76,10 @@ TEST_F(SamplePictures, EachTabShowsItsPage) {
     EXPECT_GT(Count(glm::ivec3(glm::round(Vector3(line.r, line.g, line.b) * 255.0f)), {0, 123, 540, 740}), 200)
         << "an alliance's border";
     EXPECT_EQ(Count(kPage, {0, 300, 540, 560}), 0) << "the map fills the page below the minimap";
+    const glm::ivec2 minimap = PixelOf(Part("Home", "minimap"));
+    EXPECT_EQ(Count(Hex(0xe8edf7), {static_cast<float>(minimap.x - 80), static_cast<float>(minimap.y - 60), 160, 120}),
+              0)
+        << "the hint stays clear of the minimap's frame";
 
     OpenTab("city");
     EXPECT_GT(WalkerPixels(), 200) << "townsfolk walk the plaza";

@@ -81,6 +81,26 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_FALSE(m_log.Contains("[RIVO Error]"));
 }
 
+TEST_F(Sample, TheLoadingScreensPercentageIsThatOfItsBar) {
+    Boot();
+    int shown = 0;
+    std::vector<std::string> unlike;
+    ASSERT_TRUE(RunUntil([&] {
+        const Ref<Node> label = Window("Loading") ? Part("Loading", "loading_lb") : nullptr;
+        if (label) {
+            const std::string text = UiUtil::GetLabel(label);
+            const size_t digits = text.find_first_of("0123456789");
+            const float bar = UiUtil::GetSlider(Part("Loading", "loading_progress_bar")) * 100;
+            if (digits == std::string::npos || std::abs(std::stof(text.substr(digits)) - bar) > 0.01f)
+                unlike.push_back(fmt::format("\"{}\" over a bar at {:.2f} %", text, bar));
+            ++shown;
+        }
+        return IsLoggedIn();
+    }));
+    EXPECT_GT(shown, 0) << "the download's percentage shows";
+    EXPECT_THAT(unlike, testing::IsEmpty());
+}
+
 // The home window is loaded before the login is over, so a copy damaged on the device (300 bytes overwritten after
 // the first start) must be found and fetched again before it is opened.
 TEST_F(Sample, AWindowBundleDamagedAfterTheFirstStartIsFetchedAgainAtTheNext) {

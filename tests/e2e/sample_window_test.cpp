@@ -9,9 +9,11 @@
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/clock.h"
 #include "support/virtual_display.h"
+#include "ui/facade/wrappers/ui_util.h"
 
 /// The D-Bus library, which SDL opens on X11, never frees one of its buffers.
 extern "C" const char* __lsan_default_suppressions() {
@@ -64,6 +66,108 @@ protected:
     }
 
     static Vector3 MasterPlace() { return CPlayerMgr::GetMaster()->GetPos().ToVector3(0); }
+
+    static Ref<Node> Warning() {
+        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
+        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
+        return node && node->ActiveInHierarchy() ? node : nullptr;
+    }
+
+    /// The red of the warning's upper banner, over whatever the fight shows behind it.
+    static bool IsBannerRed(glm::ivec3 pixel) { return pixel.r > 110 && pixel.g < 70 && pixel.b < 70; }
+
+    /// From the city's page: attacks the arena, sees the warning come up on the screen and clicks it away.
+    void StartAFight() {
+        Click(Part("Home", "attack_btn"));
+        const double end = engine::Time::RealTime() + kWalkSeconds;
+        while (!Warning() && engine::Time::RealTime() < end)
+            PlayFor(0.5);
+        ASSERT_TRUE(Warning()) << "Enemies approaching";
+        PlayFor(1);
+        Shoot("fight_warning");
+        const glm::ivec2 banner = PixelOf(Warning()->Find("TopTips"));
+        EXPECT_TRUE(IsBannerRed(At(banner.x - 150, banner.y - 12))) << "the warning's banner is drawn";
+        ASSERT_TRUE(Xdotool("mousemove --window %1 270 480 click 1"));
+        ASSERT_TRUE(PlayUntil([] { return !Warning(); })) << "a click enters the fight";
+        const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
+        ASSERT_TRUE(PlayUntil([&] { return controls->IsShow(); }));
+        PlayFor(0.5);
+        Shoot("fight_controls");
+        const glm::ivec2 button = PixelOf(controls->m_ui->m_BtnAuto->GetNode());
+        EXPECT_TRUE(IsNear(At(button.x - 18, button.y), {51, 89, 153}, 24)) << "the switch to playing by hand";
+        EXPECT_TRUE(controls->m_ui->isAutoPlay) << "each fight starts on auto-play";
+    }
+
+    /// Switches to playing by hand and sees the move stick come up.
+    void TakeTheControls() {
+        const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
+        Click(controls->m_ui->m_BtnAuto->GetNode());
+        const Ref<Node> stick = controls->m_ui->m_JoyStickMove->GetNode();
+        ASSERT_TRUE(PlayUntil([&] { return stick->LocalScale().x > 0 && stick->ActiveInHierarchy(); }));
+        PlayFor(0.5);
+        Shoot("fight_by_hand");
+        const glm::ivec2 knob = PixelOf(stick->Find("JoyStick/Core"));
+        EXPECT_TRUE(IsNear(At(knob.x, knob.y), {195, 208, 230}, 16)) << "the move stick's knob is drawn";
+
+        // The label of the device's class is tall enough to read.
+        const Ref<Node> level = controls->m_ui->m_root->Find("panel/dynamic/ShowDeviceLevel");
+        const glm::ivec2 middle = PixelOf(level);
+        int32_t rows = 0;
+        for (int32_t y = middle.y - 30; y < middle.y + 30; ++y)
+            rows += Count({255, 255, 255}, {static_cast<float>(middle.x - 60), static_cast<float>(y), 120, 1}) > 0;
+        EXPECT_GE(rows, 12) << "rows of the device level's letters";
+
+        // The auto-fight button beside the switch turns auto-fight on.
+        const Ref<Node> manual = controls->m_ui->_ManualBtn;
+        ASSERT_TRUE(manual->ActiveInHierarchy() && manual->LocalScale().x > 0) << "auto-fight starts off";
+        Click(manual);
+        Shoot("fight_auto_fight_on");
+        const glm::ivec2 on = PixelOf(controls->m_ui->_AutoBtn);
+        EXPECT_TRUE(IsNear(At(on.x - 25, on.y), {51, 153, 77}, 24)) << "its green Auto";
+        Click(controls->m_ui->_AutoBtn);
+        EXPECT_TRUE(manual->ActiveInHierarchy() && manual->LocalScale().x > 0) << "and off again";
+
+        // Keys of slots that the master has no skill in are no presses, and no faults.
+        ASSERT_TRUE(Xdotool("windowfocus --sync %1 key 5 6 7"));
+        PlayFor(0.5);
+        EXPECT_EQ(m_log.Count("技能为空"), 0);
+    }
+
+    /// Plays on to the result, tapping the warden's lines on and, by hand, firing with key 1; then sees the result
+    /// panel and goes back to the city.
+    void PlayToTheResultAndBack(bool by_hand) {
+        const double end = engine::Time::RealTime() + kFightSeconds;
+        bool spaced = false;
+        while (!Window("Result") && engine::Time::RealTime() < end) {
+            if (ChatMgr::Instance()->GetChatStatus() != ChatStrStatus::Init && !spaced) {
+                for (int press = 1; press <= 2; ++press) {
+                    ASSERT_TRUE(Xdotool("windowfocus --sync %1 key space"));
+                    PlayFor(0.3);
+                    EXPECT_TRUE(GameServerManager::Instance()->IsPause()) << "Space " << press << " under a line";
+                }
+                spaced = true;
+            }
+            if (GameServerManager::Instance()->IsPause() || Warning())
+                ASSERT_TRUE(Xdotool("mousemove --window %1 270 300 click 1"));
+            else if (by_hand)
+                ASSERT_TRUE(Xdotool("windowfocus --sync %1 key 1"));
+            PlayFor(0.5);
+        }
+        ASSERT_TRUE(Window("Result")) << "the fight comes to its result";
+        PlayFor(1);
+        Shoot("fight_result");
+        EXPECT_EQ(UiUtil::GetLabel(Part("Result", "title_lb")), "Victory");
+        const glm::ivec2 back = PixelOf(Part("Result", "back_btn"));
+        EXPECT_TRUE(IsNear(At(back.x - 120, back.y), {0xe9, 0xa9, 0x3f})) << "the result's button";
+        EXPECT_TRUE(IsNear(At(back.x, back.y - 100), Hex(0x1b2742))) << "its panel";
+        Click(Part("Result", "back_btn"));
+        ASSERT_TRUE(PlayUntil([] { return !Window("Result") && Window("Home")->ActiveSelf(); }));
+        PlayFor(1);
+    }
+
+    /// Of the game's own clock: the master's walk to the warning takes a few seconds, a fight about two minutes.
+    static constexpr double kWalkSeconds = 60;
+    static constexpr double kFightSeconds = 300;
 
     VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
 };
@@ -124,6 +228,21 @@ TEST_F(SampleInAWindow, ClicksTapTheFightOpenTheStickMovesTheHeroAndTheKeysSteer
     PlayFor(0.3);
     EXPECT_GT(glm::distance(MasterPlace(), before), 0.5f) << "the stick moves the master";
 
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+TEST_F(SampleInAWindow, FightAfterFightStartsAndEndsWhetherTheLastWasPlayedByHandOrOnAuto) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    for (const bool by_hand : {true, true, false}) {
+        SCOPED_TRACE(by_hand ? "by hand" : "on auto");
+        ASSERT_NO_FATAL_FAILURE(StartAFight());
+        if (by_hand)
+            ASSERT_NO_FATAL_FAILURE(TakeTheControls());
+        ASSERT_NO_FATAL_FAILURE(PlayToTheResultAndBack(by_hand));
+    }
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 

@@ -1,11 +1,13 @@
 #include "fight/ui/controls/key_mgr.h"
 
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/canvas/input_field.h"
 #include "platform/engine/device.h"
@@ -36,6 +38,22 @@ engine::Key DigitKey(int32_t index) {
     return engine::KeyOf(static_cast<char>('1' + index));
 }
 
+/// A key of a slot that the hero's occupation has no skill in is no press. Asked without the player's own look-up,
+/// which takes a missing row for a fault of the tables and logs it.
+bool HasSkillIn(const CMasterPlayer& master, int32_t index) {
+    const auto* skills = KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
+    const KavoGame::PlayerInitSkillCsvInfo* row =
+        skills ? skills->GetPlayerInitSkillByIndex(master.GetHeroID(), index) : nullptr;
+    return row && row->nSkillId != 0;
+}
+
+/// A dialogue line holds the fight for as long as it shows, even over a pause that Space made before it: resumed
+/// behind the line, the fight would run on under it.
+bool ALineHoldsTheFight() {
+    const ChatMgr* chat = ChatMgr::Instance();
+    return chat && chat->GetChatStatus() != ChatStrStatus::Init;
+}
+
 }  // namespace
 
 void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
@@ -44,10 +62,8 @@ void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     if (!controls || !controls->IsShow())
         return;
-    if (GetKeyDown(engine::Key::Space)) {
-        GameServerManager::Instance()->PauseOrResume(m_pause, false);
-        m_pause = !m_pause;
-    }
+    if (GetKeyDown(engine::Key::Space))
+        SpacePressed();
     if (!ReadSkillKeys())
         return;
     if (engine::Input::GetMouseButtonDown(1)) {
@@ -66,13 +82,27 @@ void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
     }
 }
 
+void KeyMgr::SpacePressed() {
+    GameServerManager* logic = GameServerManager::Instance();
+    if (ALineHoldsTheFight())
+        return;
+    // Space resumes only the pause that it made (`m_pause` false); one made elsewhere is for its maker to end.
+    if (!logic->IsPause()) {
+        logic->PauseOrResume(true, false);
+        m_pause = false;
+    } else if (!m_pause) {
+        logic->PauseOrResume(false, false);
+        m_pause = true;
+    }
+}
+
 bool KeyMgr::ReadSkillKeys() {
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
     for (int32_t index = 0; index < kSkillKeys; ++index) {
         if (GetKeyDown(DigitKey(index))) {
             m_curIndex = index;
-            if (!master || master->GetSkillIdByIndex(index) == 0)
+            if (!master || !HasSkillIn(*master, index))
                 return false;
             GetDir();
             if (!master->IsSkillCDByIndex(index))
@@ -81,7 +111,7 @@ bool KeyMgr::ReadSkillKeys() {
             controls->OnSkillEvent(index, eJoyStickEvent::Down, Vector2(m_newDir.x, m_newDir.y), false);
         }
         if (GetKeyUp(DigitKey(index))) {
-            if (!master || master->GetSkillIdByIndex(m_curIndex) == 0)
+            if (!master || !HasSkillIn(*master, m_curIndex))
                 return false;
             GetDir();
             m_bDown = false;

@@ -28,10 +28,11 @@ public:
     bool m_bDown = false;
     int32_t m_skillId = 0;
     Vector3 m_newDir{0};
-    /// The next Space pauses; it does not follow pauses made elsewhere.
+    /// The next Space pauses; false while a pause that Space made holds the fight.
     bool m_pause = true;
 
 private:
+    void SpacePressed();
     /// False when the frame's keyboard handling ends.
     bool ReadSkillKeys();
 };

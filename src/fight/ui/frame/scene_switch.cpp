@@ -12,6 +12,8 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/camera_mgr.h"
@@ -52,6 +54,13 @@ void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
     logic.PauseOrResume(false, false);
     GameClientMgr::Instance()->Stop();
     FightViewSession::End();
+    // The battle controls outlive the fight, but the next one starts from their first state, on auto-play, whatever
+    // this one ended in: the next master's brain reads it as it starts, and only on auto-play does it walk the master
+    // to the enemies' warning, which brings the controls up.
+    if (const LayoutMgr* layout = LayoutMgr::Instance())
+        if (const auto controls = layout->GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
+            controls && controls->m_ui)
+            controls->m_ui->ShowOperationUI(false);
     if (needSwitchGame && (!scene || sceneId != kStayingScene))
         SwitchGameScene(true, -1);
 }

@@ -97,8 +97,9 @@ void LoadingView::UpdateSizeLabel() {
     label.SetActive(m_invoke_param.Contains("loaded_size") || m_invoke_param.Contains("total_size"));
     if (!label.active())
         return;
-    const float percent =
-        m_invoke_param.Get("loaded_size").To<float>() * 100 / m_invoke_param.Get("total_size").To<float>();
+    // The bar's own figure: that of the download's bytes alone reads 100 % while the bar, which counts the whole
+    // loading, stands far below it.
+    const float percent = m_ui_container["loading_progress_bar"].sliderValue() * 100;
     label.SetText(fmt::format("{}{}%{}", m_tip_label, FormatNumber(percent, "N2"),
                               Const::State().IS_RELEASE ? "" : m_invoke_param.Get("extra_info").ToString()));
 }
@@ -119,6 +120,7 @@ void LoadingView::StepProgress() {
 
 Routine LoadingView::StepBar(float target) {
     m_ui_container["loading_progress_bar"].SetSliderValue(target);
+    UpdateSizeLabel();
     co_await EndOfFrame();
     m_last_progress = target;
     MoveTrail();
