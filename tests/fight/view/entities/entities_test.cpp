@@ -410,6 +410,25 @@ TEST_F(Entities, StageMusicFadesOutOverTwoSecondsWhenRemoved) {
     EXPECT_EQ(m_sounds->PlaySound(0, {}), 0);
 }
 
+TEST_F(Entities, StageMusicTornDownWhileFadingComesBackWholeForTheNextStage) {
+    const int32_t first = m_sounds->PlaySound(7001, {});
+    ASSERT_TRUE(FrameUntil([&] { return m_sounds->GetSound(first)->IsInited(); }));
+    const SoundEntityPtr sound = m_sounds->GetSound(first);
+    m_sounds->Remove(first);
+    for (int i = 0; i < 10; ++i)
+        Frame(0.1f);
+    m_sounds->Destroy();
+    ASSERT_EQ(m_entities->CachedCount(kMusic), 1u);
+
+    const int32_t next = m_sounds->PlaySound(7001, {});
+    ASSERT_EQ(m_sounds->GetSound(next), sound) << "the cached music is revived";
+    for (int i = 0; i < 30; ++i)
+        Frame(0.1f);
+    EXPECT_EQ(m_sounds->GetSound(next), sound) << "the old fade does not take the new music down";
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_FLOAT_EQ(sound->GetVolumn(), 0.6f);
+}
+
 TEST_F(Entities, StageMusicNeverPlaysWhileTheMusicSwitchIsOff) {
     SoundManager::SetSoundSwitch(false, true);
     const int32_t music = m_sounds->PlaySound(7001, {});
