@@ -234,6 +234,29 @@ TEST_F(Entities, RespawnedMonsterComesBackFromTheCacheUnderANewHandleAndIsReadyO
     EXPECT_GT(animator->CurrentState().m_normalized_time, before);
 }
 
+TEST_F(Entities, AShaderEffectEndsWithItsHandleAndNeverReachesTheModelRevivedFromTheCache) {
+    const int32_t first = Spawn(eEntityType::eBattleEntity, kMonster);
+    const NewEntityPtr monster = m_entities->GetEnity(first);
+    const Ref<engine::Material> material = monster->Renderers().front()->GetMaterial();
+    const Ref<engine::Shader> own = material->GetShader();
+    int hidden = 0;
+    // A vanishing monster taken down before its fade is over.
+    monster->SetShader(eShaderType::eAlphaToHide, kWhite, 0.3f, false, [&] { ++hidden; });
+    material->SetShader(engine::Shader::Define("test/fade"));
+    m_entities->RemoveEntity(first);
+    EXPECT_FALSE(ShaderMgr::CreateInstance(true)->Find(first));
+    EXPECT_EQ(material->GetShader(), own) << "it is cached with its own shaders";
+
+    const int32_t again = m_entities->CreateEntity(eEntityType::eBattleEntity, Info(kMonster), nullptr);
+    ASSERT_EQ(m_entities->GetEnity(again), monster);
+    for (int i = 0; i < 30; ++i) {
+        ShaderMgr::CreateInstance(true)->Update(0, static_cast<float>(kFrameTime));
+        Frame();
+    }
+    EXPECT_EQ(hidden, 0) << "the fade's end does not hide the new monster";
+    EXPECT_TRUE(monster->GetActive());
+}
+
 TEST_F(Entities, RevivesOnlyAnEntityOfTheAskedTypeAndOtherwiseLoadsANewOne) {
     const int32_t showcase = Spawn(eEntityType::eBoneEntity, kMonster);
     const NewEntityPtr cached = m_entities->GetEnity(showcase);
