@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,10 @@ TEST(SpriteEntity, FacesEightDirections) {
                                                           {315, 8}, {337.4f, 8}, {337.5f, 1}, {359.9f, 1}};
     for (const auto& [angle, direction] : cases)
         EXPECT_EQ(SpriteEntity::Angle2Dir8(Vector3(0, angle, 0)), direction) << angle;
+    for (const float angle : {std::numeric_limits<float>::quiet_NaN(), 1e30f, std::numeric_limits<float>::infinity()}) {
+        const int32_t direction = SpriteEntity::Angle2Dir8(Vector3(0, angle, 0));
+        EXPECT_TRUE(direction >= 1 && direction <= 8) << angle << " gives " << direction;
+    }
 }
 
 TEST_F(Entities, StageMusicFadesOutOverTwoSecondsWhenRemoved) {
