@@ -336,10 +336,13 @@ void BattleEntity::EnableMix(bool active) {
 }
 
 void BattleEntity::SetFloat(const std::string& para, float Value, float dur) {
-    if (!cacheAnimator || cacheAnimator->GetFloat(para) == Value)
+    if (!cacheAnimator)
         return;
+    // A running tween heads for another value, also when the parameter has not left the asked one yet.
     if (const tween::Tween* running = doTweenDic.Find(para); running && running->IsPlaying())
         running->Kill();
+    if (cacheAnimator->GetFloat(para) == Value)
+        return;
     const Ref<engine::Animator> animator = cacheAnimator;
     doTweenDic.Set(para, tween::FromTo<float>(animator->GetFloat(para), Value, dur, [animator, para](float value) {
                        if (animator)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/qz_util/device.h"
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -93,7 +94,7 @@ void SpriteEntity::SetShow(bool bActive, bool bStop) {
 }
 
 int32_t SpriteEntity::Angle2Dir8(Vector3 rotate) {
-    const auto d = static_cast<int32_t>(std::floor((rotate.y + 22.5f) / 45));
+    const int32_t d = FloorToInt((rotate.y + 22.5f) / 45);
     return d % 8 + 1;
 }
 

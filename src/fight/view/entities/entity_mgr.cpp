@@ -76,6 +76,8 @@ void EntityMgr::RemoveEntity(int32_t uHandle, bool bCache) {
     const NewEntityPtr entity = GetEnity(uHandle);
     if (!entity)
         return;
+    // A shader effect is kept by handle: left running, it would reach the model once the cache hands it on.
+    entity->RemoveShader();
     m_entIdToObjId.Remove(uHandle);
     m_entityMap.Remove(uHandle);
     entity->SetHandle(0);

@@ -127,10 +127,20 @@ void SoundEntity::Update(float fTime, float fDTime) {
         SetVolumn(Lerp(kDefaultVolume, 0.0f, m_curBgmRemoveTime * 0.5f));
         return;
     }
+    EndBgmRemove();
+    SoundMgr::CreateInstance(true)->RemoveLast(m_hid);
+}
+
+void SoundEntity::EndBgmRemove() {
     m_curBgmRemoveTime = 0;
     m_bBgmRemove = false;
     SetVolumn(kDefaultVolume);
-    SoundMgr::CreateInstance(true)->RemoveLast(m_hid);
+}
+
+void SoundEntity::Stop() {
+    NewEntity::Stop();
+    if (m_bBgmRemove)
+        EndBgmRemove();
 }
 
 void SoundEntity::Destroy() {

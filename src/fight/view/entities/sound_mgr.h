@@ -31,7 +31,8 @@ public:
     bool Play();
     /// True stops, false starts again; a switched-off source is left alone.
     bool Stop(bool stop);
-    void Stop() override { NewEntity::Stop(); }
+    /// Going into the cache ends a fade as its end would: a revived sound must not be faded or taken down by it.
+    void Stop() override;
     void SetVolumn(float fVal);
     float GetVolumn() const;
     void SetLoop(bool bLoop);
@@ -46,6 +47,7 @@ public:
 
 private:
     SoundType Type() const { return static_cast<SoundType>(m_entityInfo->m_soundType); }
+    void EndBgmRemove();
 
     bool m_bBgmRemove = false;
     float m_curBgmRemoveTime = 0;

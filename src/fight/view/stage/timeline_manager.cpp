@@ -5,6 +5,7 @@
 #include "app/camera/urp_base_camera.h"
 #include "base/arithmetic.h"
 #include "base/logic/custom_math.h"
+#include "base/scope_exit.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
@@ -334,8 +335,10 @@ void TimelineManager::AddTLCameras(bool isAdd) {
 }
 
 void TimelineManager::ReleaseTimeline(const FGEventArg& /*obj*/) {
-    if (!isPlaying)
+    if (!isPlaying || m_releasing)
         return;
+    m_releasing = true;
+    const ScopeExit released([this] { m_releasing = false; });
     GameServerManager::Instance()->PauseOrResume(false, false);
     CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
     if (tlEndEventTimer.IsValid())
@@ -381,6 +384,8 @@ void TimelineManager::ReleaseTimeline(const FGEventArg& /*obj*/) {
     ResetTimelineEvent();
     ShowLeaveButton(true);
     Mask().HideMask();
+    // The callback may start the next cut-scene, whose own release must run.
+    m_releasing = false;
     if (const Action callback = std::exchange(_endCallback, {}))
         callback();
 }

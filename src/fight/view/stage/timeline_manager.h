@@ -134,6 +134,9 @@ private:
     void StopGuidedStep(const Ref<engine::PlayableDirector>& guided, const std::string& notice, int32_t next);
 
     bool isPlaying = false;
+    /// A release under way: what it sets off (the city cut-scene leaves the fight, which cleans up) cannot release
+    /// the same cut-scene a second time.
+    bool m_releasing = false;
     std::optional<KavoGame::TimelineCsvData> curCsvData;
     int32_t NeedLoadResCount = 0;
     int32_t LoadedResCount = 0;

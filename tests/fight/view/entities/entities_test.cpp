@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,29 @@ TEST_F(Entities, RespawnedMonsterComesBackFromTheCacheUnderANewHandleAndIsReadyO
     EXPECT_GT(animator->CurrentState().m_normalized_time, before);
 }
 
+TEST_F(Entities, AShaderEffectEndsWithItsHandleAndNeverReachesTheModelRevivedFromTheCache) {
+    const int32_t first = Spawn(eEntityType::eBattleEntity, kMonster);
+    const NewEntityPtr monster = m_entities->GetEnity(first);
+    const Ref<engine::Material> material = monster->Renderers().front()->GetMaterial();
+    const Ref<engine::Shader> own = material->GetShader();
+    int hidden = 0;
+    // A vanishing monster taken down before its fade is over.
+    monster->SetShader(eShaderType::eAlphaToHide, kWhite, 0.3f, false, [&] { ++hidden; });
+    material->SetShader(engine::Shader::Define("test/fade"));
+    m_entities->RemoveEntity(first);
+    EXPECT_FALSE(ShaderMgr::CreateInstance(true)->Find(first));
+    EXPECT_EQ(material->GetShader(), own) << "it is cached with its own shaders";
+
+    const int32_t again = m_entities->CreateEntity(eEntityType::eBattleEntity, Info(kMonster), nullptr);
+    ASSERT_EQ(m_entities->GetEnity(again), monster);
+    for (int i = 0; i < 30; ++i) {
+        ShaderMgr::CreateInstance(true)->Update(0, static_cast<float>(kFrameTime));
+        Frame();
+    }
+    EXPECT_EQ(hidden, 0) << "the fade's end does not hide the new monster";
+    EXPECT_TRUE(monster->GetActive());
+}
+
 TEST_F(Entities, RevivesOnlyAnEntityOfTheAskedTypeAndOtherwiseLoadsANewOne) {
     const int32_t showcase = Spawn(eEntityType::eBoneEntity, kMonster);
     const NewEntityPtr cached = m_entities->GetEnity(showcase);
@@ -385,6 +409,10 @@ TEST(SpriteEntity, FacesEightDirections) {
                                                           {315, 8}, {337.4f, 8}, {337.5f, 1}, {359.9f, 1}};
     for (const auto& [angle, direction] : cases)
         EXPECT_EQ(SpriteEntity::Angle2Dir8(Vector3(0, angle, 0)), direction) << angle;
+    for (const float angle : {std::numeric_limits<float>::quiet_NaN(), 1e30f, std::numeric_limits<float>::infinity()}) {
+        const int32_t direction = SpriteEntity::Angle2Dir8(Vector3(0, angle, 0));
+        EXPECT_TRUE(direction >= 1 && direction <= 8) << angle << " gives " << direction;
+    }
 }
 
 TEST_F(Entities, StageMusicFadesOutOverTwoSecondsWhenRemoved) {
@@ -408,6 +436,25 @@ TEST_F(Entities, StageMusicFadesOutOverTwoSecondsWhenRemoved) {
     EXPECT_FLOAT_EQ(sound->GetVolumn(), 0.6f);
     EXPECT_FALSE(sound->GetAudioSource()->IsEnabled());
     EXPECT_EQ(m_sounds->PlaySound(0, {}), 0);
+}
+
+TEST_F(Entities, StageMusicTornDownWhileFadingComesBackWholeForTheNextStage) {
+    const int32_t first = m_sounds->PlaySound(7001, {});
+    ASSERT_TRUE(FrameUntil([&] { return m_sounds->GetSound(first)->IsInited(); }));
+    const SoundEntityPtr sound = m_sounds->GetSound(first);
+    m_sounds->Remove(first);
+    for (int i = 0; i < 10; ++i)
+        Frame(0.1f);
+    m_sounds->Destroy();
+    ASSERT_EQ(m_entities->CachedCount(kMusic), 1u);
+
+    const int32_t next = m_sounds->PlaySound(7001, {});
+    ASSERT_EQ(m_sounds->GetSound(next), sound) << "the cached music is revived";
+    for (int i = 0; i < 30; ++i)
+        Frame(0.1f);
+    EXPECT_EQ(m_sounds->GetSound(next), sound) << "the old fade does not take the new music down";
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_FLOAT_EQ(sound->GetVolumn(), 0.6f);
 }
 
 TEST_F(Entities, StageMusicNeverPlaysWhileTheMusicSwitchIsOff) {

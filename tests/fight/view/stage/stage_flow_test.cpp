@@ -485,6 +485,22 @@ TEST_F(StageFlow, TheBornFlagReachesTheModelsOfLivingOrdinaryMonstersOnly) {
     EXPECT_TRUE(animator->GetBool("born")) << "a dead monster keeps its flag";
 }
 
+TEST_F(StageFlow, TheEndOfTheProloguesLastCutSceneLeavesTheFightForTheCityOnce) {
+    constexpr int32_t kCityCutScene = 1017;
+    ASSERT_TRUE(Start());
+    std::vector<std::string> notices;
+    MsgManager::SetMsgToLuaCbk([&](std::string key, std::string text) { notices.push_back(key + "=" + text); });
+    int32_t exits = 0;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::ExitFightGame, [&](const FGEventArg&) { ++exits; });
+    m_timelines->PlayTimeLine(kCityCutScene, {}, false);
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    // Its end leaves the fight, which cleans the cut-scenes up while this one is still being released.
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEnd);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(notices, (std::vector<std::string>{"user:action_open_maincity=", "user:action_guidetolua=170"}));
+}
+
 TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
     Start();
     const size_t level = m_entities->GetEntitysNum();

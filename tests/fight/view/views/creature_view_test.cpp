@@ -56,6 +56,18 @@ TEST_F(CreatureViews, AWalkingHeroStaysWithinFiveLogicStepsOfItsLogicPosition) {
     EXPECT_LE(glm::length(model->GetPos() - WorldOf(*hero)), allowed) << "and stops where the logic stopped";
 }
 
+TEST_F(CreatureViews, AMoveAndAStopBeforeTheNextFrameLeaveTheHeroStanding) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    const std::shared_ptr<CViewCreature> view = ViewOf(*hero);
+    const std::shared_ptr<BattleEntity> model = ModelOf(*hero);
+    view->DoCmd(CmdFspMove(Vector3(1, 0, 0)));
+    view->DoCmd(CmdFspStopMove{});
+    Frames(60);
+    EXPECT_EQ(view->m_state, eMTState::Idle);
+    EXPECT_FLOAT_EQ(model->GetAnimator()->GetFloat("forward"), 0) << "the stop ends the blend that the move began";
+}
+
 TEST_F(CreatureViews, AHerosModelIdIsTheResourceOfItsModel) {
     ASSERT_TRUE(Start());
     const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
