@@ -103,18 +103,22 @@ TEST_F(FightResources, AnswersAMissingResourceAtOnceAndRefusesATypeWithoutAClass
     EXPECT_TRUE(m_log.Contains("res is null:cfg_x"));
 }
 
-TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedAsNoFileAndStillCompletesIt) {
-    for (const int32_t id : {4, 5}) {
+TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedOrIsUnlistedAndStillCompletesIt) {
+    // A bundle that the engine cannot open ends loaded with nothing attached; an unlisted one, whose open never
+    // starts, ends as no file.
+    for (const auto& [id, state] : {std::pair{4, "2"}, std::pair{5, "3"}}) {
         m_calls.clear();
         const ResourcePtr res = m_factory->LoadResource(id, Note("first"));
         ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); })) << id;
-        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:3"}));
+        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:" + std::string(state)}));
         EXPECT_EQ(res->GetDownLoadProcess(), 1);
+        EXPECT_FALSE(res->GetAssetBundle());
+        EXPECT_FALSE(res->InstantiateGameObject(m_parent));
 
         // A request after the completion is still answered, once.
         m_factory->LoadResource(id, Note("late"));
         Tick(2);
-        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:3", "late:3"}));
+        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:" + std::string(state), "late:" + std::string(state)}));
 
         // Released, a failed resource goes at the next update.
         m_factory->UnLoadResource(res);
