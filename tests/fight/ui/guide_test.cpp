@@ -118,6 +118,8 @@ TEST_F(Guides, ATimelineGuideTappedBeforeItsTimeClosesOnceAndMarksItsTutorialSte
     view->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
     EXPECT_EQ(events, std::vector<int32_t>{1003});
     EXPECT_FALSE(m_guides->GetGuideView());
+    view->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
+    EXPECT_EQ(events, std::vector<int32_t>{1003}) << "the closing view does not answer a second tap";
     for (int step = 0; step < 200; ++step)
         CFrameTimeMgr::Instance()->Advance();
     EXPECT_EQ(events, std::vector<int32_t>{1003}) << "the time-out was taken back";

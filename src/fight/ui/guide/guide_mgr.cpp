@@ -99,7 +99,11 @@ void GuideMgr::OnGuideViewLoad(const ResourcePtr& res) {
             material->SetFloat("_Slider", kMaskSlider);
         }
     if (const Ref<Node> click = RIVO::FindTrans(GuideView, "ClickEventNode", true))
-        KavoGame::UIEventListener::Get(click)->onClick = [](const Ref<Node>&) { GuideMgr::Instance()->OnClickGuide(); };
+        // A tapped guide stays five seconds for its closing animation; only the guide on show answers a tap.
+        KavoGame::UIEventListener::Get(click)->onClick = [view = GuideView](const Ref<Node>&) {
+            if (GuideMgr* guides = GuideMgr::Instance(); guides && guides->GetGuideView() == view)
+                guides->OnClickGuide();
+        };
     if (const Ref<Node> tools = RIVO::FindTrans(GuideView, "TempFuncRoot", true)) {
         const Ref<Client> host = Client::Inst();
         tools->SetActive(host && host->isTestMode);
