@@ -177,5 +177,31 @@ TEST_F(FightResources, LeavesAResourceDestroyedDuringItsFetchAlone) {
     EXPECT_TRUE(m_log.Contains("下次完成了，但是之前调用了销毁，此时不执行：model/mo_a"));
 }
 
+class OnDemandFightResources : public FightAssetsTest {};
+
+TEST_F(OnDemandFightResources, StartTheNextFetchOnlyOnceTheFetchOfADestroyedResourceHasEnded) {
+    AddFightBundle(Model(1, "mo_a"), "mo_a.node.json", R"({"name": "mo_a"})");
+    AddFightBundle(Model(2, "mo_b"), "mo_b.node.json", R"({"name": "mo_b"})");
+    // The first waits for its download.
+    Install("fightgame/fightgame/model/mo_a");
+    ASSERT_TRUE(ResInfosResource(std::make_shared<ResInfo>()).Read(TableFile(m_entries)));
+    const ResourcePtr gone = m_factory->LoadResource(1, Note("a"));
+    Tick();
+    ASSERT_EQ(gone->GetState(), eRS_Loading);
+    m_factory->UnLoadResource(gone, true);
+    // A fetch left to run would later find the state of the next one and drop its open.
+    bool first_ended = false;
+    const ResourcePtr next = m_factory->LoadResource(2, [&](const ResourcePtr& res) {
+        first_ended = m_log.Contains("下次完成了，但是之前调用了销毁，此时不执行：model/mo_a");
+        Note("b")(res);
+    });
+    ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); }));
+    EXPECT_TRUE(first_ended);
+    Tick(40);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"b:2"}));
+    EXPECT_TRUE(next->InstantiateGameObject(m_parent));
+    EXPECT_FALSE(gone->GetAssetBundle());
+}
+
 }  // namespace
 }  // namespace kavo::test
