@@ -137,7 +137,7 @@ TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedOrIsUnlistedAndStillCo
 TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourceOfTheSameName) {
     files::Replace(GlobleConfig::GetPersistentPath_File() + "dp_shared", zip::Pack({{"shared.txt", "shared"}}));
     NewResourceMgr::ABManifest = std::make_shared<AssetBundleManifest>(AssetBundleManifest::Parse(
-        R"({"model/mo_d": {"dependencies": ["dp_shared", "mo_a"]}, "model/mo_e": {"dependencies": ["dp_shared"]},
+        R"({"model/mo_d": {"dependencies": ["dp_missing", "dp_shared", "mo_a"]}, "model/mo_e": {"dependencies": ["dp_shared"]},
             "dp_shared": {}})"));
     const ResourcePtr live = m_factory->LoadResource(1, Note("a"));
     m_factory->LoadResource(7, Note("d"));
@@ -146,6 +146,9 @@ TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourc
     EXPECT_EQ(m_calls, (std::vector<std::string>{"a:2", "d:2", "e:2"}));
     EXPECT_EQ(live->GetRef(), 1);
     EXPECT_TRUE(m_log.Contains("加载依赖资源时有Resource资源"));
+    // A dependency that cannot be read is named, and the fetch goes on with the rest.
+    EXPECT_TRUE(m_log.Contains("依赖资源加载出错：dp_missing  "));
+    EXPECT_EQ(DPResourceMgr::Instance()->GetResource("dp_missing"), nullptr);
     const DPResource* shared = DPResourceMgr::Instance()->GetResource("dp_shared");
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->m_ref, 2);
