@@ -72,6 +72,15 @@ Ref<Node> GuideMgr::GuideRoot() {
 }
 
 void GuideMgr::ShowGuideBtn(int32_t resId, float x, float y, int32_t timelineId, int32_t timelineEventId) {
+    // A guide shown over another replaces it: the earlier one closes as after a tap, but answers nothing, and its
+    // display time no longer runs.
+    if (GuideView || curGuideRes) {
+        DelayReleaseRes(std::exchange(GuideView, {}), std::exchange(curGuideRes, nullptr));
+        if (const Ref<engine::Animator> animator = std::exchange(GuideAinmator, {}))
+            animator->Play("Close");
+        if (_countDownDestroyId)
+            CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(*std::exchange(_countDownDestroyId, std::nullopt));
+    }
     _curResId = resId;
     _curTimelineId = timelineId;
     _curTimelineEventId = timelineEventId;
