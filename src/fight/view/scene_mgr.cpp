@@ -97,6 +97,10 @@ std::vector<int32_t> Distinct(const std::vector<int32_t>& ids) {
     return distinct;
 }
 
+std::shared_ptr<const CsvSceneInfo> CopyOfRow(const CsvSceneInfo* row) {
+    return row ? std::make_shared<const CsvSceneInfo>(*row) : nullptr;
+}
+
 void Append(std::vector<int32_t>& list, const std::vector<int32_t>& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
@@ -110,13 +114,16 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
     m_roleCsvId = std::move(roleCsvId);
     m_npcCsvId = std::move(npcCsvId);
     const CsvSceneCfg* scenes = CsvMgr::Find<CsvSceneCfg>(eAC_CsvSceneCfg);
-    m_sceneInfo = scenes ? scenes->GetSceneInfo(sceneID) : nullptr;
+    m_sceneInfo = CopyOfRow(scenes ? scenes->GetSceneInfo(sceneID) : nullptr);
     if (!m_sceneInfo) {
         Debuger::LogError("加载场景", "场景表没有场景{0}", {static_cast<int64_t>(sceneID)});
         return;
     }
     const uint64_t load = m_loadNumber;
     const auto modelId = static_cast<int32_t>(m_sceneInfo->m_ResID);
+    // Before the model: a level without one goes on within this call, and its completion may end it.
+    SetFog();
+    CalcLoadSize();
     if (ResInfosResource::Table().m_mapIDResInfo.Contains(modelId)) {
         auto info = std::make_shared<EntityBaseInfo>();
         info->m_resID = modelId;
@@ -125,15 +132,17 @@ void SceneMgr::LoadScene(uint32_t sceneID, std::function<void()> callback, std::
         const int32_t handle = entities.CreateEntity(
             eEntityType::eSceneEntity, info,
             [load](const NewEntityPtr& entity) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, entity); });
-        m_ent = entities.GetEnity(handle);
-    } else {
+        if (IsCurrent(load))
+            m_ent = entities.GetEnity(handle);
+    } else if (modelId >= 1) {
         // An entity of an unknown resource is never ready: the level goes on without its model once the load has
-        // answered, on a later frame as every answer comes.
+        // answered, which for an unknown id is at once.
         ResourceFactory::CreateInstance(false)->LoadResource(
             modelId, [load](const ResourcePtr&) { SceneMgr::CreateInstance(true)->OnModelLoaded(load, nullptr); });
+    } else {
+        // No model at all: nothing is asked, and nothing would answer.
+        OnModelLoaded(load, nullptr);
     }
-    SetFog();
-    CalcLoadSize();
 }
 
 void SceneMgr::SetLinearFog(Color color, float start, float end) {
@@ -159,7 +168,7 @@ void SceneMgr::LoadRescoue(uint32_t sceneID, std::function<void()> callback) {
     m_roleCsvId.clear();
     m_npcCsvId.clear();
     const CsvSceneCfg* scenes = CsvMgr::Find<CsvSceneCfg>(eAC_CsvSceneCfg);
-    m_sceneInfo = scenes ? scenes->GetSceneInfo(sceneID) : nullptr;
+    m_sceneInfo = CopyOfRow(scenes ? scenes->GetSceneInfo(sceneID) : nullptr);
     if (!m_sceneInfo) {
         Debuger::LogError("加载场景", "场景表没有场景{0}", {static_cast<int64_t>(sceneID)});
         return;

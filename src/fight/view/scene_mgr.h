@@ -46,7 +46,7 @@ public:
     /// The level's background music, when it has one.
     const std::shared_ptr<SoundEntity>& GetBgm() const { return m_soundEnt; }
     bool IsLoaded() const { return m_bModelLoaded && m_bSceneDataLoaded && m_bBgmLoaded && m_bPreLoadLoaded; }
-    const KavoGame::CsvSceneInfo* GetSceneData() const { return m_sceneInfo; }
+    const KavoGame::CsvSceneInfo* GetSceneData() const { return m_sceneInfo.get(); }
     const KavoGame::LoadProcess& GetMapLoadProcess() const { return m_mapLoadProcess; }
     /// Null until the data has been read.
     const Bytes* GetStaticData() const;
@@ -82,7 +82,8 @@ private:
     /// Only a high-profile device draws the level's fog.
     void SetFog() const;
 
-    const KavoGame::CsvSceneInfo* m_sceneInfo = nullptr;
+    /// The level's own copy of its row: the tables may be loaded anew while it loads.
+    std::shared_ptr<const KavoGame::CsvSceneInfo> m_sceneInfo;
     NewEntityPtr m_ent;
     std::shared_ptr<KavoGame::SceneDataResource> m_staticDynamic;
     std::shared_ptr<KavoGame::SceneDataResource> m_heightDynamic;

@@ -118,6 +118,8 @@ TEST_F(Guides, ATimelineGuideTappedBeforeItsTimeClosesOnceAndMarksItsTutorialSte
     view->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
     EXPECT_EQ(events, std::vector<int32_t>{1003});
     EXPECT_FALSE(m_guides->GetGuideView());
+    view->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
+    EXPECT_EQ(events, std::vector<int32_t>{1003}) << "the closing view does not answer a second tap";
     for (int step = 0; step < 200; ++step)
         CFrameTimeMgr::Instance()->Advance();
     EXPECT_EQ(events, std::vector<int32_t>{1003}) << "the time-out was taken back";
@@ -125,6 +127,40 @@ TEST_F(Guides, ATimelineGuideTappedBeforeItsTimeClosesOnceAndMarksItsTutorialSte
     EXPECT_FALSE(view) << "the view goes five seconds after the tap";
     EXPECT_THAT(RecordedCalls(m_data / "calls.jsonl", "attribution"),
                 testing::ElementsAre(testing::HasSubstr("[NewHandTrack][DESTROY_BAR_CLICK_BAR]")));
+}
+
+TEST_F(Guides, ATimelineGuideShownOverAnotherReplacesItAndOnlyTheNewOneAnswers) {
+    for (const auto& [id, name] : {std::pair{201, "guide_one"}, std::pair{202, "guide_two"}})
+        AddFightBundle({.nResID = id, .strUrl = "ui/" + std::string(name), .strName = name, .iType = "panelInfo"},
+                       std::string(name) + ".node.json",
+                       R"({"name": ")" + std::string(name) + R"(", "children": [{"name": "ClickEventNode"}]})");
+    Ready();
+    LoadTables({{eAC_CsvGuideCfg, "Index,DestroyTime\n0,1\nint,int\n201,1000\n202,3000\n"}});
+    std::vector<int32_t> events;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::TimelineEvent,
+                                               [&](const FGEventArg& id) { events.push_back(id.To<int32_t>()); });
+    m_guides->ShowGuideBtn(201, 0, 0, 0, 0);
+    ASSERT_TRUE(TickUntil([&] { return static_cast<bool>(m_guides->GetGuideView()); }));
+    const Ref<Node> first = m_guides->GetGuideView();
+    m_guides->ShowGuideBtn(202, 0, 0, 0, 0);
+    ASSERT_TRUE(TickUntil([&] { return m_guides->GetGuideView() && m_guides->GetGuideView() != first; }));
+    const Ref<Node> second = m_guides->GetGuideView();
+
+    // The first one's display time has passed, the second one's not.
+    for (int step = 0; step < 40; ++step)
+        CFrameTimeMgr::Instance()->Advance();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(m_guides->GetGuideView(), second);
+    first->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
+    EXPECT_TRUE(events.empty()) << "the replaced guide answers no tap";
+    second->Find("ClickEventNode")->GetComponent<UIEventListener>()->OnGuideClick();
+    EXPECT_EQ(events, std::vector<int32_t>{1003});
+    for (int step = 0; step < 200; ++step)
+        CFrameTimeMgr::Instance()->Advance();
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(events, std::vector<int32_t>{1003});
 }
 
 class Archive : public GameTest {};

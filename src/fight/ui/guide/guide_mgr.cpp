@@ -72,6 +72,15 @@ Ref<Node> GuideMgr::GuideRoot() {
 }
 
 void GuideMgr::ShowGuideBtn(int32_t resId, float x, float y, int32_t timelineId, int32_t timelineEventId) {
+    // A guide shown over another replaces it: the earlier one closes as after a tap, but answers nothing, and its
+    // display time no longer runs.
+    if (GuideView || curGuideRes) {
+        DelayReleaseRes(std::exchange(GuideView, {}), std::exchange(curGuideRes, nullptr));
+        if (const Ref<engine::Animator> animator = std::exchange(GuideAinmator, {}))
+            animator->Play("Close");
+        if (_countDownDestroyId)
+            CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(*std::exchange(_countDownDestroyId, std::nullopt));
+    }
     _curResId = resId;
     _curTimelineId = timelineId;
     _curTimelineEventId = timelineEventId;
@@ -99,7 +108,11 @@ void GuideMgr::OnGuideViewLoad(const ResourcePtr& res) {
             material->SetFloat("_Slider", kMaskSlider);
         }
     if (const Ref<Node> click = RIVO::FindTrans(GuideView, "ClickEventNode", true))
-        KavoGame::UIEventListener::Get(click)->onClick = [](const Ref<Node>&) { GuideMgr::Instance()->OnClickGuide(); };
+        // A tapped guide stays five seconds for its closing animation; only the guide on show answers a tap.
+        KavoGame::UIEventListener::Get(click)->onClick = [view = GuideView](const Ref<Node>&) {
+            if (GuideMgr* guides = GuideMgr::Instance(); guides && guides->GetGuideView() == view)
+                guides->OnClickGuide();
+        };
     if (const Ref<Node> tools = RIVO::FindTrans(GuideView, "TempFuncRoot", true)) {
         const Ref<Client> host = Client::Inst();
         tools->SetActive(host && host->isTestMode);

@@ -76,10 +76,12 @@ Routine DownLoadHelper::DownloadAssetBundle(ResourcePtr res, ResourceCallback ca
         co_await LoadLocalAssetBundle(res, callback);
         co_return;
     }
-    // An open that cannot start keeps no request: the fetch ends at once as a failure.
-    if (LoadAsset(*entry))
+    // An open that cannot start keeps no request: the fetch ends at once as a failure. An open that ran but gave no
+    // bundle still ends loaded, with nothing attached.
+    const bool started = LoadAsset(*entry);
+    if (started)
         co_await Until([this] { return _loadOver; });
-    Finish(res, callback, static_cast<bool>(_ab));
+    Finish(res, callback, started);
 }
 
 Routine DownLoadHelper::LoadDependencies(ResInfoPtr entry) {
@@ -148,13 +150,13 @@ bool DownLoadHelper::LoadAsset(const ResInfo& entry) {
     return _abRequest != nullptr;
 }
 
-void DownLoadHelper::Finish(const ResourcePtr& res, const ResourceCallback& callback, bool opened) {
+void DownLoadHelper::Finish(const ResourcePtr& res, const ResourceCallback& callback, bool started) {
     if (res->GetState() == eRS_Destroy) {
         console::LogError(std::string(kDestroyedMeanwhile) + res->GetResInfo()->strUrl);
     } else {
-        if (opened)
+        if (_ab)
             res->SetResourceWithAssetBundle(_ab);
-        res->SetState(opened ? eRS_Loaded : eRS_NoFile);
+        res->SetState(started ? eRS_Loaded : eRS_NoFile);
         res->SetDownLoadProcess(1);
         if (callback)
             callback(res);

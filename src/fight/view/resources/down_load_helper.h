@@ -12,8 +12,9 @@ namespace kavo::KavoGame {
 
 /// Fetches one fight bundle at a time: it waits until the asset update has the bundle on the device, loads the
 /// bundle's dependency bundles, opens it and attaches it to the resource. A fetch always ends and runs its
-/// completion, as `eRS_NoFile` when the bundle could not be opened. With the host's `Client::UseLocalAB` on, each
-/// bundle is fetched from its full location instead.
+/// completion: a bundle that the engine cannot open leaves the resource loaded with nothing attached, and one whose
+/// open cannot even start (the group does not list it) ends it as `eRS_NoFile`. With the host's `Client::UseLocalAB`
+/// on, each bundle is fetched from its full location instead.
 class DownLoadHelper final : public engine::Component {
 public:
     static constexpr std::string_view PKG_NAME = "fightgame";
@@ -33,7 +34,7 @@ private:
     Routine LoadDependencies(ResInfoPtr entry);
     /// False when the open could not even start.
     bool LoadAsset(const ResInfo& entry);
-    void Finish(const ResourcePtr& res, const ResourceCallback& callback, bool opened);
+    void Finish(const ResourcePtr& res, const ResourceCallback& callback, bool started);
 
     bool m_bStart = false;
     ResourcePtr m_res;

@@ -146,6 +146,10 @@ void NewResourceMgr::Update(float /*fTime*/, float fDTime) {
                 break;
             case eRS_None:
                 Init();
+                // A resource destroyed during its fetch leaves the queue at once, but its fetch still runs to its
+                // end; the fetcher holds one fetch's state at a time.
+                if (m_downLoadHelper->IsFetching())
+                    break;
                 head->SetState(eRS_Loading);
                 m_downLoadHelper->InitNewDownLoad(head, [](const ResourcePtr& res) {
                     if (NewResourceMgr* manager = NewResourceMgr::Instance())

@@ -103,18 +103,22 @@ TEST_F(FightResources, AnswersAMissingResourceAtOnceAndRefusesATypeWithoutAClass
     EXPECT_TRUE(m_log.Contains("res is null:cfg_x"));
 }
 
-TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedAsNoFileAndStillCompletesIt) {
-    for (const int32_t id : {4, 5}) {
+TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedOrIsUnlistedAndStillCompletesIt) {
+    // A bundle that the engine cannot open ends loaded with nothing attached; an unlisted one, whose open never
+    // starts, ends as no file.
+    for (const auto& [id, state] : {std::pair{4, "2"}, std::pair{5, "3"}}) {
         m_calls.clear();
         const ResourcePtr res = m_factory->LoadResource(id, Note("first"));
         ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); })) << id;
-        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:3"}));
+        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:" + std::string(state)}));
         EXPECT_EQ(res->GetDownLoadProcess(), 1);
+        EXPECT_FALSE(res->GetAssetBundle());
+        EXPECT_FALSE(res->InstantiateGameObject(m_parent));
 
         // A request after the completion is still answered, once.
         m_factory->LoadResource(id, Note("late"));
         Tick(2);
-        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:3", "late:3"}));
+        EXPECT_EQ(m_calls, (std::vector<std::string>{"first:" + std::string(state), "late:" + std::string(state)}));
 
         // Released, a failed resource goes at the next update.
         m_factory->UnLoadResource(res);
@@ -133,7 +137,7 @@ TEST_F(FightResources, EndsAFetchWhoseBundleCannotBeOpenedAsNoFileAndStillComple
 TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourceOfTheSameName) {
     files::Replace(GlobleConfig::GetPersistentPath_File() + "dp_shared", zip::Pack({{"shared.txt", "shared"}}));
     NewResourceMgr::ABManifest = std::make_shared<AssetBundleManifest>(AssetBundleManifest::Parse(
-        R"({"model/mo_d": {"dependencies": ["dp_shared", "mo_a"]}, "model/mo_e": {"dependencies": ["dp_shared"]},
+        R"({"model/mo_d": {"dependencies": ["dp_missing", "dp_shared", "mo_a"]}, "model/mo_e": {"dependencies": ["dp_shared"]},
             "dp_shared": {}})"));
     const ResourcePtr live = m_factory->LoadResource(1, Note("a"));
     m_factory->LoadResource(7, Note("d"));
@@ -142,6 +146,9 @@ TEST_F(FightResources, ShareADependencyBundleByCountAndTakeNoReferenceOfAResourc
     EXPECT_EQ(m_calls, (std::vector<std::string>{"a:2", "d:2", "e:2"}));
     EXPECT_EQ(live->GetRef(), 1);
     EXPECT_TRUE(m_log.Contains("加载依赖资源时有Resource资源"));
+    // A dependency that cannot be read is named, and the fetch goes on with the rest.
+    EXPECT_TRUE(m_log.Contains("依赖资源加载出错：dp_missing  "));
+    EXPECT_EQ(DPResourceMgr::Instance()->GetResource("dp_missing"), nullptr);
     const DPResource* shared = DPResourceMgr::Instance()->GetResource("dp_shared");
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->m_ref, 2);
@@ -171,6 +178,32 @@ TEST_F(FightResources, LeavesAResourceDestroyedDuringItsFetchAlone) {
     EXPECT_TRUE(m_calls.empty());
     EXPECT_FALSE(res->GetAssetBundle());
     EXPECT_TRUE(m_log.Contains("下次完成了，但是之前调用了销毁，此时不执行：model/mo_a"));
+}
+
+class OnDemandFightResources : public FightAssetsTest {};
+
+TEST_F(OnDemandFightResources, StartTheNextFetchOnlyOnceTheFetchOfADestroyedResourceHasEnded) {
+    AddFightBundle(Model(1, "mo_a"), "mo_a.node.json", R"({"name": "mo_a"})");
+    AddFightBundle(Model(2, "mo_b"), "mo_b.node.json", R"({"name": "mo_b"})");
+    // The first waits for its download.
+    Install("fightgame/fightgame/model/mo_a");
+    ASSERT_TRUE(ResInfosResource(std::make_shared<ResInfo>()).Read(TableFile(m_entries)));
+    const ResourcePtr gone = m_factory->LoadResource(1, Note("a"));
+    Tick();
+    ASSERT_EQ(gone->GetState(), eRS_Loading);
+    m_factory->UnLoadResource(gone, true);
+    // A fetch left to run would later find the state of the next one and drop its open.
+    bool first_ended = false;
+    const ResourcePtr next = m_factory->LoadResource(2, [&](const ResourcePtr& res) {
+        first_ended = m_log.Contains("下次完成了，但是之前调用了销毁，此时不执行：model/mo_a");
+        Note("b")(res);
+    });
+    ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); }));
+    EXPECT_TRUE(first_ended);
+    Tick(40);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"b:2"}));
+    EXPECT_TRUE(next->InstantiateGameObject(m_parent));
+    EXPECT_FALSE(gone->GetAssetBundle());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/map_tables.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/resource.h"
@@ -23,7 +24,9 @@ constexpr std::string_view kScenes =
     "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
     "uint,uint,string,int,string,string,int,int,int,int,int,string,string,string,string\n"
     "501,100,1_1_1,103,0.5_0.5_0.6_1,,6101,1,101,102,0,,,105;105,\n"
-    "502,106,1_1_1,0,0.25_0.5_0.75_1,5;80,0,1,0,0,0,,,,\n";
+    "502,106,1_1_1,0,0.25_0.5_0.75_1,5;80,0,1,0,0,0,,,,\n"
+    "503,199,1_1_1,0,0_0_0_1,,0,1,0,0,0,,,,\n"
+    "504,0,1_1_1,0,0_0_0_1,,0,1,0,0,0,,,,\n";
 constexpr std::string_view kSounds =
     "Id,Type,ResId,Loop,Describe\n0,1,2,3,4\nint,int,int,bool,string\n6101,3,6101,1,bgm\n";
 
@@ -146,6 +149,33 @@ TEST_F(Levels, UnderTheEditorPreloadNothing) {
     ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
     EXPECT_TRUE(m_scenes->GetPreLoadRes().empty());
     EXPECT_FALSE(m_manager->m_mapResource.Contains("fx_always"));
+}
+
+TEST_F(Levels, WithoutAModelLoadAtOnceAndMayEndInTheirCompletion) {
+    // An unknown model and none at all.
+    for (const uint32_t scene : {503u, 504u}) {
+        int loaded = 0;
+        m_scenes->LoadScene(scene,
+                            [&] {
+                                ++loaded;
+                                m_scenes->UnLoadScene(true);
+                            },
+                            {}, {});
+        EXPECT_EQ(loaded, 1) << scene;
+        EXPECT_EQ(m_scenes->GetSceneData(), nullptr);
+        TickLevel(3);
+        EXPECT_EQ(loaded, 1);
+    }
+    EXPECT_TRUE(m_log.Contains("无法获取资源:199"));
+}
+
+TEST_F(Levels, KeepTheirSceneRowWhenTheTablesAreLoadedAnewMeanwhile) {
+    m_scenes->LoadScene(501, {}, {}, {});
+    CsvMgr& tables = *CsvMgr::Instance();
+    tables.Destroy();
+    tables.Init();
+    ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
+    EXPECT_EQ(m_scenes->GetSceneData()->m_staticData, 101);
 }
 
 TEST_F(Levels, LogAMissingSceneAndLoadNothing) {
