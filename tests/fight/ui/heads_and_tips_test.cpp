@@ -122,6 +122,29 @@ TEST_F(HudPanels, TheBossBarEasesToEachNewHealthWithinASecond) {
     EXPECT_FALSE(view->BossHPRoot->GetNode()->ActiveSelf());
 }
 
+TEST_F(HudPanels, ASecondBossFillsTheShownBarWithoutSlidingItInAgain) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const auto boss = std::make_shared<CMonster>(1, 70);
+    boss->InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    boss->InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    Seconds(3.7);
+    boss->SetPropNum(CREATURE_PROPID_HPCUR, 40);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::BossHPChanged, boss->GetId());
+    Seconds(1.1);
+    ASSERT_NEAR(view->BossHPSlider->GetValue(), 0.4f, 1e-4f);
+
+    const auto next = std::make_shared<CMonster>(2, 70);
+    next->InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    next->InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, next);
+    EXPECT_FLOAT_EQ(view->BossHPSlider->GetValue(), 1);
+    Seconds(1.0 / 60);
+    EXPECT_EQ(view->BossHPRoot->AnchoredPosition(), view->HPBottomPosition) << "no second slide-in";
+    EXPECT_EQ(view->BossLevel->GetText(), "Lv.9");
+}
+
 TEST_F(HudPanels, OnAFieldMapTheBossBarTakesTheMapsBossRecordAndAMissingOneIsLogged) {
     LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
     const Ref<UIPanelRotateTip> view = m_tips->m_ui;
