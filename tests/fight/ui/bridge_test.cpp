@@ -7,6 +7,7 @@
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
+#include "fight/ui/guide/game_archive_mgr.h"
 #include "support/engine_test.h"
 #include "ui/framework/bus/msg_manager.h"
 
@@ -143,6 +144,26 @@ TEST_F(ScriptBridge, ACheckpointAttackStartsTheDefaultTeamOnItsStageOrNothing) {
             EXPECT_EQ(m_starts[0].m_sceneId, scene);
             EXPECT_FALSE(m_starts[0].m_HeroPara) << "the default team";
         }
+    }
+}
+
+TEST_F(ScriptBridge, AGuideOrderMarksItsGuidesEndAndTheFirstOnlyBeforeTheFirstGuideEnded) {
+    ClientInit::InitListener();
+    using enum GameArchiveNode;
+    GameArchiveMgr& archive = *GameArchiveMgr::CreateInstance(false);
+    struct Case {
+        GameArchiveNode before;
+        const char* order;
+        GameArchiveNode after;
+    };
+    for (const Case& row :
+         {Case{None, "3", SLG3_GuideEnd}, Case{None, "2", SLG2_GuideEnd}, Case{EnterSLG1, "1", SLG1_GuideEnd},
+          Case{SLG1_GuideEnd, "1", SLG1_GuideEnd}, Case{EnterSLG2, "1", EnterSLG2}, Case{EnterSLG1, "4", EnterSLG1},
+          Case{EnterSLG1, "x", EnterSLG1}}) {
+        archive.SetArchiveNode(row.before);
+        MsgManager::Broadcast("SLGMainCity:action_guide_order", {{"str", Value(row.order)}});
+        EXPECT_EQ(archive.TargetLoadGameArchiveNode(), row.after)
+            << row.order << " after " << static_cast<int32_t>(row.before);
     }
 }
 

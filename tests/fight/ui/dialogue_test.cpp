@@ -206,6 +206,28 @@ TEST_F(Dialogue, WithAutoFightACompleteLineClosesByItselfWhileTheLogicIsPaused) 
     EXPECT_FALSE(m_chat->HasAutoCloseTimer());
 }
 
+TEST_F(Dialogue, ALineShownBeforeTheLastOneClosedByItselfIsNotClosedByThatOnesTimer) {
+    Open();
+    CGlobalCommonMgr::autoFightStatus = CGlobalCommonMgr::eAutoFightStatus::Enable;
+    m_chat->ShowChat(125, nullptr);
+    ASSERT_TRUE(FrameUntil([&] { return m_chat->GetChatStatus() == Growing; }));
+    m_chat->Update(0, 10);
+    ASSERT_TRUE(m_chat->HasAutoCloseTimer());
+    int closes = 0;
+    m_chat->ShowChat(126, Count(closes));
+    ASSERT_TRUE(FrameUntil([&] { return m_chat->GetChatStatus() == Growing; }));
+    EXPECT_FALSE(m_chat->HasAutoCloseTimer());
+    for (int step = 0; step < 40; ++step)
+        GameServerManager::Instance()->FixedUpdate();
+    EXPECT_EQ(m_chat->GetChatStatus(), Growing) << "the new line is still being revealed";
+    m_chat->Update(0, 10);
+    ASSERT_TRUE(m_chat->HasAutoCloseTimer());
+    for (int step = 0; step < 32; ++step)
+        GameServerManager::Instance()->FixedUpdate();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(m_chat->HasAutoCloseTimer());
+}
+
 TEST_F(Dialogue, WithoutItsPanelALineClosesAsATapWouldAndCanKeepThePanelOpen) {
     Open(/*withPanel=*/false);
     int closes = 0;

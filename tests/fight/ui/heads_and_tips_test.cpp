@@ -30,7 +30,8 @@ using KavoGame::OverrideFunction::ActiveSelfNew;
 
 constexpr std::string_view kBosses =
     "Index,Icon,Level,Name,NameIndex\n0,1,2,3,4\nint,int,string,string,int\n"
-    "0,0,Lv.9,boss,0\n";
+    "0,0,Lv.9,boss,0\n"
+    "10107,0,Lv.30,warden,0\n";
 
 /// The panels of the controls, heads and tips, all loaded once as at a fight's first loading, over a started fight.
 class HudPanels : public BattlePanelsTest {
@@ -119,6 +120,51 @@ TEST_F(HudPanels, TheBossBarEasesToEachNewHealthWithinASecond) {
     EXPECT_FALSE(view->isShowBossHP) << "a dead boss's bar leaves";
     Seconds(0.7);
     EXPECT_FALSE(view->BossHPRoot->GetNode()->ActiveSelf());
+}
+
+TEST_F(HudPanels, ASecondBossFillsTheShownBarWithoutSlidingItInAgain) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const auto boss = std::make_shared<CMonster>(1, 70);
+    boss->InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    boss->InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    Seconds(3.7);
+    boss->SetPropNum(CREATURE_PROPID_HPCUR, 40);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::BossHPChanged, boss->GetId());
+    Seconds(1.1);
+    ASSERT_NEAR(view->BossHPSlider->GetValue(), 0.4f, 1e-4f);
+
+    const auto next = std::make_shared<CMonster>(2, 70);
+    next->InitPropNum(CREATURE_PROPID_HPMAXCUR, 100);
+    next->InitPropNum(CREATURE_PROPID_HPCUR, 100);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, next);
+    EXPECT_FLOAT_EQ(view->BossHPSlider->GetValue(), 1);
+    Seconds(1.0 / 60);
+    EXPECT_EQ(view->BossHPRoot->AnchoredPosition(), view->HPBottomPosition) << "no second slide-in";
+    EXPECT_EQ(view->BossLevel->GetText(), "Lv.9");
+}
+
+TEST_F(HudPanels, OnAFieldMapTheBossBarTakesTheMapsBossRecordAndAMissingOneIsLogged) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    const auto boss = std::make_shared<CMonster>(1, 70);
+    struct Case {
+        int32_t scene;
+        int32_t type;
+        const char* logged;
+    };
+    // A type id far past the field types names a record past the integers' end, which is no record either.
+    for (const Case& row : {Case{8, 101, "不存在id为:10108"}, Case{7, 30000000, "不存在id为:-1294967289"}}) {
+        CMapMgr::Create<CMap>(row.scene, row.type);
+        FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
+        EXPECT_TRUE(m_log.Contains(row.logged)) << row.type;
+        EXPECT_FALSE(view->isShowBossHP);
+    }
+    CMapMgr::Create<CMap>(7, 101);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
+    EXPECT_TRUE(view->isShowBossHP);
+    EXPECT_EQ(view->BossLevel->GetText(), "Lv.30");
 }
 
 TEST_F(HudPanels, AHitOnTheUsersHeroFlashesTheWarningAndHasTheHeldStickSentAgain) {

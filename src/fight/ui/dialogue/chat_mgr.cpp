@@ -105,6 +105,8 @@ void ChatMgr::ShowChat(int32_t chatId, std::function<void()> closeCb) {
         return;
     CloseCallBack = std::move(closeCb);
     _curChatId = chatId;
+    // The last line's own close must not reach this one.
+    CancelAutoClose();
     GameServerManager::Instance()->PauseOrResume(true, false);
     curChatData = *row;
     ChatStr = FGDocmData::GetLabelByCfg(row->ChatStrIndex).value_or(std::string());
@@ -300,12 +302,16 @@ void ChatMgr::CloseLine() {
     if (closePanelOnFinish)
         KavoGame::OverrideFunction::SetActiveNew(PanelChat, false);
     // Both are taken out first: a line started from the event or the callback keeps its own.
-    if (autoCloseTimer.IsValid())
-        CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(std::exchange(autoCloseTimer, {}));
+    CancelAutoClose();
     const std::function<void()> callback = std::exchange(CloseCallBack, nullptr);
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::TimelineEvent, kDialogueClosed);
     if (callback)
         callback();
+}
+
+void ChatMgr::CancelAutoClose() {
+    if (autoCloseTimer.IsValid())
+        CFrameTimeMgr::CreateInstance(true)->UnRegisterEvent(std::exchange(autoCloseTimer, {}));
 }
 
 void ChatMgr::ReleaseRes() {

@@ -73,6 +73,7 @@ private:
     void OnChatShowFinished();
     /// The steps of a closing tap on a complete line.
     void CloseLine();
+    void CancelAutoClose();
     /// Destroys the figure, hands its resource back and stops the voice; what it released it forgets.
     void ReleaseRes();
     void StatClickChat() const;

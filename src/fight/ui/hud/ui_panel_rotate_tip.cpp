@@ -1,3 +1,4 @@
+#include "base/arithmetic.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/config/tables/monster_tables.h"
@@ -380,7 +381,9 @@ void UIPanelRotateTip::OnBossCreate(const std::shared_ptr<CMonster>& boss) {
         return;
     const auto* bosses = KavoGame::CsvMgr::Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
     const bool field = map->GetTypeId() > kFieldMapTypes;
-    const int32_t id = field ? map->GetSceneId() + map->GetTypeId() * 100 : boss->GetMonsterID();
+    // The type id comes from the tables, so its record id wraps as the tables' integers do.
+    const int32_t id = field ? WrappingAdd(map->GetSceneId(), WrappingMultiply(map->GetTypeId(), kFieldBossIdStep))
+                             : boss->GetMonsterID();
     const KavoGame::BossInfoCsvData* row = bosses ? bosses->GetData(id) : nullptr;
     if (!row) {
         if (field)
