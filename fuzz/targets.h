@@ -28,6 +28,9 @@ bool Battle(BytesView input);
 bool Sync(BytesView input);
 /// A template with a path-finding grid, searched across; a line "=== people" starts the city's walker paths.
 bool Path(BytesView input);
+/// Lines of calls over the whole script API, "KIND CLASS MEMBER WORD...", with frames between them; see
+/// script_calls.lua for the words.
+bool Script(BytesView input);
 
 struct Target {
     /// Also the folder of its seeds.
@@ -35,8 +38,9 @@ struct Target {
     bool (*m_run)(BytesView input);
 };
 
-inline constexpr Target kTargets[] = {
-    {"packet", Packet},     {"http", Http},     {"json", Json},     {"archive", Archive}, {"manifest", Manifest},
-    {"template", Template}, {"tables", Tables}, {"battle", Battle}, {"path", Path},       {"sync", Sync}};
+inline constexpr Target kTargets[] = {{"packet", Packet},   {"http", Http},         {"json", Json},
+                                      {"archive", Archive}, {"manifest", Manifest}, {"template", Template},
+                                      {"tables", Tables},   {"battle", Battle},     {"path", Path},
+                                      {"sync", Sync},       {"script", Script}};
 
 }  // namespace kavo::fuzz

@@ -1,19 +1,19 @@
 #include "base/settings.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <mutex>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/arithmetic.h"
 #include "base/error.h"
 #include "base/immortal.h"
 #include "base/ordered_map.h"
+#include "base/parse.h"
+#include "base/text.h"
 
 namespace kavo::settings {
 namespace {
@@ -30,14 +30,26 @@ Store& TheStore() {
     return *store;
 }
 
-/// The settings whose values are bounded, so that one out of range stops the start with one clear line instead of
-/// a picture of one pixel, an allocation that fails or a cipher that cannot work.
+/// What a setting allows beyond its kind, so that a value outside it stops the start with one clear line instead of
+/// a picture of one pixel, an allocation that fails, a cipher that cannot work or a platform taken for another.
 struct NumberRange {
     std::string_view m_name;
     double m_min;
     double m_max;
+    bool m_whole = true;
 };
-constexpr NumberRange kNumberRanges[] = {{"screen.width", 16, 8192}, {"screen.height", 16, 8192}};
+constexpr double kMostInteger = 2147483647;
+// Those read as integers hold what an `int32_t` holds; the checksum's seed is a 32-bit word.
+constexpr NumberRange kNumberRanges[] = {{"screen.width", 16, 8192},
+                                         {"screen.height", 16, 8192},
+                                         {"screen.drag_threshold", 0, 8192, false},
+                                         {"device.android_api_level", 0, kMostInteger},
+                                         {"device.cpu_count", 1, kMostInteger},
+                                         {"device.cpu_mhz", 0, kMostInteger},
+                                         {"device.memory_mb", 0, kMostInteger},
+                                         {"device.graphics_memory_mb", 0, kMostInteger},
+                                         {"net.crc_seed", 0, 4294967295},
+                                         {"net.udp_log_port", 0, 65535}};
 
 struct TextLength {
     std::string_view m_name;
@@ -48,24 +60,43 @@ constexpr TextLength kTextLengths[] = {{"cipher.file_password", 8}};
 
 struct Choices {
     std::string_view m_name;
-    std::array<std::string_view, 3> m_values;
+    /// Separated by ", ".
+    std::string_view m_values;
 };
-constexpr Choices kChoices[] = {{"device.reachability", {"NotReachable", "MobileData", "LocalNetwork"}}};
+constexpr Choices kChoices[] = {{"device.platform", "Android, IPhone, Windows, Mac, Linux"},
+                                {"device.reachability", "NotReachable, MobileData, LocalNetwork"},
+                                {"sdk.analytics_status", "Available, Disabled, Missing, NeedsUpdate"}};
+
+bool IsOneOf(std::string_view value, std::string_view choices) {
+    const std::vector<std::string> allowed = Split(choices, ", ");
+    return std::ranges::find(allowed, value) != allowed.end();
+}
+
+/// The game reads the version's leading part as a number: "1.0" of "1.0.7".
+bool IsVersion(std::string_view version) {
+    const std::optional<double> number = TryParseDouble(BeforeLast(version, "."));
+    return number && std::isfinite(*number);
+}
+
+bool IsInRange(const NumberRange& range, double number) {
+    return number >= range.m_min && number <= range.m_max && (!range.m_whole || number == std::trunc(number));
+}
 
 void CheckRange(const std::string& name, const Json& value, const std::string& origin) {
-    for (const auto& [bounded, min, max] : kNumberRanges)
-        if (name == bounded && value.is_number() &&
-            !(value.get<double>() >= min && value.get<double>() <= max &&
-              value.get<double>() == std::trunc(value.get<double>())))
-            throw ContentError(
-                fmt::format("{}setting \"{}\" must be a whole number from {} to {}", origin, name, min, max));
+    for (const NumberRange& range : kNumberRanges)
+        if (name == range.m_name && value.is_number() && !IsInRange(range, value.get<double>()))
+            throw ContentError(fmt::format("{}setting \"{}\" must be a {} from {} to {}", origin, name,
+                                           range.m_whole ? "whole number" : "number", range.m_min, range.m_max));
     for (const auto& [bounded, length] : kTextLengths)
         if (name == bounded && value.is_string() && value.get<std::string>().size() != length)
             throw ContentError(fmt::format("{}setting \"{}\" must be {} characters long", origin, name, length));
     for (const auto& [bounded, values] : kChoices)
-        if (name == bounded && value.is_string() && std::ranges::find(values, value.get<std::string>()) == values.end())
-            throw ContentError(
-                fmt::format("{}setting \"{}\" must be one of {}", origin, name, fmt::join(values, ", ")));
+        if (name == bounded && value.is_string() && !IsOneOf(value.get<std::string>(), values))
+            throw ContentError(fmt::format("{}setting \"{}\" must be one of {}", origin, name, values));
+    if (name == "app.version" && value.is_string() && !IsVersion(value.get<std::string>()))
+        throw ContentError(
+            fmt::format("{}setting \"{}\" must be a version whose part before the last dot is a number, such as 1.0.0",
+                        origin, name));
 }
 
 void Assign(const std::string& name, const Json& value, const std::string& origin) {

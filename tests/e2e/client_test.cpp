@@ -35,6 +35,9 @@ TEST_F(Client, WhatCannotStartGivesOneLineAndExitCodeTwo) {
         {{"--set", "cipher.file_password=short"}, R"(setting "cipher.file_password" must be 8 characters long)"},
         {{"--set", "device.reachability=Wifi"},
          R"(setting "device.reachability" must be one of NotReachable, MobileData, LocalNetwork)"},
+        {{"--set", "device.platform=Plan9"},
+         R"(setting "device.platform" must be one of Android, IPhone, Windows, Mac, Linux)"},
+        {{"--set", "app.version=abc"}, R"(setting "app.version" must be a version)"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "--screenshot /no/such/folder/shot.png: there is no folder"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -54,6 +54,20 @@ protected:
     }
 };
 
+// A fog's textures are the scene's assets: a fog that goes must take them, or each one made leaves megabytes behind.
+TEST_F(Fogs, AFogThatIsDestroyedTakesItsTexturesWithIt) {
+    const Ref<Node> node = Build(R"({"name": "fogs", "components": [{"type": "WorldMapFog"}, {"type": "WorldMapFogNew"},
+        {"type": "RhombusGridFog"}]})");
+    const std::vector<Ref<engine::Texture>> textures{
+        node->GetComponent<WorldMapFog>()->m_mask_tex, node->GetComponent<WorldMapFog>()->m_twinkle_tex,
+        node->GetComponent<WorldMapFogNew>()->m_mask_tex, node->GetComponent<RhombusGridFog>()->MaskTexture()};
+    ASSERT_TRUE(std::ranges::all_of(textures, [](const Ref<engine::Texture>& texture) { return !!texture; }));
+    DestroyNow(node);
+    Step();
+    for (const Ref<engine::Texture>& texture : textures)
+        EXPECT_FALSE(texture);
+}
+
 TEST_F(Fogs, AClearedProvinceShowsInOneUploadOfTheMask) {
     const Ref<Node> node = Build(R"({"name": "fog", "components": [{"type": "WorldMapFog"}],
         "children": [{"name": "ground", "components": [{"type": "MeshRenderer"}]}]})");

@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "net/socket_test.h"
+#include "platform/script/state.h"
 #include "services/cipher/external_lib.h"
 #include "tools/devserver/web_server.h"
 
@@ -59,6 +60,38 @@ TEST_F(Flood, PushesWithoutPauseKeepTheClientsMemoryLevel) {
     EXPECT_LT(peak - idle, 100 * kMegabyte) << "idle " << idle / kMegabyte << " MB, peak " << peak / kMegabyte;
     EXPECT_GE(m_pushes, kFrames) << "the queue is kept filled";
     EXPECT_TRUE(NetSocketProtocol::IsConnected());
+}
+
+// The same table again and again: Lua keeps one copy of a text, so only the buffers behind the dropped items grow, and
+// the collector must weigh those to run at all.
+TEST_F(Flood, PushesThatScriptsPopAndDropKeepTheClientsMemoryLevelWithoutACollectionByHand) {
+    constexpr int32_t kPushesEachFrame = 4;
+    constexpr double kFrameSeconds = 0.02;
+    constexpr int32_t kFrames = 1500;
+    constexpr int32_t kDataTypeBytes = 2;
+    const devserver::Table table{"city", Bytes(600 * 1024, 'x'), kDataTypeBytes};
+    script::State lua;
+    lua.DoString(R"(
+        popped = 0
+        NetSocketProtocol.onReceivePushData = function(names)
+            for name in names:gmatch("[^;]+") do
+                local item = BinDatabase.PopTable(name)
+                if item and #item.m_data > 0 then popped = popped + 1 end
+            end
+        end)");
+    const auto in_use = [&] { return LiveHeapBytes() + static_cast<int64_t>(lua.MemoryInUse()); };
+    const auto popped = [&] { return lua.GetGlobal("popped").AsNumber(); };
+    Frame();
+    const int64_t start = in_use();
+
+    int64_t peak = start;
+    for (int32_t frame = 0; frame < kFrames; ++frame) {
+        m_game.Push(2008, Answer{.m_tables = {table}, .m_copies = kPushesEachFrame});
+        Frame(kFrameSeconds);
+        peak = std::max(peak, in_use());
+    }
+    ASSERT_TRUE(RunUntil([&] { return popped() == kFrames * kPushesEachFrame; })) << popped();
+    EXPECT_LT(peak - start, 200 * kMegabyte) << "start " << start / kMegabyte << " MB, peak " << peak / kMegabyte;
 }
 
 // Each full-refresh push asks the server for all tables again; pushes that come while one such request still waits

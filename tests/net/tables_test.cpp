@@ -77,6 +77,27 @@ TEST_F(Tables, ANodeTypeCanLoseItsNumbersOrItsDeliveries) {
     EXPECT_EQ(BinDatabase::GetSeqNo("other"), 10);
 }
 
+// Past 1,000 unread deliveries, or 64 MB of them, the client says so once with the count and the bytes, until the
+// backlog is read; it drops none.
+TEST_F(Tables, ABacklogOfUnreadDeliveriesIsReportedOnceAndKept) {
+    const auto reports = [&] { return m_log.Count("wait to be read"); };
+    for (int32_t i = 0; i < 1000; ++i)
+        Deliver(0, "abcd");
+    EXPECT_EQ(reports(), 0);
+    Deliver(0, "abcd");
+    Deliver(0, "abcd");
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(m_log.Count("[BinDatabase]1001 table deliveries (4004 bytes) wait to be read; all are kept"), 1);
+    EXPECT_EQ(Drain().size(), 1002u * 4);
+
+    BinDatabase::AddTable("large", 0, Bytes(size_t{65} << 20, 'x'), 0, 0);
+    EXPECT_EQ(reports(), 2) << "read, the backlog is news again";
+    BinDatabase::AddTable("large", 0, "y", 0, 0);
+    EXPECT_EQ(reports(), 2);
+    EXPECT_EQ(BinDatabase::PopTable("large")->m_data->size(), size_t{65} << 20);
+    EXPECT_EQ(BinDatabase::PopTable("large")->m_data, "y");
+}
+
 TEST_F(Tables, ARecordAdvancesOnlyWhileTheHeadIsNewer) {
     const auto record = Database::GetTable("t", true);
     EXPECT_FALSE(record->m_data);

@@ -76,6 +76,10 @@ void FogNearTwinkle::OnUpdate() {
         mUpdateTwinkleReady = false;
 }
 
+void FogExploreRange::OnDestroy() {
+    engine::DestroyNow(m_mask_tex);
+}
+
 void FogExploreRange::OnCreate() {
     for (const Ref<Node> child : GetNode()->Children())
         if (child->Name() != "background")

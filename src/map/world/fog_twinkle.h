@@ -52,6 +52,7 @@ public:
     static constexpr Color ColorInVisible{0, 0, 0, 0};
 
     void OnCreate() override;
+    void OnDestroy() override;
     void SetRenderers();
     void Reset();
     void SetGridXYListVisible(int32_t cell_size, const std::vector<int32_t>& x_list,

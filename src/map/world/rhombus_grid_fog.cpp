@@ -50,6 +50,7 @@ void RhombusGridFog::OnDestroy() {
     mThread.request_stop();
     if (mThread.joinable())
         mThread.join();
+    engine::DestroyNow(m_mask_tex);
 }
 
 void RhombusGridFog::UploadMask(const std::vector<float>& alphas) {

@@ -43,6 +43,12 @@ void WorldMapFog::OnCreate() {
     Reset();
 }
 
+// The textures are the scene's until destroyed; a fog made and dropped again and again must not keep them.
+void WorldMapFog::OnDestroy() {
+    engine::DestroyNow(m_mask_tex);
+    engine::DestroyNow(m_twinkle_tex);
+}
+
 void WorldMapFog::Reset() {
     mUpdateBufferReady = false;
     m_twinkle_pixels.assign(kPixels, engine::ToPixel(NoTwinkleColor));

@@ -58,6 +58,7 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     void Reset();
     void SetGridXYListVisible(const std::vector<int32_t>& x_list, const std::vector<int32_t>& y_list, bool visible,

@@ -19,6 +19,10 @@ Color WorldMapFogNew::CheckCurColor(bool cur_value, bool old_value, Color color)
     return {color.r, color.g, old_value ? 0.0f : color.b, cur_value ? 0.0f : color.a};
 }
 
+void WorldMapFogNew::OnDestroy() {
+    engine::DestroyNow(m_mask_tex);
+}
+
 void WorldMapFogNew::OnCreate() {
     m_buffer.assign(kCells, 0);
     m_Oldbuffer.assign(kCells, 0);

@@ -50,6 +50,7 @@ public:
     static constexpr int32_t GridHeightPixel = 1;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override;
 
     void Reset();

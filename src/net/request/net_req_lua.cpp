@@ -11,6 +11,7 @@ void BindNetReq(script::Module& lua) {
     lua.Class<NetReq::TableDataNode>("NetReq.TableDataNode")
         .ByValue()
         .Constructor<>()
+        .NativeSize<[](const NetReq::TableDataNode& node) { return node.m_data.size(); }>()
         .Field("m_table_name", &NetReq::TableDataNode::m_table_name)
         .Field("m_data", &NetReq::TableDataNode::m_data);
 

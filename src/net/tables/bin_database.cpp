@@ -17,6 +17,9 @@ namespace {
 constexpr int64_t kSeqScale = 10;
 /// A game clock this many milliseconds behind a sample has lost its precision.
 constexpr int64_t kMaxClockLag = 2000;
+/// Deliveries that nobody reads are kept, but past either of these the client says so.
+constexpr int64_t kBacklogDeliveries = 1000;
+constexpr int64_t kBacklogBytes = int64_t{64} << 20;
 
 struct Table {
     /// Ascending by number.
@@ -33,6 +36,11 @@ struct Store {
     OrderedMap<std::string, Table> m_tables;
     std::vector<std::string> m_need_update_table_list;
     int64_t m_seq_no = 0;
+    /// Of all queued deliveries.
+    int64_t m_queued = 0;
+    int64_t m_queued_bytes = 0;
+    /// Until the backlog is under both bounds again.
+    bool m_told_backlog = false;
 };
 
 RestartState<Store> s_store;
@@ -41,6 +49,29 @@ RestartState<Store> s_store;
 Table* FindQueued(std::string_view table_name) {
     Table* table = s_store->m_tables.Find(table_name);
     return table && !table->m_items.empty() ? table : nullptr;
+}
+
+int64_t SizeOf(const Item& item) {
+    return item && item->m_data ? static_cast<int64_t>(item->m_data->size()) : 0;
+}
+
+bool IsBacklog() {
+    return s_store->m_queued > kBacklogDeliveries || s_store->m_queued_bytes > kBacklogBytes;
+}
+
+void CountQueued(const Item& item) {
+    ++s_store->m_queued;
+    s_store->m_queued_bytes += SizeOf(item);
+    if (!IsBacklog() || std::exchange(s_store->m_told_backlog, true))
+        return;
+    console::LogWarning(fmt::format("[BinDatabase]{} table deliveries ({} bytes) wait to be read; all are kept",
+                                    s_store->m_queued, s_store->m_queued_bytes));
+}
+
+void CountTaken(const Item& item) {
+    --s_store->m_queued;
+    s_store->m_queued_bytes -= SizeOf(item);
+    s_store->m_told_backlog &= IsBacklog();
 }
 
 void DropListenersAndClockSample() {
@@ -84,9 +115,10 @@ void AddTable(const std::string& table_name, int32_t update_type, std::optional<
     const int64_t seq = WrappingMultiply(seq_no != 0 ? seq_no : GetCurPkgSeqNo(), kSeqScale);
     Table& table = s_store->m_tables[table_name];
     table.m_node_type = service_node_type;
-    table.m_items.insert(
-        std::ranges::find_if(table.m_items, [seq](const Item& item) { return item->m_data_seq >= seq; }),
+    const auto& item = *table.m_items.insert(
+        std::ranges::find_if(table.m_items, [seq](const Item& queued) { return queued->m_data_seq >= seq; }),
         std::make_shared<BinTableItem>(BinTableItem{seq, update_type, std::move(bindata)}));
+    CountQueued(item);
     table.m_recorded_seq = std::min(table.m_recorded_seq.value_or(seq), seq);
 
     if (table.m_items.back()->m_data_seq == seq)
@@ -114,6 +146,7 @@ Item PopTable(std::string_view table_name) {
         return nullptr;
     Item item = std::move(table->m_items.front());
     table->m_items.pop_front();
+    CountTaken(item);
     table->m_recorded_seq = table->m_items.empty() ? std::nullopt : std::optional(table->m_items.front()->m_data_seq);
     return item;
 }
@@ -124,6 +157,8 @@ std::optional<std::vector<Item>> PopTables(std::string_view table_name) {
         return std::nullopt;
     const std::deque<Item> items = std::exchange(table->m_items, {});
     table->m_recorded_seq.reset();
+    for (const Item& item : items)
+        CountTaken(item);
     return std::vector(items.begin(), items.end());
 }
 
@@ -158,8 +193,11 @@ std::vector<std::string> ClearTableNameListSeqByNodeType(uint32_t service_node_t
 
 std::vector<std::string> RemoveTableNameListByNodeType(uint32_t service_node_type) {
     std::vector<std::string> names = ClearTableNameListSeqByNodeType(service_node_type);
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
+        for (const Item& item : s_store->m_tables.At(name).m_items)
+            CountTaken(item);
         s_store->m_tables.At(name).m_items.clear();
+    }
     return names;
 }
 

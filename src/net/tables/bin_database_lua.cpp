@@ -9,6 +9,7 @@ void BindBinDatabase(script::Module& lua) {
     using namespace BinDatabase;
     lua.Class<BinTableItem>("BinTableItem")
         .Constructor<>()
+        .NativeSize<[](const BinTableItem& item) { return item.m_data ? item.m_data->size() : 0; }>()
         .Field("m_data_seq", &BinTableItem::m_data_seq)
         .Field("m_update_type", &BinTableItem::m_update_type)
         .Field("m_data", &BinTableItem::m_data);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 
 #include <fmt/format.h>
 
@@ -184,6 +185,21 @@ void Interpreter::PushMetatable(lua_State* lua, const Binding* binding) {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, m_metatables[binding]);
 }
 
+namespace {
+
+/// Lua's collector runs by what Lua allocates. A new proxy of a large native value advances it as far as allocating
+/// that value in Lua would have, so that dropped ones are collected before their buffers pile up.
+void AdvanceCollector(lua_State* lua, const Box& box) {
+    constexpr size_t kKilobyte = 1024;
+    if (!box.m_class || !box.m_class->m_native_size || !box.m_instance)
+        return;
+    const size_t kilobytes = box.m_class->m_native_size(box.m_instance) / kKilobyte;
+    if (kilobytes > 0)
+        lua_gc(lua, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
+}
+
+}  // namespace
+
 // Takes the cache key from the top of the stack; a nil key means no caching.
 void Interpreter::PushProxy(lua_State* lua, Box box) {
     Reserve(lua, 12);
@@ -194,6 +210,7 @@ void Interpreter::PushProxy(lua_State* lua, Box box) {
     const auto* cached = static_cast<const Box*>(lua_touserdata(lua, -1));
     if (!cached || cached->m_class != box.m_class) {
         lua_pop(lua, 1);
+        AdvanceCollector(lua, box);
         PushMetatable(lua, box.m_class);
         std::construct_at(static_cast<Box*>(lua_newuserdata(lua, sizeof(Box))), std::move(box));
         lua_insert(lua, -2);

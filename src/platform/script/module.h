@@ -52,6 +52,8 @@ struct Binding {
     /// Script values stored in an instance are kept in its proxy; see script_values.h.
     bool m_keeps_values = false;
     ScriptValues* (*m_values_of)(void* instance) = nullptr;
+    /// The bytes that an instance holds beyond its proxy, or null when that is nothing worth telling the collector.
+    size_t (*m_native_size)(const void* instance) = nullptr;
 };
 
 template <class Self>
@@ -187,6 +189,17 @@ public:
                               SceneClass<T> ? nullptr : &*owner};
         };
         return Property(name, get, [member](T& owner, Delegate<Signature> value) { owner.*member = value; });
+    }
+
+    /// Tells Lua's collector how many bytes an instance holds natively (a buffer's size), so that proxies of large
+    /// values that scripts drop are collected as soon as they weigh enough, with no collection by hand.
+    template <auto Size>
+        requires std::is_invocable_r_v<size_t, decltype(Size), const T&>
+    ClassBuilder& NativeSize() {
+        this->m_binding.m_native_size = [](const void* instance) -> size_t {
+            return std::invoke(Size, *static_cast<const T*>(instance));
+        };
+        return *this;
     }
 
     ClassBuilder& ByValue() {

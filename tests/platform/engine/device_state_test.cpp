@@ -84,8 +84,8 @@ TEST_F(DeviceState, ThePlatformAndTheEditorFlagAreSettings) {
     EXPECT_EQ(Device::Platform(), PlatformKind::Linux);
     EXPECT_FALSE(Device::IsMobilePlatform());
     EXPECT_FALSE(Device::IsEditor());
-    settings::Set("device.platform", "Amiga");
-    EXPECT_EQ(Device::Platform(), PlatformKind::Android);
+    EXPECT_THROW(settings::Set("device.platform", "Amiga"), ContentError) << "an unknown platform stops the start";
+    EXPECT_EQ(Device::Platform(), PlatformKind::Linux);
 }
 
 }  // namespace

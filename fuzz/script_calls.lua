@@ -1,0 +1,176 @@
+-- Runs the calls of one input of the script target. `Call` takes a member of the registry, the type names of the
+-- overload to fill, and the argument words of the input. Errors raised by a call are its result: the sanitizers and
+-- libFuzzer's watchdog judge.
+
+-- No text here may name a place outside the working folder or another machine: the paths climb no higher than the
+-- temporary folders that the target works in.
+local TEXT = "127.0.0.1"
+local LONG = ("0123456789abcdef"):rep(512)
+
+local loop = {}
+loop.loop, loop[1] = loop, loop
+local deep = {}
+do
+    local level = deep
+    for _ = 1, 200 do
+        level[1] = {}
+        level = level[1]
+    end
+end
+
+local made = {}
+local saved_statics = {}
+
+local function raise() error("raised by the fuzzed script") end
+
+local WORDS = {
+    ["nil"] = function() return nil end,
+    ["true"] = function() return true end,
+    ["false"] = function() return false end,
+    ["nan"] = function() return 0 / 0 end,
+    ["inf"] = function() return 1 / 0 end,
+    ["-inf"] = function() return -1 / 0 end,
+    ['""'] = function() return "" end,
+    ["text"] = function() return TEXT end,
+    ["long"] = function() return LONG end,
+    [".."] = function() return ".." end,
+    ["../up"] = function() return "../up" end,
+    ["/"] = function() return "/" end,
+    ["a/b"] = function() return "a/b" end,
+    ["a/../../b"] = function() return "a/../../b" end,
+    ["{}"] = function() return {} end,
+    ["{{}}"] = function() return { {}, { {} } } end,
+    ["list"] = function() return { 1, 2, 3 } end,
+    ["map"] = function() return { key = 1, [TEXT] = { 1 } } end,
+    ["texts"] = function() return { TEXT, "", LONG } end,
+    ["vector"] = function() return { 1, 1, 1, 1 } end,
+    ["loop"] = function() return loop end,
+    ["deep"] = function() return deep end,
+    ["fn"] = function() return function() end end,
+    ["raise"] = function() return raise end,
+    ["destroy"] = function() return function() Object.DestroyNow(FuzzHost.Stage()) end end,
+}
+-- In the order in which a word that is none of them chooses one.
+local WORD_LIST = {}
+for word in pairs(WORDS) do WORD_LIST[#WORD_LIST + 1] = word end
+table.sort(WORD_LIST)
+
+local function find_class(name)
+    local value = _G
+    for part in name:gmatch("[^.]+") do
+        if type(value) ~= "table" and type(value) ~= "userdata" then return nil end
+        value = value[part]
+    end
+    return value
+end
+
+local CALLERS = {
+    static = function(class, name, ...) return class[name](...) end,
+    static_get = function(class, name) return class[name] end,
+    static_set = function(class, name, value) class[name] = value end,
+    method = function(class, name, self, ...) return self[name](self, ...) end,
+    get = function(_, name, self) return self[name] end,
+    set = function(_, name, self, value) self[name] = value end,
+}
+
+local function keep(...)
+    for i = 1, select("#", ...) do
+        local value = select(i, ...)
+        local kind = type(value)
+        if (kind == "userdata" or kind == "table") and #made < 256 then made[#made + 1] = value end
+    end
+end
+
+local plain
+local making = {}
+
+-- A live object of the class, made by its constructor or as a component of the stage's subject.
+local function make(class_name)
+    if making[class_name] then return nil end
+    making[class_name] = true
+    local class = find_class(class_name)
+    local ok, object = pcall(function() return class.New() end)
+    if not (ok and object) then
+        ok, object = pcall(function()
+            local subject = FuzzHost.Subject()
+            return subject:GetComponent(class_name) or subject:AddComponent(class_name)
+        end)
+    end
+    making[class_name] = nil
+    if ok and object then
+        keep(object)
+        return object
+    end
+end
+
+local function fitting(entry, overload, position)
+    for i = #made, 1, -1 do
+        if FuzzHost.Fits(entry, overload, position, made[i]) then return made[i] end
+    end
+end
+
+plain = function(type_name, entry, overload, position)
+    local bare = type_name:gsub("%?$", "")
+    local element = bare:match("^(.*)%[%]$")
+    if bare == "boolean" then return true
+    elseif bare == "number" or bare == "integer" or bare == "int64" or bare == "any" then return 1
+    elseif bare == "string" then return TEXT
+    elseif bare == "table" or bare == "Hashtable" then return { key = 1 }
+    elseif bare:match("^function") then return function() end
+    elseif bare:match("^Vector") or bare == "Quaternion" or bare == "Color" or bare == "Rect" then return { 1, 1, 1, 1 }
+    elseif element then return { plain(element), plain(element) }
+    elseif bare:match("^{") then return {}
+    end
+    local object = entry and fitting(entry, overload, position)
+    if object ~= nil then return object end
+    if type_name:match("%?$") then return nil end
+    return make(bare)
+end
+
+local function value_of(word, type_name, entry, overload, position)
+    if word == "_" or word == nil then return plain(type_name or "any", entry, overload, position) end
+    local index = word:match("^@(%d+)$")
+    if index then return #made > 0 and made[tonumber(index) % #made + 1] or nil end
+    local quoted = word:match('^"(.+)"$')
+    if quoted then return quoted end
+    local number = tonumber(word)
+    if number then return number end
+    local make_word = WORDS[word]
+    if not make_word then
+        local sum = 0
+        for i = 1, #word do sum = (sum * 31 + word:byte(i)) % 65521 end
+        make_word = WORDS[WORD_LIST[sum % #WORD_LIST + 1]]
+    end
+    return make_word()
+end
+
+local function lines(text)
+    local list = {}
+    for line in text:gmatch("[^\n]+") do list[#list + 1] = line end
+    return list
+end
+
+-- `types` names the overload's parameters and `words` gives the input's arguments, a line for each.
+local function call(kind, class_name, name, entry, overload, types, words)
+    types, words = lines(types), lines(words)
+    local class = find_class(class_name)
+    if class == nil then return end
+    if kind == "static_set" and saved_statics[class_name .. "." .. name] == nil then
+        local ok, before = pcall(CALLERS.static_get, class, name)
+        if ok then saved_statics[class_name .. "." .. name] = { class = class, name = name, value = before } end
+    end
+    local count = math.max(#types, #words)
+    local arguments = {}
+    for i = 1, count do arguments[i] = value_of(words[i], types[i], entry, overload, i) end
+    keep(pcall(CALLERS[kind], class, name, unpack(arguments, 1, count)))
+end
+
+-- Finding the class or making an argument may raise as well.
+function Call(...) pcall(call, ...) end
+
+-- Puts back what the calls set on classes, so that the next input starts as this one did.
+function Restore()
+    for _, saved in pairs(saved_statics) do pcall(CALLERS.static_set, saved.class, saved.name, saved.value) end
+    saved_statics = {}
+    made = {}
+end
