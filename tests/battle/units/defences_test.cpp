@@ -106,6 +106,32 @@ TEST_F(DefencesTest, AnIdleTowerTurnsToATroopExactlyAtItsSearchRangeButNotBeyond
     EXPECT_EQ(tower->m_tower_rotate_search_target, at_range);
 }
 
+TEST_F(DefencesTest, AProjectileWithNothingLeftToAimAtGoesBackToThePool) {
+    const Ref<AICharacterTower> tower = Tower(50050);
+    const Ref<Post> troop = Add<Post>(50052, EnumAICharacterType::Solider, true, 1000, 0);
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+    ASSERT_TRUE(RunUntil([&] { return troop->GetCurrentHP() < 1000; }));
+    const Ref<Node> bullets = m_root->Find("bullet_root");
+    const auto flying = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& child : bullets->Children())
+            n += child->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return flying() == 0; })) << "landed shots go back";
+
+    // The point the tower aims at is taken off the field while the tower still holds its target.
+    const Ref<Node> aim = Node::Create("aim", troop->GetNode());
+    tower->m_wait_attack_target_hitted_point = aim;
+    engine::DestroyNow(aim);
+    const int32_t hp = troop->GetCurrentHP();
+    for (int32_t frame = 0; frame < 240; ++frame) {
+        Step();
+        ASSERT_EQ(flying(), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(troop->GetCurrentHP(), hp);
+}
+
 TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
     const Ref<AICharacterLandMine> mine = Add<AICharacterLandMine>(50050, EnumAICharacterType::LandMine, false, 1, 60);
     mine->SetScopeDamageRange(2);
