@@ -132,6 +132,29 @@ TEST_F(DefencesTest, AProjectileWithNothingLeftToAimAtGoesBackToThePool) {
     EXPECT_EQ(troop->GetCurrentHP(), hp);
 }
 
+TEST_F(DefencesTest, TheScriptsHearOnceWhenOnlyTheMainBaseStandsAndTheBattleGoesOn) {
+    const auto building = [&](int32_t cell, EnumAICharacterType type) {
+        const Ref<Post> unit = Add<Post>(cell, type, false, 100, 0);
+        std::erase(m_mgr->m_defender_troop_list, unit);
+        m_mgr->m_defend_building_list.push_back(unit);
+        return unit;
+    };
+    const Ref<Post> base = building(70070, EnumAICharacterType::Building);
+    const Ref<Post> tower = building(70080, EnumAICharacterType::Tower);
+    building(70090, EnumAICharacterType::Wall);
+    m_mgr->m_main_base_building = base;
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+    Add<Post>(10010, EnumAICharacterType::Solider, true, 1000, 0);
+    const std::string notice = "RpgDispatchTroopsMain:action_destroy_all_building_except_main_building";
+    Step(3);
+    EXPECT_EQ(Count(notice), 0);
+    tower->TestSetCurHP(0);
+    tower->CheckDie({});
+    Step(30);
+    EXPECT_EQ(Count(notice), 1);
+    EXPECT_EQ(m_mgr->GetBattleState(), EnumBattleState::Start);
+}
+
 TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
     const Ref<AICharacterLandMine> mine = Add<AICharacterLandMine>(50050, EnumAICharacterType::LandMine, false, 1, 60);
     mine->SetScopeDamageRange(2);
