@@ -404,6 +404,40 @@ TEST_F(BattleControllerTest, TouchesOutsideTheLandingAreaAreRejectedOnlyWhileSen
     EXPECT_EQ(Count("RpgInvestigateTipsPop:action_close"), 2);
 }
 
+TEST_F(BattleControllerTest, ASetUpMessageThatFailsHalfwayKeepsNothingOfIt) {
+    const auto fails = [&](std::string_view action, const std::string& json) {
+        return LuaError("BattleSceneMgr.Instance:" + std::string(action) + "({str = [[" + json + "]]})");
+    };
+    // The player's second slot has no direction.
+    EXPECT_NE(fails("action_init_troop_pos", R"({"enemy_pos": [{"pos": {"x": 50, "y": 0, "z": 70}, "direction": 5}],
+        "self_pos": [{"pos": {"x": 20, "y": 0, "z": 10}, "direction": 1}, {"pos": {"x": 25, "y": 0, "z": 10}}],
+        "enemy_id": [2]})"),
+              "");
+    const std::string troop = R"({\"m_id\": 1, \"m_save_num\": 250, \"m_conv_rate\": 0.5, \"m_attack_buff\": 0, )"
+                              R"(\"m_defense_buff\": 0, \"m_health_buff\": 0, \"life_troop_list\": []})";
+    // The skill record lacks all but its id, and the floor's difficulty comes without its field.
+    EXPECT_NE(fails("action_enter_attack", R"({"battle_key": "k9", "difficulty": 4, "enter_param": "{\"floor_id\": 8, )"
+                                           R"(\"honor_point\": 90, \"troop\": [)" +
+                                               troop + R"(], \"skill\": [{\"skill_id\": 9}]}"})"),
+              "");
+    EXPECT_NE(fails("action_enter_detect", R"({"difficulty": 4})"), "");
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    EXPECT_TRUE(mgr->m_self_pos_list.empty());
+    EXPECT_TRUE(mgr->m_enemy_pos_list.empty());
+    EXPECT_TRUE(mgr->m_enemy_id_list.empty());
+    EXPECT_TRUE(mgr->m_troop_info_list.empty());
+    EXPECT_EQ(mgr->GetCurFloorId(), 0);
+    EXPECT_EQ(mgr->GetCurCommandPoint(), 0);
+    EXPECT_FALSE(mgr->m_is_sea_island_floor);
+
+    // The battle set up afterwards has its slots where the scripts put them.
+    SetUpBattle();
+    EXPECT_EQ(mgr->m_self_pos_list.size(), 4u);
+    EXPECT_EQ(mgr->m_self_pos_list[1], Vector3(20, 0, 10));
+    EXPECT_EQ(mgr->m_troop_info_list.size(), 1u);
+    EXPECT_EQ(mgr->GetDefendTroop().size(), 1u);
+}
+
 TEST_F(BattleControllerTest, ARetreatWithoutLandingCraftEndsWithinTenFrames) {
     SetUpBattle();
     Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
