@@ -251,8 +251,12 @@ void BattleSceneMgr::OpenBuildingInformation(Ref<Node> touched) {
     if (ring != 0)
         if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance()) {
             const Ref<BattleSceneMgr> self(this);
-            effects->GetEffect("investigate_range", building, false, [self, building, ring](Ref<Node> effect) {
-                if (!self) {
+            const int32_t serial = m_investigate_serial;
+            effects->GetEffect("investigate_range", building, false, [self, building, ring, serial](Ref<Node> effect) {
+                if (!self || serial != self->m_investigate_serial) {
+                    // The information was closed before its ring arrived.
+                    if (const Ref<RTSEffectMgr> pool = RTSEffectMgr::Instance())
+                        pool->DestoryEffect(effect);
                     return;
                 }
                 self->m_investigate_effect = effect;
@@ -277,6 +281,7 @@ void BattleSceneMgr::CloseInvestigateEffect() {
     }
     // Released, it belongs to the pool: a later close must not release it again.
     m_investigate_effect = {};
+    ++m_investigate_serial;
     BattleUtil::NotifyCloseInvestigatePopView();
 }
 
@@ -305,9 +310,16 @@ void BattleSceneMgr::action_click_send_troop_area_circle_effect(const Params& pa
     if (!effects)
         return;
     const Ref<BattleSceneMgr> self(this);
-    effects->GetEffect("click_circle_guide", m_effect_root, false, [self, world, repeat](Ref<Node> effect) {
-        if (!self)
+    const int32_t serial = ++m_circle_serial;
+    effects->GetEffect("click_circle_guide", m_effect_root, false, [self, world, repeat, serial](Ref<Node> effect) {
+        if (!self || serial != self->m_circle_serial) {
+            // Removed, or asked for again, before it arrived.
+            engine::Destroy(effect);
             return;
+        }
+        // A circle asked for anew replaces the one shown.
+        self->action_destroy_send_troop_area_circle_effect(nullptr);
+        self->m_circle_serial = serial;
         effect->SetPosition(world);
         effect->SetActive(false);
         self->m_circle_effect = effect;
@@ -326,6 +338,7 @@ void BattleSceneMgr::ReplayCircleEffect() {
 }
 
 void BattleSceneMgr::action_destroy_send_troop_area_circle_effect(const Params&) {
+    ++m_circle_serial;
     if (!m_circle_effect)
         return;
     engine::Destroy(m_circle_effect);
