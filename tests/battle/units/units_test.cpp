@@ -341,6 +341,15 @@ TEST_F(BattleUnitsTest, ARangersDamageLandsWhenItsEffectArrives) {
     EXPECT_TRUE(ranger->m_attack_effect->ActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 70; }));
     EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
+
+    // A target taken off the field while the shot is on its way leaves no shot hanging in the air.
+    ASSERT_TRUE(RunUntil([&] { return ranger->m_cur_attack_times == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ranger->m_attack_effect->ActiveSelf(); }));
+    std::erase(m_mgr->m_defender_troop_list, defender);
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 100, 0);
+    engine::DestroyNow(defender->GetNode());
+    Step(3);
+    EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
 }
 
 TEST_F(BattleUnitsTest, ALandedShotSoundsItsHitAndABuildingItBringsDownGetsAVoiceLine) {
