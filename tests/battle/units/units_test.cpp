@@ -15,6 +15,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
+#include "platform/engine/physics/rigidbody.h"
 #include "platform/pathfinding/path_grid.h"
 #include "support/sounds.h"
 #include "ui/framework/manager.h"
@@ -425,6 +426,40 @@ TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
 
     ASSERT_TRUE(RunUntil([&] { return rider->GetCurState() == EnumAICharacterState::Idle; }));
     ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 940; }));
+}
+
+TEST_F(BattleUnitsTest, AFallenTroopIsPushedAwayFromItsKillerAndARiderHarder) {
+    struct Case {
+        EnumAICharacterType kind;
+        int32_t killer_cell;
+        float scale;
+        float sideways;
+    };
+    // The killer to the west, and on the very spot, where the push goes straight up.
+    for (const Case& c :
+         {Case{EnumAICharacterType::Solider, 48050, 1, 1}, Case{EnumAICharacterType::Rider, 48050, 1.8f, 1},
+          Case{EnumAICharacterType::Solider, 50050, 1, 0}}) {
+        const Ref<AICharacterTroop> troop =
+            c.kind == EnumAICharacterType::Rider
+                ? Ref<AICharacterTroop>(Add<AICharacterRider>(50050, c.kind, true, 10, 0))
+                : Ref<AICharacterTroop>(Add<AICharacterSolider>(50050, c.kind, true, 10, 0));
+        const Ref<Node> pelvis = Node::Create("Bip001 Pelvis", troop->GetNode()->Find("skin/bone"));
+        const Ref<engine::Rigidbody> body = pelvis->AddComponent<engine::Rigidbody>();
+        troop->InitPhysics();
+        const Ref<Post> killer = Add<Post>(c.killer_cell, EnumAICharacterType::Solider, false, 10, 0);
+        troop->OnAttacked(10, EnumAttackType::Bullet, {}, Vector3(0), killer);
+        // With no die clip the troop falls in the next frame.
+        Step(2);
+        const Vector3 push = body->AccumulatedAcceleration() / c.scale;
+        EXPECT_TRUE(std::isfinite(push.x) && std::isfinite(push.y) && std::isfinite(push.z)) << EnumName(c.kind);
+        EXPECT_GE(push.x, 1800 * c.sideways - 0.5f);
+        EXPECT_LT(push.x, c.sideways > 0 ? 2000.5f : 0.5f);
+        EXPECT_GE(push.y, 1799.5f);
+        EXPECT_LT(push.y, 2000.5f);
+        EXPECT_NEAR(push.z, 0, 1e-3f);
+        engine::DestroyNow(troop->GetNode());
+        engine::DestroyNow(killer->GetNode());
+    }
 }
 
 TEST_F(BattleUnitsTest, AFallenAttackerStaysPutAndMarksATombstoneCell) {
