@@ -155,6 +155,33 @@ TEST_F(DefencesTest, TheScriptsHearOnceWhenOnlyTheMainBaseStandsAndTheBattleGoes
     EXPECT_EQ(m_mgr->GetBattleState(), EnumBattleState::Start);
 }
 
+TEST_F(DefencesTest, AStunThatEndsBeforeItsEffectArrivesLeavesNoEffectBehind) {
+    const Ref<AICharacterTower> tower = Tower(50050);
+    const auto shown = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& node : tower->GetNode()->Subtree())
+            n += node != tower->GetNode() && node->ActiveInHierarchy() &&
+                 node->Name().find("onpalsy") != std::string::npos;
+        return n;
+    };
+    tower->AddInPalsy();
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(tower->m_palsy_effect);
+
+    // Two stuns, the second begun and ended while the first still holds: one effect, gone with the first.
+    tower->AddInPalsy();
+    Step(10);
+    tower->AddInPalsy();
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 1);
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
     const Ref<AICharacterLandMine> mine = Add<AICharacterLandMine>(50050, EnumAICharacterType::LandMine, false, 1, 60);
     mine->SetScopeDamageRange(2);
