@@ -408,6 +408,12 @@ TEST_F(BattleUnitsTest, ADecoyDrawsItsVictimsAndReleasesOnlyTheLiving) {
     EXPECT_FALSE(near->GetAttackTarget());
     EXPECT_FALSE(doomed->m_is_taunted);
     EXPECT_EQ(doomed->GetCurState(), EnumAICharacterState::Die);
+    // Released before their marks had loaded, they wear none.
+    Step(10);
+    for (const Ref<AICharacterSolider>& unit : {near, doomed})
+        for (const Ref<Node>& node : unit->GetNode()->Subtree())
+            EXPECT_FALSE(node->ActiveInHierarchy() && node->Name().find("taunted") != std::string::npos)
+                << node->Name();
 }
 
 TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
