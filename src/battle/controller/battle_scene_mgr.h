@@ -284,6 +284,7 @@ private:
     void OpenBuildingInformation(Ref<Node> touched);
     Ref<AICharacterBase> AddUnitOfKind(Ref<Node> node, std::string_view class_name);
     Ref<Node> BattleRootChild(std::string_view name) const;
+    void ReleaseAStarGraph();
 
     /// What searches ask of each unit of a list, as they last found it, so that the searches of one frame look at
     /// each unit once: where it stands, and its kind, state and size. It holds while no node anywhere has moved, no

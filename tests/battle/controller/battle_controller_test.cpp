@@ -181,10 +181,21 @@ TEST_F(BattleControllerTest, PauseHoldsThePendingSuccessNotice) {
 }
 
 TEST_F(BattleControllerTest, QuitSceneEmptiesTheRootsAndASecondBattleRunsOnTheSameAndOnANewController) {
+    const auto graphs = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& child : m_root->Find("battle_root")->Children())
+            n += child->Name().starts_with("astar_path_") ? 1 : 0;
+        return n;
+    };
     SetUpBattle();
+    // The scene reported loaded a second time keeps one graph.
+    Send("action_on_scene_loaded", R"({"map_id": 20001})");
+    Step();
+    EXPECT_EQ(graphs(), 1);
     Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
     Send("action_quit_scene");
     Step();
+    EXPECT_EQ(graphs(), 0);
     for (const std::string root :
          {"ai_root", "tombstone_root", "damage_root", "skill_root", "effect_root", "bullet_root", "transport_root"})
         EXPECT_EQ(m_root->Find("battle_root/" + root)->ChildCount(), 0) << root;
