@@ -61,24 +61,31 @@ void BattleSceneMgr::action_parse_commander_info(const Params& param) {
 
 void BattleSceneMgr::action_init_troop_pos(const Params& param) {
     const Value slots = payload::Str(param);
-    m_enemy_pos_list.emplace_back(0);
-    m_enemy_dir_list.emplace_back(1, 0, 0, 0);
-    for (const Value& slot : payload::Elements(payload::Member(slots, "enemy_pos"))) {
-        m_enemy_pos_list.push_back(payload::VectorOf(slot, "pos"));
-        m_enemy_dir_list.push_back(SlotRotation(payload::IntOf(slot, "direction")));
-    }
-    m_self_pos_list.emplace_back(0);
-    m_self_dir_list.emplace_back(1, 0, 0, 0);
-    for (const Value& slot : payload::Elements(payload::Member(slots, "self_pos"))) {
-        m_self_pos_list.push_back(payload::VectorOf(slot, "pos"));
-        m_self_dir_list.push_back(SlotRotation(payload::IntOf(slot, "direction")));
-    }
-    m_enemy_id_list.push_back(-1);
+    // Everything is read before anything is kept, so that a message that fails halfway leaves the slots as they were.
+    const auto read = [&](std::string_view key, std::vector<Vector3>& positions, std::vector<Quaternion>& turns) {
+        positions.emplace_back(0);
+        turns.emplace_back(1, 0, 0, 0);
+        for (const Value& slot : payload::Elements(payload::Member(slots, key))) {
+            positions.push_back(payload::VectorOf(slot, "pos"));
+            turns.push_back(SlotRotation(payload::IntOf(slot, "direction")));
+        }
+    };
+    std::vector<Vector3> enemy_pos;
+    std::vector<Quaternion> enemy_dir;
+    std::vector<Vector3> self_pos;
+    std::vector<Quaternion> self_dir;
+    read("enemy_pos", enemy_pos, enemy_dir);
+    read("self_pos", self_pos, self_dir);
+    std::vector<int32_t> enemy_id{-1};
     for (const Value& id : payload::Elements(payload::Member(slots, "enemy_id")))
-        m_enemy_id_list.push_back(payload::Int(id));
-    const size_t first = m_self_pos_list.size() - (payload::Elements(payload::Member(slots, "self_pos")).size());
-    for (size_t i = first; i < m_self_pos_list.size(); ++i) {
-        const Vector3 at = m_self_pos_list[i];
+        enemy_id.push_back(payload::Int(id));
+    m_enemy_pos_list.insert(m_enemy_pos_list.end(), enemy_pos.begin(), enemy_pos.end());
+    m_enemy_dir_list.insert(m_enemy_dir_list.end(), enemy_dir.begin(), enemy_dir.end());
+    m_self_pos_list.insert(m_self_pos_list.end(), self_pos.begin(), self_pos.end());
+    m_self_dir_list.insert(m_self_dir_list.end(), self_dir.begin(), self_dir.end());
+    m_enemy_id_list.insert(m_enemy_id_list.end(), enemy_id.begin(), enemy_id.end());
+    for (size_t i = 1; i < self_pos.size(); ++i) {
+        const Vector3 at = self_pos[i];
         const Ref<BattleSceneMgr> self(this);
         ResMgr::LoadAsset(
             "RTSBattleEffect", "UI/Scene/Expedition/dispatch_troop_area_add",

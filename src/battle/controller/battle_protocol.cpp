@@ -22,13 +22,23 @@
 namespace kavo::battle {
 namespace {
 
-void ReadSeaIsland(BattleSceneMgr& mgr, const Value& outer) {
-    if (payload::Has(outer, "difficulty")) {
-        mgr.m_is_sea_island_floor = true;
-        mgr.m_sea_island_building_lv = payload::IntOf(outer, "difficulty");
-        mgr.m_field_id = payload::IntOf(outer, "field_id");
-    } else {
-        mgr.m_is_sea_island_floor = false;
+struct SeaIsland {
+    bool floor = false;
+    int32_t level = 0;
+    int32_t field_id = 0;
+};
+
+SeaIsland ReadSeaIsland(const Value& outer) {
+    if (!payload::Has(outer, "difficulty"))
+        return {};
+    return {true, payload::IntOf(outer, "difficulty"), payload::IntOf(outer, "field_id")};
+}
+
+void KeepSeaIsland(BattleSceneMgr& mgr, const SeaIsland& sea) {
+    mgr.m_is_sea_island_floor = sea.floor;
+    if (sea.floor) {
+        mgr.m_sea_island_building_lv = sea.level;
+        mgr.m_field_id = sea.field_id;
     }
 }
 
@@ -42,17 +52,20 @@ std::vector<int32_t> Ints(const Value& list) {
 }  // namespace
 
 void BattleSceneMgr::action_enter_detect(const Params& param) {
-    ReadSeaIsland(*this, payload::Str(param));
+    KeepSeaIsland(*this, ReadSeaIsland(payload::Str(param)));
     m_scene_state = EnumSceneState::Detect;
 }
 
 void BattleSceneMgr::action_enter_attack(const Params& param) {
     const Value outer = payload::Str(param);
     const Value enter = engine::ParseJson(payload::Member(outer, "enter_param").AsText());
-    m_floor_id = payload::IntOf(enter, "floor_id");
-    m_battle_key = payload::Member(outer, "battle_key").ToString();
-    m_command_point = payload::IntOf(enter, "honor_point");
-    ReadSeaIsland(*this, outer);
+    // Everything is read before anything is kept, so that a set-up that fails halfway leaves the battle as it was.
+    const int32_t floor_id = payload::IntOf(enter, "floor_id");
+    std::string battle_key = payload::Member(outer, "battle_key").ToString();
+    const int32_t command_point = payload::IntOf(enter, "honor_point");
+    const SeaIsland sea = ReadSeaIsland(outer);
+    std::vector<std::shared_ptr<RTSTroopInfo>> troops;
+    std::vector<std::shared_ptr<RTSSkillInfo>> skills;
     for (const Value& troop : payload::Elements(payload::Member(enter, "troop"))) {
         auto info = std::make_shared<RTSTroopInfo>();
         info->m_id = payload::IntOf(troop, "m_id");
@@ -63,7 +76,7 @@ void BattleSceneMgr::action_enter_attack(const Params& param) {
         info->m_health_buff = payload::FloatOf(troop, "m_health_buff");
         for (const Value& life : payload::Elements(payload::Member(troop, "life_troop_list")))
             info->life_troop_list.push_back(life.AsNumber());
-        m_troop_info_list.push_back(info);
+        troops.push_back(info);
     }
     for (const Value& skill : payload::Elements(payload::Member(enter, "skill"))) {
         auto info = std::make_shared<RTSSkillInfo>();
@@ -79,8 +92,14 @@ void BattleSceneMgr::action_enter_attack(const Params& param) {
         info->associate_skill_value = payload::IntOf(skill, "associate_skill_value");
         info->effect_scale = payload::IntOf(skill, "effect_scale");
         info->m_command_point_list = Ints(payload::Member(skill, "command_point_list"));
-        m_skill_info_list.push_back(info);
+        skills.push_back(info);
     }
+    m_floor_id = floor_id;
+    m_battle_key = std::move(battle_key);
+    m_command_point = command_point;
+    KeepSeaIsland(*this, sea);
+    m_troop_info_list.insert(m_troop_info_list.end(), troops.begin(), troops.end());
+    m_skill_info_list.insert(m_skill_info_list.end(), skills.begin(), skills.end());
     SetSceneState(EnumSceneState::SendTroop);
     m_battle_state = EnumBattleState::NotStart;
 }
@@ -232,8 +251,12 @@ void BattleSceneMgr::OpenBuildingInformation(Ref<Node> touched) {
     if (ring != 0)
         if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance()) {
             const Ref<BattleSceneMgr> self(this);
-            effects->GetEffect("investigate_range", building, false, [self, building, ring](Ref<Node> effect) {
-                if (!self) {
+            const int32_t serial = m_investigate_serial;
+            effects->GetEffect("investigate_range", building, false, [self, building, ring, serial](Ref<Node> effect) {
+                if (!self || serial != self->m_investigate_serial) {
+                    // The information was closed before its ring arrived.
+                    if (const Ref<RTSEffectMgr> pool = RTSEffectMgr::Instance())
+                        pool->DestoryEffect(effect);
                     return;
                 }
                 self->m_investigate_effect = effect;
@@ -258,6 +281,7 @@ void BattleSceneMgr::CloseInvestigateEffect() {
     }
     // Released, it belongs to the pool: a later close must not release it again.
     m_investigate_effect = {};
+    ++m_investigate_serial;
     BattleUtil::NotifyCloseInvestigatePopView();
 }
 
@@ -286,9 +310,16 @@ void BattleSceneMgr::action_click_send_troop_area_circle_effect(const Params& pa
     if (!effects)
         return;
     const Ref<BattleSceneMgr> self(this);
-    effects->GetEffect("click_circle_guide", m_effect_root, false, [self, world, repeat](Ref<Node> effect) {
-        if (!self)
+    const int32_t serial = ++m_circle_serial;
+    effects->GetEffect("click_circle_guide", m_effect_root, false, [self, world, repeat, serial](Ref<Node> effect) {
+        if (!self || serial != self->m_circle_serial) {
+            // Removed, or asked for again, before it arrived.
+            engine::Destroy(effect);
             return;
+        }
+        // A circle asked for anew replaces the one shown.
+        self->action_destroy_send_troop_area_circle_effect(nullptr);
+        self->m_circle_serial = serial;
         effect->SetPosition(world);
         effect->SetActive(false);
         self->m_circle_effect = effect;
@@ -307,6 +338,7 @@ void BattleSceneMgr::ReplayCircleEffect() {
 }
 
 void BattleSceneMgr::action_destroy_send_troop_area_circle_effect(const Params&) {
+    ++m_circle_serial;
     if (!m_circle_effect)
         return;
     engine::Destroy(m_circle_effect);

@@ -211,6 +211,8 @@ void BattleSceneMgr::InitScene(int32_t map_id) {
 }
 
 void BattleSceneMgr::InitAStarMap(int32_t map_id) {
+    // A scene reported loaded again replaces its graph rather than leaving the first one behind.
+    ReleaseAStarGraph();
     std::string path = "UI/Scene/RTSBattle/astar_path_" + std::to_string(map_id);
     const std::string bundle = ResMgr::ReplaceString(ResMgr::StringToLower(path), "/", "%") + ".assetbundle";
     if (!AssetUpdateManager::IsAssetDownloaded("ui", bundle, false, 10))
@@ -381,7 +383,7 @@ Routine BattleSceneMgr::RetreatStep() {
     GameEnd(false);
 }
 
-void BattleSceneMgr::Uninit() {
+void BattleSceneMgr::ReleaseAStarGraph() {
     if (m_astar_go) {
         m_astar_go->SetActive(false);
         engine::Destroy(m_astar_go);
@@ -389,6 +391,10 @@ void BattleSceneMgr::Uninit() {
     }
     m_astar_go = {};
     m_astar_asset_path.clear();
+}
+
+void BattleSceneMgr::Uninit() {
+    ReleaseAStarGraph();
     action_destroy_send_troop_area_circle_effect(nullptr);
     RTSBattleSoundMgr::UnInit();
     AttackPointMgr::UnInit();

@@ -237,6 +237,8 @@ public:
     int32_t m_send_troop_effect_id = 0;
     Ref<Node> m_effect_root;
     Ref<Node> m_investigate_effect;
+    /// Counts the openings and closings of the building information: a ring that arrives after a later one is stale.
+    int32_t m_investigate_serial = 0;
     Ref<Node> m_battle_bullet_effect;
     Ref<Node> m_transport_root;
     std::shared_ptr<engine::Curve> m_tree_shake_vector;
@@ -250,6 +252,8 @@ public:
     int32_t m_field_id = 0;
     std::vector<GridPtr> m_change_to_walkable_grid_list;
     Ref<Node> m_circle_effect;
+    /// Counts the landing-area circles asked for and removed: one that arrives after a later one is stale.
+    int32_t m_circle_serial = 0;
     bool m_has_notify_only_main_building_alive = false;
     std::vector<Vector3> m_self_pos_list;
     std::vector<Vector3> m_enemy_pos_list;
@@ -280,6 +284,7 @@ private:
     void OpenBuildingInformation(Ref<Node> touched);
     Ref<AICharacterBase> AddUnitOfKind(Ref<Node> node, std::string_view class_name);
     Ref<Node> BattleRootChild(std::string_view name) const;
+    void ReleaseAStarGraph();
 
     /// What searches ask of each unit of a list, as they last found it, so that the searches of one frame look at
     /// each unit once: where it stands, and its kind, state and size. It holds while no node anywhere has moved, no

@@ -1,5 +1,7 @@
 #include "battle/data/blood_bar.h"
 
+#include <algorithm>
+
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
 #include "platform/widgets/slider.h"
@@ -70,7 +72,9 @@ void BloodBarMgr::FreeBloodBar(Ref<BloodBar> bar) {
         return;
     bar->Reset();
     bar->GetNode()->SetActive(false);
-    m_unused_blood_bar_list.push_back(bar);
+    // A bar freed twice is pooled once, so that no two units are handed the same bar.
+    if (std::find(m_unused_blood_bar_list.begin(), m_unused_blood_bar_list.end(), bar) == m_unused_blood_bar_list.end())
+        m_unused_blood_bar_list.push_back(bar);
 }
 
 void BloodBarMgr::SetScale(float scale) {

@@ -71,8 +71,13 @@ void AICharacterBase::Taunted(Ref<AICharacterBase> taunter) {
         const Ref<AICharacterBase> self(this);
         RequestEffect("taunted_effect", m_stomach_trans ? m_stomach_trans : GetNode(), false,
                       RTSEffectMgr::EffectCallback([self](Ref<Node> effect) {
-                          if (self)
+                          if (!effect)
+                              return;
+                          // A taunt released while its mark loaded leaves no mark behind.
+                          if (self && self->m_is_taunted && !self->m_taunted_effect)
                               self->m_taunted_effect = effect;
+                          else if (const Ref<RTSEffectMgr> pool = RTSEffectMgr::Instance())
+                              pool->DestoryEffect(effect);
                       }));
     }
     m_is_taunted = true;

@@ -439,8 +439,14 @@ void AICharacterTower::AddInPalsy() {
     if (const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance()) {
         const Ref<AICharacterTower> self(this);
         effects->GetEffect("onpalsy", GetNode(), false, RTSEffectMgr::EffectCallback([self](Ref<Node> effect) {
-                               if (self)
+                               if (!effect)
+                                   return;
+                               // The stun that asked for it may have ended while it loaded.
+                               if (self && self->IsInPalsy() && !self->m_palsy_effect) {
                                    self->m_palsy_effect = effect;
+                               } else if (const Ref<RTSEffectMgr> pool = RTSEffectMgr::Instance()) {
+                                   pool->DestoryEffect(effect);
+                               }
                            }));
     }
 }

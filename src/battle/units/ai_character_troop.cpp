@@ -335,7 +335,8 @@ void AICharacterTroop::Die() {
     SetPhysicsEnable(true);
     if (!m_pelvis_rig || !m_killed_by_ai)
         return;
-    const Vector3 direction = glm::normalize(GetNode()->Position() - m_killed_by_ai->GetNode()->Position());
+    // A killer on the very spot pushes straight up.
+    const Vector3 direction = Normalized(GetNode()->Position() - m_killed_by_ai->GetNode()->Position());
     const int32_t p = engine::Random::Range(1800, 2000);
     const int32_t q = engine::Random::Range(1800, 2000);
     const Vector3 force =

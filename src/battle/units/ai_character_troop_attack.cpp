@@ -146,11 +146,13 @@ Routine AICharacterTroop::AttackEffectFly(Ref<AICharacterBase> target, float fly
         return target->m_attack_hit_effect_point ? target->m_attack_hit_effect_point : target->GetNode();
     };
     const Ref<Node> effect = m_attack_effect;
-    if (!effect || !aim())
+    if (!effect)
         co_return;
-    const Vector3 first = aim()->Position() - effect->Position();
-    if (glm::dot(first, first) > 0)
-        effect->SetRotation(LookRotation(first));
+    if (const Ref<Node> goal = aim()) {
+        const Vector3 first = goal->Position() - effect->Position();
+        if (glm::dot(first, first) > 0)
+            effect->SetRotation(LookRotation(first));
+    }
     while (effect && aim()) {
         const Vector3 goal = aim()->Position();
         if (BattleUtil::GetSqrDistance(effect->Position(), goal) < AttackEffectReachSqrDis) {
@@ -163,6 +165,9 @@ Routine AICharacterTroop::AttackEffectFly(Ref<AICharacterBase> target, float fly
         effect->SetPosition(step >= length ? goal : effect->Position() + to_goal / length * step);
         co_await engine::EndOfFrame();
     }
+    // The target went from the field on the way: the shot lands nowhere and is put away.
+    if (effect)
+        effect->SetActive(false);
 }
 
 void AICharacterTroop::BeCounterAttack(Ref<AICharacterBase> counter_attacker) {

@@ -181,10 +181,21 @@ TEST_F(BattleControllerTest, PauseHoldsThePendingSuccessNotice) {
 }
 
 TEST_F(BattleControllerTest, QuitSceneEmptiesTheRootsAndASecondBattleRunsOnTheSameAndOnANewController) {
+    const auto graphs = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& child : m_root->Find("battle_root")->Children())
+            n += child->Name().starts_with("astar_path_") ? 1 : 0;
+        return n;
+    };
     SetUpBattle();
+    // The scene reported loaded a second time keeps one graph.
+    Send("action_on_scene_loaded", R"({"map_id": 20001})");
+    Step();
+    EXPECT_EQ(graphs(), 1);
     Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
     Send("action_quit_scene");
     Step();
+    EXPECT_EQ(graphs(), 0);
     for (const std::string root :
          {"ai_root", "tombstone_root", "damage_root", "skill_root", "effect_root", "bullet_root", "transport_root"})
         EXPECT_EQ(m_root->Find("battle_root/" + root)->ChildCount(), 0) << root;
@@ -402,6 +413,40 @@ TEST_F(BattleControllerTest, TouchesOutsideTheLandingAreaAreRejectedOnlyWhileSen
     Send("action_click", R"({"position": {"x": 20, "y": 0, "z": 10}, "name": "valid_collider"})");
     EXPECT_EQ(Count("RpgBattleMain:action_add_click_send_troop_area_tip"), 1);
     EXPECT_EQ(Count("RpgInvestigateTipsPop:action_close"), 2);
+}
+
+TEST_F(BattleControllerTest, ASetUpMessageThatFailsHalfwayKeepsNothingOfIt) {
+    const auto fails = [&](std::string_view action, const std::string& json) {
+        return LuaError("BattleSceneMgr.Instance:" + std::string(action) + "({str = [[" + json + "]]})");
+    };
+    // The player's second slot has no direction.
+    EXPECT_NE(fails("action_init_troop_pos", R"({"enemy_pos": [{"pos": {"x": 50, "y": 0, "z": 70}, "direction": 5}],
+        "self_pos": [{"pos": {"x": 20, "y": 0, "z": 10}, "direction": 1}, {"pos": {"x": 25, "y": 0, "z": 10}}],
+        "enemy_id": [2]})"),
+              "");
+    const std::string troop = R"({\"m_id\": 1, \"m_save_num\": 250, \"m_conv_rate\": 0.5, \"m_attack_buff\": 0, )"
+                              R"(\"m_defense_buff\": 0, \"m_health_buff\": 0, \"life_troop_list\": []})";
+    // The skill record lacks all but its id, and the floor's difficulty comes without its field.
+    EXPECT_NE(fails("action_enter_attack", R"({"battle_key": "k9", "difficulty": 4, "enter_param": "{\"floor_id\": 8, )"
+                                           R"(\"honor_point\": 90, \"troop\": [)" +
+                                               troop + R"(], \"skill\": [{\"skill_id\": 9}]}"})"),
+              "");
+    EXPECT_NE(fails("action_enter_detect", R"({"difficulty": 4})"), "");
+    const Ref<BattleSceneMgr> mgr = Mgr();
+    EXPECT_TRUE(mgr->m_self_pos_list.empty());
+    EXPECT_TRUE(mgr->m_enemy_pos_list.empty());
+    EXPECT_TRUE(mgr->m_enemy_id_list.empty());
+    EXPECT_TRUE(mgr->m_troop_info_list.empty());
+    EXPECT_EQ(mgr->GetCurFloorId(), 0);
+    EXPECT_EQ(mgr->GetCurCommandPoint(), 0);
+    EXPECT_FALSE(mgr->m_is_sea_island_floor);
+
+    // The battle set up afterwards has its slots where the scripts put them.
+    SetUpBattle();
+    EXPECT_EQ(mgr->m_self_pos_list.size(), 4u);
+    EXPECT_EQ(mgr->m_self_pos_list[1], Vector3(20, 0, 10));
+    EXPECT_EQ(mgr->m_troop_info_list.size(), 1u);
+    EXPECT_EQ(mgr->GetDefendTroop().size(), 1u);
 }
 
 TEST_F(BattleControllerTest, ARetreatWithoutLandingCraftEndsWithinTenFrames) {

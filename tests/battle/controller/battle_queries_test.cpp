@@ -368,5 +368,41 @@ TEST_F(TouchTest, TheLandingAreaCircleFirstShowsAfterHalfItsRepeatTime) {
     EXPECT_FALSE(m_mgr->IsInvoking("ReplayCircleEffect"));
 }
 
+// The ring and the circle load over some frames; what is closed or removed meanwhile stays closed.
+TEST_F(TouchTest, ARingOrACircleThatArrivesAfterItsRemovalIsNotShown) {
+    const Ref<Node> tower = Building(8, 2);
+    Touch(tower);
+    m_mgr->CloseInvestigateEffect();
+    RunFor(1);
+    EXPECT_FALSE(m_mgr->m_investigate_effect);
+    for (const Ref<Node>& node : tower->Subtree())
+        EXPECT_FALSE(node != tower && node->ActiveInHierarchy() &&
+                     node->Name().find("investigate") != std::string::npos)
+            << node->Name();
+
+    const auto ask = [&] {
+        m_mgr->action_click_send_troop_area_circle_effect(
+            Params{{"str", Value(R"({"world_pos": {"x": 5, "y": 0, "z": 5}, "repeat_time": 2})")}});
+    };
+    ask();
+    m_mgr->action_destroy_send_troop_area_circle_effect(nullptr);
+    RunFor(3);
+    EXPECT_FALSE(m_mgr->m_circle_effect);
+    EXPECT_FALSE(m_mgr->IsInvoking("ReplayCircleEffect"));
+    EXPECT_EQ(m_mgr->m_effect_root->ChildCount(), 0);
+
+    // Asked for twice, one circle shows, and its removal leaves none.
+    ask();
+    ask();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(m_mgr->m_circle_effect); }));
+    RunFor(1);
+    ask();
+    RunFor(1);
+    EXPECT_EQ(m_mgr->m_effect_root->ChildCount(), 1);
+    m_mgr->action_destroy_send_troop_area_circle_effect(nullptr);
+    Step();
+    EXPECT_EQ(m_mgr->m_effect_root->ChildCount(), 0);
+}
+
 }  // namespace
 }  // namespace kavo::battle

@@ -38,7 +38,9 @@ TEST_F(ScenePartsTest, HealthBarsShowTheirBandAndThePoolLeavesItsFirstChildAlone
         EXPECT_NEAR(bar->m_right_to_left_slider->GetValue(), 1 - c.value, 1e-5f);
     }
     mgr->FreeBloodBar(bar);
+    mgr->FreeBloodBar(bar);
     EXPECT_EQ(mgr->GetBloodBar(), bar);
+    EXPECT_NE(mgr->GetBloodBar(), bar) << "a bar freed twice is handed out once";
     mgr->SetScale(2);
     EXPECT_EQ(root->Child(0)->LocalScale(), Vector3(1));
     mgr->Clear();

@@ -106,6 +106,82 @@ TEST_F(DefencesTest, AnIdleTowerTurnsToATroopExactlyAtItsSearchRangeButNotBeyond
     EXPECT_EQ(tower->m_tower_rotate_search_target, at_range);
 }
 
+TEST_F(DefencesTest, AProjectileWithNothingLeftToAimAtGoesBackToThePool) {
+    const Ref<AICharacterTower> tower = Tower(50050);
+    const Ref<Post> troop = Add<Post>(50052, EnumAICharacterType::Solider, true, 1000, 0);
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+    ASSERT_TRUE(RunUntil([&] { return troop->GetCurrentHP() < 1000; }));
+    const Ref<Node> bullets = m_root->Find("bullet_root");
+    const auto flying = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& child : bullets->Children())
+            n += child->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(RunUntil([&] { return flying() == 0; })) << "landed shots go back";
+
+    // The point the tower aims at is taken off the field while the tower still holds its target.
+    const Ref<Node> aim = Node::Create("aim", troop->GetNode());
+    tower->m_wait_attack_target_hitted_point = aim;
+    engine::DestroyNow(aim);
+    const int32_t hp = troop->GetCurrentHP();
+    for (int32_t frame = 0; frame < 240; ++frame) {
+        Step();
+        ASSERT_EQ(flying(), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(troop->GetCurrentHP(), hp);
+}
+
+TEST_F(DefencesTest, TheScriptsHearOnceWhenOnlyTheMainBaseStandsAndTheBattleGoesOn) {
+    const auto building = [&](int32_t cell, EnumAICharacterType type) {
+        const Ref<Post> unit = Add<Post>(cell, type, false, 100, 0);
+        std::erase(m_mgr->m_defender_troop_list, unit);
+        m_mgr->m_defend_building_list.push_back(unit);
+        return unit;
+    };
+    const Ref<Post> base = building(70070, EnumAICharacterType::Building);
+    const Ref<Post> tower = building(70080, EnumAICharacterType::Tower);
+    building(70090, EnumAICharacterType::Wall);
+    m_mgr->m_main_base_building = base;
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+    Add<Post>(10010, EnumAICharacterType::Solider, true, 1000, 0);
+    const std::string notice = "RpgDispatchTroopsMain:action_destroy_all_building_except_main_building";
+    Step(3);
+    EXPECT_EQ(Count(notice), 0);
+    tower->TestSetCurHP(0);
+    tower->CheckDie({});
+    Step(30);
+    EXPECT_EQ(Count(notice), 1);
+    EXPECT_EQ(m_mgr->GetBattleState(), EnumBattleState::Start);
+}
+
+TEST_F(DefencesTest, AStunThatEndsBeforeItsEffectArrivesLeavesNoEffectBehind) {
+    const Ref<AICharacterTower> tower = Tower(50050);
+    const auto shown = [&] {
+        int32_t n = 0;
+        for (const Ref<Node>& node : tower->GetNode()->Subtree())
+            n += node != tower->GetNode() && node->ActiveInHierarchy() &&
+                 node->Name().find("onpalsy") != std::string::npos;
+        return n;
+    };
+    tower->AddInPalsy();
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(tower->m_palsy_effect);
+
+    // Two stuns, the second begun and ended while the first still holds: one effect, gone with the first.
+    tower->AddInPalsy();
+    Step(10);
+    tower->AddInPalsy();
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 1);
+    tower->ReduceInPalsy();
+    Step(10);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(DefencesTest, ALandMineIgnoresPlanesAndBlowsUpUnderAGroundTroopOnce) {
     const Ref<AICharacterLandMine> mine = Add<AICharacterLandMine>(50050, EnumAICharacterType::LandMine, false, 1, 60);
     mine->SetScopeDamageRange(2);

@@ -15,6 +15,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
+#include "platform/engine/physics/rigidbody.h"
 #include "platform/pathfinding/path_grid.h"
 #include "support/sounds.h"
 #include "ui/framework/manager.h"
@@ -341,6 +342,15 @@ TEST_F(BattleUnitsTest, ARangersDamageLandsWhenItsEffectArrives) {
     EXPECT_TRUE(ranger->m_attack_effect->ActiveSelf());
     ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 70; }));
     EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
+
+    // A target taken off the field while the shot is on its way leaves no shot hanging in the air.
+    ASSERT_TRUE(RunUntil([&] { return ranger->m_cur_attack_times == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return ranger->m_attack_effect->ActiveSelf(); }));
+    std::erase(m_mgr->m_defender_troop_list, defender);
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 100, 0);
+    engine::DestroyNow(defender->GetNode());
+    Step(3);
+    EXPECT_FALSE(ranger->m_attack_effect->ActiveSelf());
 }
 
 TEST_F(BattleUnitsTest, ALandedShotSoundsItsHitAndABuildingItBringsDownGetsAVoiceLine) {
@@ -398,6 +408,12 @@ TEST_F(BattleUnitsTest, ADecoyDrawsItsVictimsAndReleasesOnlyTheLiving) {
     EXPECT_FALSE(near->GetAttackTarget());
     EXPECT_FALSE(doomed->m_is_taunted);
     EXPECT_EQ(doomed->GetCurState(), EnumAICharacterState::Die);
+    // Released before their marks had loaded, they wear none.
+    Step(10);
+    for (const Ref<AICharacterSolider>& unit : {near, doomed})
+        for (const Ref<Node>& node : unit->GetNode()->Subtree())
+            EXPECT_FALSE(node->ActiveInHierarchy() && node->Name().find("taunted") != std::string::npos)
+                << node->Name();
 }
 
 TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
@@ -416,6 +432,40 @@ TEST_F(BattleUnitsTest, ARiderStrikesOnceRunsOutAndChargesAgain) {
 
     ASSERT_TRUE(RunUntil([&] { return rider->GetCurState() == EnumAICharacterState::Idle; }));
     ASSERT_TRUE(RunUntil([&] { return defender->GetCurrentHP() == 940; }));
+}
+
+TEST_F(BattleUnitsTest, AFallenTroopIsPushedAwayFromItsKillerAndARiderHarder) {
+    struct Case {
+        EnumAICharacterType kind;
+        int32_t killer_cell;
+        float scale;
+        float sideways;
+    };
+    // The killer to the west, and on the very spot, where the push goes straight up.
+    for (const Case& c :
+         {Case{EnumAICharacterType::Solider, 48050, 1, 1}, Case{EnumAICharacterType::Rider, 48050, 1.8f, 1},
+          Case{EnumAICharacterType::Solider, 50050, 1, 0}}) {
+        const Ref<AICharacterTroop> troop =
+            c.kind == EnumAICharacterType::Rider
+                ? Ref<AICharacterTroop>(Add<AICharacterRider>(50050, c.kind, true, 10, 0))
+                : Ref<AICharacterTroop>(Add<AICharacterSolider>(50050, c.kind, true, 10, 0));
+        const Ref<Node> pelvis = Node::Create("Bip001 Pelvis", troop->GetNode()->Find("skin/bone"));
+        const Ref<engine::Rigidbody> body = pelvis->AddComponent<engine::Rigidbody>();
+        troop->InitPhysics();
+        const Ref<Post> killer = Add<Post>(c.killer_cell, EnumAICharacterType::Solider, false, 10, 0);
+        troop->OnAttacked(10, EnumAttackType::Bullet, {}, Vector3(0), killer);
+        // With no die clip the troop falls in the next frame.
+        Step(2);
+        const Vector3 push = body->AccumulatedAcceleration() / c.scale;
+        EXPECT_TRUE(std::isfinite(push.x) && std::isfinite(push.y) && std::isfinite(push.z)) << EnumName(c.kind);
+        EXPECT_GE(push.x, 1800 * c.sideways - 0.5f);
+        EXPECT_LT(push.x, c.sideways > 0 ? 2000.5f : 0.5f);
+        EXPECT_GE(push.y, 1799.5f);
+        EXPECT_LT(push.y, 2000.5f);
+        EXPECT_NEAR(push.z, 0, 1e-3f);
+        engine::DestroyNow(troop->GetNode());
+        engine::DestroyNow(killer->GetNode());
+    }
 }
 
 TEST_F(BattleUnitsTest, AFallenAttackerStaysPutAndMarksATombstoneCell) {
