@@ -64,6 +64,8 @@ void NpcMgr::RemoveListener() {
 void NpcMgr::InitBasicGridInfo(Params param) {
     has_init = true;
     grid_info_dict.Clear();
+    // A grid refused below leaves no search over the one before, whose cells its ids no longer name.
+    m_path_finders = nullptr;
     grid_data = ReadStr<BasicNpcGridInfo>(param);
     if (grid_data.size < 0 || grid_data.size > kMaxGridSide)
         throw Error(fmt::format("a soldiers' grid of {} × {} cells", grid_data.size, grid_data.size));
@@ -78,7 +80,6 @@ void NpcMgr::InitBasicGridInfo(Params param) {
             PathBlockNode::New(grid.x, grid.y, grid.can_walk == 0, grid.position);
         grid_info_dict[grid.grid_id] = grid;
     }
-    m_path_finders = nullptr;
     m_path_finders = std::make_shared<Search>(std::move(cells));
 }
 
