@@ -100,6 +100,17 @@ TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
     EXPECT_EQ(Walking(), 3);
 }
 
+TEST_F(People, NumbersAtTheEdgesOfTheIntegersWrapAsTheyCountAndMakeNoWalkers) {
+    // A negative number first, so that the next one is counted from it.
+    for (const char* number : {"-1", "2147483647", "2147483646"}) {
+        SCOPED_TRACE(number);
+        m_log.Clear();
+        Send("action_scene_info", fmt::format(R"({{"scene_id": 1, "people_num": {}, "build_pos_list": []}})", number));
+        EXPECT_EQ(Models(), 0);
+        EXPECT_EQ(Walking(), 0);
+    }
+}
+
 TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNumbers) {
     Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
     // Until a walker has ended its walk and waits to start again.
