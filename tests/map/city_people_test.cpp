@@ -111,6 +111,21 @@ TEST_F(People, NumbersAtTheEdgesOfTheIntegersWrapAsTheyCountAndMakeNoWalkers) {
     }
 }
 
+TEST_F(People, ARangeOfTheConfigurationEndingAtTheLargestIntegerIsDrawnWithinIt) {
+    MainCityPeopleConfig& config = m_manager->m_mainCityPeopleConfig;
+    config.round_lower_limit = 2147483646;
+    config.round_upper_limit = 2147483647;
+    config.sign_action_lower_limit = config.sign_action_upper_limit = 2147483647;
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 3, "build_pos_list": [201]})");
+    for (const auto& item : m_manager->m_peopleResourceManager.peopleModelResourceMap[1]) {
+        if (!item->m_used)
+            continue;
+        const Ref<MainCityPeopleCtl> ctl = item->modelObj->GetComponent<MainCityPeopleCtl>();
+        EXPECT_GE(ctl->m_round, 2147483646);
+        EXPECT_EQ(ctl->m_sign_action_count, 2147483647);
+    }
+}
+
 TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNumbers) {
     Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
     // Until a walker has ended its walk and waits to start again.

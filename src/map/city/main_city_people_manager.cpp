@@ -1,5 +1,7 @@
 #include "map/city/main_city_people_manager.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "base/arithmetic.h"
@@ -43,7 +45,14 @@ const T& Draw(const std::vector<T>& list) {
 
 /// Both ends included.
 int32_t DrawInt(int32_t low, int32_t high) {
-    return engine::Random::Range(std::min(low, high), std::max(low, high) + 1);
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const int32_t lo = std::min(low, high);
+    const int32_t hi = std::max(low, high);
+    if (hi < kLargest)
+        return engine::Random::Range(lo, hi + 1);
+    // No bound lies above the largest integer, so such a range is drawn one lower and moved up.
+    return lo > std::numeric_limits<int32_t>::min() ? engine::Random::Range(lo - 1, hi) + 1
+                                                    : engine::Random::Range(lo, hi);
 }
 
 }  // namespace
