@@ -78,6 +78,20 @@ TEST_F(Soldiers, AWanderAvoidsWallsAndABlockedStartMovesToAWalkableCell) {
     EXPECT_TRUE(soldier);
 }
 
+TEST_F(Soldiers, AScriptMayAskForTheNextWanderGivingThePositionAsAVector) {
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_add_random_npc", R"({"ori_id": 0, "speed": 4, "ignore_diagonal": 1, "standby_interval": 100})",
+         soldier);
+    const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
+    ASSERT_TRUE(RunUntil([&] { return ctl->m_state == WalkState::Idle; }));
+    Lua().SetGlobal("soldier", soldier);
+    RunLua(R"(
+        QZUtil.BroadcastMsgToNativeWithParam("MainCityNpc:action_npc_restart",
+            {trans = soldier, x = 1, y = 1, Pos = Vector3(1, 0, 1), ignore_diagonal = false})
+    )");
+    EXPECT_EQ(ctl->m_state, WalkState::Walk);
+}
+
 TEST_F(Soldiers, MarchesAtItsSpeedAndAtTheDefaultWhenItsOwnCannotMove) {
     for (const auto [speed, seconds, z] : {std::tuple{"4", 0.5, 2.0f}, {"0", 1.0, 0.5f}, {"-4", 1.0, 0.5f}}) {
         m_log.Clear();

@@ -195,9 +195,12 @@ void NpcMgr::NpcRestart(Params param) {
     SceneGrid start;
     start.x = param.Get("x").To<int32_t>();
     start.y = param.Get("y").To<int32_t>();
-    Vector3 pos{0};
-    engine::ReadData(param.Get("Pos"), pos);
-    start.position = pos;
+    // The controller sends the position as a record; a script sends its own vector.
+    const Value given = param.Get("Pos");
+    if (const auto vector = given.Unbox<Vector3>())
+        start.position = *vector;
+    else
+        engine::ReadData(given, start.position);
     start.can_walk = 1;
     const bool ignore_diagonal = FlagOf(param, "ignore_diagonal");
     if (!Walkable(start) || ctl->needChangeStartPoint) {
