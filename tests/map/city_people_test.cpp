@@ -5,6 +5,7 @@
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
+#include "platform/engine/render/renderer.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/loading_fixture.h"
@@ -239,6 +240,20 @@ TEST_F(Walker, WalksFiftyUnitsASecondAtSpeedOneAndAtThatSpeedWhenItsOwnCannotMov
         RunFor(0.5);
         EXPECT_NEAR(ctl->GetNode()->LocalPosition().x, x_after_half_a_second, 1.5f) << "speed " << speed;
         EXPECT_EQ(m_log.Contains("cannot move"), speed <= 0) << "speed " << speed;
+        engine::DestroyNow(ctl->GetNode());
+    }
+}
+
+TEST_F(Walker, APersonFarAboveOrBelowTheIntegersIsDrawnAtTheOutermostOrder) {
+    for (const float height : {3e9f, -3e9f}) {
+        const Ref<MainCityPeopleCtl> ctl = Model();
+        const Ref<engine::SpriteRenderer> sprite = ctl->GetNode()->AddComponent<engine::SpriteRenderer>();
+        ctl->SetNavPointList({Vector3(0, height, 0), Vector3(100, height, 0)});
+        ctl->Relocate(0);
+        ctl->BeginWalk();
+        RunFor(0.1);
+        EXPECT_EQ(sprite->m_sorting_order,
+                  height > 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max());
         engine::DestroyNow(ctl->GetNode());
     }
 }
