@@ -5,6 +5,7 @@
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
+#include "platform/engine/render/renderer.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/loading_fixture.h"
@@ -98,6 +99,32 @@ TEST_F(People, ScriptsSetTheNumberOfWalkersThroughTheBus) {
     )");
     EXPECT_EQ(Models(), 6);
     EXPECT_EQ(Walking(), 3);
+}
+
+TEST_F(People, NumbersAtTheEdgesOfTheIntegersWrapAsTheyCountAndMakeNoWalkers) {
+    // A negative number first, so that the next one is counted from it.
+    for (const char* number : {"-1", "2147483647", "2147483646"}) {
+        SCOPED_TRACE(number);
+        m_log.Clear();
+        Send("action_scene_info", fmt::format(R"({{"scene_id": 1, "people_num": {}, "build_pos_list": []}})", number));
+        EXPECT_EQ(Models(), 0);
+        EXPECT_EQ(Walking(), 0);
+    }
+}
+
+TEST_F(People, ARangeOfTheConfigurationEndingAtTheLargestIntegerIsDrawnWithinIt) {
+    MainCityPeopleConfig& config = m_manager->m_mainCityPeopleConfig;
+    config.round_lower_limit = 2147483646;
+    config.round_upper_limit = 2147483647;
+    config.sign_action_lower_limit = config.sign_action_upper_limit = 2147483647;
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 3, "build_pos_list": [201]})");
+    for (const auto& item : m_manager->m_peopleResourceManager.peopleModelResourceMap[1]) {
+        if (!item->m_used)
+            continue;
+        const Ref<MainCityPeopleCtl> ctl = item->modelObj->GetComponent<MainCityPeopleCtl>();
+        EXPECT_GE(ctl->m_round, 2147483646);
+        EXPECT_EQ(ctl->m_sign_action_count, 2147483647);
+    }
 }
 
 TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNumbers) {
@@ -213,6 +240,20 @@ TEST_F(Walker, WalksFiftyUnitsASecondAtSpeedOneAndAtThatSpeedWhenItsOwnCannotMov
         RunFor(0.5);
         EXPECT_NEAR(ctl->GetNode()->LocalPosition().x, x_after_half_a_second, 1.5f) << "speed " << speed;
         EXPECT_EQ(m_log.Contains("cannot move"), speed <= 0) << "speed " << speed;
+        engine::DestroyNow(ctl->GetNode());
+    }
+}
+
+TEST_F(Walker, APersonFarAboveOrBelowTheIntegersIsDrawnAtTheOutermostOrder) {
+    for (const float height : {3e9f, -3e9f}) {
+        const Ref<MainCityPeopleCtl> ctl = Model();
+        const Ref<engine::SpriteRenderer> sprite = ctl->GetNode()->AddComponent<engine::SpriteRenderer>();
+        ctl->SetNavPointList({Vector3(0, height, 0), Vector3(100, height, 0)});
+        ctl->Relocate(0);
+        ctl->BeginWalk();
+        RunFor(0.1);
+        EXPECT_EQ(sprite->m_sorting_order,
+                  height > 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max());
         engine::DestroyNow(ctl->GetNode());
     }
 }

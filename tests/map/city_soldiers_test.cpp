@@ -10,15 +10,16 @@ namespace {
 
 constexpr int32_t kSize = 5;
 
-/// A 5 × 5 grid, one unit a cell, whose column x = 2 is a wall but for its top cell; ids are x * 10 + y.
-std::string Grid(std::function<bool(int32_t, int32_t)> walkable) {
+/// A 5 × 5 grid, one unit a cell, with the walls that `walkable` says; ids are x * 10 + y. `shift` moves every cell's
+/// position along x, and `more` lists further cells.
+std::string Grid(std::function<bool(int32_t, int32_t)> walkable, int32_t shift = 0, std::string_view more = "") {
     std::string cells;
     for (int32_t x = 0; x < kSize; ++x)
         for (int32_t y = 0; y < kSize; ++y)
             cells += fmt::format(R"({}{{"grid_id": {}, "x": {}, "y": {}, "can_walk": {},
                 "position": {{"x": {}, "y": 0, "z": {}}}}})",
-                                 cells.empty() ? "" : ",", x * 10 + y, x, y, walkable(x, y) ? 1 : 0, x, y);
-    return fmt::format(R"({{"size": {}, "grid_id_2_coord_list": [{}]}})", kSize, cells);
+                                 cells.empty() ? "" : ",", x * 10 + y, x, y, walkable(x, y) ? 1 : 0, x + shift, y);
+    return fmt::format(R"({{"size": {}, "grid_id_2_coord_list": [{}{}]}})", kSize, cells, more);
 }
 
 class Soldiers : public GameTest {
@@ -77,6 +78,20 @@ TEST_F(Soldiers, AWanderAvoidsWallsAndABlockedStartMovesToAWalkableCell) {
     EXPECT_TRUE(soldier);
 }
 
+TEST_F(Soldiers, AScriptMayAskForTheNextWanderGivingThePositionAsAVector) {
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_add_random_npc", R"({"ori_id": 0, "speed": 4, "ignore_diagonal": 1, "standby_interval": 100})",
+         soldier);
+    const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
+    ASSERT_TRUE(RunUntil([&] { return ctl->m_state == WalkState::Idle; }));
+    Lua().SetGlobal("soldier", soldier);
+    RunLua(R"(
+        QZUtil.BroadcastMsgToNativeWithParam("MainCityNpc:action_npc_restart",
+            {trans = soldier, x = 1, y = 1, Pos = Vector3(1, 0, 1), ignore_diagonal = false})
+    )");
+    EXPECT_EQ(ctl->m_state, WalkState::Walk);
+}
+
 TEST_F(Soldiers, MarchesAtItsSpeedAndAtTheDefaultWhenItsOwnCannotMove) {
     for (const auto [speed, seconds, z] : {std::tuple{"4", 0.5, 2.0f}, {"0", 1.0, 0.5f}, {"-4", 1.0, 0.5f}}) {
         m_log.Clear();
@@ -123,6 +138,19 @@ TEST_F(Soldiers, AGridWithoutAWalkableCellDropsTheWander) {
     Send("action_add_random_npc", R"({"ori_id": 3, "speed": 1, "ignore_diagonal": 0, "standby_interval": 1})", soldier);
     EXPECT_FALSE(soldier->GetComponent<NpcCtl>());
     EXPECT_TRUE(m_log.Contains("no walkable cell"));
+}
+
+TEST_F(Soldiers, AGridThatFailsToLoadLeavesNoRouteOverTheGridBefore) {
+    // The new grid lies 100 units away and lists its last cell twice, so it is refused.
+    EXPECT_THROW(Send("action_init_grid_basic_info",
+                      Grid([](int32_t, int32_t) { return true; }, 100, R"(, {"grid_id": 44, "x": 4, "y": 4})")),
+                 Error);
+
+    const Ref<Node> soldier = Node::Create("soldier");
+    Send("action_soldier_train_end", R"({"ori_id": 0, "target_id": 40, "speed": 4})", soldier);
+    const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
+    ASSERT_TRUE(ctl);
+    EXPECT_TRUE(ctl->m_gzimo_path.empty()) << "no walk over the cells of the grid before";
 }
 
 }  // namespace

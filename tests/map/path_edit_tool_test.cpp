@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/files.h"
 #include "game_support/game_test.h"
 #include "map/city/people_path_edit_tool.h"
@@ -59,6 +61,14 @@ TEST_F(PathTool, SavesRenumberedPointsAndEdgesAndReadsThemBack) {
     EXPECT_EQ(m_tool->vec_pos_list[2]->LocalPosition(), Vector3(4, 0, 4));
     EXPECT_EQ(m_tool->line_pos1_list, std::vector{m_tool->vec_pos_list[2]});
     EXPECT_EQ(m_tool->line_pos2_list, std::vector{m_tool->vec_pos_list[0]});
+}
+
+TEST_F(PathTool, AnEdgeNamingNoPointIsAnErrorOfTheRead) {
+    for (const char* end : {"0", "3", "1e30", "-1e30", "\"nan\""}) {
+        files::Replace(m_tool->ConfigPath(),
+                       fmt::format(R"({{"vertex": [[0, 0, 0], [1, 0, 0]], "edge": [[1, {}]]}})", end));
+        EXPECT_THROW(m_tool->ReadConfig(), Error) << end;
+    }
 }
 
 TEST_F(PathTool, DrawsEachEdgeAsARedLineRaisedByThePointsCollider) {

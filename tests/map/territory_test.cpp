@@ -284,6 +284,22 @@ TEST_F(Borders, TheCloseViewOutlinesEveryRegionAndTheOverviewSkipsUnownedAndBuil
     EXPECT_EQ(DrawnColors(), std::vector<Color>{Color(0, 1, 0, 1)});
 }
 
+TEST_F(Borders, AnOverviewMadeInTheCloseViewIsDrawnInItsOwnColoursAfterTheSwitch) {
+    m_generator->SetIncData(0, 0, {0}, {0}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    RunJobs();
+    // The width's overview waits for the switch while the close view draws a newer result.
+    m_generator->SetLineWidth(0.05f, 0, 0);
+    RunJobs();
+    m_generator->SetIncData(0, 0, {5}, {5}, {2}, {1}, {2}, {2}, {"#00FF00FF"}, std::nullopt, std::nullopt);
+    RunJobs();
+    EXPECT_EQ(m_root->ChildCount(), 2);
+
+    m_generator->SetIsBaseView(false);
+    Step(2);
+    ASSERT_EQ(m_root->ChildCount(), 1);
+    EXPECT_EQ(DrawnColors(), std::vector<Color>{Color(1, 0, 0, 1)});
+}
+
 TEST_F(Borders, WidthChangesCollapseWhileAJobRuns) {
     m_generator->SetIncData(0, 0, {0}, {0}, {1}, {1}, {2}, {1}, {"#FFFFFFFF"}, std::nullopt, std::nullopt);
     for (const float width : {0.1f, 0.2f, 0.3f})

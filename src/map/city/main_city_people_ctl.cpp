@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/audio/sound_manager.h"
+#include "base/arithmetic.h"
 #include "map/city/people_path_finder.h"
 #include "map/city/walking_speed.h"
 #include "platform/engine/animation/animation_clip.h"
@@ -263,7 +264,7 @@ void MainCityPeopleCtl::Move() {
             .OnUpdate([model] {
                 // Lower people draw over higher ones.
                 if (model)
-                    RIVO::SetSortOrder(model, -static_cast<int32_t>(std::floor(model->LocalPosition().y)));
+                    RIVO::SetSortOrder(model, Truncate(-std::floor(model->LocalPosition().y)));
             });
     CheckDirection(m_to_nav_point);
 }

@@ -1,7 +1,10 @@
 #include "map/city/main_city_people_manager.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "map/city/main_city_people_ctl.h"
 #include "platform/engine/assets/asset_library.h"
@@ -42,7 +45,14 @@ const T& Draw(const std::vector<T>& list) {
 
 /// Both ends included.
 int32_t DrawInt(int32_t low, int32_t high) {
-    return engine::Random::Range(std::min(low, high), std::max(low, high) + 1);
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    const int32_t lo = std::min(low, high);
+    const int32_t hi = std::max(low, high);
+    if (hi < kLargest)
+        return engine::Random::Range(lo, hi + 1);
+    // No bound lies above the largest integer, so such a range is drawn one lower and moved up.
+    return lo > std::numeric_limits<int32_t>::min() ? engine::Random::Range(lo - 1, hi) + 1
+                                                    : engine::Random::Range(lo, hi);
 }
 
 }  // namespace
@@ -52,7 +62,8 @@ void MainCityPeopleResourceManager::UpdateResource(int32_t scene_id, int32_t peo
     const auto size = static_cast<int32_t>(items.size());
     if (size >= people_num || modelConfigList.empty())
         return;
-    for (int32_t i = 0, count = people_num - size + kSpareModels; i < count; ++i) {
+    // Counted as the game's integers count, wrapping: a number near the largest asks for no model at all.
+    for (int32_t i = 0, count = WrappingAdd(WrappingSubtract(people_num, size), kSpareModels); i < count; ++i) {
         const ModelConfig& kind = Draw(modelConfigList);
         if (kind.model_list.empty())
             throw Error(fmt::format("the walker kind {} lists no model", kind.id));
@@ -234,7 +245,7 @@ void MainCityPeopleManager::SetScenePeople(int32_t scene_id, int32_t people_num,
     const int32_t before = scene2PeopleNum.contains(scene_id) ? scene2PeopleNum[scene_id] : 0;
     finder->SetAvailableBuildingList(*buildings);
     scene2PeopleNum[scene_id] = people_num;
-    for (int32_t i = 0; i < people_num - before; ++i) {
+    for (int32_t i = 0, more = WrappingSubtract(people_num, before); i < more; ++i) {
         const auto item = m_peopleResourceManager.GetModel(scene_id);
         if (!item)
             break;

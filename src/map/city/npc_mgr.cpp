@@ -64,6 +64,8 @@ void NpcMgr::RemoveListener() {
 void NpcMgr::InitBasicGridInfo(Params param) {
     has_init = true;
     grid_info_dict.Clear();
+    // A grid refused below leaves no search over the one before, whose cells its ids no longer name.
+    m_path_finders = nullptr;
     grid_data = ReadStr<BasicNpcGridInfo>(param);
     if (grid_data.size < 0 || grid_data.size > kMaxGridSide)
         throw Error(fmt::format("a soldiers' grid of {} × {} cells", grid_data.size, grid_data.size));
@@ -78,7 +80,6 @@ void NpcMgr::InitBasicGridInfo(Params param) {
             PathBlockNode::New(grid.x, grid.y, grid.can_walk == 0, grid.position);
         grid_info_dict[grid.grid_id] = grid;
     }
-    m_path_finders = nullptr;
     m_path_finders = std::make_shared<Search>(std::move(cells));
 }
 
@@ -194,9 +195,12 @@ void NpcMgr::NpcRestart(Params param) {
     SceneGrid start;
     start.x = param.Get("x").To<int32_t>();
     start.y = param.Get("y").To<int32_t>();
-    Vector3 pos{0};
-    engine::ReadData(param.Get("Pos"), pos);
-    start.position = pos;
+    // The controller sends the position as a record; a script sends its own vector.
+    const Value given = param.Get("Pos");
+    if (const auto vector = given.Unbox<Vector3>())
+        start.position = *vector;
+    else
+        engine::ReadData(given, start.position);
     start.can_walk = 1;
     const bool ignore_diagonal = FlagOf(param, "ignore_diagonal");
     if (!Walkable(start) || ctl->needChangeStartPoint) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "base/number_format.h"
@@ -135,7 +136,7 @@ void MainCityPersonPathEditTool::ReadConfig() {
         return;
     }
     const auto point_at = [&](const Value& number) {
-        const auto n = static_cast<int64_t>(NumberOf(number));
+        const auto n = Truncate<int64_t>(NumberOf(number));
         if (n < 1 || static_cast<size_t>(n) > vec_pos_list.size())
             throw Error(fmt::format("an edge of config.json names point {}", n));
         return vec_pos_list[static_cast<size_t>(n) - 1];

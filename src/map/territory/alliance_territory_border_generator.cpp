@@ -160,7 +160,7 @@ bool AllianceTerritoryBorderGenerator::Draw() {
         const std::lock_guard lock(m_store->m_data_lock);
         if (!m_is_base_view && m_store->m_mesh_data_list) {
             m_temp_mesh_data_list = std::move(*std::exchange(m_store->m_mesh_data_list, std::nullopt));
-            m_temp_color_list = std::move(*std::exchange(m_store->m_color_list, std::nullopt));
+            m_temp_color_list = std::move(*std::exchange(m_store->m_mesh_color_list, std::nullopt));
             m_current_draw_ptr = static_cast<int32_t>(m_temp_mesh_data_list.size()) - 1;
         } else if (m_is_base_view && m_store->m_point_array_list) {
             m_temp_point_array_list = std::move(*std::exchange(m_store->m_point_array_list, std::nullopt));

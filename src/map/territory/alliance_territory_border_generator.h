@@ -32,13 +32,15 @@ struct TerritoryStore {
     CoordsStack m_coords_stack;
     OrderedMap<int64_t, std::string> m_color_dict;
 
-    /// The line width and the published results.
+    /// The line width and the published results. Each view's result keeps colours of its own: one made for the other
+    /// view waits for the switch while the current view takes newer ones.
     std::mutex m_data_lock;
     float m_line_width = 0;
     std::optional<std::vector<std::vector<Vector3>>> m_point_array_list;
-    std::optional<std::vector<OverviewMeshData>> m_mesh_data_list;
     std::optional<std::vector<std::string>> m_color_list;
     std::optional<std::vector<int32_t>> m_display_type_list;
+    std::optional<std::vector<OverviewMeshData>> m_mesh_data_list;
+    std::optional<std::vector<std::string>> m_mesh_color_list;
 };
 
 /// Blocks as scripts send them: parallel lists.

@@ -162,7 +162,7 @@ void RegionPass::HandleOverviewData(float line_width, int32_t row, int32_t col) 
     });
     const std::lock_guard lock(m_store.m_data_lock);
     m_store.m_mesh_data_list = std::move(meshes);
-    m_store.m_color_list = std::move(colors);
+    m_store.m_mesh_color_list = std::move(colors);
 }
 
 void RegionPass::UpdateLineDict(Coords start) {
