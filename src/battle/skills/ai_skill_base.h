@@ -64,7 +64,7 @@ public:
     float m_associate_skill_rate = 0;
 
 protected:
-    /// Loads `m_effect_name` under a parent and finds it below the skill node.
+    /// Loads `m_effect_name` under a parent and keeps it as `m_effect`.
     void LoadEffect(Ref<Node> parent);
     /// Hands `m_effect` back to the effect manager.
     void ReleaseEffect();
