@@ -55,6 +55,11 @@ void AISkillBase::LoadEffect(Ref<Node> parent) {
                        }));
 }
 
+const RTSEffectInfo* AISkillBase::EffectInfo() const {
+    const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
+    return effects ? effects->m_effect_prefabs.Find(m_effect_name) : nullptr;
+}
+
 void AISkillBase::StartEffect() {
     LoadEffect(GetNode());
 }

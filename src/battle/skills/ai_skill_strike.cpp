@@ -28,11 +28,6 @@ void AISkillStrike::InitStrike(Ref<BattleSceneMgr> mgr, GridPtr grid_location, i
     m_coefficient = std::move(coefficients);
 }
 
-const RTSEffectInfo* AISkillStrike::EffectInfo() const {
-    const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
-    return effects ? effects->m_effect_prefabs.Find(m_effect_name) : nullptr;
-}
-
 int32_t AISkillStrike::CalDamage(EnumAICharacterType type, const AICharacterBase& unit) const {
     auto coefficient = [this](size_t index) { return index < m_coefficient.size() ? m_coefficient[index] : 0.0f; };
     const float value = static_cast<float>(m_value);

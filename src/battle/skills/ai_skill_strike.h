@@ -7,8 +7,6 @@
 
 namespace kavo::battle {
 
-class RTSEffectInfo;
-
 /// What the cannon and the missile share: five damage coefficients by target kind and the strike round a point.
 class AISkillStrike : public AISkillBase {
 public:
@@ -21,10 +19,6 @@ public:
     void Strike(Vector3 point);
 
     std::vector<float> m_coefficient;
-
-protected:
-    /// The skill's effect in the effect records, or nothing when they do not know it.
-    const RTSEffectInfo* EffectInfo() const;
 };
 
 /// The cannon barrage: strikes the target cell after its effect's delay and lasts as long as its effect.

@@ -82,7 +82,7 @@ TEST_F(SkillsTest, EachMissileShotBlastsWhereItLandsAndAShotWithoutATargetLeaves
     EXPECT_NEAR(glm::distance(at[1], RTSBattleUtil::GetPosition(60060)), 0, 1e-4f);
 }
 
-TEST_F(SkillsTest, StrikesWhoseEffectsTheRecordsDoNotKnowStillFallAndEnd) {
+TEST_F(SkillsTest, StrikesAndFlaresWhoseEffectsTheRecordsDoNotKnowStillActAndEnd) {
     const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 500, 0);
     m_effects->InitFromText(R"({"effect": [{"name": "fx_any", "duration": 1, "mapping": ["onheal"]}]})");
     SkillParams params;
@@ -105,6 +105,15 @@ TEST_F(SkillsTest, StrikesWhoseEffectsTheRecordsDoNotKnowStillFallAndEnd) {
     EXPECT_EQ(target->GetCurrentHP(), 400);
     ASSERT_TRUE(RunUntil([&] { return !missile; }));
     EXPECT_FALSE(m_mgr->IsHellFireMissleGoing);
+
+    // So does a flare: its order goes out at once and ends with it.
+    params.range = 1;
+    const Ref<Node> flare = SkillNode(50050);
+    AddSkillComponent(m_mgr, flare, EnumAISkillType::Signal, params);
+    Step();
+    EXPECT_TRUE(m_mgr->GetCurrentSignal());
+    ASSERT_TRUE(RunUntil([&] { return !flare; }));
+    EXPECT_FALSE(m_mgr->GetCurrentSignal());
 }
 
 TEST_F(SkillsTest, ADecoyDrawsTheDefendersNearItAndOneKilledMeanwhileStaysDead) {
