@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/arithmetic.h"
 #include "base/error.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
@@ -54,7 +55,8 @@ Curve::Curve(Vector3 from_pos, Vector3 to_pos, Vector3 mid_pos, float duration, 
       m_current_frame(Frame()) {}
 
 float Curve::Ratio() const {
-    if (m_duration <= 0)
+    // A flight of no time, or of a time that is no number, is over as soon as it starts.
+    if (!(m_duration > 0))
         return 1;
     return Clamp01((Now() - m_start_time) / m_duration);
 }
@@ -65,7 +67,7 @@ void Curve::Update() {
     m_current_frame = Frame();
     const float r = Ratio();
     const int32_t last = static_cast<int32_t>(m_point_list.size()) - 1;
-    const int32_t a = static_cast<int32_t>(std::floor(r / m_step));
+    const int32_t a = FloorToInt(r / m_step);
     Vector3 direction;
     if (a < last) {
         const Vector3 p = m_point_list[static_cast<size_t>(a)], q = m_point_list[static_cast<size_t>(a) + 1];

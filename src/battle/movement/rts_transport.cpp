@@ -50,6 +50,9 @@ void RTSTransport::SendTroop(std::function<void()> stay_callback) {
     // The callback lands the troops: without it the craft would come in and wait for nothing.
     if (!stay_callback)
         throw Error("RTSTransport.SendTroop needs the callback that lands the troops");
+    // A second trip would bring a second boat and leave one of them on the water.
+    if (m_state != EnumRTSTransportState::None || m_stage != EnumRTSTransportStage::None)
+        throw Error("RTSTransport.SendTroop: the craft is out already");
     StartRoutine(Landing(std::move(stay_callback)));
 }
 
@@ -71,6 +74,9 @@ Routine RTSTransport::Landing(std::function<void()> stay_callback) {
 
 void RTSTransport::Retreat() {
     if (m_state != EnumRTSTransportState::None && m_stage == EnumRTSTransportStage::None)
+        return;
+    // A craft that was not out and is already coming back goes on as it is, with its one boat.
+    if (m_state == EnumRTSTransportState::None && m_stage != EnumRTSTransportStage::None)
         return;
     if (m_state != EnumRTSTransportState::None)
         StopAllRoutines();

@@ -47,13 +47,17 @@ void AISkillBase::LoadEffect(Ref<Node> parent) {
     const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
     if (!effects)
         return;
-    effects->GetEffect(m_effect_name, parent, false);
-    const std::string name = "effect_" + m_effect_name;
-    for (const Ref<Node>& node : GetNode()->Subtree())
-        if (node->Name() == name) {
-            m_effect = node;
-            break;
-        }
+    // The node just loaded, not the first of its name: a missile fired twice holds two blasts.
+    const Ref<AISkillBase> self(this);
+    effects->GetEffect(m_effect_name, parent, false, RTSEffectMgr::EffectCallback([self](Ref<Node> effect) {
+                           if (self)
+                               self->m_effect = effect;
+                       }));
+}
+
+const RTSEffectInfo* AISkillBase::EffectInfo() const {
+    const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
+    return effects ? effects->m_effect_prefabs.Find(m_effect_name) : nullptr;
 }
 
 void AISkillBase::StartEffect() {

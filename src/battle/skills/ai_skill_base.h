@@ -13,6 +13,7 @@ namespace kavo::battle {
 
 class AICharacterBase;
 class BattleSceneMgr;
+class RTSEffectInfo;
 
 /// What a cast hands its skill, from the skill record or the simulator's own values.
 struct SkillParams {
@@ -64,7 +65,9 @@ public:
     float m_associate_skill_rate = 0;
 
 protected:
-    /// Loads `m_effect_name` under a parent and finds it below the skill node.
+    /// The skill's effect in the effect records, or nothing when they do not know it.
+    const RTSEffectInfo* EffectInfo() const;
+    /// Loads `m_effect_name` under a parent and keeps it as `m_effect`.
     void LoadEffect(Ref<Node> parent);
     /// Hands `m_effect` back to the effect manager.
     void ReleaseEffect();

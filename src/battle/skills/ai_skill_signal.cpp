@@ -32,7 +32,9 @@ void AISkillSignal::StartEffect() {
                                    effect->SetPosition(self->m_target->m_signal_point->Position());
                            }));
     }
-    Invoke("DoSignal", effects ? effects->GetEffectDelay(m_effect_name) : 0.0f, [this] { DoSignal(); });
+    // Without its effect in the records the flare is in force at once.
+    const RTSEffectInfo* info = EffectInfo();
+    Invoke("DoSignal", info ? info->Delay() : 0.0f, [this] { DoSignal(); });
 }
 
 void AISkillSignal::DoSignal() {

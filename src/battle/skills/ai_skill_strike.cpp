@@ -95,9 +95,11 @@ void AISkillCannon::StartEffect() {
         ScaleParticles::AddScaleParticleComp(m_effect);
         m_effect->GetComponent<ScaleParticles>()->ScaleParticle(m_scale);
     }
-    const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
-    m_duration = effects ? effects->GetEffectDuration(m_effect_name) : 0.0f;
-    Invoke("DoDamage", effects ? effects->GetEffectDelay(m_effect_name) : 0.0f, [this] { DoDamage(); });
+    // Without its effect in the records the barrage still falls, at once, and lasts as its record says.
+    const RTSEffectInfo* info = EffectInfo();
+    if (info)
+        m_duration = info->Duration();
+    Invoke("DoDamage", info ? info->Delay() : 0.0f, [this] { DoDamage(); });
 }
 
 void AISkillCannon::DoDamage() {
@@ -120,10 +122,11 @@ void AISkillMissle::StartEffect() {
 }
 
 void AISkillMissle::DoDamage(Params param) {
-    const Ref<RTSEffectMgr> effects = RTSEffectMgr::Instance();
-    const float duration = effects ? effects->GetEffectDuration(m_effect_name) : 0.0f;
-    LoadEffect(GetNode());
+    // A shot without a place to land is refused before it leaves anything behind.
     const Vector3 target = param.Get("target_position").To<Vector3>();
+    const RTSEffectInfo* info = EffectInfo();
+    const float duration = info ? info->Duration() : 0.0f;
+    LoadEffect(GetNode());
     if (m_effect)
         m_effect->SetPosition(target);
     Strike(target);

@@ -156,7 +156,7 @@ TEST_F(ScenePartsTest, ACraftSentWithoutTheCallbackThatLandsItsTroopsIsRefusedBe
     EXPECT_EQ(craft->m_state, EnumRTSTransportState::None);
 }
 
-TEST_F(ScenePartsTest, ACraftThatIsNotOutComesInAndWaitsForItsTroops) {
+TEST_F(ScenePartsTest, ACraftCalledBackBringsOneBoatAndWaitsForItsTroopsAndMakesOneTripAtATime) {
     Build(R"({"name": "effects", "components": [{"type": "RTSEffectMgr"}]})");
     Step();
     const Ref<RTSTransport> craft = Node::Create("craft")->AddComponent<RTSTransport>();
@@ -165,6 +165,10 @@ TEST_F(ScenePartsTest, ACraftThatIsNotOutComesInAndWaitsForItsTroops) {
     craft->Retreat();
     EXPECT_EQ(craft->m_state, EnumRTSTransportState::None);
     Step();
+    // Called back again on its way, it brings no second boat.
+    craft->Retreat();
+    Step();
+    EXPECT_EQ(craft->effect_root->ChildCount(), 1);
     EXPECT_EQ(craft->m_stage, EnumRTSTransportStage::Stay);
     ASSERT_TRUE(craft->m_transport_go);
     EXPECT_EQ(craft->m_transport_go->Position(), Vector3(10, 0, 5));
@@ -174,6 +178,16 @@ TEST_F(ScenePartsTest, ACraftThatIsNotOutComesInAndWaitsForItsTroops) {
     Step(3);
     EXPECT_EQ(craft->m_stage, EnumRTSTransportStage::None);
     EXPECT_FALSE(craft->m_transport_go);
+    EXPECT_FALSE(craft->effect_root->ChildCount() && craft->effect_root->Child(0)->ActiveSelf());
+
+    // One trip at a time: a craft that is out takes no second load of troops.
+    int32_t landings = 0;
+    craft->SendTroop([&] { ++landings; });
+    EXPECT_THROW(craft->SendTroop([&] { ++landings; }), Error);
+    RunFor(3);
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(craft->m_state, EnumRTSTransportState::None);
+    EXPECT_FALSE(craft->effect_root->ChildCount() && craft->effect_root->Child(0)->ActiveSelf());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "app/surface/surface_effects.h"
 #include "battle/movement/ai_lerp_custom.h"
@@ -156,6 +157,19 @@ TEST_F(CurveTest, ATimedCurveCrossesEachSegmentInTheSameTimeAndFinishesOnce) {
     EXPECT_FALSE(shell->GetComponent<RTSBattleCurveMgr>());
     Step(2);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(CurveTest, AFlightOfNoTimeOrOfATimeThatIsNoNumberLandsInItsFirstFrame) {
+    for (const float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        const Ref<Node> shell = Node::Create("shell");
+        const Ref<RTSBattleCurveMgr> mover = shell->AddComponent<RTSBattleCurveMgr>();
+        mover->Init({0, 0, 0}, {8, 0, 0}, {4, 4, 0}, duration, 8);
+        int32_t finished = 0;
+        mover->FinishAction = [&] { ++finished; };
+        Step(2);
+        EXPECT_EQ(finished, 1) << duration;
+        EXPECT_EQ(shell->Position(), Vector3(8, 0, 0)) << duration;
+    }
 }
 
 TEST_F(CurveTest, AReversingCurveSlowsOverItsLastShareAndStopsNearTheEnd) {

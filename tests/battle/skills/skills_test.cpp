@@ -55,6 +55,67 @@ TEST_F(SkillsTest, AMissileOpensItsAimStrikesWhereFiredAndEnds) {
     EXPECT_EQ(near->GetCurrentHP(), 450);
 }
 
+TEST_F(SkillsTest, EachMissileShotBlastsWhereItLandsAndAShotWithoutATargetLeavesNothing) {
+    const Ref<Node> node = SkillNode(20020);
+    SkillParams params;
+    params.range = 2;
+    params.value = 100;
+    params.coefficients = {1, 1, 1, 1, 1};
+    AddSkillComponent(m_mgr, node, EnumAISkillType::Missle, params);
+    auto blasts = [&] {
+        std::vector<Vector3> at;
+        for (const Ref<Node>& child : node->Subtree())
+            if (child->Name() == "effect_skill_4")
+                at.push_back(child->Position());
+        return at;
+    };
+    auto fire = [](const Value& target) {
+        MsgManager::Broadcast("RTSBattle:action_hellfire_missile_fire", Params{{"target_position", target}});
+    };
+    EXPECT_THROW(fire(Value(3)), Error);
+    EXPECT_TRUE(blasts().empty());
+    fire(Value::From(RTSBattleUtil::GetPosition(30030)));
+    fire(Value::From(RTSBattleUtil::GetPosition(60060)));
+    const std::vector<Vector3> at = blasts();
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_NEAR(glm::distance(at[0], RTSBattleUtil::GetPosition(30030)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(at[1], RTSBattleUtil::GetPosition(60060)), 0, 1e-4f);
+}
+
+TEST_F(SkillsTest, StrikesAndFlaresWhoseEffectsTheRecordsDoNotKnowStillActAndEnd) {
+    const Ref<Post> target = Add<Post>(50050, EnumAICharacterType::Solider, false, 500, 0);
+    m_effects->InitFromText(R"({"effect": [{"name": "fx_any", "duration": 1, "mapping": ["onheal"]}]})");
+    SkillParams params;
+    params.range = 2;
+    params.value = 100;
+    params.duration = 2;
+    params.coefficients = {0.5f, 1, 1, 1, 2};
+    const Ref<Node> cannon = SkillNode(50050);
+    AddSkillComponent(m_mgr, cannon, EnumAISkillType::Cannon, params);
+    Step();
+    EXPECT_EQ(target->GetCurrentHP(), 450);
+    Step(100);
+    EXPECT_TRUE(cannon);
+    ASSERT_TRUE(RunUntil([&] { return !cannon; }));
+
+    const Ref<Node> missile = SkillNode(20020);
+    AddSkillComponent(m_mgr, missile, EnumAISkillType::Missle, params);
+    MsgManager::Broadcast("RTSBattle:action_hellfire_missile_fire",
+                          Params{{"target_position", Value::From(RTSBattleUtil::GetPosition(50050))}});
+    EXPECT_EQ(target->GetCurrentHP(), 400);
+    ASSERT_TRUE(RunUntil([&] { return !missile; }));
+    EXPECT_FALSE(m_mgr->IsHellFireMissleGoing);
+
+    // So does a flare: its order goes out at once and ends with it.
+    params.range = 1;
+    const Ref<Node> flare = SkillNode(50050);
+    AddSkillComponent(m_mgr, flare, EnumAISkillType::Signal, params);
+    Step();
+    EXPECT_TRUE(m_mgr->GetCurrentSignal());
+    ASSERT_TRUE(RunUntil([&] { return !flare; }));
+    EXPECT_FALSE(m_mgr->GetCurrentSignal());
+}
+
 TEST_F(SkillsTest, ADecoyDrawsTheDefendersNearItAndOneKilledMeanwhileStaysDead) {
     const Ref<AICharacterSolider> guard = Add<AICharacterSolider>(50052, EnumAICharacterType::Solider, false, 100, 0);
     const Ref<AICharacterSolider> doomed = Add<AICharacterSolider>(50048, EnumAICharacterType::Solider, false, 100, 0);
