@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/log/log_manager.h"
+#include "base/arithmetic.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -248,7 +249,8 @@ void ClientInit::StartGame(const FGEventArg& param) {
         player.SetName(row->Name);
         player.starNum = hero.StarNum;
         player.curLevel = hero.Level;
-        player.mIndex = hero.HeroType - 1;
+        // The type comes from the scripts, which may give any number.
+        player.mIndex = WrappingSubtract(hero.HeroType, 1);
         player.skillLv = hero.SkillLv;
         if (hero.HeroType == 2 || hero.HeroType == 3) {
             if (map_id == kTutorialMapId)

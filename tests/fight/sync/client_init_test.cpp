@@ -152,6 +152,19 @@ TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     EXPECT_EQ(master->GetHeroID(), 31);
 }
 
+TEST_F(FightStartUp, AHeroOfAnyTypeTheScriptsGiveJoinsAsACompanion) {
+    Client& host = Host(false);
+    host.Init();
+    test::LoadStageTables();
+    FG_EventSystemMgr::Instance()->DispatchEvent(
+        FG_GameEvent::StartGame,
+        FGEventArg::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, INT32_MIN, {1}}})));
+    const std::vector<std::shared_ptr<CPlayer>> players = CPlayerMgr::Table().All();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_TRUE(players[0]->IsRobot());
+    EXPECT_EQ(players[0]->GetPropNum(CREATURE_PROPID_INDEX), INT32_MAX) << "the type less one, wrapped";
+}
+
 TEST_F(FightStartUp, TheDedicatedFightSceneResumesThePrologueAtTheLoadingEnd) {
     Build(R"({"name": "FightGame", "components": [{"type": "Client", "isTestMode": false, "isFightScene": true}]})");
     Step();
