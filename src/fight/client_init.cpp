@@ -5,6 +5,7 @@
 
 #include "app/log/log_manager.h"
 #include "base/arithmetic.h"
+#include "base/number_format.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -184,7 +185,7 @@ bool ClientInit::Update(float /*fTime*/, float fElsp) {
     passTime = std::min(passTime + fElsp, delayTime);
     curPercent = passTime * targetPercent + lastPercent * (delayTime - passTime);
     if (!isFirstPreload)
-        ShowLoading(curPercent, m_strCurInfo + Percent(curPercent) + "%");
+        ShowLoading(curPercent, m_strCurInfo + FormatNumber(curPercent * 100, "f0") + "%");
     if (curPercent >= 1)
         OnLoadingEnd();
     return true;

@@ -138,6 +138,21 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
     EXPECT_FLOAT_EQ(panel->m_slider->GetValue(), 1);
 }
 
+TEST_F(FightStartUp, ALaterStartUpShowsItsFirstLoadingRoundedToWholePercents) {
+    Build(R"({"name": "panel_init", "children": [{"name": "panel", "children": [
+        {"name": "dynamic", "children": [{"name": "bottom", "children": [
+            {"name": "slider", "components": [{"type": "CanvasSlider"}]},
+            {"name": "text_pct", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]}]})");
+    Client& host = Host(false);
+    host.Init();
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    Step();
+    host.Init();
+    // Just short of halfway to the first target of a fifth: 9.95 percent.
+    host.GameInit()->Update(0, 0.4975f);
+    EXPECT_EQ(host.m_uiResInit->m_text->GetText(), "Loading data：10%");
+}
+
 TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     Client& host = Host(false);
     host.Init();
