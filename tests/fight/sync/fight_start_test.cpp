@@ -134,6 +134,20 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+TEST_F(Fight, ATroopBattleAfterALeftFightStartsAsTheFirstOneDid) {
+    Start();
+    bool fired = false;
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(5000, [&] { fired = true; });
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    EXPECT_FALSE(m_logic.IsRunning());
+    m_logic.StartSLG();
+    ASSERT_TRUE(m_logic.IsRunning());
+    EXPECT_TRUE(m_logic.Context()->isBeignControl);
+    EXPECT_EQ(m_logic.GetRand(0, 1000, 0), KavoGame::SubtractiveRandom(1).Next(0, 1000)) << "seeded afresh";
+    Steps(200);
+    EXPECT_FALSE(fired) << "the left fight's timers are gone";
+}
+
 // A monster whose end files another under uid 1, as a thing made by a destruction is.
 class LeavesARemnant final : public CMonster {
 public:
