@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/log/log_manager.h"
+#include "base/arithmetic.h"
+#include "base/number_format.h"
 #include "fight/ai/slg/c_team_mgr.h"
 #include "fight/client.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -183,7 +185,7 @@ bool ClientInit::Update(float /*fTime*/, float fElsp) {
     passTime = std::min(passTime + fElsp, delayTime);
     curPercent = passTime * targetPercent + lastPercent * (delayTime - passTime);
     if (!isFirstPreload)
-        ShowLoading(curPercent, m_strCurInfo + Percent(curPercent) + "%");
+        ShowLoading(curPercent, m_strCurInfo + FormatNumber(curPercent * 100, "f0") + "%");
     if (curPercent >= 1)
         OnLoadingEnd();
     return true;
@@ -248,7 +250,8 @@ void ClientInit::StartGame(const FGEventArg& param) {
         player.SetName(row->Name);
         player.starNum = hero.StarNum;
         player.curLevel = hero.Level;
-        player.mIndex = hero.HeroType - 1;
+        // The type comes from the scripts, which may give any number.
+        player.mIndex = WrappingSubtract(hero.HeroType, 1);
         player.skillLv = hero.SkillLv;
         if (hero.HeroType == 2 || hero.HeroType == 3) {
             if (map_id == kTutorialMapId)

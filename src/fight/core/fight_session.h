@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,8 +81,8 @@ struct FightProcessState {
     /// The troop battle's scene, which lives on between fights (a fight's end leaves it alone).
     std::shared_ptr<CMap> m_slgMainScene;
 
-    /// The count of frame-sync messages made since the process began.
-    int32_t m_messageCount = 0;
+    /// The count of frame-sync messages made since the process began; the battle link's thread makes them too.
+    std::atomic<int32_t> m_messageCount = 0;
 
     static FightProcessState& Get();
 };

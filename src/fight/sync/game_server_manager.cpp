@@ -1,5 +1,6 @@
 #include "fight/sync/game_server_manager.h"
 
+#include "base/arithmetic.h"
 #include "base/logic/custom_math.h"
 #include "base/logic/state_fold.h"
 #include "base/logic_math.h"
@@ -30,8 +31,9 @@ constexpr float kDegreesToRadians = 0.0174532924f;
 /// Below this length a direction has no angle.
 constexpr float kAngleEpsilon = 1e-15f;
 
+/// Saturates: a table may hold a position beyond the fixed-point range.
 Fixed ToFixed(double value) {
-    return Fixed::FromRaw(static_cast<int64_t>(value * 65536.0));
+    return Fixed::FromRaw(Truncate<int64_t>(value * 65536.0));
 }
 
 /// The engine's angle between its forward axis and the facing laid on the ground, in degrees from 0 to 360.

@@ -11,11 +11,11 @@ namespace kavo::KavoGame {
 
 NetMessage::NetMessage(FspGameKey id, uint16_t dataLength)
     : m_uID(static_cast<uint32_t>(id)), m_uDataLenght(dataLength) {
-    ++FightProcessState::Get().m_messageCount;
+    FightProcessState::Get().m_messageCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 int32_t NetMessage::GetMessageId() {
-    return FightProcessState::Get().m_messageCount;
+    return FightProcessState::Get().m_messageCount.load(std::memory_order_relaxed);
 }
 
 int32_t NetMessage::ToByte(JGameStream& stream) {

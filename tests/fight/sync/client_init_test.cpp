@@ -138,6 +138,21 @@ TEST_F(FightStartUp, AStageStartShowsTheLoadingScreenWhichTheStartOfPlayFills) {
     EXPECT_FLOAT_EQ(panel->m_slider->GetValue(), 1);
 }
 
+TEST_F(FightStartUp, ALaterStartUpShowsItsFirstLoadingRoundedToWholePercents) {
+    Build(R"({"name": "panel_init", "children": [{"name": "panel", "children": [
+        {"name": "dynamic", "children": [{"name": "bottom", "children": [
+            {"name": "slider", "components": [{"type": "CanvasSlider"}]},
+            {"name": "text_pct", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]}]}]})");
+    Client& host = Host(false);
+    host.Init();
+    ASSERT_TRUE(RunUntil([] { return !ClientInit::isFirstLoading; }));
+    Step();
+    host.Init();
+    // Just short of halfway to the first target of a fifth: 9.95 percent.
+    host.GameInit()->Update(0, 0.4975f);
+    EXPECT_EQ(host.m_uiResInit->m_text->GetText(), "Loading data：10%");
+}
+
 TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     Client& host = Host(false);
     host.Init();
@@ -150,6 +165,19 @@ TEST_F(FightStartUp, TheUsersHeroTakesTheAccountsActorIdAndBecomesTheMaster) {
     ASSERT_TRUE(master);
     EXPECT_EQ(master->GetId(), 42);
     EXPECT_EQ(master->GetHeroID(), 31);
+}
+
+TEST_F(FightStartUp, AHeroOfAnyTypeTheScriptsGiveJoinsAsACompanion) {
+    Client& host = Host(false);
+    host.Init();
+    test::LoadStageTables();
+    FG_EventSystemMgr::Instance()->DispatchEvent(
+        FG_GameEvent::StartGame,
+        FGEventArg::From(StartGamePara(test::kStageMap, std::vector<StartHeroPara>{{31, 1, 0, INT32_MIN, {1}}})));
+    const std::vector<std::shared_ptr<CPlayer>> players = CPlayerMgr::Table().All();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_TRUE(players[0]->IsRobot());
+    EXPECT_EQ(players[0]->GetPropNum(CREATURE_PROPID_INDEX), INT32_MAX) << "the type less one, wrapped";
 }
 
 TEST_F(FightStartUp, TheDedicatedFightSceneResumesThePrologueAtTheLoadingEnd) {

@@ -37,6 +37,12 @@ const std::string kMonsters = test::CsvText(
 const std::string kBossInfo = test::CsvText(5, {"2002,1,1,boss,1"});
 // Stage 1, spawner 7: three grunts at world (5, 0, 5), the first at once, then one every 64 ms.
 const std::string kSpawners = test::CsvText(12, {"1,7,2001,0,5;0;5,0,3,0,64,0,0,0"});
+constexpr std::string_view kHeroes =
+    "Id,Name,IconRes,SkinID,TauntRatio,FollowPos,ToFollowDis,ScanDis,HeadType,CriticalRate,Speed,EnergyMax,"
+    "EnergyHitEarn,CriticalAddPer,EnergyUnderAttack,TriggerPassive,DeadSound\n"
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n"
+    "int,string,int,int,int,string,float,float,int,int,int,int,int,int,int,string,int\n"
+    "31,Nova,0,0,100,2;0;-1,3.5,6,1,0,3,100,5,150,10,,0\n";
 
 class Fight : public testing::Test {
 protected:
@@ -128,6 +134,20 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+TEST_F(Fight, ATroopBattleAfterALeftFightStartsAsTheFirstOneDid) {
+    Start();
+    bool fired = false;
+    CFrameTimeMgr::CreateInstance(true)->RegisterEvent(5000, [&] { fired = true; });
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    EXPECT_FALSE(m_logic.IsRunning());
+    m_logic.StartSLG();
+    ASSERT_TRUE(m_logic.IsRunning());
+    EXPECT_TRUE(m_logic.Context()->isBeignControl);
+    EXPECT_EQ(m_logic.GetRand(0, 1000, 0), KavoGame::SubtractiveRandom(1).Next(0, 1000)) << "seeded afresh";
+    Steps(200);
+    EXPECT_FALSE(fired) << "the left fight's timers are gone";
+}
+
 // A monster whose end files another under uid 1, as a thing made by a destruction is.
 class LeavesARemnant final : public CMonster {
 public:
@@ -196,15 +216,9 @@ TEST_F(Fight, TheMasterStandsAtTheCreationPointAndACompanionAtItsOffsetTurnedByT
     };
     const std::string maps = std::string(test::kMaps) + "2,1,stage,,260,260,10;20,30,0,0,0,0,0,1,0,,0,0\n" +
                              "3,1,stage,,260,260,10;20,45,0,0,0,0,0,1,0,,0,0\n";
-    const std::string heroes =
-        "Id,Name,IconRes,SkinID,TauntRatio,FollowPos,ToFollowDis,ScanDis,HeadType,CriticalRate,Speed,EnergyMax,"
-        "EnergyHitEarn,CriticalAddPer,EnergyUnderAttack,TriggerPassive,DeadSound\n"
-        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16\n"
-        "int,string,int,int,int,string,float,float,int,int,int,int,int,int,int,string,int\n"
-        "31,Nova,0,0,100,2;0;-1,3.5,6,1,0,3,100,5,150,10,,0\n";
     test::LoadTables({{eAllCSV::eAC_CsvMapCfg, maps},
                       {eAllCSV::eAC_CsvSceneCfg, test::kScenes},
-                      {eAllCSV::eAC_CsvPlayerCfg, heroes}});
+                      {eAllCSV::eAC_CsvPlayerCfg, kHeroes}});
     KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(eAllCSV::eAC_CsvPlayerCfg)->GetData(31)->FollowPos1 =
         Vector3(1.5f, 0, 2.5f);
     const int64_t origin_x = int64_t{10} << 16;
@@ -229,6 +243,26 @@ TEST_F(Fight, TheMasterStandsAtTheCreationPointAndACompanionAtItsOffsetTurnedByT
         EXPECT_EQ(companion->GetIniPos(), companion->GetPos());
         EXPECT_FALSE(CPlayerMgr::Get(6)) << "only the first playerCount records play";
     }
+}
+
+TEST_F(Fight, ACreationPointOrOffsetBeyondTheFixedRangeStopsAtItsEnds) {
+    const std::string maps = std::string(test::kMaps) + "4,1,stage,,260,260,1e30;-1e30,90,0,0,0,0,0,1,0,,0,0\n";
+    test::LoadTables({{eAllCSV::eAC_CsvMapCfg, maps},
+                      {eAllCSV::eAC_CsvSceneCfg, test::kScenes},
+                      {eAllCSV::eAC_CsvPlayerCfg, kHeroes}});
+    KavoGame::CsvMgr::Find<KavoGame::CsvPlayerCfg>(eAllCSV::eAC_CsvPlayerCfg)->GetData(31)->FollowPos1 =
+        Vector3(0, 0, 3e38f);
+    KavoGame::PVPStartParam param;
+    param.gameParam = {0, 4, 7, 1, 1};
+    param.players.resize(2);
+    param.players[1].userId = 5;
+    for (KavoGame::PlayerData& player : param.players)
+        player.occ = 31;
+    param.playerCount = 2;
+    m_logic.Start(param);
+    const std::shared_ptr<CPlayer> master = CPlayerMgr::Get(0);
+    ASSERT_TRUE(master && CPlayerMgr::Get(5));
+    EXPECT_EQ(master->GetPos(), Vector2d(KavoGame::Fixed::FromRaw(INT64_MAX), KavoGame::Fixed::FromRaw(INT64_MIN)));
 }
 
 TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "fight/sync/cmd_root_sink_mgr.h"
@@ -38,6 +40,19 @@ TEST(MessageFactories, AMessageLeftToTheCipherWritesNoLengthButCountsIt) {
     EXPECT_EQ(control.ToByte(stream), 6);
     EXPECT_EQ(test::BytesOf(stream), Bytes("\x13\x00\x0a\x00", 4));
     EXPECT_EQ(control.DebugMessage(), "m_uID=10 m_uDataLenght=4 m_uMsgLenght=6");
+}
+
+TEST(MessageFactories, MessagesMadeOnTwoThreadsAreAllCounted) {
+    constexpr int32_t kEach = 200000;
+    const int32_t made = KavoGame::NetMessage::GetMessageId();
+    const auto make = [] {
+        for (int32_t i = 0; i < kEach; ++i)
+            KavoGame::FspControlStart control;
+    };
+    std::thread receiver(make);
+    make();
+    receiver.join();
+    EXPECT_EQ(KavoGame::NetMessage::GetMessageId(), made + 2 * kEach);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
             layout->CloseAllWidget(LogicModuleIndex::eLM_None);
     }
     GameServerManager& logic = *GameServerManager::Instance();
-    logic.Stop(false);
+    // A left fight releases the logic, so that a troop battle started next begins afresh, as the first one did. A
+    // troop battle's own logic, which has no fight map, runs on.
+    logic.Stop(static_cast<bool>(scene));
     logic.PauseOrResume(false, false);
     GameClientMgr::Instance()->Stop();
     FightViewSession::End();
