@@ -68,6 +68,7 @@ TEST_F(Flood, PushesThatScriptsPopAndDropKeepTheClientsMemoryLevelWithoutACollec
     constexpr int32_t kPushesEachFrame = 4;
     constexpr double kFrameSeconds = 0.02;
     constexpr int32_t kFrames = 1500;
+    constexpr int32_t kFramesAhead = 10;
     constexpr int32_t kDataTypeBytes = 2;
     const devserver::Table table{"city", Bytes(600 * 1024, 'x'), kDataTypeBytes};
     script::State lua;
@@ -86,6 +87,9 @@ TEST_F(Flood, PushesThatScriptsPopAndDropKeepTheClientsMemoryLevelWithoutACollec
 
     int64_t peak = start;
     for (int32_t frame = 0; frame < kFrames; ++frame) {
+        // The server shares this process, so the pushes it has not sent yet would count as the client's: on a busy
+        // machine it is kept no more than a few frames ahead of what the scripts have taken.
+        ASSERT_TRUE(RunUntil([&] { return popped() >= (frame - kFramesAhead) * kPushesEachFrame; })) << popped();
         m_game.Push(2008, Answer{.m_tables = {table}, .m_copies = kPushesEachFrame});
         Frame(kFrameSeconds);
         peak = std::max(peak, in_use());
