@@ -119,6 +119,22 @@ TEST_F(SocketRequests, AnEarlyAnswerIsHeldForTheWaitTime) {
     EXPECT_THAT(m_ends, ElementsAre("confirm:0"));
 }
 
+TEST_F(SocketRequests, ThePushQueueSendsOnlyItsHeartbeatAndAnythingElseThereTimesOut) {
+    NetSocketProtocol::InitPush();
+    ASSERT_TRUE(RunUntil([&] { return m_log.Contains("OnConnected, Id=[1]"); }));
+    const NetReqPtr stray = Send("stray", static_cast<int32_t>(REQUEST_TYPE::HEART_BEAT_PUSH));
+    NetSocketProtocol::HeartBeatStart();
+    ASSERT_TRUE(ServerSees("heart_beat"));
+    Frame(14.9);
+
+    EXPECT_EQ(stray->m_status, REQUEST_STATUS::WAIT_SEND);
+    EXPECT_THAT(m_game.Requests("heart_beat_push"), IsEmpty());
+    Frame(0.2);
+    EXPECT_THAT(m_ends, ElementsAre("stray:10000"));
+    EXPECT_THAT(m_game.Requests("stray"), IsEmpty());
+    ASSERT_TRUE(AwaitReconnection());
+}
+
 TEST_F(SocketRequests, ATimeOutFailsEverythingOpenAndReconnects) {
     const NetReqPtr request = Send("silent");
     Frame(10);
