@@ -246,5 +246,28 @@ TEST_F(SampleInAWindow, FightAfterFightStartsAndEndsWhetherTheLastWasPlayedByHan
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
+TEST_F(SampleInAWindow, TheRankingComesBackWithOnlyItsRowsAfterAnotherTabAndAResize) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "herald_group_btn"));
+    ASSERT_TRUE(Xdotool("windowsize --sync %1 600 900"));
+    PlayFor(1);
+    ASSERT_TRUE(PlayUntil([] { return engine::Screen::Width() == 600 && engine::Screen::Height() == 900; }));
+    Click(Part("Home", "ranking_group_btn"));
+    Shoot("ranking_after_a_resize");
+
+    // Each row shown is a lord's, and between two rows on the screen the page shows through.
+    for (const Ref<Node> row : Part("Home", "objects_panel")->Children())
+        ASSERT_TRUE(!row->ActiveSelf() || !UiUtil::GetLabel(row->Find("rank")).empty()) << "a row without its lord";
+    const std::map<int, Ref<Node>> rows = Rows();
+    ASSERT_GE(rows.size(), 9u);
+    for (int rank = 1; rank <= 8; ++rank) {
+        const glm::ivec2 upper = PixelOf(rows.at(rank));
+        const glm::ivec2 lower = PixelOf(rows.at(rank + 1));
+        EXPECT_TRUE(IsNear(At(upper.x, (upper.y + lower.y) / 2), {15, 23, 41})) << "the gap under row " << rank;
+    }
+}
+
 }  // namespace
 }  // namespace kavo::test
