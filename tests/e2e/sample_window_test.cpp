@@ -66,6 +66,13 @@ protected:
         return !GameServerManager::Instance()->IsPause();
     }
 
+    static Ref<Node> Warden() {
+        for (const Ref<Node> root : Node::Roots())
+            if (root->Name().starts_with("mo_warden") && root->ActiveInHierarchy())
+                return root;
+        return {};
+    }
+
     static Vector3 MasterPlace() { return CPlayerMgr::GetMaster()->GetPos().ToVector3(0); }
 
     static Ref<Node> Warning() {
@@ -141,6 +148,10 @@ protected:
         bool spaced = false;
         while (!Window("Result") && engine::Time::RealTime() < end) {
             if (ChatMgr::Instance()->GetChatStatus() != ChatStrStatus::Init && !spaced) {
+                const Ref<Node> warden = Warden();
+                ASSERT_TRUE(warden);
+                EXPECT_GT(glm::length(warden->Position()), 10)
+                    << "the warden stays where he walked to, not at the origin";
                 for (int press = 1; press <= 2; ++press) {
                     ASSERT_TRUE(Xdotool("windowfocus --sync %1 key space"));
                     PlayFor(0.3);
