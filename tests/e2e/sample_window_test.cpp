@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "e2e/routine_errors.h"
 #include "e2e/sample_on_screen.h"
+#include "fight/ai/slg/c_team_battle_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/sync/game_server_manager.h"
@@ -63,6 +64,13 @@ protected:
             PlayFor(0.5);
         }
         return !GameServerManager::Instance()->IsPause();
+    }
+
+    static Ref<Node> Warden() {
+        for (const Ref<Node> root : Node::Roots())
+            if (root->Name().starts_with("mo_warden") && root->ActiveInHierarchy())
+                return root;
+        return {};
     }
 
     static Vector3 MasterPlace() { return CPlayerMgr::GetMaster()->GetPos().ToVector3(0); }
@@ -140,6 +148,10 @@ protected:
         bool spaced = false;
         while (!Window("Result") && engine::Time::RealTime() < end) {
             if (ChatMgr::Instance()->GetChatStatus() != ChatStrStatus::Init && !spaced) {
+                const Ref<Node> warden = Warden();
+                ASSERT_TRUE(warden);
+                EXPECT_GT(glm::length(warden->Position()), 10)
+                    << "the warden stays where he walked to, not at the origin";
                 for (int press = 1; press <= 2; ++press) {
                     ASSERT_TRUE(Xdotool("windowfocus --sync %1 key space"));
                     PlayFor(0.3);
@@ -244,6 +256,74 @@ TEST_F(SampleInAWindow, FightAfterFightStartsAndEndsWhetherTheLastWasPlayedByHan
         ASSERT_NO_FATAL_FAILURE(PlayToTheResultAndBack(by_hand));
     }
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+TEST_F(SampleInAWindow, TheRankingComesBackWithOnlyItsRowsAfterAnotherTabAndAResize) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "herald_group_btn"));
+    ASSERT_TRUE(Xdotool("windowsize --sync %1 600 900"));
+    PlayFor(1);
+    ASSERT_TRUE(PlayUntil([] { return engine::Screen::Width() == 600 && engine::Screen::Height() == 900; }));
+    Click(Part("Home", "ranking_group_btn"));
+    Shoot("ranking_after_a_resize");
+
+    // Each row shown is a lord's, and between two rows on the screen the page shows through.
+    for (const Ref<Node> row : Part("Home", "objects_panel")->Children())
+        ASSERT_TRUE(!row->ActiveSelf() || !UiUtil::GetLabel(row->Find("rank")).empty()) << "a row without its lord";
+    const std::map<int, Ref<Node>> rows = Rows();
+    ASSERT_GE(rows.size(), 9u);
+    for (int rank = 1; rank <= 8; ++rank) {
+        const glm::ivec2 upper = PixelOf(rows.at(rank));
+        const glm::ivec2 lower = PixelOf(rows.at(rank + 1));
+        EXPECT_TRUE(IsNear(At(upper.x, (upper.y + lower.y) / 2), {15, 23, 41})) << "the gap under row " << rank;
+    }
+}
+
+TEST_F(SampleInAWindow, AHeroSkillOfTheTroopBattleFlashesOnceOverTheTeamsBars) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    Click(Part("Home", "siege_btn"));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7; }));
+
+    // The effects of the first hero skill, under the two teams' panels.
+    const auto effects = [] {
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node> node : Node::FindInScene("ui_panel_slg")->Subtree(Search::WithInactive))
+            if ((node->Name().starts_with("skillEffect") || node->Name().starts_with("hitEffect")) &&
+                node->Parent()->Name() != "dynamic")
+                found.push_back(node);
+        return found;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return std::ranges::any_of(effects(), [](auto node) { return node->ActiveSelf(); }); }))
+        << "a hero skill";
+    PlayFor(0.2);
+    Shoot("troop_battle_skill");
+    PlayFor(1);
+    Shoot("troop_battle_after_the_skill");
+
+    // Above and below each bar, where the effect reaches at any size and the bar at none, the effect's tint covers
+    // nearly all while it shows; troops of its colour may stand there too.
+    for (const Ref<Node> effect : effects()) {
+        if (!effect->ActiveInHierarchy())
+            continue;
+        const glm::ivec2 centre = PixelOf(effect);
+        const auto tinted = [&](int32_t top) {
+            int32_t count = 0;
+            for (int32_t y = top; y < top + 22; ++y)
+                for (int32_t x = centre.x - 50; x < centre.x + 50; ++x) {
+                    const glm::ivec3 pixel = At(x, y);
+                    count += effect->Name().starts_with("skillEffect") ? pixel.r > 130 && pixel.g > 110 && pixel.b < 100
+                                                                       : pixel.r > 120 && pixel.g < 90 && pixel.b < 70;
+                }
+            return count;
+        };
+        EXPECT_LT(tinted(centre.y - 52) + tinted(centre.y + 30), 2 * 100 * 22 / 4)
+            << effect->Name() << " at " << centre.x << ", " << centre.y;
+    }
 }
 
 }  // namespace

@@ -353,7 +353,10 @@ void TimelineManager::ReleaseTimeline(const FGEventArg& /*obj*/) {
     for (const NewEntityPtr& entity : std::exchange(LoadBindEntities, {}))
         if (entity)
             entities.RemoveEntity(entity->GetHandle(), false);
-    // The timeline object dies at the end of the frame; the actors leave it first, where the scene left them.
+    // The timeline object dies at the end of the frame; the actors leave it first, where the scene left them. Its
+    // director would go on posing them there until then, from wherever they stand now.
+    if (director)
+        director->Pause();
     const Ref<Client> host = Client::m_client;
     const Ref<Node> home = host ? host->GetNode()->Parent() : nullptr;
     for (const Ref<Node>& model : std::exchange(LoadBindGos, {}))

@@ -79,6 +79,9 @@ protected:
     void StartList();
     /// Once a frame, after all updates.
     void CheckView();
+    /// Showing a page activates everything below it, the pool's templates and free nodes too. The list is enabled
+    /// before the nodes below it are, so they are hidden again at the next check, before the frame is drawn.
+    void HideIdleNodesLater() { m_hide_idle_nodes = true; }
     bool HasContent() const;
     /// Extrapolated from the placed items to all of them.
     Bounds CalculateItemsBounds() const;
@@ -199,6 +202,7 @@ private:
     Delegate<void(bool)> m_in_view_callback;
     Delegate<void(int32_t)> m_camera_leave_stable_rect_callback;
 
+    bool m_hide_idle_nodes = false;
     bool m_busy = false;
     uint64_t m_next_ticket = 0;
     std::deque<Change> m_waiting_changes;

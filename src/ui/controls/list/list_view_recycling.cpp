@@ -22,6 +22,8 @@ void ListView::CheckView() {
     Apply({[&] {
                const Vector3 position = m_view.Mover()->LocalPosition();
                const bool moved = glm::distance(position, m_view.m_last_mover_pos) >= 1;
+               if (std::exchange(m_hide_idle_nodes, false))
+                   m_item_pool.SetOtherDeactive();
                left_stable_rect = DealNodesIfNeeded();
                m_view.FollowMover(moved);
                if (moved)

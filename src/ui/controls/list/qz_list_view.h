@@ -18,6 +18,10 @@ public:
         ScrollView::Start();
         StartList();
     }
+    void OnEnable() final {
+        ScrollView::OnEnable();
+        HideIdleNodesLater();
+    }
     void OnLateUpdate() final { CheckView(); }
     void UpdateView(bool re_position) final { UpdateView(re_position, false); }
     bool CanPreviewTrans() const final { return HasContent(); }

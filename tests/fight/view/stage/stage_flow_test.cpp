@@ -50,6 +50,8 @@ constexpr int32_t kBoss = 9101;
 constexpr int32_t kShotCutScene = 3;
 constexpr int32_t kActingCutScene = 4;
 constexpr int32_t kLateCutScene = 5;
+/// Ends after a second of the six that its timeline, whose root stands away from the origin, plays.
+constexpr int32_t kShortCutScene = 7;
 /// Its first event pauses and goes on at once, its second pauses, its third would jump to frame 240.
 constexpr int32_t kSelfContinuingCutScene = 6;
 constexpr int32_t kGuidedTimeline = 1027;
@@ -74,10 +76,11 @@ protected:
                                         [](const ResInfo& a, const ResInfo& b) { return a.nResID == b.nResID; }),
                             m_entries.end());
         };
-        const auto timeline = [](std::string name) {
+        const auto timeline = [](std::string name, std::string root = "[0, 0, 0]") {
             return R"({"name": ")" + name + R"(", "components": [
                 {"type": "PlayableDirector", "asset": "tl_walk", "play_on_awake": false}],
-                "children": [{"name": "Root"}, {"name": "cam", "components": [{"type": "Camera"}]}]})";
+                "children": [{"name": "Root", "position": )" +
+                   root + R"(}, {"name": "cam", "components": [{"type": "Camera"}]}]})";
         };
         const std::string walk = R"({"duration": 6, "tracks": [
             {"name": "Boss", "clips": [{"start": 0, "duration": 6, "clip": "walk"}]}]})";
@@ -89,6 +92,10 @@ protected:
             {{"tl_stage.node.json", timeline("tl_stage")}, {"tl_walk.timeline.json", walk}, {"walk.clip.json", clip}});
         add(340000022, "tl/tl_late", "timelineInfo",
             {{"tl_late.node.json", timeline("tl_late")}, {"tl_walk.timeline.json", walk}, {"walk.clip.json", clip}});
+        add(340000023, "tl/tl_away", "timelineInfo",
+            {{"tl_away.node.json", timeline("tl_away", "[5, 0, 2]")},
+             {"tl_walk.timeline.json", walk},
+             {"walk.clip.json", clip}});
         add(160101, "model/mo_boss", "ModelInfo",
             {{"mo_boss.node.json", R"({"name": "mo_boss", "components": [{"type": "Animator", "controller": "ctl"}],
                                        "children": [{"name": "body"}]})"},
@@ -268,6 +275,25 @@ TEST_F(StageFlow, AScriptStartedCutScenePausesBindsShowsSubtitlesWaitsForTheScri
     EXPECT_TRUE(model) << "the actor outlives the timeline object";
     EXPECT_EQ(Instances("tl_stage"), 0u);
     EXPECT_FALSE(m_entities->GetEnity(timelineEntity));
+}
+
+TEST_F(StageFlow, ACutSceneEndedWhileItsTimelinePlaysOnLeavesTheActorWhereTheSceneLeftIt) {
+    const std::shared_ptr<CMap> scene = Start();
+    const std::shared_ptr<CMonster> boss = Actor(*scene);
+    m_timelines->PlayTimeLine(kShortCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    const Ref<Node> model = m_entities->GetEnity(boss->GetMtBase()->m_listEnt[0])->GetObject();
+    ASSERT_TRUE(FrameUntil([&] { return !m_timelines->IsPlaying(); }));
+
+    // The timeline object lives to the end of the frame, and its director must no longer pose the actor.
+    const Vector3 left = model->Position();
+    EXPECT_NEAR(left.x, 15.25, 0.01);
+    EXPECT_NEAR(left.z, -1.5, 0.01);
+    for (int32_t frame = 0; frame < 3; ++frame)
+        Frame();
+    EXPECT_EQ(Instances("tl_away"), 0u);
+    EXPECT_EQ(model->Position(), left) << "where the scene left it, not at its track's pose from the origin";
+    EXPECT_EQ(boss->GetPos(), Vector2d::FromDoubles(left.x * 2.0, left.z * 2.0));
 }
 
 TEST_F(StageFlow, AContinueRaisedByAnEventsOwnCommandsRunsTheChainOnce) {
