@@ -170,6 +170,31 @@ TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumb
     EXPECT_TRUE(Part("Error", "center_btn"));
 }
 
+TEST_F(Boot, TheAccountPopUpReadsAPageGivenAsTextAndRefusesOneThatIsNoPage) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", "1"}});
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    EXPECT_TRUE(Part("AccountLoginPop", "forget_page"));
+    EXPECT_FALSE(Part("AccountLoginPop", "login_page"));
+    MsgManager::Broadcast("AccountLoginPop:action_close", Params::New());
+    ASSERT_TRUE(RunUntil([] { return !Window("AccountLoginPop"); }));
+
+    for (const Value& page : {Value("login"), Value(7)}) {
+        MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", page}});
+        RunFor(1);
+        EXPECT_FALSE(Window("AccountLoginPop")) << page.ToString();
+        EXPECT_TRUE(m_log.Contains(fmt::format(R"(as "page_state", not {} "{}")", page.KindName(), page.ToString())));
+    }
+
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", 0}});
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", true}});
+    RunFor(1);
+    EXPECT_TRUE(Part("AccountLoginPop", "login_page")) << "an open pop-up stays as it was";
+    EXPECT_FALSE(Part("AccountLoginPop", "forget_page"));
+}
+
 TEST_F(Boot, AnUnknownAddressIsLookedUpBeforeTheNextTry) {
     settings::Set("net.operate_log_url", m_server->m_web.Url());
     RefuseFirstInit(43000);
