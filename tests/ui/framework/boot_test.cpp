@@ -375,6 +375,12 @@ TEST_F(Boot, ThePrivacyNoticeRunsItsCallbackOnAgreement) {
     Tap(Part("PrivacyAsk", "agree_tracking_btn"));
     EXPECT_EQ(agreed, 1);
     EXPECT_FALSE(Window("PrivacyAsk"));
+
+    // A second agreement, which shows the closed notice again, has nothing left to run.
+    MsgManager::Broadcast("PrivacyAsk:action_agree_tracking_btn");
+    RunFor(0.5);
+    EXPECT_EQ(agreed, 1);
+    EXPECT_FALSE(Window("PrivacyAsk"));
     EXPECT_THAT(Exceptions(), IsEmpty());
 }
 
