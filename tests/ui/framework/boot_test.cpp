@@ -170,6 +170,29 @@ TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumb
     EXPECT_TRUE(Part("Error", "center_btn"));
 }
 
+TEST_F(Boot, AButtonOfTheErrorWindowSendsItsKeyOnceForEachOpening) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    int heard = 0;
+    MsgManager::AddListener("test:go", [&](Params) { ++heard; });
+    MsgManager::Broadcast("Error:action_open", {{"content", "once"}, {"ok_callback", "test:go"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    // The second tap meets the window during its closing animation.
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    ASSERT_TRUE(RunUntil([] { return !Window("Error"); }));
+    EXPECT_EQ(heard, 1);
+
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    RunFor(1);
+    EXPECT_EQ(heard, 1) << "a closed window has no key to send";
+    EXPECT_FALSE(Window("Error"));
+    MsgManager::Broadcast("Error:action_open", {{"content", "again"}, {"ok_callback", "test:go"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    Tap(Part("Error", "center_btn"));
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(Boot, TheAccountPopUpReadsAPageGivenAsTextAndRefusesOneThatIsNoPage) {
     Start();
     ASSERT_TRUE(RunUntil(IsLoggedIn));
