@@ -170,6 +170,54 @@ TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumb
     EXPECT_TRUE(Part("Error", "center_btn"));
 }
 
+TEST_F(Boot, AButtonOfTheErrorWindowSendsItsKeyOnceForEachOpening) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    int heard = 0;
+    MsgManager::AddListener("test:go", [&](Params) { ++heard; });
+    MsgManager::Broadcast("Error:action_open", {{"content", "once"}, {"ok_callback", "test:go"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    // The second tap meets the window during its closing animation.
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    ASSERT_TRUE(RunUntil([] { return !Window("Error"); }));
+    EXPECT_EQ(heard, 1);
+
+    MsgManager::Broadcast("Error:action_center_btn", Params::New());
+    RunFor(1);
+    EXPECT_EQ(heard, 1) << "a closed window has no key to send";
+    EXPECT_FALSE(Window("Error"));
+    MsgManager::Broadcast("Error:action_open", {{"content", "again"}, {"ok_callback", "test:go"}});
+    ASSERT_TRUE(AwaitWindow("Error"));
+    Tap(Part("Error", "center_btn"));
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(Boot, TheAccountPopUpReadsAPageGivenAsTextAndRefusesOneThatIsNoPage) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", "1"}});
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    EXPECT_TRUE(Part("AccountLoginPop", "forget_page"));
+    EXPECT_FALSE(Part("AccountLoginPop", "login_page"));
+    MsgManager::Broadcast("AccountLoginPop:action_close", Params::New());
+    ASSERT_TRUE(RunUntil([] { return !Window("AccountLoginPop"); }));
+
+    for (const Value& page : {Value("login"), Value(7)}) {
+        MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", page}});
+        RunFor(1);
+        EXPECT_FALSE(Window("AccountLoginPop")) << page.ToString();
+        EXPECT_TRUE(m_log.Contains(fmt::format(R"(as "page_state", not {} "{}")", page.KindName(), page.ToString())));
+    }
+
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", 0}});
+    ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", true}});
+    RunFor(1);
+    EXPECT_TRUE(Part("AccountLoginPop", "login_page")) << "an open pop-up stays as it was";
+    EXPECT_FALSE(Part("AccountLoginPop", "forget_page"));
+}
+
 TEST_F(Boot, AnUnknownAddressIsLookedUpBeforeTheNextTry) {
     settings::Set("net.operate_log_url", m_server->m_web.Url());
     RefuseFirstInit(43000);
@@ -348,6 +396,12 @@ TEST_F(Boot, ThePrivacyNoticeRunsItsCallbackOnAgreement) {
     ASSERT_TRUE(AwaitWindow("PrivacyAsk"));
     EXPECT_TRUE(ConfigUtil::GetBoolField(ConfigType::PrivacyNotify));
     Tap(Part("PrivacyAsk", "agree_tracking_btn"));
+    EXPECT_EQ(agreed, 1);
+    EXPECT_FALSE(Window("PrivacyAsk"));
+
+    // A second agreement, which shows the closed notice again, has nothing left to run.
+    MsgManager::Broadcast("PrivacyAsk:action_agree_tracking_btn");
+    RunFor(0.5);
     EXPECT_EQ(agreed, 1);
     EXPECT_FALSE(Window("PrivacyAsk"));
     EXPECT_THAT(Exceptions(), IsEmpty());

@@ -111,6 +111,18 @@ TEST_F(Windows, ShownWindowsStackOnLayersAndDepthsOfTheirOwn) {
     EXPECT_FALSE(UICameraManeger::GetUICameraByTrans(b));
 }
 
+TEST_F(Windows, ATopThatIsNoBooleanIsRefusedAndTheWindowStillOpens) {
+    Define("A");
+    Define("B");
+    Hear({"A_uiwindow:view_open:begin"});
+    const Ref<Node> a = Open("A", {{"top", "yes"}});
+    Open("B");
+    EXPECT_THAT(m_heard, ElementsAre("A_uiwindow:view_open:begin"));
+    EXPECT_TRUE(m_log.Contains(R"(A_uiwindow:action_open takes a boolean as "top", not a text "yes")"));
+    Open("A", {{"top", 1}});
+    EXPECT_EQ(UICameraManeger::GetUICameraByTrans(a)->m_depth, 20) << "kept below B";
+}
+
 TEST_F(Windows, LayersAndScrollDepthsRunOutGently) {
     std::vector<CameraSlot> slots;
     for (int i = 0; i < 20; ++i)

@@ -19,6 +19,9 @@ public:
     void action_account_management_btn();
     void action_update_email(Params param);
     void action_checkbox_choose_small(Params param);
+
+private:
+    bool m_is_open = false;
 };
 
 /// Its two pages, whose buttons wake once their inputs show text.

@@ -3,6 +3,7 @@
 #include "app/const.h"
 #include "app/qz_util/text.h"
 #include "base/console.h"
+#include "base/parse.h"
 #include "base/uri.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
@@ -79,17 +80,41 @@ void ReportFailure(int32_t code) {
         ShowError(code);
 }
 
+/// One of the two pages, as a number or as a text that holds one; none for any other value.
+std::optional<int32_t> PageOf(const Value& value) {
+    const std::optional<int32_t> page = value.IsNumber() ? std::optional(value.To<int32_t>())
+                                        : value.IsText() ? TryParseInt(value.AsText())
+                                                         : std::nullopt;
+    const auto known = [](int32_t number) {
+        return number == static_cast<int32_t>(ACCOUNT_PAGE_TYPE::LOGIN_PAGE_TYPE) ||
+               number == static_cast<int32_t>(ACCOUNT_PAGE_TYPE::FORGET_PAGE_TYPE);
+    };
+    return page && known(*page) ? page : std::nullopt;
+}
+
 }  // namespace
 
 Routine AccountLoginPopCtl::action_open(Params param) {
+    const Value given = param.Get("page_state");
+    const std::optional<int32_t> page = PageOf(given);
+    if (!given.IsNil() && !page) {
+        // Refused before anything is rendered: the bus's forced route has already made a closed window visible, with
+        // both pages of its template on show.
+        if (!m_is_open)
+            GetNode()->SetActive(false);
+        throw TypeError(fmt::format(R"("AccountLoginPop:action_open" takes a page number as "page_state", not {} {:?})",
+                                    given.KindName(), given.ToString()));
+    }
     co_await WindowBaseCtl::action_open(param);
-    if (!param.Contains("page_state"))
+    if (!page)
         co_return;
-    AddParam(param, "page_state", param.Get("page_state"));
+    AddParam(param, "page_state", *page);
     RenderView(param);
+    m_is_open = true;
 }
 
 Routine AccountLoginPopCtl::action_close(Params param) {
+    m_is_open = false;
     RenderView(param);
     co_return;
 }

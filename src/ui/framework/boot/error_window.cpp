@@ -76,8 +76,7 @@ public:
     void action_right_btn(Params param) { CloseThen(param, m_right_call_back); }
     void action_center_btn(Params param) {
         const bool has_callback = !m_ok_callback.empty();
-        CloseThen(param, m_ok_callback);
-        if (!has_callback)
+        if (CloseThen(param, m_ok_callback) && !has_callback)
             CloseWindow(m_err_code);
     }
 
@@ -110,11 +109,15 @@ private:
             console::LogError("CloseWindow");
     }
 
-    void CloseThen(const Params& param, std::string callback) {
+    /// Whether the window was open. A button pressed again during the closing animation, or sent to the closed
+    /// window, only closes it: the keys of one opening are sent once.
+    bool CloseThen(const Params& param, std::string callback) {
+        const bool was_open = std::exchange(m_is_open, false);
         ClearParam(param);
         MsgManager::Broadcast("Error:action_close", Params::New());
-        if (!callback.empty())
+        if (was_open && !callback.empty())
             MsgManager::Broadcast(callback, Params::New());
+        return was_open;
     }
 
     std::string m_ok_callback;

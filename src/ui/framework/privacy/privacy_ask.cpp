@@ -61,7 +61,8 @@ Routine PrivacyAskCtl::action_close(Params param) {
 }
 
 void PrivacyAskCtl::action_agree_tracking_btn() {
-    _okCallback();
+    // Once for each opening: a second agreement, which reaches the notice after its close, must not run it again.
+    std::exchange(_okCallback, {})();
     MsgManager::Broadcast("PrivacyAsk:action_close");
 }
 

@@ -59,8 +59,13 @@ Routine WindowBaseCtl::action_open(Params param) {
     const std::string event = fmt::format("window_open:{0}", m_cur_plugin);
     LogManager::CBLog(CB_LOG_TYPE::OTHER, event);
     sdk::CrashReports::LogWarning(event);
-    if (param.Contains("top"))
-        AddParam(param, "top", param.Get("top").AsBool());
+    // A "top" that is no boolean is refused here, where the window is already shown, so that the open still ends
+    // with a whole window rather than the template's every part.
+    if (const Value top = param.Get("top"); top.GetKind() == Value::Kind::Bool)
+        AddParam(param, "top", top.AsBool());
+    else if (!top.IsNil())
+        Debuger::LogError(fmt::format(R"({} takes a boolean as "top", not {} {:?})",
+                                      MsgHelper::Action(Name(), "action_open"), top.KindName(), top.ToString()));
     co_await EndOfFrame();
 }
 
