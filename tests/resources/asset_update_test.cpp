@@ -147,6 +147,20 @@ TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
     EXPECT_EQ(GetAssetFullName("ui", "../a"), "");
 }
 
+TEST_F(AssetUpdate, APackageWhoseMetadataCannotBeReadIsLeftOutAndTheOthersAreFetched) {
+    Offer({{"a---.force", "good"}});
+    m_served.Write("main/ui/a---.force.7", "good");
+    m_meta = ReplaceFirst(m_meta, R"("pkg":{)",
+                          R"("pkg":{"n":{"md5":"x","size":1,"ts":5},"m":{"md5":5,"size":1,"ts":"5"},)"
+                          R"("s":{"md5":"x","size":"1","ts":"5"},"t":{"md5":"x","size":1,"ts":"soon"},"o":7,)");
+
+    EXPECT_EQ(Load().size(), 2u);
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+    EXPECT_THAT(GetSvrFileList().Keys(), ElementsAre("ui"));
+    EXPECT_EQ(m_log.Count("[Download]package with unreadable metadata: "), 5);
+    EXPECT_TRUE(NeedUpdatePkgAsset(JSONObject::FromBytes(R"({"op_md5":5})"), "ui"));
+}
+
 TEST_F(AssetUpdate, AnArchiveEntryInAFolderIsSkippedWithItsListing) {
     Offer({{"a---.force", "1"}, {"../../x---.force", "2"}, {"sub/dir---.force", "3"}},
           {{"a---.force", "1"}, {"../../x---.force", "2"}, {"sub/dir---.force", "3"}});

@@ -179,7 +179,8 @@ void LoadMeta() {
 
 bool NeedUpdatePkgAsset(const JSONObject& meta_entry, std::string_view pkg_name) {
     const JSONObject stored = State().m_manifests.PackageEntry(pkg_name)["op_md5"];
-    return !stored.IsString() || stored.AsString() != meta_entry["op_md5"].AsString();
+    const JSONObject wanted = meta_entry["op_md5"];
+    return !stored.IsString() || !wanted.IsString() || stored.AsString() != wanted.AsString();
 }
 
 void UpdatePkgVersion() {

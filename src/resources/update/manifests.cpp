@@ -96,16 +96,22 @@ AssetInfoPtr ParseAssetPkgInfo(const JSONObject& entry, std::string_view pkg_nam
         console::LogError(fmt::format("[Download]package without metadata: {}", pkg_name));
     if (!JSONObject::IsValid(entry) || !CheckName(pkg_name) || !CheckName(archive_name))
         return nullptr;
-    return std::make_shared<AssetInfo>(AssetInfo{
-        .m_asset_name = std::move(archive_name),
-        .m_asset_type = ASSET_TYPE::PKG,
-        .m_md5 = entry["md5"].AsString(),
-        .m_param = FEATURE_ZIP,
-        .m_pkg_name = std::string(pkg_name),
-        .m_priority = kArchivePriority,
-        .m_size = entry["size"].AsInt(),
-        .m_timestamp = ParseLong(entry["ts"].AsString()),
-    });
+    // One package with a member of the wrong kind is left out, so that the others are still checked and fetched.
+    try {
+        return std::make_shared<AssetInfo>(AssetInfo{
+            .m_asset_name = std::move(archive_name),
+            .m_asset_type = ASSET_TYPE::PKG,
+            .m_md5 = entry["md5"].AsString(),
+            .m_param = FEATURE_ZIP,
+            .m_pkg_name = std::string(pkg_name),
+            .m_priority = kArchivePriority,
+            .m_size = entry["size"].AsInt(),
+            .m_timestamp = ParseLong(entry["ts"].AsString()),
+        });
+    } catch (const Error& error) {
+        console::LogError(fmt::format("[Download]package with unreadable metadata: {}: {}", pkg_name, error.Message()));
+        return nullptr;
+    }
 }
 
 JSONObject AssetInfoToJson(const AssetInfo& asset) {

@@ -66,7 +66,7 @@ namespace AssetUpdateManager {
 /// The record of a listed asset. Null, with an error logged, when the key is malformed or a name is unsafe.
 AssetInfoPtr ParseAssetInfo(const SvrFileItem& entry, std::string_view pkg_name, std::string_view asset_key);
 /// The record of a package's archive, from the package's entry in the server metadata. Null, with an error logged,
-/// when the entry is JSON null or a name is unsafe.
+/// when the entry is JSON null, a member has the wrong kind or a name is unsafe.
 AssetInfoPtr ParseAssetPkgInfo(const JSONObject& entry, std::string_view pkg_name, std::string_view base_version);
 
 JSONObject AssetInfoToJson(const AssetInfo& asset);
