@@ -188,6 +188,13 @@ TEST_F(Bridges, AButtonGroupSwitchesItsPagesBeforeTheClickLeaves) {
     RunLua("local group = window:GetComponent('QZButtonGroup'); group:Click('a_group_btn'); group:Click('c')");
     EXPECT_EQ(state("pages"), "a_tab_status");
     EXPECT_TRUE(m_log.Contains("[Error! not exist button group]shop_scene>c"));
+
+    // A button that a script removed leaves the others working.
+    m_log.Clear();
+    RunLua("Object.DestroyNow(window:Find('a_group_btn')); window:GetComponent('QZButtonGroup'):Click('b_group_btn')");
+    EXPECT_EQ(state("b_group_btn"), "selected_tab_status");
+    EXPECT_EQ(state("pages"), "b_tab_status");
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Bridges, AnAnimatedButtonSqueezesWhenPressed) {

@@ -248,6 +248,30 @@ TEST_P(ListViews, TheNewestUpdateWinsOverOneThatWaited) {
     EXPECT_THAT(Visible(), ElementsAre(9));
 }
 
+TEST_P(ListViews, AChangeThatFailsHoldsBackNoOther) {
+    OpenList();
+    // The second content's first row asks for a change that fails, and that waits until the next frame's check.
+    RunLua(R"(
+        function broken() error('broken hash') end
+        function second(node, data)
+            fill(node, data)
+            if data == 20 then view:UpdateItem(0, 5, nil, broken) end
+        end
+        view:AddItems('row', true, {0}, function(node, data)
+            fill(node, data)
+            view:AddItems('row', true, range(20, 39), second)
+            view:UpdateView(true)
+        end)
+        view:UpdateView(true))");
+    Step();
+    EXPECT_THAT(m_log.Errors(), ElementsAre(testing::HasSubstr("broken hash")));
+    m_log.Clear();
+    Step();
+    DragBy({0, 200});
+    Step(2);
+    EXPECT_THAT(Visible(), ElementsAre(22, 23, 24, 25));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ListViews, testing::Values(ScrollKind::Camera, ScrollKind::Panel), KindName);
 
 using AnimCurves = GameTest;

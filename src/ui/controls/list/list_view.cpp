@@ -55,18 +55,28 @@ void ListView::Apply(Change change) {
     if (m_busy)
         return;
     m_view.EnsureStarted();
+    std::exception_ptr failure;
     // A change that waited is older than this one, and goes first, so that the newest has the last word.
-    RunWaiting(m_next_ticket);
+    RunWaiting(m_next_ticket, failure);
     // What these ask for in turn waits for the next frame, so a callback that always asks cannot hang the game.
-    RunWaiting(m_next_ticket);
+    RunWaiting(m_next_ticket, failure);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
-void ListView::RunWaiting(uint64_t ticket) {
+void ListView::RunWaiting(uint64_t ticket, std::exception_ptr& failure) {
     // By one at a time: a change may call back into the list, and so run the next ones itself.
     while (!m_waiting_changes.empty() && m_waiting_changes.front().m_ticket < ticket) {
         const Change change = std::move(m_waiting_changes.front());
         m_waiting_changes.pop_front();
-        Run(change);
+        // One that fails must not hold back the others: the frame's own check may be among them, and it waits for
+        // nothing beyond its frame.
+        try {
+            Run(change);
+        } catch (const std::exception&) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
 }
 

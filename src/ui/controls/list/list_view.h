@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
@@ -120,7 +121,7 @@ private:
     // list_view.cpp
     void Apply(Change change);
     /// Those asked for before `ticket`, oldest first.
-    void RunWaiting(uint64_t ticket);
+    void RunWaiting(uint64_t ticket, std::exception_ptr& failure);
     void Run(const Change& change);
     int32_t ItemCount() const { return CountOf(m_item_list); }
     bool IsLiveIndex(int32_t idx) const { return idx >= 0 && idx < ItemCount(); }

@@ -21,10 +21,13 @@ void QZButtonGroup::Click(std::string_view name) {
     Init();
     if (!m_btn_dict.Contains(name))
         return console::LogError(fmt::format("[Error! not exist button group]{}>{}", Name(), name));
+    // Scripts may have removed a button or a page; the rest still switch.
     for (const auto& [button, states] : m_btn_dict)
-        states->Active(button == name ? "selected_tab_status" : "unselect_tab_status");
+        if (states)
+            states->Active(button == name ? "selected_tab_status" : "unselect_tab_status");
     for (const Ref<QZTabGroup> pages : m_tab_group_list)
-        pages->Active(ReplaceAll(name, "_group_btn", QZTabGroup::kStateSuffix));
+        if (pages)
+            pages->Active(ReplaceAll(name, "_group_btn", QZTabGroup::kStateSuffix));
 }
 
 }  // namespace kavo
