@@ -39,5 +39,20 @@ TEST_F(OperateLog, TakesTheNewestHundredTrackFilesAfterTheLoginAndKeepsARefusedO
     EXPECT_TRUE(RunUntil([&] { return !HasFile(5); }, 0.02));
 }
 
+TEST_F(OperateLog, ATrackUploadThatTheRequestsForgetIsSentAgain) {
+    m_data.Write(FileName(1), "1");
+    m_game.On("operate_log", test::Answer{.m_silent = true});
+    BinDatabase::State().s_login_over = true;
+    MonitorLogManager::Init();
+    RunFor(4);
+    ASSERT_TRUE(ServerSees("operate_log"));
+
+    // Dropped without an answer or a failure, as a script may drop every pending request.
+    NetSocketProtocol::ClearRequest();
+    m_game.On("operate_log", test::Answer{});
+    ASSERT_TRUE(RunUntil([&] { return !HasFile(1); }, 0.02));
+    EXPECT_EQ(Content(1), "1");
+}
+
 }  // namespace
 }  // namespace kavo

@@ -145,7 +145,7 @@ void MonitorLogManager::CheckSend(float delta_time) {
     if (m_log_send_time < SEND_LOG_INTERVAL)
         return;
     m_log_send_time = 0;
-    if (m_is_sending_log || !BinDatabase::LoginOver())
+    if (!m_sending_log.expired() || !BinDatabase::LoginOver())
         return;
 
     const std::vector<std::string> paths = kSpool.FinishedFiles();
@@ -172,14 +172,14 @@ void MonitorLogManager::Send(const std::string& path) {
     const auto request = LogUtil::MakeOperateLogRequest(CFileUtil::LoadFile(path));
     const auto end_upload = [self = Ref(this)](const NetReqPtr&) {
         if (self)
-            self->m_is_sending_log = false;
+            self->m_sending_log.reset();
     };
     request->m_fail_callback = end_upload;
     request->m_suc_callback = [end_upload, path](const NetReqPtr& answered) {
         end_upload(answered);
         CFileUtil::DeleteFile(path);
     };
-    m_is_sending_log = true;
+    m_sending_log = request;
     NetSocketProtocol::AddRequest(request);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "platform/engine/component.h"
 
 namespace kavo {
+
+class NetReq;
 
 KAVO_ENUM(MonitorLogType, NetRspSpd = 100, ConnectErr, ReqTimedOut, FPS, NetTrack);
 
@@ -36,7 +39,9 @@ private:
     void Send(const std::string& path);
 
     std::string m_cur_logfile_name;
-    bool m_is_sending_log = false;
+    /// The upload in flight. It ends with its answer or failure, or when the socket layer drops the request without
+    /// either, as `NetSocketProtocol::ClearRequest` does: a flag would then stop the uploads for good.
+    std::weak_ptr<NetReq> m_sending_log;
     float m_fps_check_time = 0;
     float m_log_save_time = 0;
     float m_log_send_time = 0;
