@@ -146,6 +146,16 @@ TEST_F(Layout, AFrameWithNothingToFrameKeepsItsSize) {
     EXPECT_EQ(Size(), Vector2(100, 50));
 }
 
+TEST_F(Layout, ASpacingThatIsNoNumberLeavesTheMarginAlone) {
+    AddResource("UI/Config/block_spacing_config.json", R"({"a-b": "24", "b-c": null, "c-d": 7})");
+    LayOut(Box("box", {100, 400}, "",
+               {Box("a", {100, 10}, R"("m_id": "a")"), Box("b", {100, 10}, R"("m_id": "b", "m_margin": [0, 5])"),
+                Box("c", {100, 10}, R"("m_id": "c", "m_margin": [0, 5])"), Box("d", {100, 10}, R"("m_id": "d")")}));
+    EXPECT_EQ(Position("b").y, 180);
+    EXPECT_EQ(Position("c").y, 165);
+    EXPECT_EQ(Position("d").y, 148);
+}
+
 TEST_F(Layout, AKeptTreePlacesOnlyWhatChanged) {
     Open(Box("box", {100, 300}, "", {Box("a", {100, 100}), Box("b", {100, 100}), Box("c", {100, 100})}));
     const auto tree = RenderUtil::LayOut(m_ui, false);
