@@ -139,6 +139,23 @@ TEST_F(Layout, APopUpIsFramedAroundItsSpacedContent) {
     EXPECT_EQ(Position("ask_pop_page/inner"), Vector2(-10, -18));
 }
 
+TEST_F(Layout, AFrameWithNothingToFrameKeepsItsSize) {
+    LayOut(Box("box", {0, 0}, "",
+               {Box("frame", {100, 50}, R"("m_layout_type": "Extend", "m_border": [10, 10, 20, 20])")}));
+    EXPECT_EQ(Size("frame"), Vector2(100, 50));
+    EXPECT_EQ(Size(), Vector2(100, 50));
+}
+
+TEST_F(Layout, ASpacingThatIsNoNumberLeavesTheMarginAlone) {
+    AddResource("UI/Config/block_spacing_config.json", R"({"a-b": "24", "b-c": null, "c-d": 7})");
+    LayOut(Box("box", {100, 400}, "",
+               {Box("a", {100, 10}, R"("m_id": "a")"), Box("b", {100, 10}, R"("m_id": "b", "m_margin": [0, 5])"),
+                Box("c", {100, 10}, R"("m_id": "c", "m_margin": [0, 5])"), Box("d", {100, 10}, R"("m_id": "d")")}));
+    EXPECT_EQ(Position("b").y, 180);
+    EXPECT_EQ(Position("c").y, 165);
+    EXPECT_EQ(Position("d").y, 148);
+}
+
 TEST_F(Layout, AKeptTreePlacesOnlyWhatChanged) {
     Open(Box("box", {100, 300}, "", {Box("a", {100, 100}), Box("b", {100, 100}), Box("c", {100, 100})}));
     const auto tree = RenderUtil::LayOut(m_ui, false);

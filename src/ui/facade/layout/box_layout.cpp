@@ -70,6 +70,12 @@ void ReplaceContainerWithExtend(const RenderTree& tree) {
     const auto& children = tree.m_child_list;
     RenderContainer& outer = *children.front().m_node;
     const RenderContainer& content = *children.back().m_node;
+    // A frame that is its box's only child has nothing to go round, and framing itself it would grow on every pass.
+    if (children.size() == 1) {
+        tree.m_node->m_size = outer.m_size;
+        outer.GetNode()->SetLocalPosition(Vector3(0));
+        return;
+    }
 
     const Vector2 outer_excess = SizeFrame(outer, content.m_size);
     const Vector3 centre(outer.m_border.x - outer_excess.x, outer_excess.y - outer.m_border.z, 0);

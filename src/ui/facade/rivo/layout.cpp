@@ -34,10 +34,12 @@ bool GetBlockSpacingInfo(std::string_view up_id, std::string_view down_id, float
     if (up_id.empty() || down_id.empty())
         return false;
     static const JSONObject s_space_info = LoadBlockSpacing();
+    // A pair whose gap is no number is left out, so that one slip in the table stops no window's layout.
     const JSONObject gap = s_space_info[fmt::format("{}-{}", up_id, down_id)];
-    if (gap)
-        spacing = gap.AsFloat();
-    return gap.IsAny();
+    if (!gap.IsNumber())
+        return false;
+    spacing = gap.AsFloat();
+    return true;
 }
 
 void SetDirty(Ref<Node> trans, Path path) {
