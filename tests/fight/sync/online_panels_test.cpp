@@ -31,13 +31,14 @@ struct OnlinePanels : EngineTest {
     }
     ~OnlinePanels() override { m_net.Stop(); }
 
-    /// What the peer has received up to the first `size` bytes, once the sends of this tick are out.
+    /// What the peer has received up to the first `size` bytes. The link sends a batch only once the one before is
+    /// out, so the ticks go on while the peer waits, as they do in a fight.
     Bytes Received(size_t size) {
-        m_net.FixedUpdate();
         Bytes got;
         std::string buffer(256, '\0');
         EXPECT_TRUE(RunUntil(
             [&] {
+                m_net.FixedUpdate();
                 while (const auto bytes = m_peer->Receive(buffer))
                     got += *bytes;
                 return got.size() >= size;
