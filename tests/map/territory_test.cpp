@@ -320,6 +320,29 @@ TEST_F(Borders, AFailedJobLogsAndTheNextOneRuns) {
     EXPECT_NE(LuaError("generator:SetData(0, 0, {400}, {0}, {9}, {1}, {2}, {9}, {'#FFFFFFFF'})"), "");
 }
 
+// A node that is not active yet has not woken its borders: what they are given waits for it, and what needs their
+// store at once is refused.
+TEST_F(Borders, DataGivenBeforeTheNodeWakesTheBordersWaitsForIt) {
+    m_node = Build(R"({"name": "sleeping", "active": false,
+        "components": [{"type": "AllianceTerritoryBorderGenerator", "BlockItemSize": 1000, "LineItemSize": 100}],
+        "children": [
+            {"name": "item_pool", "children": [
+                {"name": "alliance_territory_border", "components": [{"type": "LineRenderer"}, {"type": "MeshRenderer"}]},
+                {"name": "alliance_territory_invalid_border", "components": [{"type": "LineRenderer"}]}]},
+            {"name": "item_root"}]})");
+    m_generator = m_node->GetComponent<AllianceTerritoryBorderGenerator>();
+    m_root = m_node->Find("item_root");
+    Lua().SetGlobal("generator", m_generator);
+    m_generator->SetIncData(0, 0, {5}, {5}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    EXPECT_NE(LuaError("generator:SetData(0, 0, {0}, {0}, {1}, {1}, {2}, {1}, {'#FFFFFFFF'})"), "");
+    Step(4);
+    EXPECT_EQ(m_generator->QueuedJobCount(), 1);
+
+    m_node->SetActive(true);
+    RunJobs();
+    EXPECT_EQ(m_root->ChildCount(), 1);
+}
+
 // Blocks, removals and buildings beyond the map's 400 × 400 blocks, as a wrong server answer would give them.
 TEST_F(Borders, CallsWithBlocksOutsideTheMapAreLoggedAndTheNextCallDraws) {
     m_generator->SetIncData(0, 0, {400}, {0}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);

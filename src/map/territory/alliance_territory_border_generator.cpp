@@ -27,6 +27,8 @@ void AllianceTerritoryBorderGenerator::OnCreate() {
     m_item_pool->Init(GetNode()->Find("item_pool"), 20, 100);
     m_item_pool->SetOtherDeactive();
     m_item_root = GetNode()->Find("item_root");
+    // Data handed over before the node woke the component waited for the store.
+    HandleThreadQueue();
 }
 
 void AllianceTerritoryBorderGenerator::OnDestroy() {
@@ -35,14 +37,23 @@ void AllianceTerritoryBorderGenerator::OnDestroy() {
     m_cur_action.reset();
 }
 
+territory::TerritoryStore& AllianceTerritoryBorderGenerator::CreatedStore() const {
+    // The store takes its sizes from the fields, which the scene sets before the component wakes.
+    if (!m_store)
+        throw Error("the territory borders are used before their node has woken them");
+    return *m_store;
+}
+
 float AllianceTerritoryBorderGenerator::LineWidth() const {
-    const std::lock_guard lock(m_store->m_data_lock);
-    return m_store->m_line_width;
+    territory::TerritoryStore& store = CreatedStore();
+    const std::lock_guard lock(store.m_data_lock);
+    return store.m_line_width;
 }
 
 void AllianceTerritoryBorderGenerator::SetLineWidthValue(float line_width) {
-    const std::lock_guard lock(m_store->m_data_lock);
-    m_store->m_line_width = line_width;
+    territory::TerritoryStore& store = CreatedStore();
+    const std::lock_guard lock(store.m_data_lock);
+    store.m_line_width = line_width;
 }
 
 void AllianceTerritoryBorderGenerator::SetData(int32_t row, int32_t col, std::vector<int32_t> block_x,
@@ -53,10 +64,11 @@ void AllianceTerritoryBorderGenerator::SetData(int32_t row, int32_t col, std::ve
                             std::move(block_status)};
     const ColorLists colors{std::move(aid_list), std::move(aid_color_list)};
     // A running job holds the lock for its whole body, so the replacement waits for it.
-    const std::lock_guard lock(m_store->m_store_lock);
-    m_store->m_color_dict.Clear();
-    m_store->m_block_dict.Clear();
-    RegionPass(*m_store).UpdateData(row, col, blocks, colors, nullptr, nullptr, m_is_base_view);
+    territory::TerritoryStore& store = CreatedStore();
+    const std::lock_guard lock(store.m_store_lock);
+    store.m_color_dict.Clear();
+    store.m_block_dict.Clear();
+    RegionPass(store).UpdateData(row, col, blocks, colors, nullptr, nullptr, m_is_base_view);
 }
 
 void AllianceTerritoryBorderGenerator::SetIncData(int32_t row, int32_t col, std::vector<int32_t> block_x,
@@ -113,7 +125,7 @@ void AllianceTerritoryBorderGenerator::Enqueue(std::shared_ptr<Job> job) {
 }
 
 void AllianceTerritoryBorderGenerator::HandleThreadQueue() {
-    if (m_cur_action || m_data_queue.empty())
+    if (m_cur_action || m_data_queue.empty() || !m_store)
         return;
     m_cur_action = std::move(m_data_queue.front());
     m_data_queue.pop_front();

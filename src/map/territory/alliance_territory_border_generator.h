@@ -150,6 +150,7 @@ private:
 
     void Enqueue(std::shared_ptr<Job> job);
     void HandleThreadQueue();
+    territory::TerritoryStore& CreatedStore() const;
     void OnJobDone();
 
     bool m_is_base_view = true;
