@@ -198,7 +198,13 @@ TEST_F(OnDemandFightResources, StartTheNextFetchOnlyOnceTheFetchOfADestroyedReso
         first_ended = m_log.Contains("下次完成了，但是之前调用了销毁，此时不执行：model/mo_a");
         Note("b")(res);
     });
-    ASSERT_TRUE(TickUntil([&] { return !m_calls.empty(); }));
+    // Both bundles are read on a worker, which a slow machine (or an emulated one) may take more than 600 frames for.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Tick();
+            return !m_calls.empty();
+        },
+        0));
     EXPECT_TRUE(first_ended);
     Tick(40);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"b:2"}));
