@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
 
-#include "fight/ai/slg/c_slg_creature.h"
-#include "fight/ai/slg/c_team_battle_mgr.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/troops/c_slg_creature.h"
+#include "fight/troops/c_team_battle_mgr.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "support.h"
-#include "tests/fight/ai/slg/troop_stage.h"
+#include "tests/fight/troops/troop_stage.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {

@@ -8,7 +8,7 @@ function(kavo_fight_logic_files source_dir out)
     set(depends CONFIGURE_DEPENDS)
   endif()
   set(files "")
-  foreach(folder core sync ai/brains ai/skills config/tables config/level)
+  foreach(folder core sync ai config)
     file(GLOB_RECURSE found ${depends} RELATIVE ${source_dir}/src
       ${source_dir}/src/fight/${folder}/*.cpp ${source_dir}/src/fight/${folder}/*.h)
     list(APPEND files ${found})

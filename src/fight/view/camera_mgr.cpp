@@ -2,9 +2,9 @@
 
 #include "base/logic/fixed_math.h"
 #include "base/logic_math.h"
-#include "fight/client.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"

@@ -2,8 +2,8 @@
 
 #include "app/time/time_event_mgr.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/host/client_presentation.h"
 #include "fight/sync/fg_event_system_mgr.h"
-#include "fight/ui/bridge/client_presentation.h"
 #include "fight/ui/controls/key_mgr.h"
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "fight/ui/frame/gui_mgr.h"

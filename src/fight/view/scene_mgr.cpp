@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
@@ -13,7 +12,8 @@
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/edit_client.h"
+#include "fight/host/client.h"
+#include "fight/host/edit_client.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/resource_factory.h"

@@ -4,8 +4,8 @@
 
 #include "base/parse.h"
 #include "base/restart_state.h"
-#include "fight/stat.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/ui/guide/stat.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"

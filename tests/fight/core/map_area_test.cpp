@@ -5,8 +5,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client_presentation.h"
 #include "fight/sync/fg_event_system_mgr.h"
-#include "fight/ui/bridge/client_presentation.h"
 #include "fight/view/c_effect_mgr.h"
 
 namespace kavo {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/skills/c_skill_object_mgr.h"
-#include "fight/ai/slg/c_slg_creature_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/troops/c_slg_creature_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "game_support/game_test.h"

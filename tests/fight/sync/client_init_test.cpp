@@ -1,4 +1,4 @@
-#include "fight/client_init.h"
+#include "fight/host/client_init.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include "app/log/log_manager.h"
 #include "app/log/profile_mgr.h"
 #include "base/settings.h"
-#include "fight/client.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/edit_client.h"
+#include "fight/host/client.h"
+#include "fight/host/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"

@@ -1,6 +1,6 @@
+#include "fight/host/client_presentation.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
-#include "fight/ui/bridge/client_presentation.h"
 #include "fight/view/game_client_mgr.h"
 #include "fight/view/resource_factory.h"
 #include "fight/view/views/c_view_object_mgr.h"

@@ -1,13 +1,13 @@
-#include "fight/stat.h"
+#include "fight/ui/guide/stat.h"
 
 #include <ranges>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
 #include "fight/core/c_player.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "platform/engine/preferences.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
-#include "fight/client.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
@@ -13,6 +12,7 @@
 #include "fight/core/debuger.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
-#include "fight/client_init.h"
 #include "fight/core/c_global_common_mgr.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
-#include "fight/client_init.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/widget.h"
 #include "game_support/boot_test.h"

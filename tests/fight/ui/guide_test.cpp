@@ -2,10 +2,10 @@
 
 #include "app/util_user_data.h"
 #include "base/settings.h"
-#include "fight/client.h"
-#include "fight/client_init.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/skills/c_skill_object_base.h"
-#include "fight/client_init.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
 #include "fight/core/debuger.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/frame/scene_switch.h"

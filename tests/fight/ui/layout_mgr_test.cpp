@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
-#include "fight/client_init.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
-#include "fight/client_init.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_master_data.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fight_test_support.h"
 #include "fight/ui/components/ui_event_listener.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
 #include "fight/fight_tables_support.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/fight_ui_fixture.h"
 #include "fight/ui/panels/ui_panel_abtest.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
-#include "fight/client.h"
-#include "fight/client_init.h"
 #include "fight/core/c_map.h"
 #include "fight/core/debuger.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fight_test_support.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"

@@ -2,7 +2,7 @@
 
 #include "app/script/lua_manager.h"
 #include "base/files.h"
-#include "fight/client.h"
+#include "fight/host/client.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "game_support/game_test.h"
 #include "platform/script/state.h"

@@ -7,9 +7,9 @@
 
 #include "app/script/lua_manager.h"
 #include "base/immortal.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/text_tables.h"
+#include "fight/host/client.h"
 #include "platform/script/function.h"
 #include "platform/script/state.h"
 

@@ -5,12 +5,12 @@
 
 #include "app/records/entity_data.h"
 #include "base/logic/c_algo.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"

@@ -4,7 +4,7 @@
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/edit_client.h"
+#include "fight/host/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/dialogue/chat_mgr.h"

@@ -2,7 +2,6 @@
 
 #include "base/console.h"
 #include "fight/ai/brains/c_ai_master_player.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
@@ -13,6 +12,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/game_shot_mgr.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fg_docm_data.h"

@@ -1,8 +1,8 @@
 #include "fight/ui/frame/widget.h"
 
 #include "base/console.h"
-#include "fight/client.h"
-#include "fight/client_init.h"
+#include "fight/host/client.h"
+#include "fight/host/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/c_effect_mgr.h"

@@ -1,11 +1,11 @@
 #include "fight/ui/guide/game_archive_mgr.h"
 
 #include "app/util_user_data.h"
-#include "fight/client.h"
-#include "fight/stat.h"
+#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/frame/scene_switch.h"
+#include "fight/ui/guide/stat.h"
 #include "fight/view/scene_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/engine/preferences.h"

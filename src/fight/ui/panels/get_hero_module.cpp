@@ -2,10 +2,10 @@
 
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/stat.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
+#include "fight/ui/guide/stat.h"
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
 #include "fight/view/override_function.h"

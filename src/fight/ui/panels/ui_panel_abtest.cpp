@@ -1,8 +1,8 @@
 #include "fight/ui/panels/ui_panel_abtest.h"
 
 #include "base/parse.h"
-#include "fight/client.h"
 #include "fight/core/debuger.h"
+#include "fight/host/client.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"

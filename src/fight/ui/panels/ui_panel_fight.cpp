@@ -1,8 +1,8 @@
 #include "fight/ui/panels/ui_panel_fight.h"
 
-#include "fight/client.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/host/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_item.h"

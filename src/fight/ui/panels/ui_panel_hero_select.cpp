@@ -1,10 +1,10 @@
 #include "fight/ui/panels/ui_panel_hero_select.h"
 
 #include "base/console.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/creature_tables.h"
+#include "fight/host/client.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"

@@ -1,8 +1,8 @@
 #include "fight/ui/panels/ui_panel_main.h"
 
-#include "fight/client_init.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_master_data.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"

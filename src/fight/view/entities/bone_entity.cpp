@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/console.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/debuger.h"
+#include "fight/host/client.h"
 
 namespace kavo {
 

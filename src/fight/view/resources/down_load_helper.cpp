@@ -4,7 +4,7 @@
 
 #include "base/console.h"
 #include "base/files.h"
-#include "fight/client.h"
+#include "fight/host/client.h"
 #include "fight/view/resources/asset_bundle_manifest.h"
 #include "fight/view/resources/dp_resource_mgr.h"
 #include "fight/view/resources/globle_config.h"

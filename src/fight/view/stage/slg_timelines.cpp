@@ -1,7 +1,7 @@
 #include "base/console.h"
-#include "fight/ai/slg/c_slg_map.h"
 #include "fight/core/debuger.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/troops/c_slg_map.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/guide/game_archive_mgr.h"
 #include "fight/view/entities/entity_mgr.h"

@@ -1,6 +1,6 @@
 #include "fight/view/stage/video_mgr.h"
 
-#include "fight/client_init.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/node.h"

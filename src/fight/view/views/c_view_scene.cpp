@@ -1,6 +1,6 @@
 #include "fight/view/views/c_view_scene.h"
 
-#include "fight/client.h"
+#include "fight/host/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/entities/sound_mgr.h"

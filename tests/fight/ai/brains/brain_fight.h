@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/brains/c_ai_monster.h"
-#include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -19,6 +18,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/host/client.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"

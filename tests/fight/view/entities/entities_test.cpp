@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/sound_manager.h"
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/host/client.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/effect_entity.h"
 #include "fight/view/entities/entity_mgr.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/config/tables/preload_csv.h"
-#include "fight/ui/bridge/client_presentation.h"
+#include "fight/host/client_presentation.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/res_infos_resource.h"
 #include "support/log_capture.h"

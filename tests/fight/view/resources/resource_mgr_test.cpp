@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/zip.h"
-#include "fight/client.h"
+#include "fight/host/client.h"
 #include "fight/view/resources/asset_bundle_manifest.h"
 #include "fight/view/resources/down_load_helper.h"
 #include "fight/view/resources/fight_assets_fixture.h"

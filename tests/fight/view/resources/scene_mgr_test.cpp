@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fight/client.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
+#include "fight/host/client.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/resources/resource.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/audio/sound_manager.h"
-#include "fight/client_init.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -12,6 +11,7 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/game_shot_mgr.h"
+#include "fight/host/client_init.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_messages.h"

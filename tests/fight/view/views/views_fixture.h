@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "fight/client.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -14,6 +13,7 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/host/client.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"
