@@ -8,6 +8,7 @@
 #include "fight/core/debuger.h"
 #include "fight/host/client_init.h"
 #include "fight/host/client_presentation.h"
+#include "fight/host/edit_client.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/troops/c_team_mgr.h"
@@ -29,10 +30,28 @@ constexpr float kMotorPassSeconds = 3;
 /// The shaders' cheaper variant, for devices below the high profile.
 constexpr std::string_view kLowDeviceKeyword = "_LOWDEVICE_ON";
 
+FightSettings* FindHost() {
+    const Ref<Client> host = Client::Inst();
+    return host ? host.Get() : nullptr;
+}
+
+FightSettings* FoundHost() {
+    return Client::m_client ? Client::m_client.Get() : nullptr;
+}
+
+bool Editing() {
+    return static_cast<bool>(EditClient::Instance());
+}
+
 }  // namespace
+
+void InstallHostSettings() {
+    InstallFightSettings({.find = FindHost, .found = FoundHost, .editing = Editing});
+}
 
 Client::Client() {
     InstallClientPresentation();
+    InstallHostSettings();
 }
 Client::~Client() = default;
 

@@ -5,28 +5,23 @@
 #include <string>
 
 #include "fight/ui/guide/stat.h"
+#include "fight/view/fight_settings.h"
 #include "platform/engine/component.h"
-#include "platform/engine/maths.h"
 
 namespace kavo {
 
 class ClientInit;
 class UIPanelResInit;
 
-enum class EnumDeviceLevel : int32_t { Low = 0, Medium = 1, High = 2 };
-
 /// The fight mode's host, on the node "FightGame": its engine callbacks are the only source of the fight's ticks
 /// (the loading sequence and the presentation per frame, the presentation's late work, the logic on every fixed
-/// step), and it carries the fight's tuning switches.
-class Client final : public engine::Component {
+/// step). It holds the presentation's settings, which scenes tune by their names, and hands them to the
+/// presentation.
+class Client final : public engine::Component, public FightSettings {
 public:
     static inline std::string m_prefix;
     /// Empty until `Inst` has found the host.
     static inline Ref<Client> m_client;
-    /// The fight's bundles are fetched from their full location instead of through the asset update.
-    static inline bool UseLocalAB = false;
-    /// The stage started when none is given, unless the scene sets another.
-    static constexpr int32_t kDefaultStageId = 1;
 
     Client();
     ~Client() override;
@@ -46,7 +41,6 @@ public:
 
     bool isFreeMode() const { return m_FreeMode; }
     void isFreeMode(bool value) { m_FreeMode = value; }
-    EnumDeviceLevel DeviceLevel() const { return _deviceLevel; }
 
     /// The prologue's funnel steps, each sent after its delay from the matching table.
     void StatVideo1Event();
@@ -68,31 +62,15 @@ public:
 
     ClientInit* GameInit() const { return m_gameinit.get(); }
 
-    bool isFightScene = false;
-    bool isTestMode = true;
-    int32_t test_ABTest = -1;
     bool EnableGameArchive = true;
     bool DefaultEnterMainCity = true;
     bool isLoadingEnd = false;
     /// The login plays the start timeline once the fight's control has begun.
     bool needPlayStartTimeline = false;
-    int32_t m_DefaultStageId = kDefaultStageId;
-    /// Skill cooldowns apply only when set.
-    bool m_cd = false;
-    int32_t m_mobaCameraFov = 20;
     float m_skillStartTime = 0.2f;
     float m_skillEndTime = 30;
-    Vector3 CameraOffset{0};
-    Vector3 RunOffset{0};
-    Vector3 ShootOffset{0};
-    float RotateY = 0;
-    bool CameraUseAnimator = false;
     std::string TestPara = "190001";
     std::string TestTempPara = "8";
-    bool OpenRealtimeShadow = true;
-    bool m_FreeMode = true;
-    EnumDeviceLevel _deviceLevel = EnumDeviceLevel::Low;
-    int32_t SelectCharacterIndex = 1;
     /// Empty without "panel_init".
     Ref<UIPanelResInit> m_uiResInit;
 
@@ -111,5 +89,8 @@ private:
 
     std::unique_ptr<ClientInit> m_gameinit;
 };
+
+/// Hands the presentation the settings of the host, wherever it is found, and whether an editor runs the fight.
+void InstallHostSettings();
 
 }  // namespace kavo

@@ -14,7 +14,9 @@ namespace kavo {
 void RegisterFight(script::Module& lua) {
     KavoGame::Debuger::UseLogSwitch([] { return !Const::State().LOG_CLOSE; });
     InstallClientPresentation();
-    // A scene may tune every field of its host; the device level is measured at the first access.
+    InstallHostSettings();
+    // A scene may tune every field of its host, the presentation's settings among them; the device level is measured
+    // at the first access.
     engine::RegisterClass<Client>("Client")
         .Field("isFightScene", &Client::isFightScene)
         .Field("isTestMode", &Client::isTestMode)
