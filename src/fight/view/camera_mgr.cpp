@@ -4,12 +4,12 @@
 #include "base/logic_math.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/view/entities/bone_entity.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/views/c_view_creature.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/audio/audio_source.h"
@@ -119,21 +119,21 @@ void CameraMgr::Init() {
 }
 
 void CameraMgr::SetClientConfigData() {
-    const Ref<Client> host = Client::Inst();
-    if (!host)
+    const FightSettings* settings = HostSettings();
+    if (!settings)
         return;
     if (m_cam)
-        m_cam->m_field_of_view = static_cast<float>(host->m_mobaCameraFov);
-    m_cameraOffset = host->CameraOffset;
-    UseAnimator = host->CameraUseAnimator;
+        m_cam->m_field_of_view = static_cast<float>(settings->m_mobaCameraFov);
+    m_cameraOffset = settings->CameraOffset;
+    UseAnimator = settings->CameraUseAnimator;
     RunOffset = kRunOffset;
     ShootOffset = kShootOffset;
     RotateY = 0;
     RotateYMax = kShootYaw;
     if (isDebug && engine::Device::IsEditor()) {
-        RunOffset = host->RunOffset;
-        ShootOffset = host->ShootOffset;
-        RotateY = RotateYMax = host->RotateY;
+        RunOffset = settings->RunOffset;
+        ShootOffset = settings->ShootOffset;
+        RotateY = RotateYMax = settings->RotateY;
     }
     if (UseAnimator)
         m_cameraOffset = Vector3(0);

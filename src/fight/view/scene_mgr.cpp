@@ -12,10 +12,9 @@
 #include "fight/config/tables/spawn_tables.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/host/client.h"
-#include "fight/host/edit_client.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/entities/sound_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/resource_factory.h"
 #include "fight/view/resources/res_infos_resource.h"
 #include "platform/engine/node.h"
@@ -33,8 +32,8 @@ constexpr int32_t kNotPlaced = 130000;
 
 /// The host's, low without a host.
 EnumDeviceLevel HostDeviceLevel() {
-    const Ref<Client> host = Client::Inst();
-    return host ? host->DeviceLevel() : EnumDeviceLevel::Low;
+    const FightSettings* settings = HostSettings();
+    return settings ? settings->DeviceLevel() : EnumDeviceLevel::Low;
 }
 
 void SetLayerRecursively(const Ref<Node>& node, int32_t layer) {
@@ -253,7 +252,7 @@ void SceneMgr::PreLoad(uint64_t load) {
     if (!IsCurrent(load))
         return;
     // The editor loads what it shows on demand.
-    if (EditClient::Instance() || m_maxPreLoadNum < 1) {
+    if (HostEditing() || m_maxPreLoadNum < 1) {
         Finish();
         return;
     }

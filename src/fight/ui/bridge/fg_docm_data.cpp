@@ -9,7 +9,7 @@
 #include "base/immortal.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/text_tables.h"
-#include "fight/host/client.h"
+#include "fight/view/fight_settings.h"
 #include "platform/script/function.h"
 #include "platform/script/state.h"
 
@@ -34,8 +34,8 @@ State& Data() {
 
 /// A fight run as its own scene has no scripts to ask.
 bool OwnScene() {
-    const Ref<Client> host = Client::Inst();
-    return host && host->isFightScene;
+    const FightSettings* settings = HostSettings();
+    return settings && settings->isFightScene;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
@@ -20,6 +19,7 @@
 #include "fight/view/camera_mgr.h"
 #include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/engine/device.h"
@@ -32,7 +32,8 @@ namespace {
 constexpr int32_t kMapMasterIconOnly = 3;
 
 bool FreeAim() {
-    return Client::Inst() && Client::Inst()->m_FreeMode;
+    const FightSettings* settings = HostSettings();
+    return settings && settings->m_FreeMode;
 }
 
 /// Turns the master hero by a drag of `pixels`, measured against the screen's height.

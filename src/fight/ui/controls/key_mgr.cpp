@@ -4,10 +4,10 @@
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/host/edit_client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/dialogue/chat_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/canvas/input_field.h"
 #include "platform/engine/device.h"
@@ -28,7 +28,7 @@ bool HasNoKeys() {
 
 /// The player is typing into the level editor's field.
 bool IsTyping() {
-    if (!EditClient::Instance())
+    if (!HostEditing())
         return false;
     const Ref<Node> selected = canvas::SelectedObject();
     return selected && selected->GetComponent<canvas::InputField>();

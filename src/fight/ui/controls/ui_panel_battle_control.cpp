@@ -12,7 +12,6 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/game_shot_mgr.h"
-#include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/bridge/fg_docm_data.h"
@@ -25,6 +24,7 @@
 #include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/entities/texture_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/override_function.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -96,7 +96,8 @@ void UIPanelBattleControl::Init() {
         m_CrossParts[i] = m_CrossHair ? m_CrossHair->Find(kCrossParts[i]) : nullptr;
     m_FpsText = Comp<canvas::Text>(root, "panel/dynamic/ShowFps");
     if (const Ref<canvas::Text> level = Comp<canvas::Text>(root, "panel/dynamic/ShowDeviceLevel")) {
-        const EnumDeviceLevel device = Client::Inst() ? Client::Inst()->DeviceLevel() : EnumDeviceLevel::Low;
+        const FightSettings* settings = HostSettings();
+        const EnumDeviceLevel device = settings ? settings->DeviceLevel() : EnumDeviceLevel::Low;
         level->SetText(device == EnumDeviceLevel::High     ? "高端机"
                        : device == EnumDeviceLevel::Medium ? "中端机"
                                                            : "低端机");
@@ -131,16 +132,16 @@ void UIPanelBattleControl::Init() {
         m_ModeBtn->m_on_click = {self, &UIPanelBattleControl::OnClickBtnMode};
     // Each set-up of the panel turns the fire mode over once.
     OnClickBtnMode();
-    if (_toggleRealtimeShadow && Client::Inst()) {
-        _toggleRealtimeShadow->SetIsOn(Client::Inst()->OpenRealtimeShadow);
+    if (const FightSettings* settings = HostSettings(); _toggleRealtimeShadow && settings) {
+        _toggleRealtimeShadow->SetIsOn(settings->OpenRealtimeShadow);
         const Ref<canvas::Toggle> toggle = _toggleRealtimeShadow;
         _toggleRealtimeShadow->m_on_value_changed = [toggle](bool) {
-            const Ref<Client> client = Client::Inst();
-            if (!client)
+            FightSettings* current = HostSettings();
+            if (!current)
                 return;
-            client->OpenRealtimeShadow = !client->OpenRealtimeShadow;
+            current->OpenRealtimeShadow = !current->OpenRealtimeShadow;
             if (toggle)
-                toggle->SetIsOn(client->OpenRealtimeShadow);
+                toggle->SetIsOn(current->OpenRealtimeShadow);
         };
     }
     if (const Ref<canvas::Button> leave = Comp<canvas::Button>(_leaveBtnGO, ""))
@@ -160,17 +161,18 @@ void UIPanelBattleControl::OnDestroy() {
 }
 
 void UIPanelBattleControl::ShowFireModeViews() {
-    const bool freeAim = Client::Inst() && Client::Inst()->m_FreeMode;
+    const FightSettings* settings = HostSettings();
+    const bool freeAim = settings && settings->m_FreeMode;
     SetActiveNew(m_CrossHair, freeAim);
     SetActiveNew(m_JoyStickShoot, freeAim);
     SetActiveNew(m_BtnShoot, !freeAim);
 }
 
 void UIPanelBattleControl::OnClickBtnMode() {
-    const Ref<Client> client = Client::Inst();
-    if (client)
-        client->m_FreeMode = !client->m_FreeMode;
-    const bool freeAim = client && client->m_FreeMode;
+    FightSettings* settings = HostSettings();
+    if (settings)
+        settings->m_FreeMode = !settings->m_FreeMode;
+    const bool freeAim = settings && settings->m_FreeMode;
     if (m_ModeBtnText)
         m_ModeBtnText->SetText(freeAim ? "模式:\n自由射击" : "模式:\n自动射击");
     ShowFireModeViews();
@@ -485,7 +487,8 @@ void UIPanelBattleControl::SetBulletNum(int32_t curBulletNum, int32_t /*maxBulle
 }
 
 void UIPanelBattleControl::ShowCrossHair(bool /*toshow*/) {
-    SetActiveNew(m_CrossHair, Client::Inst() && Client::Inst()->m_FreeMode);
+    const FightSettings* settings = HostSettings();
+    SetActiveNew(m_CrossHair, settings && settings->m_FreeMode);
 }
 
 Vector3 UIPanelBattleControl::GetCrossHairScreenPos() const {

@@ -5,7 +5,6 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/host/client.h"
 #include "fight/host/client_init.h"
-#include "fight/host/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/troops/ui/slg_module.h"
@@ -22,6 +21,7 @@
 #include "fight/ui/panels/mask_module.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/camera_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/resources/res_preload_checker.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
@@ -139,7 +139,7 @@ void LayoutMgr::OnStartGame() {
         if (host && host->m_uiResInit)
             host->m_uiResInit->ShowPanel(false);
     };
-    if (EditClient::Instance()) {
+    if (HostEditing()) {
         hideResInit();
         for (const LogicModuleIndex index : {eLM_PanelLoading, eLM_PanelJoyStick, eLM_PanelHead, eLM_PanelRotateTip})
             ClosePanel(index);
@@ -172,7 +172,7 @@ void LayoutMgr::OnStartGame() {
 
 void LayoutMgr::EnterFightGame() {
     GameServerManager::Instance()->PauseOrResume(false, false);
-    if (!EditClient::Instance())
+    if (!HostEditing())
         if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
             scene->BeginShot();
     OpenPanel(LogicModuleIndex::eLM_PanelJoyStick);
@@ -286,7 +286,7 @@ void LayoutMgr::OnGameFinish() {
 
 void LayoutMgr::ReplaceFont(const Ref<Node>& gameObj) {
     // A fight run as its own scene or as the test start keeps the fonts its panels were made with.
-    if (const Ref<Client> host = Client::Inst(); host && (host->isFightScene || host->isTestMode))
+    if (const FightSettings* settings = HostSettings(); settings && (settings->isFightScene || settings->isTestMode))
         return;
     ResMgr::InitFont();
     if (!gameObj)

@@ -1,7 +1,6 @@
 #include "fight/ui/frame/widget.h"
 
 #include "base/console.h"
-#include "fight/host/client.h"
 #include "fight/host/client_init.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"

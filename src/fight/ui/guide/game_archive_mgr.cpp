@@ -6,6 +6,7 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/frame/scene_switch.h"
 #include "fight/ui/guide/stat.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/scene_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/engine/preferences.h"
@@ -26,8 +27,8 @@ constexpr float kDrivingFogStart = 10;
 constexpr float kDrivingFogEnd = 450;
 
 int32_t DefaultStageId() {
-    const Ref<Client> host = Client::Inst();
-    return host ? host->m_DefaultStageId : Client::kDefaultStageId;
+    const FightSettings* settings = HostSettings();
+    return settings ? settings->m_DefaultStageId : FightSettings::kDefaultStageId;
 }
 
 void PlayCutScene(int32_t id, Action then) {

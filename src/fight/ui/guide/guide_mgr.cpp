@@ -13,6 +13,7 @@
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/guide/stat.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/resource_factory.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -114,8 +115,8 @@ void GuideMgr::OnGuideViewLoad(const ResourcePtr& res) {
                 guides->OnClickGuide();
         };
     if (const Ref<Node> tools = RIVO::FindTrans(GuideView, "TempFuncRoot", true)) {
-        const Ref<Client> host = Client::Inst();
-        tools->SetActive(host && host->isTestMode);
+        const FightSettings* settings = HostSettings();
+        tools->SetActive(settings && settings->isTestMode);
     }
     const CsvGuideCfg* guides = CsvMgr::Find<CsvGuideCfg>(eAC_CsvGuideCfg);
     if (const GuideCsvData* guide = guides ? guides->GetData(_curResId) : nullptr)

@@ -2,7 +2,7 @@
 
 #include "base/logic/random.h"
 #include "base/uuid.h"
-#include "fight/host/client.h"
+#include "fight/view/fight_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/value.h"
@@ -90,8 +90,8 @@ const std::string& GetUID() {
 }
 
 int32_t GetABTest() {
-    if (const Ref<Client> host = Client::Inst(); host && host->test_ABTest != -1)
-        return host->test_ABTest;
+    if (const FightSettings* settings = HostSettings(); settings && settings->test_ABTest != -1)
+        return settings->test_ABTest;
     return StoredCoin(kABTestKey);
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/parse.h"
 #include "fight/core/debuger.h"
-#include "fight/host/client.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/scene_switch.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/canvas/text.h"
 
@@ -46,8 +46,8 @@ void UIPanelABTest::SetSelectShow(const Ref<canvas::Button>& btn, bool isSelect)
 }
 
 void UIPanelABTest::OnStageSelect(int32_t index) {
-    if (const Ref<Client> host = Client::Inst())
-        host->test_ABTest = index;
+    if (FightSettings* settings = HostSettings())
+        settings->test_ABTest = index;
     if (index == 0 || index == 1 || index == -1) {
         SetSelectShow(ABtn, index == 0);
         SetSelectShow(BBtn, index == 1);

@@ -2,12 +2,12 @@
 
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/host/client.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/components/ui_event_listener.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/frame/text_utility.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/views/c_view_scene.h"
 
 namespace kavo {
@@ -71,11 +71,11 @@ void FightModule::OnClickLevelBtn(const Ref<Node>& /*go*/) {
 }
 
 void FightModule::OnClickCdBtn(const Ref<Node>& /*go*/) {
-    const Ref<Client> host = Client::Inst();
-    if (!host)
+    FightSettings* settings = HostSettings();
+    if (!settings)
         return;
-    host->m_cd = !host->m_cd;
-    m_uiFight->SetCdText(host->m_cd);
+    settings->m_cd = !settings->m_cd;
+    m_uiFight->SetCdText(settings->m_cd);
 }
 
 // The main interface's music has nothing to open.

@@ -4,11 +4,11 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/creature_tables.h"
-#include "fight/host/client.h"
 #include "fight/ui/components/ui_item.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/entities/hero_photo_mgr.h"
 #include "fight/view/entities/texture_mgr.h"
+#include "fight/view/fight_settings.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
@@ -134,8 +134,8 @@ void UIPanelHeroSelect::OnSelectHero(int32_t index) {
     if (index == curSelectId)
         return;
     curSelectId = index;
-    if (const Ref<Client> host = Client::Inst())
-        host->SelectCharacterIndex = index;
+    if (FightSettings* settings = HostSettings())
+        settings->SelectCharacterIndex = index;
     const HeroIconData* matched = nullptr;
     for (const HeroIconData& icon : heroIconList) {
         const bool selected = icon.heroId == index;

@@ -5,7 +5,7 @@
 #include "base/console.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/host/client.h"
+#include "fight/view/fight_settings.h"
 
 namespace kavo {
 
@@ -273,8 +273,8 @@ void BattleEntity::InitFixedShadow() {
             _fixedShadow = node;
             break;
         }
-    const Ref<Client> host = Client::Inst();
-    SetFixedShadowActive(!(host && host->OpenRealtimeShadow));
+    const FightSettings* settings = HostSettings();
+    SetFixedShadowActive(!(settings && settings->OpenRealtimeShadow));
 }
 
 void BattleEntity::SetFixedShadowActive(bool active) {

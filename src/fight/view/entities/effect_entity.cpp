@@ -8,7 +8,7 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/host/client.h"
+#include "fight/view/fight_settings.h"
 #include "platform/engine/random.h"
 #include "platform/engine/render/static_batching.h"
 #include "ui/controls/animations/qz_sprite_animation.h"
@@ -26,8 +26,8 @@ void EffectEntity::UpdateBaseInfo(const KavoGame::ResourcePtr& res) {
 
 DeviceLevel GetDeviceLevel() {
     // The fight host's level stands once the host is up; before it the device's profile decides alike.
-    if (const Ref<Client>& host = Client::m_client)
-        return static_cast<DeviceLevel>(host->DeviceLevel());
+    if (const FightSettings* settings = FoundHostSettings())
+        return static_cast<DeviceLevel>(settings->DeviceLevel());
     if (QZUtil::IsLowProfileDevice())
         return DeviceLevel::Low;
     return QZUtil::IsMediumProfileDevice() ? DeviceLevel::Medium : DeviceLevel::High;

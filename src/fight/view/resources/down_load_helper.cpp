@@ -4,7 +4,7 @@
 
 #include "base/console.h"
 #include "base/files.h"
-#include "fight/host/client.h"
+#include "fight/view/fight_settings.h"
 #include "fight/view/resources/asset_bundle_manifest.h"
 #include "fight/view/resources/dp_resource_mgr.h"
 #include "fight/view/resources/globle_config.h"
@@ -72,7 +72,7 @@ Routine DownLoadHelper::DownloadAssetBundle(ResourcePtr res, ResourceCallback ca
     }
     if (entry->m_bDepend)
         co_await LoadDependencies(entry);
-    if (Client::UseLocalAB) {
+    if (FightSettings::UseLocalAB) {
         co_await LoadLocalAssetBundle(res, callback);
         co_return;
     }

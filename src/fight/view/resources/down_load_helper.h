@@ -13,8 +13,8 @@ namespace kavo::KavoGame {
 /// Fetches one fight bundle at a time: it waits until the asset update has the bundle on the device, loads the
 /// bundle's dependency bundles, opens it and attaches it to the resource. A fetch always ends and runs its
 /// completion: a bundle that the engine cannot open leaves the resource loaded with nothing attached, and one whose
-/// open cannot even start (the group does not list it) ends it as `eRS_NoFile`. With the host's `Client::UseLocalAB`
-/// on, each bundle is fetched from its full location instead.
+/// open cannot even start (the group does not list it) ends it as `eRS_NoFile`. With `FightSettings::UseLocalAB` on,
+/// each bundle is fetched from its full location instead.
 class DownLoadHelper final : public engine::Component {
 public:
     static constexpr std::string_view PKG_NAME = "fightgame";
