@@ -13,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_manager.h"
@@ -22,15 +23,11 @@
 namespace kavo {
 
 using KavoGame::AIOperation;
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
 
 const Vector2d CAiMasterPlayer::_NullPos = Vector2d::FromInts(-1000, -1000);
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kSprintFrom = 100;
 constexpr float kFirstWalkSpeedUp = 1.8f;
 constexpr int32_t kStageHero = 1;

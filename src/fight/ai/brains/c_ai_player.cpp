@@ -11,6 +11,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
@@ -18,13 +19,8 @@
 
 namespace kavo {
 
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMinMoveUnits = 5;
 constexpr int32_t kSlotReachedUnits = 3;
 constexpr float kTurnDegrees = 10.0f;
