@@ -68,11 +68,6 @@ CPlayer* CAiMasterPlayer::Owner() const {
     return static_cast<CPlayer*>(mCreature);
 }
 
-int32_t CAiMasterPlayer::SceneId() {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->GetSceneId() : 0;
-}
-
 void CAiMasterPlayer::Init() {
     CPlayer* owner = Owner();
     if (!owner)
@@ -223,20 +218,6 @@ void CAiMasterPlayer::ForceChangeEnemy(const FGEventArg& obj) {
 void CAiMasterPlayer::SetForceMoveToPos(Vector2d pos, bool sprint) {
     mForceMoveToPos = pos;
     mSprint = sprint;
-}
-
-bool CAiMasterPlayer::ToIdle() {
-    CPlayer* owner = Owner();
-    if (!owner)
-        return false;
-    owner->SetState(DState::State_Approach, false);
-    ChangeState(AiState_Idle);
-    return true;
-}
-
-bool CAiMasterPlayer::ToCombat() {
-    ChangeState(AiState_Combat);
-    return true;
 }
 
 void CAiMasterPlayer::AiLogicIdle(int32_t frameID) {

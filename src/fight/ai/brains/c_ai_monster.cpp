@@ -141,11 +141,6 @@ bool CAiMonster::ToIdle() {
     return true;
 }
 
-bool CAiMonster::ToAttack() {
-    ChangeState(AiState_Combat);
-    return true;
-}
-
 void CAiMonster::AiLogicIdle(int32_t frameId) {
     CMonster* owner = Owner();
     if (!owner)
@@ -198,7 +193,7 @@ bool CAiMonster::ScanEnemy(int32_t /*frameId*/) {
     mCurEnemyId = found->GetId();
     SetTeamTaunt(mCurEnemyId);
     if (ai.ResetTargetDist < 1)
-        ToAttack();
+        ToCombat();
     else
         ToApproachtar();
     return true;
@@ -237,7 +232,7 @@ bool CAiMonster::ToApproachtar() {
     }
     mSkillMaxRange = Units(skill->MaxRange);
     if (owner->GetPos().Distance(enemy->GetPos()) < mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return true;
     }
     if (ai.ResetTargetDist < 1) {
@@ -310,7 +305,7 @@ void CAiMonster::AiLogicApproach(int32_t frameId) {
     }
     const Fixed distance = owner->GetPos().Distance(enemy->GetPos());
     if (distance <= mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return;
     }
     if (distance > Units(s_ResetApproachDis)) {

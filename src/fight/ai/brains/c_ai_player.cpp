@@ -55,11 +55,6 @@ CPlayer* CAiPlayer::Owner() const {
     return static_cast<CPlayer*>(mCreature);
 }
 
-int32_t CAiPlayer::SceneId() {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->GetSceneId() : 0;
-}
-
 bool CAiPlayer::MasterOnFirstWalk() const {
     const std::shared_ptr<CMasterPlayer> master = mFollowTarget.lock();
     const std::shared_ptr<CAiMasterPlayer> brain = master ? master->GetAiMaster() : nullptr;
@@ -150,15 +145,6 @@ void CAiPlayer::ForceChangeEnemy(const FGEventArg& obj) {
         SetCurEnemy(*monster);
 }
 
-bool CAiPlayer::ToIdle() {
-    CPlayer* owner = Owner();
-    if (!owner)
-        return false;
-    owner->SetState(DState::State_Approach, false);
-    ChangeState(AiState_Idle);
-    return true;
-}
-
 bool CAiPlayer::ToFollow(int32_t /*frameId*/) {
     CPlayer* owner = Owner();
     if (!owner)
@@ -166,11 +152,6 @@ bool CAiPlayer::ToFollow(int32_t /*frameId*/) {
     owner->SetState(DState::State_Approach, false);
     mIsFollowMode = true;
     ChangeState(AiState_Follow);
-    return true;
-}
-
-bool CAiPlayer::ToAttack() {
-    ChangeState(AiState_Combat);
     return true;
 }
 
@@ -352,7 +333,7 @@ void CAiPlayer::AiLogicApproach(int32_t frameId) {
         return;
     }
     if (owner->GetPos().Distance(enemy->GetPos()) <= mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return;
     }
     if (owner->GetCreatureLogic() == CmdFspEnum::eFspMove) {
