@@ -7,19 +7,16 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 
 namespace kavo {
 
-using KavoGame::Fixed;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
 constexpr int32_t kThousand = 1000;
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootSpeedDivisor = 300;
 constexpr int32_t kSpeedDivisor = 100;
 constexpr int32_t kHeadPointerEffect = 30335;

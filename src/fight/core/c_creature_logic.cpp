@@ -15,6 +15,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -25,13 +26,8 @@
 
 namespace kavo {
 
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kShootMinMs = 500;
 constexpr int32_t kAnimatedShootMinMs = 250;
 // This skill starts where it aims.
@@ -40,6 +36,15 @@ constexpr int32_t kStartsAtTargetSkill = 1200035;
 constexpr int32_t kAttackEnergySkill = 1000012;
 constexpr int32_t kDefenceEnergySkill = 1000022;
 constexpr int32_t kAssistantEnergySkill = 1000032;
+
+/// A move input that names the creature by its class and uid.
+template <class Message>
+std::shared_ptr<Message> MoveInputOf(const CCreature& creature) {
+    auto message = std::make_shared<Message>();
+    message->m_thingType = static_cast<uint8_t>(creature.GetClassId());
+    message->m_thingId = creature.GetId();
+    return message;
+}
 
 }  // namespace
 
@@ -436,9 +441,7 @@ void CCreature::SendUseSkillMessage(const CmdFspLogicSendSkill& cmd) {
 void CCreature::SendMoveMessage(const CmdFspLogicMove& cmd) {
     if (!m_enableMoveLogic)
         return;
-    auto message = std::make_shared<KavoGame::FspPlayerMove>();
-    message->m_thingType = static_cast<uint8_t>(GetClassId());
-    message->m_thingId = GetId();
+    const auto message = MoveInputOf<KavoGame::FspPlayerMove>(*this);
     message->m_dir = cmd.m_dir;
     message->m_moveEnum = cmd.m_moveDir;
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
@@ -447,18 +450,14 @@ void CCreature::SendMoveMessage(const CmdFspLogicMove& cmd) {
 void CCreature::SendStopMoveMessage(const CmdFspStopMove& /*cmd*/) {
     if (GetActionTime() > 0 || IsLimitMove())
         return;
-    auto message = std::make_shared<KavoGame::FspPlayerMoveStop>();
-    message->m_thingType = static_cast<uint8_t>(GetClassId());
-    message->m_thingId = GetId();
+    const auto message = MoveInputOf<KavoGame::FspPlayerMoveStop>(*this);
     BattleNetRunTime::CreateInstance(true)->SendMessage(message);
 }
 
 void CCreature::SendRotationMessage(const CmdFspLogicRotation& cmd) {
     if (!m_enableMoveLogic)
         return;
-    auto message = std::make_shared<KavoGame::FspPlayerRotation>();
-    message->m_thingType = static_cast<uint8_t>(GetClassId());
-    message->m_thingId = GetId();
+    const auto message = MoveInputOf<KavoGame::FspPlayerRotation>(*this);
     message->m_dir = cmd.m_dir;
     message->m_isDirect = cmd.m_direct;
     // A turn is never sent as part of a move: the message's move flag stays off.

@@ -3,13 +3,13 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_manager.h"
 
 namespace kavo {
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int64_t kTauntForgetMs = 30000;
 constexpr float kTauntSwitchFactor = 1.2f;
 // The tutorial ally whose taunt weighs a hundredfold on its two stages.

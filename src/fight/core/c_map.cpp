@@ -20,6 +20,7 @@
 #include "fight/core/fight_presentation.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -30,13 +31,9 @@
 
 namespace kavo {
 
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
 constexpr int32_t kExpTimeMs = 1000;
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kSkillHitActionMs = 600;
 constexpr int32_t kGameOverDelayMs = 2000;
 // The stage whose end goes straight to the result.

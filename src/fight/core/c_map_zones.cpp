@@ -3,13 +3,10 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_map.h"
 #include "fight/core/debuger.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/game_server_manager.h"
 
 namespace kavo {
-
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 

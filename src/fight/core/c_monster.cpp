@@ -14,6 +14,7 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/core/mt_info.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -23,13 +24,10 @@
 
 namespace kavo {
 
-using KavoGame::Fixed;
 using KavoGame::StatEvent;
-using KavoGame::Vector2d;
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kFieldBattleTypes = 100;
 constexpr int32_t kMarkedMonster = 150008;
 constexpr int32_t kMarkImpact = 1000000001;

@@ -6,13 +6,10 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_commands.h"
 
 namespace kavo {
-
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
 
 bool CObject::EnterFrame(int32_t frameIndex) {
     m_curFrameIndex = frameIndex;

@@ -40,6 +40,17 @@ const KavoGame::CsvPlayerInitSkillCfg* InitSkills() {
     return KavoGame::CsvMgr::Find<KavoGame::CsvPlayerInitSkillCfg>(KavoGame::eAC_CsvPlayerInitSkillCfg);
 }
 
+/// The hero's start-skill row that the table's `lookup` finds by the key; null, logged with the key, without the
+/// table or the row.
+template <class Lookup>
+const KavoGame::PlayerInitSkillCsvInfo* InitSkillRow(int32_t heroId, Lookup lookup, int32_t key) {
+    const KavoGame::CsvPlayerInitSkillCfg* table = InitSkills();
+    const KavoGame::PlayerInitSkillCsvInfo* row = table ? (table->*lookup)(heroId, key) : nullptr;
+    if (!row)
+        KavoGame::Debuger::LogError("CPlayer", "技能为空：{0}", {key});
+    return row;
+}
+
 /// The hero's start-skill rows in table order; empty without any.
 std::vector<const KavoGame::PlayerInitSkillCsvInfo*> StartSkills(int32_t heroId) {
     std::vector<const KavoGame::PlayerInitSkillCsvInfo*> rows;
@@ -174,25 +185,13 @@ CCreature* CPlayer::GetTarget(int32_t /*skillId*/, float /*skillDistance*/) {
 }
 
 int32_t CPlayer::GetSkillIdByIndex(int32_t index) const {
-    const KavoGame::CsvPlayerInitSkillCfg* table = InitSkills();
-    const KavoGame::PlayerInitSkillCsvInfo* row =
-        table ? table->GetPlayerInitSkillByIndex(GetHeroID(), index) : nullptr;
-    if (!row) {
-        KavoGame::Debuger::LogError("CPlayer", "技能为空：{0}", {index});
-        return 0;
-    }
-    return row->nSkillId;
+    const auto* row = InitSkillRow(GetHeroID(), &KavoGame::CsvPlayerInitSkillCfg::GetPlayerInitSkillByIndex, index);
+    return row ? row->nSkillId : 0;
 }
 
 int32_t CPlayer::GetIndexBySkillId(int32_t skillId) const {
-    const KavoGame::CsvPlayerInitSkillCfg* table = InitSkills();
-    const KavoGame::PlayerInitSkillCsvInfo* row =
-        table ? table->GetPlayerInitSkillBySkillId(GetHeroID(), skillId) : nullptr;
-    if (!row) {
-        KavoGame::Debuger::LogError("CPlayer", "技能为空：{0}", {skillId});
-        return 0;
-    }
-    return row->nSkillIndx;
+    const auto* row = InitSkillRow(GetHeroID(), &KavoGame::CsvPlayerInitSkillCfg::GetPlayerInitSkillBySkillId, skillId);
+    return row ? row->nSkillIndx : 0;
 }
 
 bool CPlayer::GetSkillValid(int32_t index) const {

@@ -8,13 +8,12 @@
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/game_shot_mgr.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 
 namespace kavo {
 namespace {
-
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 
 /// A missing or non-numeric argument counts as 0.
 int32_t FirstArgument(const std::vector<std::string>& args) {

@@ -45,13 +45,6 @@ std::string_view KindName(EThingType kind) {
     }
 }
 
-/// The uid of a thing held sideways, -1 once it has gone.
-template <class Thing>
-int64_t UidOf(const std::weak_ptr<Thing>& thing) {
-    const std::shared_ptr<Thing> held = thing.lock();
-    return held ? held->GetId() : -1;
-}
-
 void FoldImpact(StateFold& fold, const KavoGame::CImpact& impact) {
     fold.Fold(impact.m_row.has_value(), impact.GetLogicId(), impact.m_serialNo, impact.m_typeId, impact.m_kindId,
               impact.m_skillId, impact.m_skillDataId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@
 /// The proof that a fight computes the same on every build: a hash of all the logic's state after a frame, folded
 /// part by part in the order the logic itself walks it.
 namespace kavo {
+
+/// The uid of a thing held sideways, -1 once it has gone.
+template <class Thing>
+int64_t UidOf(const std::weak_ptr<Thing>& thing) {
+    const std::shared_ptr<Thing> held = thing.lock();
+    return held ? held->GetId() : -1;
+}
 
 /// The random sources, the frame timers, every thing of the scene in the order the scene ticks it (with its impacts
 /// and its brain), then the spawn groups. Between fights it folds only what the sources hold.

@@ -5,18 +5,10 @@
 #include "fight/ai/brains/master_ai_operation.h"
 #include "fight/core/c_creature.h"
 #include "fight/core/c_player.h"
+#include "fight/core/state_hash.h"
 
 /// What the brains fold into the fight's state hash.
 namespace kavo {
-namespace {
-
-template <class Thing>
-int64_t UidOf(const std::weak_ptr<Thing>& thing) {
-    const std::shared_ptr<Thing> held = thing.lock();
-    return held ? held->GetId() : -1;
-}
-
-}  // namespace
 
 void CAiCreature::FoldState(KavoGame::StateFold& fold) const {
     fold.Fold(GetStateId(), mCreature ? mCreature->GetId() : -1, mCurEnemyType, mCurEnemyId, IsPause);

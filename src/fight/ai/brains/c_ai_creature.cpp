@@ -2,6 +2,7 @@
 
 #include "fight/core/c_creature.h"
 #include "fight/core/c_logic_mgr.h"
+#include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
 
 namespace kavo {
@@ -68,6 +69,24 @@ bool CAiCreature::AiLogic(int32_t frameId) {
     if (const std::shared_ptr<CAiState> state = mState)
         state->StateLogic(this, frameId);
     return true;
+}
+
+bool CAiCreature::ToIdle() {
+    if (!mCreature)
+        return false;
+    mCreature->SetState(DState::State_Approach, false);
+    ChangeState(AiState_Idle);
+    return true;
+}
+
+bool CAiCreature::ToCombat() {
+    ChangeState(AiState_Combat);
+    return true;
+}
+
+int32_t CAiCreature::SceneId() {
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    return map ? map->GetSceneId() : 0;
 }
 
 bool CAiCreature::ChangeState(EAiState eState) {

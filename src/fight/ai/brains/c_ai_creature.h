@@ -107,6 +107,10 @@ public:
     bool AiLogic(int32_t frameId);
     /// False, and nothing changes, when the brain is already in that state. The change shows at the next step.
     bool ChangeState(EAiState eState);
+    /// Ends the creature's approach and goes idle; false without a creature. A monster also takes back its own speed.
+    virtual bool ToIdle();
+    /// Always true.
+    bool ToCombat();
     void SetAIState(std::shared_ptr<CAiState> state) { mState = std::move(state); }
     const std::shared_ptr<CAiState>& GetAiState() const { return mState; }
     EAiState GetStateId() const { return mState ? mState->GetStateId() : AiState_Invalid; }
@@ -134,6 +138,8 @@ public:
     static constexpr int64_t kRePlanMovedRaw = 10;
 
 protected:
+    /// The stage's scene id; 0 between fights.
+    static int32_t SceneId();
     /// The enemy is kept by kind and uid, so that one that has gone is found no more.
     void SetCurEnemy(const CCreature& enemy);
     static bool IsLiving(const std::shared_ptr<CCreature>& creature);

@@ -13,6 +13,7 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_manager.h"
@@ -22,15 +23,11 @@
 namespace kavo {
 
 using KavoGame::AIOperation;
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
 
 const Vector2d CAiMasterPlayer::_NullPos = Vector2d::FromInts(-1000, -1000);
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kSprintFrom = 100;
 constexpr float kFirstWalkSpeedUp = 1.8f;
 constexpr int32_t kStageHero = 1;
@@ -69,11 +66,6 @@ CAiMasterPlayer::CAiMasterPlayer()
 
 CPlayer* CAiMasterPlayer::Owner() const {
     return static_cast<CPlayer*>(mCreature);
-}
-
-int32_t CAiMasterPlayer::SceneId() {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->GetSceneId() : 0;
 }
 
 void CAiMasterPlayer::Init() {
@@ -226,20 +218,6 @@ void CAiMasterPlayer::ForceChangeEnemy(const FGEventArg& obj) {
 void CAiMasterPlayer::SetForceMoveToPos(Vector2d pos, bool sprint) {
     mForceMoveToPos = pos;
     mSprint = sprint;
-}
-
-bool CAiMasterPlayer::ToIdle() {
-    CPlayer* owner = Owner();
-    if (!owner)
-        return false;
-    owner->SetState(DState::State_Approach, false);
-    ChangeState(AiState_Idle);
-    return true;
-}
-
-bool CAiMasterPlayer::ToCombat() {
-    ChangeState(AiState_Combat);
-    return true;
 }
 
 void CAiMasterPlayer::AiLogicIdle(int32_t frameID) {

@@ -47,8 +47,6 @@ public:
     /// The monster the user has locked, as a boxed uid, becomes the enemy.
     void ForceChangeEnemy(const FGEventArg& obj);
     void SetForceMoveToPos(KavoGame::Vector2d pos, bool sprint);
-    bool ToIdle();
-    bool ToCombat();
     bool ToApproach(int32_t frameID);
     bool CheckSendSkill(int32_t frameID);
     bool ScanEnemy(int32_t frameId);
@@ -73,7 +71,6 @@ public:
 
 private:
     CPlayer* Owner() const;
-    static int32_t SceneId();
 
     /// The scan radius, in whole units.
     int64_t mSkillRange = 0;

@@ -12,18 +12,14 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 
 namespace kavo {
 
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kHomeReachedUnits = 3;
 // The battle entity's run animation.
 constexpr int32_t ANIMA_RUN = 3;
@@ -145,11 +141,6 @@ bool CAiMonster::ToIdle() {
     return true;
 }
 
-bool CAiMonster::ToAttack() {
-    ChangeState(AiState_Combat);
-    return true;
-}
-
 void CAiMonster::AiLogicIdle(int32_t frameId) {
     CMonster* owner = Owner();
     if (!owner)
@@ -202,7 +193,7 @@ bool CAiMonster::ScanEnemy(int32_t /*frameId*/) {
     mCurEnemyId = found->GetId();
     SetTeamTaunt(mCurEnemyId);
     if (ai.ResetTargetDist < 1)
-        ToAttack();
+        ToCombat();
     else
         ToApproachtar();
     return true;
@@ -241,7 +232,7 @@ bool CAiMonster::ToApproachtar() {
     }
     mSkillMaxRange = Units(skill->MaxRange);
     if (owner->GetPos().Distance(enemy->GetPos()) < mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return true;
     }
     if (ai.ResetTargetDist < 1) {
@@ -314,7 +305,7 @@ void CAiMonster::AiLogicApproach(int32_t frameId) {
     }
     const Fixed distance = owner->GetPos().Distance(enemy->GetPos());
     if (distance <= mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return;
     }
     if (distance > Units(s_ResetApproachDis)) {

@@ -33,8 +33,7 @@ public:
     void AiLogicPatrol(int32_t frameId) override;
     void AiLogicApproach(int32_t frameId) override;
 
-    bool ToIdle();
-    bool ToAttack();
+    bool ToIdle() override;
     bool ToApproachtar();
     SystemMessageKey ToSkill(CCreature& obj);
     int32_t SelectSkill(CCreature& obj);

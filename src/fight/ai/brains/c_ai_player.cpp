@@ -11,6 +11,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
@@ -18,13 +19,8 @@
 
 namespace kavo {
 
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMinMoveUnits = 5;
 constexpr int32_t kSlotReachedUnits = 3;
 constexpr float kTurnDegrees = 10.0f;
@@ -57,11 +53,6 @@ CAiPlayer::CAiPlayer() = default;
 
 CPlayer* CAiPlayer::Owner() const {
     return static_cast<CPlayer*>(mCreature);
-}
-
-int32_t CAiPlayer::SceneId() {
-    const std::shared_ptr<CMap> map = CMapMgr::Get();
-    return map ? map->GetSceneId() : 0;
 }
 
 bool CAiPlayer::MasterOnFirstWalk() const {
@@ -154,15 +145,6 @@ void CAiPlayer::ForceChangeEnemy(const FGEventArg& obj) {
         SetCurEnemy(*monster);
 }
 
-bool CAiPlayer::ToIdle() {
-    CPlayer* owner = Owner();
-    if (!owner)
-        return false;
-    owner->SetState(DState::State_Approach, false);
-    ChangeState(AiState_Idle);
-    return true;
-}
-
 bool CAiPlayer::ToFollow(int32_t /*frameId*/) {
     CPlayer* owner = Owner();
     if (!owner)
@@ -170,11 +152,6 @@ bool CAiPlayer::ToFollow(int32_t /*frameId*/) {
     owner->SetState(DState::State_Approach, false);
     mIsFollowMode = true;
     ChangeState(AiState_Follow);
-    return true;
-}
-
-bool CAiPlayer::ToAttack() {
-    ChangeState(AiState_Combat);
     return true;
 }
 
@@ -356,7 +333,7 @@ void CAiPlayer::AiLogicApproach(int32_t frameId) {
         return;
     }
     if (owner->GetPos().Distance(enemy->GetPos()) <= mSkillMaxRange) {
-        ToAttack();
+        ToCombat();
         return;
     }
     if (owner->GetCreatureLogic() == CmdFspEnum::eFspMove) {

@@ -33,9 +33,7 @@ public:
     void AiLogicApproach(int32_t frameId) override;
     void AiLogicFollow(int32_t frameId) override;
 
-    bool ToIdle();
     bool ToFollow(int32_t frameId);
-    bool ToAttack();
     bool ToApproachtar();
     SystemMessageKey ToSkill(CCreature& target, int32_t skillId, bool isPassiveSkill);
     /// -1 when the companion may not act or no skill reaches; also sets the approach distance.
@@ -67,7 +65,6 @@ private:
     /// The checks that open the combat and approach steps: true when they end the step, without a hero to follow,
     /// with a dead owner, or after sending the owner back to its slot.
     bool LeavesFight(int32_t frameId);
-    static int32_t SceneId();
 
     std::weak_ptr<CMasterPlayer> mFollowTarget;
     bool mIsFollowMode = false;

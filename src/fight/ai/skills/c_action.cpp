@@ -9,6 +9,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
@@ -17,7 +18,6 @@ namespace kavo {
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kMinIntervalMs = 100;
 constexpr int32_t kMinChannelMs = 200;
 constexpr int32_t kMinChannelIntervalMs = 32;

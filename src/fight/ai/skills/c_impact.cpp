@@ -9,13 +9,13 @@
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_manager.h"
 
 namespace kavo::KavoGame {
 
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kRowParams = 5;
 
 bool InRange(int32_t index) {

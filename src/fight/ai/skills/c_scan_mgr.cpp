@@ -8,12 +8,9 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
+#include "fight/core/logic_prelude.h"
 
 namespace kavo {
-
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
 
 namespace {
 

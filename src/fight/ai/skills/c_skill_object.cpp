@@ -15,19 +15,15 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/fight_presentation.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
 
 namespace kavo {
 
-using KavoGame::Fixed;
-using KavoGame::Vector2d;
-namespace FixedMath = KavoGame::FixedMath;
-
 namespace {
 
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
 constexpr int32_t kFromBarrierStop = 112;
 constexpr int32_t kFromFlyStop = 114;
 constexpr int32_t kRandomDepth = 3;

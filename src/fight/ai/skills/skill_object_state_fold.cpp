@@ -1,18 +1,10 @@
 #include "base/logic/state_fold.h"
 #include "fight/ai/skills/c_skill_object_base.h"
 #include "fight/core/c_creature.h"
+#include "fight/core/state_hash.h"
 
 /// What the skill objects fold into the fight's state hash.
 namespace kavo {
-namespace {
-
-template <class Thing>
-int64_t UidOf(const std::weak_ptr<Thing>& thing) {
-    const std::shared_ptr<Thing> held = thing.lock();
-    return held ? held->GetId() : -1;
-}
-
-}  // namespace
 
 void CSkillObjectBase::FoldState(KavoGame::StateFold& fold) const {
     CObject::FoldState(fold);

@@ -3,15 +3,11 @@
 #include "base/logic/state_fold.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_monster_mgr.h"
+#include "fight/core/logic_prelude.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fsp_manager.h"
 
 namespace kavo {
-namespace {
-
-constexpr int32_t kFrameMs = KavoGame::EGameFSP::clientFrameMsTime;
-
-}  // namespace
 
 void GroupBase::OnInit(const KavoGame::MonsterSpawnerCSV& groupData) {
     Id = groupData.Id;

@@ -57,6 +57,19 @@ std::vector<std::string> SplitCells(std::string_view line) {
     }
 }
 
+/// A header line of names into `names`: false for a missing or empty line, and, logged, for one that repeats a name.
+bool ReadNames(LineReader& reader, std::vector<std::string>& names, std::string_view repeated) {
+    const std::optional<std::string_view> line = reader.Next();
+    if (!line || line->empty())
+        return false;
+    names = SplitCells(*line);
+    if (!CsvEx::NoSame(names)) {
+        console::LogError(std::string(repeated) + std::string(*line));
+        return false;
+    }
+    return true;
+}
+
 std::string JoinedRow(const std::vector<std::string>& cells) {
     std::string text;
     for (const std::string& cell : cells)
@@ -71,23 +84,9 @@ bool CsvEx::LoadText(std::string_view text) {
         return false;
     LineReader reader(text);
 
-    const std::optional<std::string_view> english = reader.Next();
-    if (!english || english->empty())
+    if (!ReadNames(reader, m_strArrEName, "表头第一行重复！读取失败!") ||
+        !ReadNames(reader, m_strArrCName, "表头第二行重复！读取失败!"))
         return false;
-    m_strArrEName = SplitCells(*english);
-    if (!NoSame(m_strArrEName)) {
-        console::LogError("表头第一行重复！读取失败!" + std::string(*english));
-        return false;
-    }
-
-    const std::optional<std::string_view> chinese = reader.Next();
-    if (!chinese || chinese->empty())
-        return false;
-    m_strArrCName = SplitCells(*chinese);
-    if (!NoSame(m_strArrCName)) {
-        console::LogError("表头第二行重复！读取失败!" + std::string(*chinese));
-        return false;
-    }
 
     const std::optional<std::string_view> types = reader.Next();
     if (!types || types->empty())

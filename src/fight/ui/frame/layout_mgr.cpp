@@ -54,7 +54,7 @@ LayoutMgr::LayoutMgr() {
     m_dicGameCreateMoudle.Set(eLM_PanelHead, &HeadModule::CreateLogicModule);
     m_dicGameCreateMoudle.Set(eLM_PanelRotateTip, &RotateTipModule::CreateLogicModule);
     m_dicGameCreateMoudle.Set(eLM_PanelABTest, &ABTestModule::CreateABTestModule);
-    m_dicGameCreateMoudle.Set(eLM_PanelGetHero, &GetHeroModule::CreateGetHeroModule);
+    m_dicGameCreateMoudle.Set(eLM_PanelGetHero, &GetHeroModule::CreateLogicModule);
     m_dicGameCreateMoudle.Set(eLM_PanelMask, &MaskModule::CreateMaskModule);
     m_dicGameCreateMoudle.Set(eLM_PanelSlg, &SlgModule::CreateSlgModule);
     for (const LogicModuleIndex index : m_dicGameCreateMoudle.Keys())

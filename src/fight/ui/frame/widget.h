@@ -95,5 +95,16 @@ public:
     Ref<View> m_ui;
 };
 
+/// A module whose whole logic is the view `View` of the panel at `kIndex`, made as the layout makes every module.
+template <class View, LogicModuleIndex kIndex>
+class PanelModule final : public Widget {
+public:
+    PanelModule() : Widget(kIndex) {}
+    static std::shared_ptr<Widget> CreateLogicModule() { return std::make_shared<PanelModule>(); }
+    void Init() override { m_uiMain = GetUI<View>(); }
+
+    Ref<View> m_uiMain;
+};
+
 }  // namespace KavoGame
 }  // namespace kavo

@@ -35,13 +35,6 @@ private:
     static void SetFightCameraEnabled(bool enabled);
 };
 
-class GetHeroModule final : public KavoGame::Widget {
-public:
-    GetHeroModule() : Widget(LogicModuleIndex::eLM_PanelGetHero) {}
-    static std::shared_ptr<KavoGame::Widget> CreateGetHeroModule() { return std::make_shared<GetHeroModule>(); }
-    void Init() override { m_uiMain = GetUI<UIPanelGetHero>(); }
-
-    Ref<UIPanelGetHero> m_uiMain;
-};
+using GetHeroModule = KavoGame::PanelModule<UIPanelGetHero, LogicModuleIndex::eLM_PanelGetHero>;
 
 }  // namespace kavo

@@ -47,13 +47,6 @@ private:
     void Retire(const Ref<Node>& node, SLGRewardType type);
 };
 
-class GetRewardModule final : public KavoGame::Widget {
-public:
-    GetRewardModule() : Widget(LogicModuleIndex::eLM_PanelGetReward) {}
-    static std::shared_ptr<KavoGame::Widget> CreateGetRewardModule() { return std::make_shared<GetRewardModule>(); }
-    void Init() override { m_uiMain = GetUI<UIPanelGetReward>(); }
-
-    Ref<UIPanelGetReward> m_uiMain;
-};
+using GetRewardModule = KavoGame::PanelModule<UIPanelGetReward, LogicModuleIndex::eLM_PanelGetReward>;
 
 }  // namespace kavo

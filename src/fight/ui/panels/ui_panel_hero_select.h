@@ -65,13 +65,6 @@ private:
     void Fold(Vector2 size, float arrowScaleY, bool immediately, void (UIPanelHeroSelect::*complete)());
 };
 
-class HeroSelectModule final : public KavoGame::Widget {
-public:
-    HeroSelectModule() : Widget(LogicModuleIndex::eLM_PanelHeroSelect) {}
-    static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<HeroSelectModule>(); }
-    void Init() override { m_uiMain = GetUI<UIPanelHeroSelect>(); }
-
-    Ref<UIPanelHeroSelect> m_uiMain;
-};
+using HeroSelectModule = KavoGame::PanelModule<UIPanelHeroSelect, LogicModuleIndex::eLM_PanelHeroSelect>;
 
 }  // namespace kavo

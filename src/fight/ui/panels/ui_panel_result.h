@@ -53,32 +53,7 @@ public:
     Ref<canvas::Button> BtnQuit;
 };
 
-class ResultModule final : public KavoGame::Widget {
-public:
-    ResultModule() : Widget(LogicModuleIndex::eLM_PanelResult) {}
-    static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<ResultModule>(); }
-    void Init() override { m_uiMain = GetUI<UIPanelResult>(); }
-
-    Ref<UIPanelResult> m_uiMain;
-};
-
-/// The result module of the frame-sync end messages: the same panel as `ResultModule`.
-class FightResultModule final : public KavoGame::Widget {
-public:
-    FightResultModule() : Widget(LogicModuleIndex::eLM_PanelResult) {}
-    static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<FightResultModule>(); }
-    void Init() override { m_uiFightResult = GetUI<UIPanelResult>(); }
-
-    Ref<UIPanelResult> m_uiFightResult;
-};
-
-class ResultFailModule final : public KavoGame::Widget {
-public:
-    ResultFailModule() : Widget(LogicModuleIndex::eLM_PanelResultFail) {}
-    static std::shared_ptr<KavoGame::Widget> CreateLogicModule() { return std::make_shared<ResultFailModule>(); }
-    void Init() override { m_uiMain = GetUI<UIPanelResultFail>(); }
-
-    Ref<UIPanelResultFail> m_uiMain;
-};
+using ResultModule = KavoGame::PanelModule<UIPanelResult, LogicModuleIndex::eLM_PanelResult>;
+using ResultFailModule = KavoGame::PanelModule<UIPanelResultFail, LogicModuleIndex::eLM_PanelResultFail>;
 
 }  // namespace kavo

@@ -42,11 +42,9 @@ private:
     tween::Tween curTweener;
 };
 
-/// The fight's black screen for cut-scenes and screen changes.
-class MaskMgr final : public ServerSingleton<MaskMgr> {
+/// What the fight's two black screens offer alike: a mask of their own and its fades.
+class ScreenMaskOwner {
 public:
-    void Init() override { m_mask.Find(); }
-
     void ShowBlackMask() { m_mask.ShowBlackMask(); }
     void ShowFadeInEffect(std::function<void()> callback, float duration) {
         m_mask.ShowFadeInEffect(std::move(callback), duration);
@@ -59,8 +57,14 @@ public:
 
     const ScreenMask& Mask() const { return m_mask; }
 
-private:
+protected:
     ScreenMask m_mask;
+};
+
+/// The fight's black screen for cut-scenes and screen changes.
+class MaskMgr final : public ServerSingleton<MaskMgr>, public ScreenMaskOwner {
+public:
+    void Init() override { m_mask.Find(); }
 };
 
 }  // namespace kavo

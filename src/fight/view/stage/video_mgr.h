@@ -13,7 +13,7 @@ namespace kavo {
 
 /// The intro videos with their own black mask, whose fades the scripts also use between cut-scene steps. No
 /// registry makes it: the first use does.
-class VideoMgr final : public ServerSingleton<VideoMgr> {
+class VideoMgr final : public ServerSingleton<VideoMgr>, public ScreenMaskOwner {
 public:
     /// The instance, initialised at the first use and again when its scene objects have gone.
     static VideoMgr& Get();
@@ -22,23 +22,11 @@ public:
     /// video is skipped.
     void Init() override;
 
-    void ShowBlackMask() { m_mask.ShowBlackMask(); }
-    void ShowFadeInEffect(std::function<void()> callback, float duration) {
-        m_mask.ShowFadeInEffect(std::move(callback), duration);
-    }
-    void ShowFadeOutEffect(std::function<void()> callback, float duration) {
-        m_mask.ShowFadeOutEffect(std::move(callback), duration);
-    }
-    void HideMask() { m_mask.HideMask(); }
-    void OnAlphaChanged(float value) { m_mask.OnAlphaChanged(value); }
-
     void PlayVideo1();
     void PlayVideo2();
     void OnVideo1PlayEnd(const Ref<engine::VideoPlayer>& player);
     void OnVideo2PlayEnd(const Ref<engine::VideoPlayer>& player);
     void OnVideo1EffectEnd();
-
-    const ScreenMask& Mask() const { return m_mask; }
 
     Ref<engine::VideoPlayer> videoPlayer1;
     Ref<engine::VideoPlayer> videoPlayer2;
@@ -51,7 +39,6 @@ private:
     /// Plays, or reports the end at once when the player has no clip.
     void PlayVideo(const Ref<engine::VideoPlayer>& player, void (VideoMgr::*end)(const Ref<engine::VideoPlayer>&));
 
-    ScreenMask m_mask;
     bool m_initialised = false;
 };
 
