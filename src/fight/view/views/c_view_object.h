@@ -33,7 +33,7 @@ struct MtBaseMoveInfo {
 /// view only through `LogicView`.
 class CViewBase : public LogicView, public std::enable_shared_from_this<CViewBase> {
 public:
-    virtual ~CViewBase() = default;
+    ~CViewBase() override = default;
 
     /// The base hears only the destroy command; every view calls it first.
     void DoCmd(const IFspCmdType& cmd) override;
