@@ -6,8 +6,10 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/logic_view.h"
+#include "fight/core/master_controls.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
@@ -114,8 +116,7 @@ void CCreature::AddPropPercenet(int32_t propType, int32_t delta) {
     ApplyAttrs(propType, delta, GetPropNum(propType));
     if (propType == CREATURE_PROPID_ACCELERATE)
         if (m_mtBase)
-            FightViews::Current().SetAccelerate(*m_mtBase,
-                                                static_cast<float>(GetPropNum(CREATURE_PROPID_ACCELERATE)) / kThousand);
+            m_mtBase->SetAccelerate(static_cast<float>(GetPropNum(CREATURE_PROPID_ACCELERATE)) / kThousand);
     if (propType == CREATURE_PROPID_MOVESPEEDLEVEL)
         UpdateMoveSpeed();
 }
@@ -128,7 +129,7 @@ void CCreature::UpdateMoveSpeed() {
 }
 
 int32_t CCreature::GetModelID() const {
-    return m_mtBase ? FightViews::Current().ModelId(*m_mtBase) : 0;
+    return m_mtBase ? m_mtBase->ModelId() : 0;
 }
 
 void CCreature::SetHp(int32_t hp) {
@@ -228,7 +229,7 @@ void CCreature::EnterShootCombat(int32_t enterTime) {
     SetState(DState::State_InCombat, true);
     if (!IsMaster())
         return;
-    FightPresentation::Current().ShootStance(true);
+    MasterControls::Current().ShootStance(true);
     m_moveSpeed =
         Fixed::FromRaw(FixedMath::Create(GetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL)).Raw() / kShootSpeedDivisor);
     SetSpeed(m_moveSpeed, false);
@@ -241,7 +242,7 @@ void CCreature::LeaveShootCombat(bool resetSpeed) {
         return;
     if (const CAiMasterPlayer* brain = GetAutoPlayBrain(); brain && !brain->CanExitShoot)
         return;
-    FightPresentation::Current().ShootStance(false);
+    MasterControls::Current().ShootStance(false);
     if (resetSpeed && !CheckState(DState::State_Jump)) {
         m_moveSpeed = GetSpeed();
         SetSpeed(m_moveSpeed, false);
@@ -257,7 +258,7 @@ void CCreature::CombatEnterFrame() {
 }
 
 void CCreature::SetCooldown(int32_t cdId, int32_t cdTm, int32_t /*skillId*/, bool isRefresh) {
-    if (!FightPresentation::Current().CooldownsOn())
+    if (!FightHost::Current().CooldownsOn())
         return;
     const int64_t duration = int64_t{std::max(cdTm, 0)} * kThousand / Accelerate();
     const int32_t frame = CurrentFrame();

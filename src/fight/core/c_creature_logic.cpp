@@ -14,8 +14,11 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_analytics.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_host.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/master_controls.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -170,8 +173,8 @@ bool CCreature::StartSendChargeSkill(const IFspCmdType& cmd) {
         return true;
     // The mark stays for as long as the shot is delayed, shortened by the caster's speed-up.
     const float live = static_cast<float>(GetAcceleratedTime(row->DelayTime)) * 0.001f;
-    const int32_t hid = FightPresentation::Current().CreateTimedEffect(row->ChargeShowId, charge.m_startPos * 0.5f,
-                                                                       charge.m_dirPos, live, row->Radius);
+    const int32_t hid = FightEffects::Current().CreateTimedEffect(row->ChargeShowId, charge.m_startPos * 0.5f,
+                                                                  charge.m_dirPos, live, row->Radius);
     if (const std::shared_ptr<CMap> scene = CMapMgr::Get())
         scene->AddEffectLst(hid);
     return true;
@@ -293,7 +296,7 @@ bool CCreature::StartUseSkill(const std::shared_ptr<IFspCmdType>& command) {
     const std::shared_ptr<CCreature> target = CThingMgr::GetCreature(cmd->targetType, cmd->targetId);
     if (IsMaster()) {
         // The skill takes over the hero, so the held stick is sent again when it ends.
-        FightPresentation::Current().MasterCasts(target.get());
+        MasterControls::Current().MasterCasts(target.get());
     }
 
     int32_t level = 1;
@@ -341,7 +344,7 @@ SystemMessageKey CCreature::DoUseSkill(int32_t skillId, int32_t skillLv, CCreatu
         AddPropNum(CREATURE_PROPID_BULLETNUM, -row->CostBulletNum);
     }
     if (IsMaster()) {
-        const int32_t shootMin = FightPresentation::Current().CameraUsesAnimator() ? kAnimatedShootMinMs : kShootMinMs;
+        const int32_t shootMin = FightHost::Current().CameraUsesAnimator() ? kAnimatedShootMinMs : kShootMinMs;
         if (row->isEneterShoot)
             EnterShootCombat(std::max(row->ActionTime, shootMin));
         else
@@ -390,9 +393,9 @@ void CCreature::StatReleaseSkill(int32_t skillId) {
     // One count for the three skills, taken before this release.
     const int32_t before = _heroReleaseSkillCount++;
     if (before < static_cast<int32_t>(tracked->firstThree.size()))
-        FightPresentation::Current().Track(tracked->firstThree[static_cast<size_t>(before)]);
+        FightAnalytics::Current().Track(tracked->firstThree[static_cast<size_t>(before)]);
     if (tracked->every)
-        FightPresentation::Current().Track(*tracked->every);
+        FightAnalytics::Current().Track(*tracked->every);
 }
 
 SystemMessageKey CCreature::skillCanUseThisSkillInThisStatus(int32_t skillId) const {

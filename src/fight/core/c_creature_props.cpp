@@ -1,7 +1,7 @@
 #include "fight/core/c_creature.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/master_controls.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
@@ -20,7 +20,7 @@ namespace {
 /// A hero's gauges show on the battle controls.
 void ShowGauge(const CCreature& creature, PlayerGauge gauge) {
     if (creature.IsPlayer())
-        FightPresentation::Current().GaugeChanged(creature, gauge);
+        MasterControls::Current().GaugeChanged(creature, gauge);
 }
 
 }  // namespace

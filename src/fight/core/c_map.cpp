@@ -17,10 +17,12 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_host.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/master_controls.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -142,7 +144,7 @@ void CMap::MapLoaded(const std::optional<Bytes>& blocks, const std::optional<Byt
     }
     for (const std::shared_ptr<CPlayer>& player : CPlayerMgr::Table().All())
         Enter(player);
-    if (!FightPresentation::Current().Editing())
+    if (!FightHost::Current().Editing())
         if (const auto* placed = PlacedMonsters(m_sceneId))
             for (const auto& row : *placed)
                 CreateMonster(row->nMonsterID, Vector2d(FixedMath::Create(row->pos.x), FixedMath::Create(row->pos.z)),
@@ -156,7 +158,7 @@ void CMap::MapLoaded(const std::optional<Bytes>& blocks, const std::optional<Byt
         else
             BattleNetRunTime::CreateInstance(true)->SendMessage(start);
     }
-    FightPresentation::Current().ShowEditorCells();
+    FightHost::Current().ShowEditorCells();
 }
 
 void CMap::InitMapArea() {
@@ -211,7 +213,7 @@ std::shared_ptr<CMonster> CMap::CreateAreaMonster(int32_t monsterId, Vector2d po
 bool CMap::InitCombat() {
     InitMapArea();
     InitSpawn();
-    FightPresentation::Current().EditorCombatStarted();
+    FightHost::Current().EditorCombatStarted();
     InitCampInfo();
     return true;
 }
@@ -227,7 +229,7 @@ void CMap::InitSpawn() {
             scene->OnAllShotOver(shotId);
     });
     // The level editor plays the shots by hand.
-    if (FightPresentation::Current().Editing()) {
+    if (FightHost::Current().Editing()) {
         shots.SetIsCheckCondition(false);
         shots.SetAllShotOverHandler(nullptr);
     }
@@ -329,7 +331,7 @@ bool CMap::Destroy() {
             m_destroyList.push_back(object);
     for (const std::shared_ptr<CObject>& object : std::exchange(m_destroyList, {}))
         Leave(object);
-    FightPresentation::Current().DestroySceneEffects(std::exchange(m_effectEntity, {}));
+    FightEffects::Current().DestroySceneEffects(std::exchange(m_effectEntity, {}));
     if (m_MtScene)
         m_MtScene->DoCmd(CmdFspMtBaseDestory{});
     return true;
@@ -347,7 +349,7 @@ void CMap::AddTimeExp() {
 bool CMap::RegisterBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCreature* sender) {
     // A hit takes over the hero, so the held stick is sent again afterwards.
     if (receiver && receiver->IsMaster())
-        FightPresentation::Current().MasterHit();
+        MasterControls::Current().MasterHit();
     OnBeSkillEvent(skillObj, receiver, sender);
     return true;
 }
@@ -366,7 +368,7 @@ void CMap::OnBeSkillEvent(CSkillObjectBase* skillObj, CCreature* receiver, CCrea
     }
     if (!receiver->IsMaster())
         return;
-    FightPresentation::Current().ShowHitWarning();
+    MasterControls::Current().ShowHitWarning();
 }
 
 bool CMap::RegisterImpactEvent(CCreature* receiver, CCreature* sender, const std::shared_ptr<KavoGame::CImpact>& impact,

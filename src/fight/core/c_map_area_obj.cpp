@@ -4,7 +4,7 @@
 #include "base/logic/fixed_math.h"
 #include "fight/core/c_map.h"
 #include "fight/core/creature_tables.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
 
 namespace kavo {
 
@@ -42,18 +42,18 @@ void CMapAreaObj::SetShow(bool active) {
     m_isShow = active;
     if (!active || !m_AreaData)
         return;
-    FightPresentation& presentation = FightPresentation::Current();
+    FightEffects& effects = FightEffects::Current();
     const Vector3 at = CMap::LogicToWorld(m_curPos);
     const Vector3 rotation = m_dirPos.ToVector3(0.0f) * 0.5f;
     m_MapAreaEffectId =
-        presentation.CreateAreaEffect(kAreaEffect, at, rotation, m_AreaData->Size, static_cast<float>(m_AreaData->Dir));
-    m_MapAreaArrowEffectId = presentation.CreateEffect(kArrowEffect, at, rotation);
+        effects.CreateAreaEffect(kAreaEffect, at, rotation, m_AreaData->Size, static_cast<float>(m_AreaData->Dir));
+    m_MapAreaArrowEffectId = effects.CreateEffect(kArrowEffect, at, rotation);
 }
 
 void CMapAreaObj::HideEffects() {
-    FightPresentation& presentation = FightPresentation::Current();
-    presentation.DestroyEffect(std::exchange(m_MapAreaEffectId, 0));
-    presentation.DestroyEffect(std::exchange(m_MapAreaArrowEffectId, 0));
+    FightEffects& effects = FightEffects::Current();
+    effects.DestroyEffect(std::exchange(m_MapAreaEffectId, 0));
+    effects.DestroyEffect(std::exchange(m_MapAreaArrowEffectId, 0));
 }
 
 }  // namespace kavo

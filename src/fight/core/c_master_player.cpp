@@ -3,7 +3,9 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_player.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/logic_view.h"
+#include "fight/core/master_controls.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -30,7 +32,7 @@ void CMasterPlayer::Destory() {
     CPlayer::Destory();
     FG_EventSystemMgr::Instance()->RemoveListener(
         FG_GameEvent::MapAreaGuard, GuardListener(std::static_pointer_cast<CMasterPlayer>(shared_from_this())));
-    FightPresentation::Current().DestroyEffect(std::exchange(guardEffect, 0));
+    FightEffects::Current().DestroyEffect(std::exchange(guardEffect, 0));
     if (m_AiMaster)
         m_AiMaster->UnInit();
 }
@@ -126,12 +128,12 @@ void CMasterPlayer::CheckArea() {
 
 void CMasterPlayer::PlayWalk(bool active) {
     if (m_mtBase)
-        FightViews::Current().SetModelBool(*m_mtBase, "walk", active);
+        m_mtBase->SetModelBool("walk", active);
 }
 
 void CMasterPlayer::ChangeWeapon(int32_t index) {
     if (m_mtBase)
-        FightViews::Current().SetModelInt(*m_mtBase, "gunpos", index);
+        m_mtBase->SetModelInt("gunpos", index);
 }
 
 void CMasterPlayer::PlaceGuardArrow() {
@@ -141,13 +143,13 @@ void CMasterPlayer::PlaceGuardArrow() {
     const Vector3 from = CMap::LogicToWorld(GetPos());
     const Vector3 offset = CMap::LogicToWorld(area->GetPos()) - from;
     const Vector3 forward = glm::length(offset) > 0.0f ? glm::normalize(offset) : Vector3(0);
-    FightPresentation::Current().PlaceEffect(guardEffect, from + forward * kArrowReach, forward);
+    FightEffects::Current().PlaceEffect(guardEffect, from + forward * kArrowReach, forward);
 }
 
 void CMasterPlayer::SetUiCd(int32_t skillId, float cd) {
     if (m_dicCdId.Contains(skillId))
         return;
-    FightPresentation::Current().ShowSkillCooldown(GetHeroID(), skillId, cd);
+    MasterControls::Current().ShowSkillCooldown(GetHeroID(), skillId, cd);
 }
 
 void CMasterPlayer::OnMapAreaGuardEvent(const FGEventArg& para) {
@@ -155,21 +157,21 @@ void CMasterPlayer::OnMapAreaGuardEvent(const FGEventArg& para) {
     if (payload.size() < 2)
         return;
     const std::shared_ptr<CMapAreaObj> area = payload[1].Unbox<CMapAreaObj>();
-    FightPresentation& presentation = FightPresentation::Current();
+    FightEffects& effects = FightEffects::Current();
     if (!payload[0].AsBool()) {
         // By handle, so that an arrow still loading goes too.
-        presentation.DestroyEffect(std::exchange(guardEffect, 0));
+        effects.DestroyEffect(std::exchange(guardEffect, 0));
         if (area && curTargetMapArea.lock() == area)
             curTargetMapArea.reset();
         return;
     }
-    presentation.DestroyEffect(guardEffect);
+    effects.DestroyEffect(guardEffect);
     const std::weak_ptr<CMasterPlayer> weak = std::static_pointer_cast<CMasterPlayer>(shared_from_this());
-    guardEffect = presentation.CreateEffectLoaded(kGuardEffect, CMap::LogicToWorld(GetPos()),
-                                                  m_dirPos.ToVector3(0.0f) * 0.5f, [weak] {
-                                                      if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
-                                                          master->PlaceGuardArrow();
-                                                  });
+    guardEffect =
+        effects.CreateEffectLoaded(kGuardEffect, CMap::LogicToWorld(GetPos()), m_dirPos.ToVector3(0.0f) * 0.5f, [weak] {
+            if (const std::shared_ptr<CMasterPlayer> master = weak.lock())
+                master->PlaceGuardArrow();
+        });
     curTargetMapArea = area;
 }
 

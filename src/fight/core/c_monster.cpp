@@ -12,9 +12,12 @@
 #include "fight/core/combat.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_analytics.h"
+#include "fight/core/fight_effects.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/fight_stage.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/logic_view.h"
 #include "fight/core/mt_info.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -54,7 +57,7 @@ bool NoneOfShotLeft(int32_t shotId) {
 }
 
 int32_t CurrentShot() {
-    return FightPresentation::Current().CurrentShot();
+    return FightStage::Current().CurrentShot();
 }
 
 }  // namespace
@@ -148,7 +151,7 @@ bool CMonster::CreateRenderInterface() {
     info.monsterType = static_cast<eMonsterType>(m_monsterCsv->Type);
     // The creation's callback hears the monster once its model has loaded, and only once.
     const std::weak_ptr<CMonster> self = std::static_pointer_cast<CMonster>(shared_from_this());
-    FightViews::Current().CreateCreature(*view, info, [self] {
+    view->CreateCreature(info, [self] {
         const std::shared_ptr<CMonster> monster = self.lock();
         if (ViewLoadCallback loaded = monster ? std::exchange(monster->onViewLoadEvent, nullptr) : nullptr)
             loaded(*monster);
@@ -186,8 +189,7 @@ void CMonster::SetCanFocus(bool canFocus) {
 
 void CMonster::SetBarrierData(float posX, float posY, float posZ, float dir, float scaleX, float scaleY, float scaleZ) {
     if (m_mtBase)
-        FightViews::Current().SetBarrierData(*m_mtBase, Vector3(posX, posY, posZ), dir,
-                                             Vector3(scaleX, scaleY, scaleZ));
+        m_mtBase->SetBarrierData(Vector3(posX, posY, posZ), dir, Vector3(scaleX, scaleY, scaleZ));
 }
 
 bool CMonster::EnterFrame(int32_t frameIndex) {
@@ -222,7 +224,7 @@ void CMonster::EnterDie() {
     if (m_monsterCsv->DieLeaveTime > 0)
         m_BeginDieFrameIndex = m_monsterCsv->DieLeaveTime;
     if (m_monsterCsv->DieEffect >= 1)
-        FightPresentation::Current().CreateEffect(m_monsterCsv->DieEffect, WorldOf(m_curPos), m_dirPos.ToVector3(0.0f));
+        FightEffects::Current().CreateEffect(m_monsterCsv->DieEffect, WorldOf(m_curPos), m_dirPos.ToVector3(0.0f));
 }
 
 void CMonster::OnDie(CCreature* killer) {
@@ -232,13 +234,13 @@ void CMonster::OnDie(CCreature* killer) {
     if (!m_monsterCsv)
         return;
     if (m_MonsterID == kSlowMotionMonsters[0] || m_MonsterID == kSlowMotionMonsters[1]) {
-        FightPresentation::Current().SlowMotion(kSlowMotionScale, kSlowMotionReturnSeconds, kSlowMotionDelaySeconds);
+        FightEffects::Current().SlowMotion(kSlowMotionScale, kSlowMotionReturnSeconds, kSlowMotionDelaySeconds);
     }
     if (m_monsterCsv->DieSkill > 0) {
         mDelayDieFrameMs = kDeathSkillDelayMs;
         SetHp(1);
         if (mInteractBuildEffectHid != 0)
-            FightPresentation::Current().DestroyEffect(mInteractBuildEffectHid);
+            FightEffects::Current().DestroyEffect(mInteractBuildEffectHid);
         PushCommand(CmdFspLogicSendSkill(m_monsterCsv->DieSkill, nullptr, m_curPos, m_dirPos));
         SetHp(0);
     }
@@ -251,7 +253,7 @@ void CMonster::OnDie(CCreature* killer) {
             effect = normal[static_cast<size_t>(draw % static_cast<int32_t>(normal.size()))];
         }
         if (effect != 0)
-            FightPresentation::Current().CreateEffect(effect, WorldOf(m_curPos), Vector3(1.0f));
+            FightEffects::Current().CreateEffect(effect, WorldOf(m_curPos), Vector3(1.0f));
     }
     ReportDeath();
     if (IsRealBoss())
@@ -259,7 +261,7 @@ void CMonster::OnDie(CCreature* killer) {
 }
 
 void CMonster::ReportDeath() {
-    const auto track = [](StatEvent step) { FightPresentation::Current().Track(step); };
+    const auto track = [](StatEvent step) { FightAnalytics::Current().Track(step); };
     if (std::exchange(FightProcessState::Get().m_isFirstDieMonster, false))
         track(StatEvent::RPG_KILL_MONSTER_1);
     const int32_t map = GameServerManager::Instance()->MapId();
@@ -356,7 +358,7 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
         const KavoGame::GameEventCSV* event = events ? events->GetCSVData(map->GetSceneId(), eventId) : nullptr;
         if (!event || event->GameEventType != KavoGame::GameEventType::PatrolSpawnMonster) {
             // The event manager logs an id without a row.
-            FightPresentation::Current().TriggerStageEvent(shot, eventId);
+            FightStage::Current().TriggerStageEvent(shot, eventId);
             continue;
         }
         const std::optional<int32_t> spawnId =
@@ -376,8 +378,8 @@ void CMonster::OnPatrolReachPoint(int32_t patrolId, int32_t index) {
 
 void CMonster::OnPatrolEnd(int32_t /*patrolId*/, int32_t /*index*/) {
     // A police car opens its doors at the end of its round.
-    if (IsPoliceCar() || IsCanDestroyPoliceCar())
-        FightPresentation::Current().PlayAnima(*this, kPatrolEndAnima);
+    if (m_mtBase && (IsPoliceCar() || IsCanDestroyPoliceCar()))
+        m_mtBase->PlayAnima(kPatrolEndAnima);
 }
 
 }  // namespace kavo

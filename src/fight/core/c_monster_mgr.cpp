@@ -1,7 +1,7 @@
 #include "fight/core/c_monster_mgr.h"
 
 #include "fight/ai/brains/c_ai_monster.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/logic_view.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
@@ -111,14 +111,14 @@ void CMonsterMgr::PauseMonsterAiByShot(bool isPause, int32_t shotId) {
 
 void CMonsterMgr::SetBorn(bool active) {
     for (const std::shared_ptr<CMonster>& monster : GetMonsters())
-        if (monster && !monster->IsDie() && monster->IsNormalMonster())
-            FightPresentation::Current().SetModelFlag(*monster, "born", active);
+        if (monster && monster->GetMtBase() && !monster->IsDie() && monster->IsNormalMonster())
+            monster->GetMtBase()->SetModelBool("born", active);
 }
 
 void CMonsterMgr::SetDoorOpen(int32_t typeId, bool /*active*/) {
     for (const std::shared_ptr<CMonster>& monster : GetMonsters())
-        if (monster && !monster->IsDie() && monster->GetMonsterID() == typeId)
-            FightPresentation::Current().PlayAnima(*monster, kDoorOpenAnima);
+        if (monster && monster->GetMtBase() && !monster->IsDie() && monster->GetMonsterID() == typeId)
+            monster->GetMtBase()->PlayAnima(kDoorOpenAnima);
 }
 
 void CMonsterMgr::SetSelectMonster(int64_t uid) {

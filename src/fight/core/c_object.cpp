@@ -5,8 +5,8 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/master_controls.h"
 #include "fight/sync/fsp_commands.h"
 
 namespace kavo {
@@ -98,7 +98,7 @@ void CObject::SetPaths(Vector2d dir, int32_t skillId, Fixed /*addSpeedTime*/, Fi
         if (m_mtBase) {
             CmdFspMove move(m_movedirPos.ToVector3(0));
             move.m_moveEnum = m_moveEnum;
-            move.m_isInCombat = FightPresentation::Current().ShootHeld();
+            move.m_isInCombat = MasterControls::Current().ShootHeld();
             if (isNew) {
                 move.m_moveAni = from != kFromNoAni;
                 move.m_isSprint = from == kFromSprint;

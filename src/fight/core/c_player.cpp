@@ -13,7 +13,10 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_host.h"
+#include "fight/core/logic_view.h"
+#include "fight/core/master_controls.h"
 #include "fight/core/mt_info.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -109,11 +112,11 @@ bool CPlayer::CreateRenderInterface() {
     info.bodyScale = Vector3(1.0f);
     info.headPos = kHeadHeight;
     info.headType = static_cast<eShowHeadType>(hero->HeadType);
-    FightViews::Current().CreateCreature(*view, info, nullptr);
+    view->CreateCreature(info, nullptr);
     view->SetPos(at, m_index);
     view->SetDir(m_dirPos.ToVector3(0.0f), m_index);
     if (const GameServerManager* logic = GameServerManager::Instance(); logic && m_uId == logic->GetMainPlayerId())
-        FightPresentation::Current().MasterViewCreated(view);
+        MasterControls::Current().MasterViewCreated(view);
 
     if (!IsMaster() && m_isRobot) {
         m_AiPlayer = std::make_shared<CAiPlayer>();
@@ -171,7 +174,7 @@ void CPlayer::OnDie(CCreature* killer) {
     if (IsMaster())
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PlayerDead,
                                                      std::static_pointer_cast<CPlayer>(shared_from_this()));
-    FightPresentation::Current().PlaySoundAt(DeadSoundId, CMap::LogicToWorld(GetPos()));
+    FightEffects::Current().PlaySoundAt(DeadSoundId, CMap::LogicToWorld(GetPos()));
 }
 
 int32_t CPlayer::GetSkillLvBySkillId(int32_t skillId) const {
@@ -343,9 +346,8 @@ void CPlayer::PlayerUseSkill(int32_t skillId, CCreature* target) {
                 break;
             }
             pos = target->GetPos();
-            m_skillVelocity = FightPresentation::Current().FreeMode()
-                                  ? m_dirPos
-                                  : KavoGame::CAlgo::CalcDir(target->GetPos(), m_curPos);
+            m_skillVelocity =
+                FightHost::Current().FreeMode() ? m_dirPos : KavoGame::CAlgo::CalcDir(target->GetPos(), m_curPos);
             break;
         default:
             return;

@@ -4,7 +4,7 @@
 #include "fight/core/c_map_area_obj_mgr.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_stage.h"
 #include "fight/core/troop_link.h"
 
 namespace kavo {
@@ -91,7 +91,7 @@ std::shared_ptr<CCreature> CThingMgr::GetCreature(int64_t uid) {
 
 void CThingMgr::CleanUp() {
     // The cut-scene borrows monsters and binds their models: give them back before the tables destroy them.
-    FightPresentation::Current().ReleaseTimelines();
+    FightStage::Current().ReleaseTimelines();
     CPlayerMgr::Clear();
     CMonsterMgr::Clear();
     CMapAreaObjMgr::Clear();

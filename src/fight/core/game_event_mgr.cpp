@@ -12,7 +12,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_stage.h"
 #include "fight/sync/fg_event_system_mgr.h"
 
 namespace kavo {
@@ -97,7 +97,7 @@ void TriggerSceneEvent(int32_t eventId) {
         KavoGame::Debuger::LogError("GameEvent", "场景事件不存在{0}", {eventId});
         return;
     }
-    FightPresentation::Current().TriggerSceneEvent(row->GameName, row->Type, row->Para);
+    FightStage::Current().TriggerSceneEvent(row->GameName, row->Type, row->Para);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void DefaultGameEventHelper::SendEvent(int32_t id, int32_t shotId, int32_t event
             FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, FGEventArg(Parameter(eventPara, 0)));
             break;
         case GameEventType::ShowCaption:
-            FightPresentation::Current().ShowCaption(Parameter(eventPara, 0), kCaptionMs);
+            FightStage::Current().ShowCaption(Parameter(eventPara, 0), kCaptionMs);
             break;
         case GameEventType::PatrolSpawnMonster:
             break;

@@ -7,8 +7,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
 #include "fight/core/game_event_mgr.h"
+#include "fight/core/logic_view.h"
 
 namespace kavo {
 namespace {
@@ -124,9 +124,8 @@ void GameShotMgr::ReplaceMasterSkillAnimation() const {
     if (!late)
         return;
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
-    if (!master)
-        return;
-    FightPresentation::Current().ReplaceSkillAnim(*master, master->GetSkillIdByIndex(0), kLateSkillAnimation);
+    if (master && master->GetMtBase())
+        master->GetMtBase()->ReplaceSkillAnim(master->GetSkillIdByIndex(0), kLateSkillAnimation);
 }
 
 void GameShotMgr::Tick(int32_t /*frame*/) {

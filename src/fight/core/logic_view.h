@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
 #include "base/vector_types.h"
 #include "fight/config/tables/show_tables.h"
+#include "fight/core/installed_slot.h"
 
 namespace kavo {
 
@@ -28,9 +30,10 @@ enum class eMtType : int32_t {
     None = 7,
 };
 
-/// What the logic may do to the view of one of its things: hand it view commands and report its move segments, one
-/// per entity index. The presentation's views implement it. A thing always has one, whether anything shows or not,
-/// so the logic runs the same alone: this base shows nothing.
+/// What the logic may do to the view of one of its things: hand it view commands, report its move segments, one
+/// per entity index, and ask of it what only some kinds of view know, such as a creature's model or a bullet's
+/// flight. The presentation's views implement it. A thing always has one, whether anything shows or not, so the
+/// logic runs the same alone: this base shows nothing, and answers as a view without a model.
 class LogicView {
 public:
     LogicView() = default;
@@ -48,34 +51,50 @@ public:
     virtual void SetSpeed(float /*speed*/, int32_t /*index*/, bool /*resetAni*/) {}
     virtual void SetTeleport(bool /*isTeleport*/, int32_t /*index*/) {}
 
+    /// A creature's model loads; `loaded` runs once, when it is in.
+    virtual void CreateCreature(const MtCreatureInfo& /*info*/, std::function<void()> /*loaded*/) {}
+    /// A creature's blocking box, in world units.
+    virtual void SetBarrierData(Vector3 /*pos*/, float /*dir*/, Vector3 /*scale*/) {}
+    /// A creature's animations play at `speed` times their pace.
+    virtual void SetAccelerate(float /*speed*/) {}
+    /// The resource id of a creature's loaded model, 0 before it is in.
+    virtual int32_t ModelId() const { return 0; }
+    /// A single bullet stops where it is.
+    virtual void StopBullet() {}
+    /// A skill spans from `start` along `dir`, in world units.
+    virtual void SetSkillSpan(Vector3 /*dir*/, Vector3 /*start*/) {}
+
+    /// The thing's main model, entity 0 when it is a battle entity: whether it is there to animate, its animator's
+    /// triggers, flags and numbers, its skills' and its own animations, and its looks in a rage (the one hit
+    /// animation it plays, and the size it grows to in `seconds`). Each does nothing while there is no such model.
+    virtual bool HasModel() const { return false; }
+    virtual void ModelTrigger(std::string_view /*name*/) {}
+    virtual void SetModelBool(std::string_view /*name*/, bool /*value*/) {}
+    virtual void SetModelInt(std::string_view /*name*/, int32_t /*value*/) {}
+    virtual void ReplaceSkillAnim(int32_t /*skillId*/, int32_t /*animId*/) {}
+    virtual void PlayAnima(int32_t /*animaId*/) {}
+    virtual void RageLooks(int32_t /*hitAnima*/, float /*scale*/, float /*seconds*/) {}
+    /// An effect on a bone of entity 0, of whatever kind (its root for an empty name); nothing without an entity.
+    virtual void CreateBoneEffect(int32_t /*effectId*/, std::string_view /*bone*/) {}
+
     eMtType m_mtType = eMtType::None;
     /// The handles of the render entities that the view owns, by entity index.
     std::vector<int32_t> m_listEnt;
 };
 
-/// How the logic makes the views of its things and asks of them what only one kind of view knows. The host installs
-/// the presentation's once, before the first fight; without it every thing gets a `LogicView` that shows nothing, a
-/// scene never loads, and a question gets the answer of a view without a model.
-class FightViews {
+/// How the logic makes the views of its things. The host installs the presentation's once, before the first fight;
+/// without it every thing gets a `LogicView` that shows nothing, and a scene never loads.
+class FightViews : public InstalledSlot<FightViews> {
 public:
     /// The level's block and height data, as the scene's load found them.
     using SceneLoaded = std::function<void(const std::optional<Bytes>& blocks, const std::optional<Bytes>& heights)>;
 
     FightViews() = default;
-    FightViews(const FightViews&) = delete;
-    FightViews& operator=(const FightViews&) = delete;
     virtual ~FightViews() = default;
-
-    static FightViews& Current();
-    static void Install(std::unique_ptr<FightViews> views);
-    static bool Installed();
 
     /// A creature's view, registered at once; it shows nothing until `CreateCreature`. `master` marks the views of
     /// the players' own heroes.
     virtual std::shared_ptr<LogicView> NewCreature(bool /*master*/) { return std::make_shared<LogicView>(); }
-    /// The creature's model loads; `loaded` runs once, when it is in.
-    virtual void CreateCreature(LogicView& /*view*/, const MtCreatureInfo& /*info*/, std::function<void()> /*loaded*/) {
-    }
     /// A skill's view of the show type, registered at once.
     virtual std::shared_ptr<LogicView> NewSkill(KavoGame::eSkillShowType /*showType*/) {
         return std::make_shared<LogicView>();
@@ -86,20 +105,6 @@ public:
                                                 std::vector<int32_t> /*monsters*/) {
         return std::make_shared<LogicView>();
     }
-
-    /// The creature's blocking box, in world units.
-    virtual void SetBarrierData(LogicView& /*view*/, Vector3 /*pos*/, float /*dir*/, Vector3 /*scale*/) {}
-    /// The creature's animations play at `speed` times their pace.
-    virtual void SetAccelerate(LogicView& /*view*/, float /*speed*/) {}
-    /// The resource id of the creature's loaded model, 0 before it is in.
-    virtual int32_t ModelId(const LogicView& /*view*/) const { return 0; }
-    /// A flag or a number of the creature's model's animator, once the model is in.
-    virtual void SetModelBool(LogicView& /*view*/, const char* /*name*/, bool /*value*/) {}
-    virtual void SetModelInt(LogicView& /*view*/, const char* /*name*/, int32_t /*value*/) {}
-    /// A single bullet's view stops where it is.
-    virtual void StopBullet(LogicView& /*view*/) {}
-    /// A skill's view spans from `start` along `dir`, in world units.
-    virtual void SetSkillSpan(LogicView& /*view*/, Vector3 /*dir*/, Vector3 /*start*/) {}
 };
 
 }  // namespace kavo

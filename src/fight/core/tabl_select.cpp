@@ -7,7 +7,8 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
+#include "fight/core/master_controls.h"
 
 namespace kavo {
 
@@ -17,7 +18,7 @@ namespace FixedMath = KavoGame::FixedMath;
 namespace {
 
 int64_t Now() {
-    return FightPresentation::Current().ServerTickMs();
+    return FightHost::Current().ServerTickMs();
 }
 
 /// Stores distance and angle on the creature when it is an enemy within reach.
@@ -135,7 +136,7 @@ void TablSelect::RemoveInteractMapMon(const std::shared_ptr<CMonster>& mon) {
 }
 
 void TablSelect::UpdateBattleUi() {
-    FightPresentation::Current().ShowShootCollect(!FightProcessState::Get().m_interactMonsters.empty());
+    MasterControls::Current().ShowShootCollect(!FightProcessState::Get().m_interactMonsters.empty());
 }
 
 std::vector<std::shared_ptr<CCreature>> TablSelect::GetCandidates() {

@@ -1,7 +1,6 @@
 #include "fight/host/client_presentation.h"
 
 #include "app/time/time_event_mgr.h"
-#include "fight/core/fight_presentation.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/host/client.h"
@@ -18,8 +17,6 @@
 #include "fight/ui/panels/room_module.h"
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/camera_mgr.h"
-#include "fight/view/entities/bone_entity.h"
-#include "fight/view/entities/brain_view.h"
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/resources/loading_moudle.h"
 #include "fight/view/resources/res_infos_resource.h"
@@ -49,48 +46,55 @@ std::shared_ptr<Module> ModuleAt(LogicModuleIndex index) {
     return layout ? layout->GetLogicModule<Module>(index) : nullptr;
 }
 
+/// Whichever of the host's entries runs first installs; an implementation installed already stays.
+template <class Implementation>
+void InstallUnlessInstalled() {
+    if (!Implementation::Installed())
+        Implementation::Install(std::make_unique<Implementation>());
+}
+
 }  // namespace
 
-bool ClientPresentation::CooldownsOn() const {
+bool ClientHost::CooldownsOn() const {
     const Ref<Client> host = Client::Inst();
     return host && host->m_cd;
 }
 
-bool ClientPresentation::CameraUsesAnimator() const {
+bool ClientHost::CameraUsesAnimator() const {
     const Ref<Client> host = Client::Inst();
     return host && host->CameraUseAnimator;
 }
 
-bool ClientPresentation::FreeMode() const {
+bool ClientHost::FreeMode() const {
     return Client::m_client && Client::m_client->isFreeMode();
 }
 
-bool ClientPresentation::Editing() const {
+bool ClientHost::Editing() const {
     return static_cast<bool>(EditClient::Instance());
 }
 
-void ClientPresentation::ShowEditorCells() {
+void ClientHost::ShowEditorCells() {
     if (const Ref<EditClient> editor = EditClient::Instance(); editor && editor->showCell)
         CityCellMgr::Instatnce().Init(kEditorCells, kEditorCells);
 }
 
-void ClientPresentation::EditorCombatStarted() {
+void ClientHost::EditorCombatStarted() {
     if (const Ref<EditClient> editor = EditClient::Instance())
         editor->Procedure = ProcedureType::Combat;
 }
 
-float ClientPresentation::MapLoadProgress() const {
+float ClientStage::MapLoadProgress() const {
     return SceneMgr::CreateInstance(true)->GetMapLoadProcess().fPercent;
 }
 
-void ClientPresentation::LoadingProgress(float progress) {
+void ClientStage::LoadingProgress(float progress) {
     if (const LayoutMgr* layout = LayoutMgr::Instance())
         if (const auto loading =
                 std::dynamic_pointer_cast<LoadingMoudle>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelLoading)))
             loading->SetSilderProcess(0, progress);
 }
 
-void ClientPresentation::ControlStarted(bool tutorial) {
+void ClientStage::ControlStarted(bool tutorial) {
     if (LayoutMgr* layout = LayoutMgr::Instance())
         layout->OnStartGame();
     if (tutorial) {
@@ -108,34 +112,34 @@ void ClientPresentation::ControlStarted(bool tutorial) {
         editor->OnMapLoaded();
 }
 
-void ClientPresentation::SetFightMusic(bool on) {
+void ClientEffects::SetFightMusic(bool on) {
     CViewScene::SetBgm(on);
 }
 
 // The result module is looked up when it is due, since the fight UI may be rebuilt meanwhile.
-void ClientPresentation::ShowResult() {
+void ClientStage::ShowResult() {
     const LayoutMgr* layout = LayoutMgr::Instance();
     if (const LayoutMgr::WidgetPtr result =
             layout ? layout->GetLogicModule(LogicModuleIndex::eLM_PanelResult) : nullptr)
         result->SetVisible(true);
 }
 
-void ClientPresentation::ShowRoomId(int32_t roomId) {
+void ClientStage::ShowRoomId(int32_t roomId) {
     if (const LayoutMgr* layout = LayoutMgr::Instance())
         if (const auto room =
                 std::dynamic_pointer_cast<RoomModule>(layout->GetLogicModule(LogicModuleIndex::eLM_PanelRoom)))
             room->SetRoomId(std::to_string(roomId));
 }
 
-void ClientPresentation::FightBegins() {
+void ClientControls::FightBegins() {
     FightViewSession::Begin();
 }
 
-bool ClientPresentation::ShootHeld() const {
+bool ClientControls::ShootHeld() const {
     return BattleControlModule::isPressShooting();
 }
 
-void ClientPresentation::ShootStance(bool entering) {
+void ClientControls::ShootStance(bool entering) {
     BattleControlModule::isPressShooting() = entering;
     CameraMgr* camera = CameraMgr::Instance();
     if (!camera)
@@ -146,7 +150,7 @@ void ClientPresentation::ShootStance(bool entering) {
         camera->PlayExitShoot(false);
 }
 
-void ClientPresentation::MasterCasts(const CCreature* target) {
+void ClientControls::MasterCasts(const CCreature* target) {
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     if (!controls)
         return;
@@ -155,17 +159,17 @@ void ClientPresentation::MasterCasts(const CCreature* target) {
         controls->m_ui->SetCrossHairPos(target);
 }
 
-void ClientPresentation::MasterHit() {
+void ClientControls::MasterHit() {
     if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
         controls->m_isFirstJoyStick = true;
 }
 
-void ClientPresentation::ShowHitWarning() {
+void ClientControls::ShowHitWarning() {
     if (const std::shared_ptr<RotateTipModule> tips = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
         tips->ShowWarning(true);
 }
 
-void ClientPresentation::GaugeChanged(const CCreature& hero, PlayerGauge gauge) {
+void ClientControls::GaugeChanged(const CCreature& hero, PlayerGauge gauge) {
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     if (!controls)
         return;
@@ -182,7 +186,7 @@ void ClientPresentation::GaugeChanged(const CCreature& hero, PlayerGauge gauge) 
     }
 }
 
-void ClientPresentation::MasterViewCreated(const std::shared_ptr<LogicView>& logicView) {
+void ClientControls::MasterViewCreated(const std::shared_ptr<LogicView>& logicView) {
     const auto view = std::dynamic_pointer_cast<CViewCreature>(logicView);
     if (!view)
         return;
@@ -193,38 +197,38 @@ void ClientPresentation::MasterViewCreated(const std::shared_ptr<LogicView>& log
     }
 }
 
-void ClientPresentation::ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) {
+void ClientControls::ShowSkillCooldown(int32_t heroId, int32_t skillId, float seconds) {
     if (const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get())
         controls->UpdateSkillCd(heroId, skillId, seconds);
 }
 
-void ClientPresentation::ShowShootCollect(bool active) {
+void ClientControls::ShowShootCollect(bool active) {
     const std::shared_ptr<BattleControlModule> module = BattleControlModule::Get();
     if (module && module->m_ui)
         module->m_ui->SetShootCollectBtnActive(active);
 }
 
-bool ClientPresentation::AutoPlayOn() const {
+bool ClientControls::AutoPlayOn() const {
     const std::shared_ptr<BattleControlModule> controls =
         ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
     return controls && controls->m_ui && controls->m_ui->isAutoPlay;
 }
 
-void ClientPresentation::UpdateMasterBattle() {
+void ClientControls::UpdateMasterBattle() {
     if (const auto controls = ModuleAt<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick))
         controls->UpdateMasterBattle(true);
 }
 
-void ClientPresentation::SetCameraPerspective(bool perspective) {
+void ClientEffects::SetCameraPerspective(bool perspective) {
     CameraMgr::CreateInstance(true)->SetPerspective(perspective);
 }
 
-void ClientPresentation::ShowEnemyWarning() {
+void ClientStage::ShowEnemyWarning() {
     if (const std::shared_ptr<RotateTipModule> tip = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip))
         tip->ShowEnemyWarning();
 }
 
-std::function<void()> ClientPresentation::ShowBossWarning() {
+std::function<void()> ClientStage::ShowBossWarning() {
     const std::shared_ptr<RotateTipModule> tip = ModuleAt<RotateTipModule>(LogicModuleIndex::eLM_PanelRotateTip);
     if (!tip)
         return {};
@@ -236,53 +240,30 @@ std::function<void()> ClientPresentation::ShowBossWarning() {
     };
 }
 
-void ClientPresentation::ReleaseShotWait() {
+void ClientStage::ReleaseShotWait() {
     if (GameShotMgr* shots = GameShotMgr::Instance())
         shots->SetWaitTrigger(false);
 }
 
-bool ClientPresentation::HasModel(const CObject& thing) const {
-    return BrainView::MainBattleEntity(thing) != nullptr;
+void ClientEffects::PlaySound(int32_t soundCsvId) {
+    if (SoundMgr* sounds = SoundMgr::Instance())
+        sounds->PlaySound(soundCsvId, nullptr);
 }
 
-void ClientPresentation::ModelTrigger(const CObject& thing, std::string_view name) {
-    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing))
-        entity->SetTrigger(std::string(name));
-}
-
-void ClientPresentation::ReplaceSkillAnim(const CObject& thing, int32_t skillId, int32_t animId) {
-    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing))
-        entity->ReplaceSkillAnimId(skillId, animId);
-}
-
-void ClientPresentation::PlaySound(int32_t soundCsvId) {
-    BrainView::PlaySound(soundCsvId);
-}
-
-void ClientPresentation::PlaySoundAt(int32_t soundCsvId, Vector3 at) {
+void ClientEffects::PlaySoundAt(int32_t soundCsvId, Vector3 at) {
     if (SoundMgr* sounds = SoundMgr::Instance())
         sounds->PlaySound(soundCsvId, at, nullptr);
 }
 
-void ClientPresentation::PlayAnima(const CObject& thing, int32_t animaId) {
-    BrainView::PlayAnima(thing, animaId);
-}
-
-void ClientPresentation::SetModelFlag(const CObject& thing, std::string_view name, bool value) {
-    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing))
-        entity->SetBool(std::string(name), value);
-}
-
-int32_t ClientPresentation::CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) {
+int32_t ClientEffects::CreateEffect(int32_t effectId, Vector3 at, Vector3 dir) {
     return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir);
 }
 
-void ClientPresentation::DestroyEffect(int32_t handle) {
+void ClientEffects::DestroyEffect(int32_t handle) {
     CEffectMgr::CreateInstance(true)->Destroy(handle);
 }
 
-int32_t ClientPresentation::CreateEffectLoaded(int32_t effectId, Vector3 at, Vector3 dir,
-                                               std::function<void()> loaded) {
+int32_t ClientEffects::CreateEffectLoaded(int32_t effectId, Vector3 at, Vector3 dir, std::function<void()> loaded) {
     return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir,
                                                     [loaded = std::move(loaded)](const NewEntityPtr& /*effect*/) {
                                                         if (loaded)
@@ -290,12 +271,11 @@ int32_t ClientPresentation::CreateEffectLoaded(int32_t effectId, Vector3 at, Vec
                                                     });
 }
 
-int32_t ClientPresentation::CreateTimedEffect(int32_t effectId, Vector3 at, Vector3 dir, float lifeSeconds,
-                                              float radius) {
+int32_t ClientEffects::CreateTimedEffect(int32_t effectId, Vector3 at, Vector3 dir, float lifeSeconds, float radius) {
     return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir, lifeSeconds, radius, nullptr);
 }
 
-int32_t ClientPresentation::CreateAreaEffect(int32_t effectId, Vector3 at, Vector3 dir, Vector3 size, float degrees) {
+int32_t ClientEffects::CreateAreaEffect(int32_t effectId, Vector3 at, Vector3 dir, Vector3 size, float degrees) {
     return CEffectMgr::CreateInstance(true)->Create(effectId, at, dir, [size, degrees](const NewEntityPtr& effect) {
         if (const Ref<Node> node = effect->GetObject()) {
             node->SetLocalScale(Vector3(size.x, size.z, size.y));
@@ -304,13 +284,7 @@ int32_t ClientPresentation::CreateAreaEffect(int32_t effectId, Vector3 at, Vecto
     });
 }
 
-void ClientPresentation::CreateBoneEffect(const CObject& thing, int32_t effectId, std::string_view bone) {
-    const std::shared_ptr<CViewObject> view = ClientView(thing.GetMtBase());
-    if (const NewEntityPtr model = view ? view->GetEnt(0) : nullptr)
-        CEffectMgr::CreateInstance(true)->Create(effectId, model, std::string(bone), nullptr, 1.0f);
-}
-
-void ClientPresentation::PlaceEffect(int32_t handle, Vector3 at, Vector3 forward) {
+void ClientEffects::PlaceEffect(int32_t handle, Vector3 at, Vector3 forward) {
     const CEffect* effect = CEffectMgr::CreateInstance(true)->GetEffect(handle);
     const NewEntityPtr entity = effect ? effect->GetEntity() : nullptr;
     if (!entity || !entity->IsInited())
@@ -319,15 +293,7 @@ void ClientPresentation::PlaceEffect(int32_t handle, Vector3 at, Vector3 forward
     entity->SetPos(at);
 }
 
-void ClientPresentation::RageLooks(const CObject& thing, int32_t hitAnima, float scale, float seconds) {
-    if (const std::shared_ptr<BattleEntity> entity = BrainView::MainBattleEntity(thing)) {
-        entity->SetSupportedHitAnims({hitAnima});
-        if (const Ref<Node>& node = entity->GetObject())
-            tween::Scale(node, Vector3(scale), seconds).SetEase(tween::Ease::Linear);
-    }
-}
-
-void ClientPresentation::ReleaseTimelines() {
+void ClientStage::ReleaseTimelines() {
     // The end of a cut-scene may leave the fight, which cleans up again: that inner clean-up leaves the release
     // alone.
     static bool releasing = false;
@@ -340,74 +306,78 @@ void ClientPresentation::ReleaseTimelines() {
     }
 }
 
-void ClientPresentation::DestroySceneEffects(const std::vector<int32_t>& handles) {
+void ClientEffects::DestroySceneEffects(const std::vector<int32_t>& handles) {
     if (CEffectMgr* effects = CEffectMgr::Instance())
         for (const int32_t handle : handles)
             effects->Destroy(handle);
 }
 
-void ClientPresentation::SlowMotion(float scale, float returnSeconds, float delaySeconds) {
+void ClientEffects::SlowMotion(float scale, float returnSeconds, float delaySeconds) {
     TimeScaleMgr& clock = *TimeScaleMgr::CreateInstance(false);
     clock.SetTimeScale(scale);
     clock.TweenTimeScale(1, returnSeconds, delaySeconds, tween::Ease::Linear);
 }
 
-void ClientPresentation::TriggerSceneEvent(std::string_view gameName, int32_t type, std::string_view para) {
+void ClientStage::TriggerSceneEvent(std::string_view gameName, int32_t type, std::string_view para) {
     if (const Ref<SceneEventManager> scene = SceneEventManager::Instance())
         scene->TriggerSceneEvent(gameName, type, para);
 }
 
-void ClientPresentation::ShowCaption(const std::string& text, int32_t ms) {
+void ClientStage::ShowCaption(const std::string& text, int32_t ms) {
     GUIMgr::CreateInstance(true)->ShowCaption(text, ms);
 }
 
-void ClientPresentation::TriggerStageEvent(int32_t shotId, int32_t eventId) {
+void ClientStage::TriggerStageEvent(int32_t shotId, int32_t eventId) {
     GameEventMgr::CreateInstance(true)->TriggerGameEvent(-1, shotId, eventId, nullptr);
 }
 
-int32_t ClientPresentation::CurrentShot() const {
+int32_t ClientStage::CurrentShot() const {
     const GameShotMgr* shots = GameShotMgr::Instance();
     return shots ? shots->GetCurShotID() : -1;
 }
 
-void ClientPresentation::Track(KavoGame::StatEvent step) {
+void ClientAnalytics::Track(KavoGame::StatEvent step) {
     KavoGame::Stat::TrackFacebookEvent(step);
 }
 
 void InstallClientPresentation() {
-    if (!FightPresentation::Installed())
-        FightPresentation::Install(std::make_unique<ClientPresentation>());
+    InstallUnlessInstalled<ClientHost>();
+    InstallUnlessInstalled<ClientControls>();
+    InstallUnlessInstalled<ClientEffects>();
+    InstallUnlessInstalled<ClientStage>();
+    InstallUnlessInstalled<ClientAnalytics>();
+    InstallUnlessInstalled<ClientServices>();
     InstallClientViews();
     InstallTroopLink();
 }
 
-std::vector<std::pair<std::string_view, BaseSingleton*>> ClientPresentation::LogicServices() {
+std::vector<std::pair<std::string_view, BaseSingleton*>> ClientServices::LogicServices() {
     return {{"TimeScaleMgr", TimeScaleMgr::CreateInstance(false)},
             {"GameArchiveMgr", GameArchiveMgr::CreateInstance(false)}};
 }
 
-int64_t ClientPresentation::WallClockMs() const {
+int64_t ClientHost::WallClockMs() const {
     return engine::Time::UnixMilliseconds();
 }
 
-void ClientPresentation::SetFixedStep(float seconds) {
+void ClientHost::SetFixedStep(float seconds) {
     engine::Time::SetFixedDeltaTime(seconds);
 }
 
-void ClientPresentation::SetTimeScale(float scale) {
+void ClientHost::SetTimeScale(float scale) {
     engine::Time::SetTimeScale(scale);
 }
 
-int64_t ClientPresentation::ServerTickMs() const {
+int64_t ClientHost::ServerTickMs() const {
     const CTimeEventMgr* clock = CTimeEventMgr::Instance();
     return clock ? clock->GetServerTickCountTime() : 0;
 }
 
-int32_t ClientPresentation::WallClockSeconds() const {
+int32_t ClientHost::WallClockSeconds() const {
     return CTimeEventMgr::GetCurTime();
 }
 
-std::optional<int32_t> ClientPresentation::ResourceIdOf(std::string_view name) const {
+std::optional<int32_t> ClientServices::ResourceIdOf(std::string_view name) const {
     const KavoGame::ResInfoPtr entry = KavoGame::ResInfosResource::GetResInfo(name);
     return entry ? std::optional<int32_t>(entry->nResID) : std::nullopt;
 }

@@ -12,7 +12,7 @@
 #include "base/socket.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/fsp_messages.h"
@@ -509,7 +509,7 @@ void BattleNetRunTime::Reconnect(const std::string& ip, int32_t port, bool /*bSh
 }
 
 void BattleNetRunTime::AutoConnect() {
-    const int64_t now = FightPresentation::Current().WallClockMs() / 1000;
+    const int64_t now = FightHost::Current().WallClockMs() / 1000;
     if (now - m_autoReconnectRecord < kAutoReconnectSeconds)
         return;
     m_autoReconnectRecord = now;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/console.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 
@@ -97,7 +97,7 @@ void FSPManager::Start(bool pve) {
     m_IsRunning = true;
     m_isPause = false;
     m_CurrentFrameIndex = 0;
-    FightPresentation::Current().SetFixedStep(EGameFSP::clientFrameScTime);
+    FightHost::Current().SetFixedStep(EGameFSP::clientFrameScTime);
 }
 
 void FSPManager::Stop() {

@@ -10,7 +10,8 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_thing_mgr.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_stage.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fsp_commands.h"
@@ -175,11 +176,11 @@ bool FspPlayerLoadingProcess::FromByte(JGameStream& stream) {
 void FspPlayerLoadingProcess::InitMasterMsg() {
     m_thingType = static_cast<uint8_t>(EThingType::THINGCLASS_ACTOR);
     m_thingId = GameServerManager::Instance()->GetMainPlayerId();
-    m_Process = FightPresentation::Current().MapLoadProgress();
+    m_Process = FightStage::Current().MapLoadProgress();
 }
 
 bool FspPlayerLoadingProcess::OnRecv() {
-    FightPresentation::Current().LoadingProgress(m_Process);
+    FightStage::Current().LoadingProgress(m_Process);
     return true;
 }
 
@@ -193,7 +194,7 @@ bool FspControlStart::OnRecv() {
     }
     if (const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene())
         scene->InitCombat();
-    FightPresentation::Current().ControlStarted(context && context->param.mapId == kTutorialMapId);
+    FightStage::Current().ControlStarted(context && context->param.mapId == kTutorialMapId);
     return true;
 }
 
@@ -204,12 +205,12 @@ int32_t FspGameEnd::ToByte(JGameStream& stream) {
 }
 
 static void ShowResultModule() {
-    FightPresentation::Current().ShowResult();
+    FightStage::Current().ShowResult();
 }
 
 bool FspGameEnd::OnRecv() {
     CFrameTimeMgr::CreateInstance(true)->RegisterEvent(kResultDelayMs, ShowResultModule);
-    FightPresentation::Current().SetFightMusic(false);
+    FightEffects::Current().SetFightMusic(false);
     return true;
 }
 
@@ -351,7 +352,7 @@ bool FspGameCreateRoom::FromByte(JGameStream& stream) {
 
 // The fight UI has no room module to show the number in.
 bool FspGameCreateRoom::OnRecv() {
-    FightPresentation::Current().ShowRoomId(m_roomId);
+    FightStage::Current().ShowRoomId(m_roomId);
     return true;
 }
 

@@ -13,8 +13,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/master_controls.h"
 #include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -100,7 +101,7 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     Stop(true);
     CThingMgr::CleanUp();
     FightSession::Begin();
-    FightPresentation::Current().FightBegins();
+    MasterControls::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
     const KavoGame::GameParam& game = param.gameParam;
@@ -177,7 +178,7 @@ void GameServerManager::ReleaseGame() {
 
 KavoGame::SubtractiveRandom& GameServerManager::ClientRand() {
     if (!m_clientRand)
-        m_clientRand.emplace(static_cast<int32_t>(FightPresentation::Current().WallClockMs() & 0x7FFFFFFF));
+        m_clientRand.emplace(static_cast<int32_t>(FightHost::Current().WallClockMs() & 0x7FFFFFFF));
     return *m_clientRand;
 }
 
@@ -185,7 +186,7 @@ void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
     m_is_paused = isPause;
     if (m_mgrFSP)
         m_mgrFSP->PauseOrResume(isPause);
-    FightPresentation::Current().SetTimeScale(isPause && isForce ? 0 : 1);
+    FightHost::Current().SetTimeScale(isPause && isForce ? 0 : 1);
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PauseGame, isPause);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/error.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 
 namespace kavo::KavoGame::MEncrypter {
 namespace {
@@ -49,7 +49,7 @@ void Decipher(std::vector<uint32_t>& v, const XXTeaKey& key) {
 SubtractiveRandom& KeyRandom() {
     // Seeded, at the first use, with the low bits of the time in 100 ns ticks.
     static SubtractiveRandom s_c2sXXTeaKeyArrayRandom_(
-        static_cast<int32_t>(FightPresentation::Current().WallClockMs() * 10000));
+        static_cast<int32_t>(FightHost::Current().WallClockMs() * 10000));
     return s_c2sXXTeaKeyArrayRandom_;
 }
 

@@ -4,9 +4,9 @@
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_monster_prop.h"
 #include "fight/core/c_player_prop.h"
-#include "fight/core/fight_presentation.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
+#include "fight/core/presentation_services.h"
 #include "fight/sync/battle_net_run_time.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/cmd_root_sink_mgr.h"
@@ -27,7 +27,7 @@ void GameServerManager::InitServerLogic() {
     AddSingleton("BattleNetRunTime", BattleNetRunTime::CreateInstance(true));
     AddSingleton("CmdRootSinkMgr", CmdRootSinkMgr::CreateInstance(false));
     // The presentation's own come last.
-    for (const auto& [name, service] : FightPresentation::Current().LogicServices())
+    for (const auto& [name, service] : PresentationServices::Current().LogicServices())
         AddSingleton(name, service);
     Init();
 }

@@ -12,8 +12,10 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_analytics.h"
+#include "fight/core/fight_stage.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/master_controls.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/fsp_manager.h"
@@ -101,11 +103,11 @@ void CAiMasterPlayer::Init() {
         FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::PlayerAIReScan, ReScanListener(self));
         m_listening = true;
     }
-    IsAiMode = FightPresentation::Current().AutoPlayOn();
+    IsAiMode = MasterControls::Current().AutoPlayOn();
     if (const Vector2d* start = StartMoveTargetPos.Find(key))
         mForceMoveToPos = *start;
     isFirstIdle = true;
-    mReachFroceMoveCallback = [] { FightPresentation::Current().ShowEnemyWarning(); };
+    mReachFroceMoveCallback = [] { FightStage::Current().ShowEnemyWarning(); };
 }
 
 void CAiMasterPlayer::UnInit() {
@@ -183,7 +185,7 @@ void CAiMasterPlayer::ListenEvent(const FGEventArg& param) {
         if (event == kEnergyFullEvent) {
             GameServerManager::Instance()->PauseOrResume(true, false);
             owner->SetPropNum(CREATURE_PROPID_ENERGY, kFullEnergy);
-            FightPresentation::Current().Track(KavoGame::StatEvent::RPG_ENERGY_FULL);
+            FightAnalytics::Current().Track(KavoGame::StatEvent::RPG_ENERGY_FULL);
         }
         const auto index = static_cast<size_t>(status);
         if (status >= 0 && index < mForceMovePosList.size() && mForceMovePosList[index] != kNullMove)
@@ -329,7 +331,7 @@ bool CAiMasterPlayer::CheckSendSkill(int32_t frameID) {
                 break;
             }
         } else if (!mSprint) {
-            FightPresentation::Current().UpdateMasterBattle();
+            MasterControls::Current().UpdateMasterBattle();
         }
     }
     if (mForceMoveToPos != _NullPos)

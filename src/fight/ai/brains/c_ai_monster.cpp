@@ -11,8 +11,10 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_stage.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/logic_view.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 
@@ -44,7 +46,7 @@ bool IsRunning(const CCreature& creature) {
 }
 
 int32_t CurrentShot() {
-    return FightPresentation::Current().CurrentShot();
+    return FightStage::Current().CurrentShot();
 }
 
 }  // namespace
@@ -427,9 +429,10 @@ int32_t CAiMonster::ChangeSkillFromDistance(const CCreature& obj) const {
 bool CAiMonster::StartPatrol() {
     ChangeState(AiState_Patrol);
     if (const CMonster* owner = Owner()) {
-        FightPresentation::Current().PlayAnima(*owner, ANIMA_RUN);
+        if (owner->GetMtBase())
+            owner->GetMtBase()->PlayAnima(ANIMA_RUN);
         if (owner->IsPoliceCar())
-            FightPresentation::Current().PlaySound(kPoliceSiren);
+            FightEffects::Current().PlaySound(kPoliceSiren);
     }
     return true;
 }

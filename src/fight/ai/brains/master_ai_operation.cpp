@@ -13,7 +13,9 @@
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
+#include "fight/core/fight_stage.h"
+#include "fight/core/logic_view.h"
 #include "fight/core/tabl_select.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/game_server_manager.h"
@@ -490,7 +492,7 @@ bool MasterAIOperation::AIOperatonRandTime(const Record& data, int64_t uID, int3
 bool MasterAIOperation::AIOperatonCameraPerspective(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                                     const AIOperationPtr& dependOperation) {
     if (const auto* value = As<int32_t>(data))
-        FightPresentation::Current().SetCameraPerspective(*value == 1);
+        FightEffects::Current().SetCameraPerspective(*value == 1);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }
@@ -499,8 +501,8 @@ bool MasterAIOperation::AIOperatonReplaceSkillAnim(const Record& data, int64_t u
                                                    const AIOperationPtr& dependOperation) {
     const std::shared_ptr<CPlayer> hero = mPlayer.lock();
     // A hero without its model yet keeps its animations.
-    if (const auto* anim = As<Record::SkillAnim>(data); hero && anim)
-        FightPresentation::Current().ReplaceSkillAnim(*hero, anim->skillId, anim->animId);
+    if (const auto* anim = As<Record::SkillAnim>(data); hero && hero->GetMtBase() && anim)
+        hero->GetMtBase()->ReplaceSkillAnim(anim->skillId, anim->animId);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }
@@ -560,13 +562,13 @@ bool MasterAIOperation::AIOperatonAttractEnemy(const Record& /*data*/, int64_t u
 bool MasterAIOperation::AIOperatonPlayAnim(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                            const AIOperationPtr& dependOperation) {
     const std::shared_ptr<CPlayer> hero = mPlayer.lock();
-    FightPresentation& presentation = FightPresentation::Current();
-    if (const auto* anim = As<Record::AnimParam>(data); hero && presentation.HasModel(*hero) && anim) {
+    LogicView* view = hero ? hero->GetMtBase().get() : nullptr;
+    if (const auto* anim = As<Record::AnimParam>(data); view && view->HasModel() && anim) {
         if (anim->kind == 0) {
-            presentation.ModelTrigger(*hero, anim->name);
+            view->ModelTrigger(anim->name);
         } else if (anim->kind == 1) {
             if (const std::optional<int32_t> value = TryParseInt(anim->value))
-                presentation.SetModelFlag(*hero, anim->name, *value == 1);
+                view->SetModelBool(anim->name, *value == 1);
         } else if (anim->kind == 2) {
             // The operation is spent; the rest of this pass is given up, the fight goes on.
             KavoGame::Debuger::LogError("MasterAIOperation", "未实现");
@@ -581,14 +583,14 @@ bool MasterAIOperation::AIOperatonOpenDoor(const Record& data, int64_t uID, int3
                                            const AIOperationPtr& dependOperation) {
     if (const auto* typeId = As<int32_t>(data))
         CMonsterMgr::SetDoorOpen(*typeId, true);
-    FightPresentation::Current().PlaySound(kDoorSound);
+    FightEffects::Current().PlaySound(kDoorSound);
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }
 
 bool MasterAIOperation::AIOperatonShowBossWaring(const Record& data, int64_t uID, int32_t /*frameID*/, bool queue,
                                                  const AIOperationPtr& dependOperation) {
-    if (std::function<void()> close = FightPresentation::Current().ShowBossWarning()) {
+    if (std::function<void()> close = FightStage::Current().ShowBossWarning()) {
         const auto* seconds = As<float>(data);
         // Frame timers run at twice the logic's pace, so the wait is doubled to last its seconds.
         const int32_t whole_ms = Truncate(static_cast<double>(seconds ? *seconds : 0.0f) * 1000.0);
@@ -601,7 +603,7 @@ bool MasterAIOperation::AIOperatonShowBossWaring(const Record& data, int64_t uID
 
 bool MasterAIOperation::AIOperatonTriggerWaitShot(const Record& /*data*/, int64_t uID, int32_t /*frameID*/, bool queue,
                                                   const AIOperationPtr& dependOperation) {
-    FightPresentation::Current().ReleaseShotWait();
+    FightStage::Current().ReleaseShotWait();
     Install(uID, queue, dependOperation, AlwaysReady());
     return true;
 }

@@ -8,7 +8,7 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/core/logic_prelude.h"
 #include "fight/sync/fsp_manager.h"
 
@@ -183,7 +183,7 @@ bool CImpactMgr::InitImpactFromData(int32_t typeId, int32_t skillId, CImpact& im
     impact.cleanup();
     impact.m_typeId = typeId;
     impact.InitData(*row);
-    const int32_t now = FightPresentation::Current().WallClockSeconds();
+    const int32_t now = FightHost::Current().WallClockSeconds();
     if (sender) {
         const CSkillInfo& info = sender->GetSkillInfo(skillId);
         impact.m_skillId = info.mSkillId;

@@ -21,7 +21,8 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_analytics.h"
+#include "fight/core/logic_view.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/sync/stat_event.h"
@@ -85,7 +86,8 @@ int32_t CasterLevel(const CImpact& impact) {
 constexpr int32_t kIntervalEffect = 330000013;
 
 void ShowIntervalEffect(CCreature& me, const char* bone) {
-    FightPresentation::Current().CreateBoneEffect(me, kIntervalEffect, bone);
+    if (me.GetMtBase())
+        me.GetMtBase()->CreateBoneEffect(kIntervalEffect, bone);
 }
 
 }  // namespace
@@ -163,21 +165,23 @@ void CImpact017::onActive(CImpact& impact, CCreature& me) {
         brain->_skillSeqIndex = 0;
     }
     me.SetState(DState::Rage, true, 0);
-    FightPresentation::Current().RageLooks(me, kRageHitAnima, static_cast<float>(impact.GetImpactParam(0)) / 1000.0f,
-                                           kRageGrowSeconds);
+    if (me.GetMtBase())
+        me.GetMtBase()->RageLooks(kRageHitAnima, static_cast<float>(impact.GetImpactParam(0)) / 1000.0f,
+                                  kRageGrowSeconds);
     if (const std::shared_ptr<CAiMonster>& brain = monster->GetAiMonster())
         brain->SetCurEnemy(CPlayerMgr::GetPlayerByIndex(monster->GetRageAttackID()).get());
     if (const std::shared_ptr<CMap> map = CMapMgr::Get()) {
         if (map->GetSceneId() == kRageStatScene)
-            FightPresentation::Current().Track(StatEvent::RPG2_BOSS_SHAPESHIFTING);
+            FightAnalytics::Current().Track(StatEvent::RPG2_BOSS_SHAPESHIFTING);
         else if (map->GetSceneId() == kRageStatSceneLater)
-            FightPresentation::Current().Track(StatEvent::RPG3_BOSS_SHAPESHIFTING);
+            FightAnalytics::Current().Track(StatEvent::RPG3_BOSS_SHAPESHIFTING);
     }
 }
 
 void CImpact018::onActive(CImpact& impact, CCreature& me) {
     const char* bone = SBindPont::GetBindPont(impact.GetImpactParam(1));
-    FightPresentation::Current().CreateBoneEffect(me, impact.GetImpactParam(0), bone ? bone : "");
+    if (me.GetMtBase())
+        me.GetMtBase()->CreateBoneEffect(impact.GetImpactParam(0), bone ? bone : "");
 }
 
 void CImpact014::onActive(CImpact& impact, CCreature& me) {

@@ -18,7 +18,7 @@
 #include "fight/core/combat.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_host.h"
 #include "fight/sync/game_server_manager.h"
 
 namespace kavo::KavoGame {
@@ -52,7 +52,7 @@ bool BossRefusesFaint(const CImpactBuffCsvInfo& row, CCreature& obj) {
 /// In free aiming a shot that keeps the aim leaves the caster's facing alone; other skills turn it without the
 /// direct turn that auto aiming uses.
 void TurnCaster(CCreature& me, const SkillCsvInfo* row, const Vector2d& dir) {
-    if (FightPresentation::Current().FreeMode()) {
+    if (FightHost::Current().FreeMode()) {
         if (!row || !row->isEneterShoot)
             me.SetDir(dir, false, false, 0, false);
         return;

@@ -14,8 +14,9 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/core/creature_tables.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/fight_effects.h"
 #include "fight/core/logic_prelude.h"
+#include "fight/core/logic_view.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
@@ -128,7 +129,7 @@ bool CSkillObjectFly::IsOverFly(int32_t frameIndex) {
         return true;
     StopMove(kFromFlyStop);
     if (m_mtBase)
-        FightViews::Current().StopBullet(*m_mtBase);
+        m_mtBase->StopBullet();
     m_FlyEnd = true;
     return false;
 }
@@ -341,7 +342,7 @@ bool CSkillObjectBarrier::CreateBarrier() {
         b = a + d.MulInt(range);
         m_radius = static_cast<float>(range) * 0.5f;
         if (m_mtBase) {
-            FightViews::Current().SetSkillSpan(*m_mtBase, d.ToVector3(0.0f), CMapMgr::WorldPos(a));
+            m_mtBase->SetSkillSpan(d.ToVector3(0.0f), CMapMgr::WorldPos(a));
             CmdFspDynamicEffect show;
             show.index = m_index;
             show.team = 0;
@@ -451,7 +452,7 @@ std::shared_ptr<CSkillObjectBase> CSkillObjectMgr::CreateSkillObject(const std::
     };
     // The charge effect marks where a delayed shot will land, for as long as the shot is delayed.
     const auto showCharge = [&](Vector2d at, Vector2d facing) {
-        const int32_t hid = FightPresentation::Current().CreateTimedEffect(
+        const int32_t hid = FightEffects::Current().CreateTimedEffect(
             skill->ChargeShowId, CMapMgr::WorldPos(at), facing.ToVector3(0.0f) * 0.5f,
             static_cast<float>(skill->DelayTime) * 0.001f, skill->Radius);
         if (hid != 0)

@@ -2,7 +2,7 @@
 
 #include "base/console.h"
 #include "base/text.h"
-#include "fight/core/fight_presentation.h"
+#include "fight/core/presentation_services.h"
 
 namespace kavo::KavoGame {
 
@@ -47,7 +47,7 @@ void PreLoadCsv::GetList(const std::vector<std::string>& items, std::vector<int3
             console::LogError("预加载资源所填格式不对：" + item);
             continue;
         }
-        if (const std::optional<int32_t> id = FightPresentation::Current().ResourceIdOf(parts[1]))
+        if (const std::optional<int32_t> id = PresentationServices::Current().ResourceIdOf(parts[1]))
             list.push_back(*id);
         else
             console::LogError("预加载资源表所填资源为空：" + parts[1]);

@@ -3,7 +3,7 @@
 namespace kavo {
 
 /// The presentation's state of one fight: the battle controls' held shooting controls, which the hero's moves and
-/// aim read. The host begins a fresh one as the logic starts a fight (`ClientPresentation::FightBegins`) and the
+/// aim read. The host begins a fresh one as the logic starts a fight (`MasterControls::FightBegins`) and the
 /// fight's end drops it, so a control held when a fight ended is not held in the next.
 ///
 /// What the presentation keeps across fights, on purpose, stays with its classes: the interface's roots and screen

@@ -109,9 +109,7 @@ void CViewCreature::OnEntityLoaded(const NewEntityPtr& ent) {
 }
 
 std::shared_ptr<BattleEntity> CViewCreature::GetEnt() const {
-    const NewEntityPtr ent = CViewBase::GetEnt(0);
-    return ent && ent->GetEntityType() == eEntityType::eBattleEntity ? std::static_pointer_cast<BattleEntity>(ent)
-                                                                     : nullptr;
+    return MainModel();
 }
 
 void CViewCreature::PlayIdle() {

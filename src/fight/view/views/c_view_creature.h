@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -45,6 +46,7 @@ public:
 
     /// Makes the head and the model; `onEntityLoad` runs once, when the model has loaded.
     void Create(const MtCreatureInfo& mtInfo, Loaded onEntityLoad);
+    void CreateCreature(const MtCreatureInfo& info, Loaded loaded) override { Create(info, std::move(loaded)); }
     void SetMaster(bool bMaster) { m_bMaster = bMaster; }
     /// The model, null while there is none or when it is no battle entity.
     std::shared_ptr<BattleEntity> GetEnt() const;
@@ -57,16 +59,17 @@ public:
     bool CheckState(eMTShowState type) const;
     bool IsVisible() const { return !CheckState(eMTShowState::AlphaToHide); }
     /// The animation speed of the model.
-    void SetAccelerate(float speed);
+    void SetAccelerate(float speed) override;
     void SetScale(Vector3 scale);
     int32_t GetResId() const;
+    int32_t ModelId() const override { return GetResId(); }
     Ref<Node> GetObject() const;
     void SetHpAndCamp(const NewEntityPtr& ent);
     void SetCamp(const NewEntityPtr& ent, bool bTeam);
     /// The user's hero has changed: the foot ring goes.
     void DestoryCamp();
     /// Applied at once when the model is there; otherwise kept.
-    void SetBarrierData(Vector3 pos, float dir, Vector3 scale);
+    void SetBarrierData(Vector3 pos, float dir, Vector3 scale) override;
     static std::shared_ptr<BattleControlModule> GetBattleControlModule();
     void SetShadow(const NewEntityPtr& /*ent*/) {}
     void SetCollider(const NewEntityPtr& /*ent*/) {}

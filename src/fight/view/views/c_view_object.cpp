@@ -6,7 +6,11 @@
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/view/c_effect_mgr.h"
+#include "fight/view/entities/bone_entity.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "platform/engine/node.h"
+#include "platform/tween/shortcuts.h"
 
 namespace kavo {
 
@@ -156,6 +160,53 @@ Vector3 CViewObject::_UpdateMove(float /*fTime*/, float fdTime, NewEntity& ent, 
     }
     ent.SetPos(next);
     return next;
+}
+
+std::shared_ptr<BattleEntity> CViewObject::MainModel() const {
+    return std::dynamic_pointer_cast<BattleEntity>(GetEnt(0));
+}
+
+bool CViewObject::HasModel() const {
+    return MainModel() != nullptr;
+}
+
+void CViewObject::ModelTrigger(std::string_view name) {
+    if (const std::shared_ptr<BattleEntity> model = MainModel())
+        model->SetTrigger(std::string(name));
+}
+
+void CViewObject::SetModelBool(std::string_view name, bool value) {
+    if (const std::shared_ptr<BattleEntity> model = MainModel())
+        model->SetBool(std::string(name), value);
+}
+
+void CViewObject::SetModelInt(std::string_view name, int32_t value) {
+    if (const std::shared_ptr<BattleEntity> model = MainModel())
+        model->SetInt(std::string(name), value);
+}
+
+void CViewObject::ReplaceSkillAnim(int32_t skillId, int32_t animId) {
+    if (const std::shared_ptr<BattleEntity> model = MainModel())
+        model->ReplaceSkillAnimId(skillId, animId);
+}
+
+void CViewObject::PlayAnima(int32_t animaId) {
+    if (const std::shared_ptr<BattleEntity> model = MainModel())
+        model->PlayAnima(animaId, nullptr);
+}
+
+void CViewObject::RageLooks(int32_t hitAnima, float scale, float seconds) {
+    const std::shared_ptr<BattleEntity> model = MainModel();
+    if (!model)
+        return;
+    model->SetSupportedHitAnims({hitAnima});
+    if (const Ref<Node>& node = model->GetObject())
+        tween::Scale(node, Vector3(scale), seconds).SetEase(tween::Ease::Linear);
+}
+
+void CViewObject::CreateBoneEffect(int32_t effectId, std::string_view bone) {
+    if (const NewEntityPtr entity = GetEnt(0))
+        CEffectMgr::CreateInstance(true)->Create(effectId, entity, std::string(bone), nullptr, 1.0f);
 }
 
 }  // namespace kavo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fight/core/logic_view.h"
@@ -10,6 +11,7 @@
 
 namespace kavo {
 
+class BattleEntity;
 class IFspCmdType;
 class NewEntity;
 using NewEntityPtr = std::shared_ptr<NewEntity>;
@@ -31,7 +33,7 @@ struct MtBaseMoveInfo {
 /// view only through `LogicView`.
 class CViewBase : public LogicView, public std::enable_shared_from_this<CViewBase> {
 public:
-    virtual ~CViewBase() = default;
+    ~CViewBase() override = default;
 
     /// The base hears only the destroy command; every view calls it first.
     void DoCmd(const IFspCmdType& cmd) override;
@@ -72,6 +74,17 @@ public:
     void SetSpeed(float speed, int32_t index, bool resetAni) override;
     virtual float GetSpeed(int32_t index) const;
     void SetTeleport(bool isTeleport, int32_t index) override;
+
+    /// Entity 0 when it is a battle entity, the thing's main model; null without one.
+    std::shared_ptr<BattleEntity> MainModel() const;
+    bool HasModel() const override;
+    void ModelTrigger(std::string_view name) override;
+    void SetModelBool(std::string_view name, bool value) override;
+    void SetModelInt(std::string_view name, int32_t value) override;
+    void ReplaceSkillAnim(int32_t skillId, int32_t animId) override;
+    void PlayAnima(int32_t animaId) override;
+    void RageLooks(int32_t hitAnima, float scale, float seconds) override;
+    void CreateBoneEffect(int32_t effectId, std::string_view bone) override;
 
     /// Moves the entity one render frame along the segment, smoothing the 32 ms logic steps, and gives where it put
     /// it.

@@ -63,6 +63,10 @@ public:
     void AddEffectEnt();
     void AddEvent(SkillStep step) { m_listEvent.push_back(std::move(step)); }
     void SetSkillDir(Vector3 dir) { m_curSkillCmd.m_dirPos = dir; }
+    void SetSkillSpan(Vector3 dir, Vector3 start) override {
+        m_curSkillCmd.m_dirPos = dir;
+        m_curSkillCmd.m_startPos = start;
+    }
     /// The caster's model, or the entity of the command's caster handle; null when it is not a `T`.
     template <class T>
     std::shared_ptr<T> GetCasterEnt() const {
@@ -102,6 +106,7 @@ public:
 
     void CreateEffectEnt(int32_t index, Vector3 tarPos, EntityNotify loaded, int32_t team) override;
     void StopMove() { m_Move = false; }
+    void StopBullet() override { StopMove(); }
 
     std::vector<NewEntityPtr> m_flyEnt;
     bool m_bExit = false;

@@ -260,6 +260,34 @@ TEST_F(CreatureViews, CommandsTurnShowAndFlashTheModel) {
     EXPECT_NE(view->m_state, eMTState::Move) << "the dead do not walk";
 }
 
+TEST_F(CreatureViews, TheLogicsCallsOnAThingsMainModelReachItThroughItsViewAndAViewWithoutOneIgnoresThem) {
+    ASSERT_TRUE(Start());
+    const std::shared_ptr<CMasterPlayer> hero = LoadedHero();
+    const std::shared_ptr<BattleEntity> model = ModelOf(*hero);
+    const Ref<engine::Animator>& animator = model->GetAnimator();
+    LogicView& view = *hero->GetMtBase();
+    EXPECT_TRUE(view.HasModel());
+    hero->PlayWalk(true);
+    hero->ChangeWeapon(2);
+    view.ModelTrigger("attack");
+    EXPECT_TRUE(animator->GetBool("walk"));
+    EXPECT_EQ(animator->GetInteger("gunpos"), 2);
+    EXPECT_TRUE(animator->GetBool("attack"));
+    const int32_t effects = Effects();
+    view.CreateBoneEffect(330000012, "hit");
+    EXPECT_EQ(Effects(), effects + 1);
+    view.RageLooks(0, 2, 0.1f);
+    Frames(12);
+    EXPECT_TRUE(Approximately(model->GetObject()->LocalScale(), Vector3(2)));
+
+    LogicView none;
+    none.ModelTrigger("attack");
+    none.CreateBoneEffect(330000012, "hit");
+    EXPECT_FALSE(none.HasModel());
+    EXPECT_EQ(none.ModelId(), 0);
+    EXPECT_EQ(Effects(), effects + 1);
+}
+
 TEST_F(CreatureViews, TheUsersHeroIsFollowedByTheCameraAndItsModelIsHandedToTheControls) {
     const LayoutMgr& layout = *LayoutMgr::CreateInstance(true);
     const auto controls = layout.GetLogicModule<BattleControlModule>(LogicModuleIndex::eLM_PanelJoyStick);
