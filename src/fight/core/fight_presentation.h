@@ -48,6 +48,8 @@ public:
     virtual bool Editing() const { return false; }
     /// A fight begins: the presentation drops what it kept of the last one.
     virtual void FightBegins() {}
+    /// The fight is left: the presentation drops what it kept of it.
+    virtual void FightEnds() {}
     /// The level editor's cell grid shows, and the editor hears that the fight is under way.
     virtual void ShowEditorCells() {}
     virtual void EditorCombatStarted() {}

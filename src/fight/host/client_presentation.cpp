@@ -131,6 +131,10 @@ void ClientPresentation::FightBegins() {
     FightViewSession::Begin();
 }
 
+void ClientPresentation::FightEnds() {
+    FightViewSession::End();
+}
+
 bool ClientPresentation::ShootHeld() const {
     return BattleControlModule::isPressShooting();
 }

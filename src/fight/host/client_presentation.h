@@ -13,6 +13,7 @@ public:
     bool FreeMode() const override;
     bool Editing() const override;
     void FightBegins() override;
+    void FightEnds() override;
     void ShowEditorCells() override;
     void EditorCombatStarted() override;
 
