@@ -15,6 +15,7 @@
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight_bench_support.h"
@@ -65,7 +66,7 @@ void SkillsFrame(benchmark::State& state) {
     LoadStage();
     const auto count = static_cast<int32_t>(state.range(0));
     const auto context = std::make_shared<GameServerContext>();
-    GameServerManager::Instance()->m_context = context;
+    FightSession::Current().m_server.context = context;
     GameServerManager::Instance()->SetRandSeed(7);
     const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(1001, 1001);
     scene->CreateScene();
@@ -111,7 +112,7 @@ void SkillsFrame(benchmark::State& state) {
     state.counters["bullets"] = static_cast<double>(CSkillObjectMgr::Table().Count());
     state.counters["impacts"] = static_cast<double>(creatures.front()->ImpactGetSize());
     bench::EndFight();
-    GameServerManager::Instance()->m_context = nullptr;
+    FightSession::Current().m_server.context = nullptr;
 }
 BENCHMARK(SkillsFrame)->Name("Skills/frame")->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond);
 

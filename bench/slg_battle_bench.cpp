@@ -36,7 +36,7 @@ void Frame(test::TroopStage& stage) {
 void SlgBattleRun(benchmark::State& state) {
     bench::StartEngine();
     // A fight left running by an earlier benchmark, and its tables, are not this battle's.
-    GameServerManager::Instance()->Stop(true);
+    GameServerManager::Instance()->Stop();
     CMapMgr::Destroy();
     CThingMgr::CleanUp();
     KavoGame::CsvMgr::CreateInstance(false)->Destroy();

@@ -58,8 +58,9 @@ inline void LoadStageTables() {
 }
 
 /// Starts the logic services and the fight on `map`, single-player for a game id below 1, else fed by server frames,
-/// loads its scene and gives the control. Null when the fight did not start.
-inline std::shared_ptr<CMap> StartStageFight(int32_t gameId, int32_t seed, int32_t map = kStageMap) {
+/// loads its scene and, unless told not to, gives the control. Null when the fight did not start.
+inline std::shared_ptr<CMap> StartStageFight(int32_t gameId, int32_t seed, int32_t map = kStageMap,
+                                             bool control = true) {
     GameServerManager& logic = *GameServerManager::Instance();
     // The services read the tables as they start.
     LoadStageTables();
@@ -92,7 +93,8 @@ inline std::shared_ptr<CMap> StartStageFight(int32_t gameId, int32_t seed, int32
         hero->SetPropNum(CREATURE_PROPID_RUNE_ATTACK, 300);
         hero->skillAddSkill(kStageNova, 1);
     }
-    KavoGame::FspControlStart().OnRecv();
+    if (control)
+        KavoGame::FspControlStart().OnRecv();
     return scene;
 }
 

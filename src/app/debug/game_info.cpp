@@ -85,7 +85,7 @@ void GameInfo::DrawWindow() {
 
 void GameInfo::DrawLines() const {
     Gui::LayoutLabel("FPS: " + FormatNumber(m_meter.Fps(), "f2"), kStyle);
-    if (const auto& context = GameServerManager::Instance()->m_context)
+    if (const auto& context = GameServerManager::Instance()->Context())
         Gui::LayoutLabel(fmt::format("帧序号：{}", context->currentFrameIndex), kStyle);
     for (const std::string& line : m_sample_lines)
         Gui::LayoutLabel(line, line.empty() ? Gui::Style() : kStyle);

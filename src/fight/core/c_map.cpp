@@ -416,7 +416,7 @@ void CMap::OnAllShotOver(int32_t /*shotId*/) {
                                                      FGEventArg::From(current && current->IsWinGame));
     };
     const GameServerManager* server = GameServerManager::Instance();
-    if (server->m_context && m_sceneId == kDirectEndMap) {
+    if (server->Context() && m_sceneId == kDirectEndMap) {
         raise();
         return;
     }

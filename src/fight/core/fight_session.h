@@ -3,11 +3,14 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/logic/fixed_math.h"
+#include "base/logic/random.h"
 #include "base/logic/vector2d.h"
 #include "fight/core/thing_table.h"
+#include "fight/sync/game_server_run.h"
 
 namespace kavo {
 
@@ -19,8 +22,9 @@ class CPlayer;
 class CSkillObjectBase;
 
 /// The logic's state of one fight: the things of each kind with their uid counters, the master, the monster the user
-/// has locked and the fight's scene. `GameServerManager::Start` begins a fresh one and the fight's end drops it, so
-/// nothing of one fight reaches the next and no list of fields is cleared by hand; code that runs outside a fight
+/// has locked, the fight's scene, and its frames, sources and start (`m_server`). Every start
+/// (`GameServerManager::Start`, `StartSLG`) begins a fresh one and the leaving (`GameServerManager::Leave`) drops it,
+/// so nothing of one fight reaches the next and no list of fields is cleared by hand; code that runs outside a fight
 /// (the loading before the first start, a test of one class) gets one made on first use. The managers' static
 /// functions reach the current one.
 struct FightSession {
@@ -43,6 +47,8 @@ struct FightSession {
 
     /// The fight's scene; the troop battle's lives on across fights (`FightProcessState`).
     std::shared_ptr<CMap> m_mainScene;
+
+    GameServerRun m_server;
 
     static FightSession& Current();
     /// A share of the current session, for a step that a new start inside it must not pull from under it.
@@ -83,6 +89,15 @@ struct FightProcessState {
 
     /// The count of frame-sync messages made since the process began; the battle link's thread makes them too.
     std::atomic<int32_t> m_messageCount = 0;
+
+    /// The state the last start message gave (`GameServerManager::SetGameInitState`), which decides whether the
+    /// level's arrival hands the control over. The message sets it just after its start, so a level that arrives
+    /// within the start reads the one set before: it lasts across fights, until the next message sets it.
+    uint16_t m_initGameState = 0;
+
+    /// The client's own source, for what only this client shows; seeded from the wall clock at its first draw. No
+    /// other client shares it, so it runs on across fights.
+    std::optional<KavoGame::SubtractiveRandom> m_clientRand;
 
     static FightProcessState& Get();
 };

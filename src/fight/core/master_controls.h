@@ -23,6 +23,8 @@ public:
 
     /// A fight begins: the controls drop what they held in the last one.
     virtual void FightBegins() {}
+    /// The fight is left: the controls drop what they held in it.
+    virtual void FightEnds() {}
     /// The master's view exists: the camera follows it and the controls show and drive it.
     virtual void MasterViewCreated(const std::shared_ptr<LogicView>& /*view*/) {}
 

@@ -135,6 +135,10 @@ void ClientControls::FightBegins() {
     FightViewSession::Begin();
 }
 
+void ClientControls::FightEnds() {
+    FightViewSession::End();
+}
+
 bool ClientControls::ShootHeld() const {
     return BattleControlModule::isPressShooting();
 }

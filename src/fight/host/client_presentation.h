@@ -32,6 +32,7 @@ public:
 class ClientControls final : public MasterControls {
 public:
     void FightBegins() override;
+    void FightEnds() override;
     void MasterViewCreated(const std::shared_ptr<LogicView>& view) override;
     bool ShootHeld() const override;
     void ShootStance(bool entering) override;

@@ -186,7 +186,7 @@ bool FspPlayerLoadingProcess::OnRecv() {
 
 // A fight is handed over once: a second control start would set its combat up again.
 bool FspControlStart::OnRecv() {
-    const std::shared_ptr<GameServerContext> context = GameServerManager::Instance()->m_context;
+    const std::shared_ptr<GameServerContext> context = GameServerManager::Instance()->Context();
     if (context) {
         if (context->isBeignControl)
             return true;

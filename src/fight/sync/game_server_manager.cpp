@@ -5,6 +5,7 @@
 #include "base/logic/state_fold.h"
 #include "base/logic_math.h"
 #include "base/number_format.h"
+#include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
@@ -15,6 +16,7 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_host.h"
 #include "fight/core/fight_session.h"
+#include "fight/core/game_shot_mgr.h"
 #include "fight/core/master_controls.h"
 #include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -95,21 +97,41 @@ void CreatePlayers(const KavoGame::PVPStartParam& param, const KavoGame::MapList
     }
 }
 
+std::shared_ptr<KavoGame::FSPManager> NewFrameManager(bool pve) {
+    auto frames = std::make_shared<KavoGame::FSPManager>();
+    frames->Start(pve);
+    return frames;
+}
+
 }  // namespace
 
-void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
-    Stop(true);
+GameServerRun& GameServerManager::Run() {
+    return FightSession::Current().m_server;
+}
+
+void GameServerManager::EndRun() {
+    // Held: a thing's end may start another fight, whose frames must run on.
+    const std::shared_ptr<FightSession> session = FightSession::Hold();
     CThingMgr::CleanUp();
+    if (const std::shared_ptr<KavoGame::FSPManager> frames = session->m_server.frames)
+        frames->Stop();
+}
+
+void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
+    EndRun();
     FightSession::Begin();
     MasterControls::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
+    // Held: should the scene's creation start another fight, this start still fills in its own session.
+    const std::shared_ptr<FightSession> session = FightSession::Hold();
+    GameServerRun& run = session->m_server;
     const KavoGame::GameParam& game = param.gameParam;
-    m_context = std::make_shared<GameServerContext>();
-    m_context->param = game;
-    m_context->random.SetSeed(game.randSeed);
-    m_nBattleRoomID = game.id;
-    SetRandSeed(game.randSeed);
+    run.context = std::make_shared<GameServerContext>();
+    run.context->param = game;
+    run.context->random.SetSeed(game.randSeed);
+    run.battleRoomId = game.id;
+    run.random.emplace(game.randSeed);
 
     const auto* maps = KavoGame::CsvMgr::Find<KavoGame::CsvMapCfg>(KavoGame::eAC_CsvMapCfg);
     const KavoGame::MapListCsvInfo* map = maps ? maps->GetMapInfoCSV(game.mapId) : nullptr;
@@ -122,80 +144,84 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
     const std::shared_ptr<CMap> scene = CMapMgr::Create<CMap>(map->m_MapId, map->m_MapId);
     scene->IsWinGame = true;
     scene->m_NormalId = game.bAidifficult;
-    m_mainPlayerId = CMasterData::AccountActorId();
-    CreatePlayers(param, *map, m_mainPlayerId);
-    m_bPve = game.id < 1;
+    run.mainPlayerId = CMasterData::AccountActorId();
+    CreatePlayers(param, *map, run.mainPlayerId);
+    run.pve = game.id < 1;
 
-    NewFrameManager(m_bPve);
-    m_isRunning = scene->CreateScene();
+    run.frames = NewFrameManager(run.pve);
+    run.running = scene->CreateScene();
 }
 
 void GameServerManager::StartSLG() {
-    if (m_isRunning) {
-        KavoGame::Debuger::LogWarning(FormatIndexed("[{0}]GameManager::Start::IsRunning When Start -> Return",
-                                                    {m_context ? m_context->currentFrameIndex : 0}));
+    if (IsRunning()) {
+        KavoGame::Debuger::LogWarning(
+            FormatIndexed("[{0}]GameManager::Start::IsRunning When Start -> Return", {CurrentFrameIndex()}));
         return;
     }
-    CThingMgr::CleanUp();
+    EndRun();
+    FightSession::Begin();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
-    m_context = std::make_shared<GameServerContext>();
-    m_context->random.SetSeed(1);
-    m_context->isBeignControl = true;
-    m_bPve = true;
-    SetRandSeed(1);
-    NewFrameManager(true);
-    m_isRunning = true;
+    GameServerRun& run = Run();
+    run.context = std::make_shared<GameServerContext>();
+    run.context->random.SetSeed(1);
+    run.context->isBeignControl = true;
+    run.pve = true;
+    run.random.emplace(1);
+    run.frames = NewFrameManager(true);
+    run.running = true;
 }
 
-void GameServerManager::NewFrameManager(bool pve) {
-    m_mgrFSP = std::make_shared<KavoGame::FSPManager>();
-    m_mgrFSP->Start(pve);
+void GameServerManager::Stop() {
+    EndRun();
+    FightSession::End();
 }
 
-void GameServerManager::Stop(bool isRelase) {
-    if (!isRelase)
-        return;
-    if (m_mgrFSP) {
-        m_mgrFSP->Stop();
-        m_mgrFSP = nullptr;
+void GameServerManager::Leave() {
+    GameShotMgr* shots = GameShotMgr::Instance();
+    if (shots)
+        shots->SetAllShotOverHandler(nullptr);
+    if (SpawnMgr* spawner = SpawnMgr::Instance())
+        spawner->ClearData();
+    if (shots) {
+        shots->ClearAllShot();
+        shots->Destroy();
     }
-    listPreFrameMsg.clear();
-    ReleaseGame();
-}
-
-void GameServerManager::ReleaseGame() {
-    if (!m_isRunning)
-        return;
-    m_isRunning = false;
-    if (m_context)
-        m_context->currentFrameIndex = 0;
-    m_nControlFrameID = 0;
-    m_bPve = false;
-    m_IsSycOk = true;
-    m_TestScenceID = 0;
-    m_speedUpInLoading = false;
+    // A troop battle's run has no fight scene and goes on; the presentation's state of the fight ends either way.
+    if (CMapMgr::GetMainScene()) {
+        // The scene first: its things leave it, and only then are they destroyed.
+        CMapMgr::Destroy();
+        Stop();
+    }
+    MasterControls::Current().FightEnds();
 }
 
 KavoGame::SubtractiveRandom& GameServerManager::ClientRand() {
-    if (!m_clientRand)
-        m_clientRand.emplace(static_cast<int32_t>(FightHost::Current().WallClockMs() & 0x7FFFFFFF));
-    return *m_clientRand;
+    std::optional<KavoGame::SubtractiveRandom>& source = FightProcessState::Get().m_clientRand;
+    if (!source)
+        source.emplace(static_cast<int32_t>(FightHost::Current().WallClockMs() & 0x7FFFFFFF));
+    return *source;
+}
+
+bool GameServerManager::IsPause() const {
+    const KavoGame::FSPManager* frames = GetFSPManager();
+    return frames && frames->IsPause();
 }
 
 void GameServerManager::PauseOrResume(bool isPause, bool isForce) {
-    m_is_paused = isPause;
-    if (m_mgrFSP)
-        m_mgrFSP->PauseOrResume(isPause);
+    GameServerRun& run = Run();
+    run.paused = isPause;
+    if (run.frames)
+        run.frames->PauseOrResume(isPause);
     FightHost::Current().SetTimeScale(isPause && isForce ? 0 : 1);
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::PauseGame, isPause);
 }
 
 void GameServerManager::EnterFrame(int32_t frameIndex) {
-    if (!m_isRunning || !m_context)
-        return;
     // A tear-down or a new start inside the step must not take the context or the fight's tables from under it.
-    const std::shared_ptr<GameServerContext> context = m_context;
     const std::shared_ptr<FightSession> session = FightSession::Hold();
+    const std::shared_ptr<GameServerContext> context = session->m_server.context;
+    if (!session->m_server.running || !context)
+        return;
     context->currentFrameIndex = frameIndex >= 0 ? frameIndex : context->currentFrameIndex + 1;
     if (!context->isBeignControl)
         return;
@@ -205,32 +231,51 @@ void GameServerManager::EnterFrame(int32_t frameIndex) {
 }
 
 void GameServerManager::AddServerFrameMsg(const KavoGame::NetMessagePtr& msg) {
-    if (!m_mgrFSP) {
-        listPreFrameMsg.push_back(msg);
+    GameServerRun& run = Run();
+    if (!run.frames) {
+        run.preFrameMessages.push_back(msg);
         return;
     }
-    const std::shared_ptr<KavoGame::FSPManager> frames = m_mgrFSP;
-    const std::vector<KavoGame::NetMessagePtr> waiting = std::exchange(listPreFrameMsg, {});
+    const std::shared_ptr<KavoGame::FSPManager> frames = run.frames;
+    const std::vector<KavoGame::NetMessagePtr> waiting = std::exchange(run.preFrameMessages, {});
     for (const KavoGame::NetMessagePtr& early : waiting)
         frames->AddServerFrameMsg(early);
     frames->AddServerFrameMsg(msg);
 }
 
 void GameServerManager::SendMessage(const KavoGame::NetMessagePtr& msg) {
-    if (!m_bPve || !m_mgrFSP || msg->GetMsgId() == static_cast<uint32_t>(KavoGame::FspGameKey::FspGameResult))
+    const GameServerRun& run = Run();
+    if (!run.pve || !run.frames || msg->GetMsgId() == static_cast<uint32_t>(KavoGame::FspGameKey::FspGameResult))
         return;
-    m_mgrFSP->SendFSPLocal(msg);
+    run.frames->SendFSPLocal(msg);
 }
 
 void GameServerManager::FixedUpdate() {
     SingletonRegistry::FixedUpdate();
-    if (const std::shared_ptr<KavoGame::FSPManager> frames = m_mgrFSP)
+    if (const std::shared_ptr<KavoGame::FSPManager> frames = Run().frames)
         frames->FixedUpdate();
 }
 
+KavoGame::FSPFrameMap GameServerManager::GetReplayFrames() const {
+    const KavoGame::FSPManager* frames = GetFSPManager();
+    return frames ? frames->GetReplayFspFrameMap() : KavoGame::FSPFrameMap{};
+}
+
+void GameServerManager::SetReplayFrames(KavoGame::FSPFrameMap map) {
+    if (KavoGame::FSPManager* frames = GetFSPManager())
+        frames->SetReplayFspFrameMap(std::move(map));
+}
+
+void GameServerManager::SetReplayLockedFrame(int32_t frameId) {
+    if (KavoGame::FSPManager* frames = GetFSPManager())
+        frames->SetReplayLockedFrame(frameId);
+}
+
 int32_t GameServerManager::CurrentFrameIndex() {
-    const GameServerManager* server = Instance();
-    return server && server->m_context ? server->m_context->currentFrameIndex : 0;
+    if (!Instance())
+        return 0;
+    const std::shared_ptr<GameServerContext>& context = Run().context;
+    return context ? context->currentFrameIndex : 0;
 }
 
 int32_t GameServerManager::SyncFrameIndex() {
@@ -239,21 +284,25 @@ int32_t GameServerManager::SyncFrameIndex() {
     return frames ? frames->GetCurrentFrameIndex() : 0;
 }
 
+uint16_t GameServerManager::GetGameInitState() const {
+    return FightProcessState::Get().m_initGameState;
+}
+
 void GameServerManager::SetGameInitState(uint16_t state) {
-    m_InitGameState = state;
+    FightProcessState::Get().m_initGameState = state;
     if (state == kSpeedUpLoadingState)
-        m_speedUpInLoading = true;
+        Run().speedUpInLoading = true;
 }
 
 void GameServerManager::FoldState(KavoGame::StateFold& fold) const {
-    fold.Fold(m_context != nullptr);
-    if (m_context)
-        fold.Fold(m_context->currentFrameIndex, m_context->isBeignControl, m_context->random.Seed());
-    fold.Fold(m_rand.has_value());
-    if (m_rand)
-        m_rand->FoldState(fold);
-    fold.Fold(m_isRunning, m_mainPlayerId, int32_t{m_InitGameState}, m_nControlFrameID, m_nSceneStartFrameID, m_bPve,
-              m_is_paused);
+    const GameServerRun& run = Run();
+    fold.Fold(run.context != nullptr);
+    if (run.context)
+        fold.Fold(run.context->currentFrameIndex, run.context->isBeignControl, run.context->random.Seed());
+    fold.Fold(run.random.has_value());
+    if (run.random)
+        run.random->FoldState(fold);
+    fold.Fold(run.running, run.mainPlayerId, int32_t{GetGameInitState()}, run.controlFrameId, run.pve, run.paused);
 }
 
 }  // namespace kavo

@@ -33,9 +33,10 @@ void GameServerManager::InitServerLogic() {
 }
 
 int32_t GameServerManager::GetRand(int32_t nMin, int32_t nMax, int32_t /*from*/) {
-    if (!m_rand)
-        m_rand.emplace(0);
-    return m_rand->Next(nMin, nMax);
+    std::optional<KavoGame::SubtractiveRandom>& source = Run().random;
+    if (!source)
+        source.emplace(0);
+    return source->Next(nMin, nMax);
 }
 
 }  // namespace kavo

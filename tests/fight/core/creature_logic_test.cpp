@@ -4,6 +4,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/c_effect_mgr.h"
@@ -70,12 +71,12 @@ TEST(Channel, A250MsIntervalKeepsItsRemainderAndTicksUntilTheContinuanceRunsOut)
 class Commands : public testing::Test {
 protected:
     Commands() {
-        GameServerManager::Instance()->m_context = m_context;
+        FightSession::Current().m_server.context = m_context;
         m_hero.SetPropNum(CREATURE_PROPID_HPMAXCUR, 10);
         m_hero.SetPropNum(CREATURE_PROPID_HPCUR, 10);
         m_hero.SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 500);
     }
-    ~Commands() override { GameServerManager::Instance()->m_context = nullptr; }
+    ~Commands() override { FightSession::Current().m_server.context = nullptr; }
 
     void Frame() { m_hero.EnterFrame(++m_context->currentFrameIndex); }
     void Move() { m_hero.PushCommand(std::make_shared<CmdFspLogicMove>(Vector2d::right, MoveEnum::eFront)); }

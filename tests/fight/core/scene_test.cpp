@@ -11,6 +11,7 @@
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/fight_session.h"
 #include "fight/host/client.h"
 #include "fight/host/edit_client.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -258,7 +259,7 @@ using Cooldowns = GameTest;
 
 TEST_F(Cooldowns, RunOnlyWhenTheHostSwitchesThemOnAndShortenWithTheSpeedUp) {
     const auto context = std::make_shared<GameServerContext>();
-    GameServerManager::Instance()->m_context = context;
+    FightSession::Current().m_server.context = context;
     CMonster creature(0, 1);
     creature.SetPropNum(CREATURE_PROPID_ACCELERATE, 2000);
     creature.SetCooldown(4, 1000, 0, false);
@@ -276,7 +277,7 @@ TEST_F(Cooldowns, RunOnlyWhenTheHostSwitchesThemOnAndShortenWithTheSpeedUp) {
     creature.SetCooldown(4, 64, 0, false);
     EXPECT_EQ(creature.GetCooldowns().size(), 1U) << "the entry is reused";
     EXPECT_FALSE(creature.IsCooldowned(4));
-    GameServerManager::Instance()->m_context = nullptr;
+    FightSession::Current().m_server.context = nullptr;
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(Fight, ACreationPointOrOffsetBeyondTheFixedRangeStopsAtItsEnds) {
 TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {
     // The level has nothing to fetch, so it arrives while the start is under way.
     ASSERT_TRUE(Launch());
-    EXPECT_TRUE(m_logic.m_context->isBeignControl);
+    EXPECT_TRUE(m_logic.Context()->isBeignControl);
     SpawnMgr& spawner = *SpawnMgr::Instance();
     spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(7, 4, 1, 1, false, false), nullptr);
     // A second control start, as a peer's late one would be, sets nothing up again.

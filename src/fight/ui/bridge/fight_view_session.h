@@ -3,8 +3,8 @@
 namespace kavo {
 
 /// The presentation's state of one fight: the battle controls' held shooting controls, which the hero's moves and
-/// aim read. The host begins a fresh one as the logic starts a fight (`MasterControls::FightBegins`) and the
-/// fight's end drops it, so a control held when a fight ended is not held in the next.
+/// aim read. The host begins a fresh one as the logic starts a fight (`MasterControls::FightBegins`) and drops it
+/// as the logic leaves it (`FightEnds`), so a control held when a fight ended is not held in the next.
 ///
 /// What the presentation keeps across fights, on purpose, stays with its classes: the interface's roots and screen
 /// measures (`GUIMgr`), the entity handles, the photo roots' positions and the stage events' serial numbers, which

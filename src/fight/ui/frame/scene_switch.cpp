@@ -1,16 +1,11 @@
 #include "fight/ui/frame/scene_switch.h"
 
 #include "app/audio/sound_manager.h"
-#include "fight/config/level/spawn_mgr.h"
 #include "fight/core/c_map.h"
-#include "fight/core/c_thing_mgr.h"
-#include "fight/core/fight_session.h"
-#include "fight/core/game_shot_mgr.h"
 #include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/troops/c_team_mgr.h"
-#include "fight/ui/bridge/fight_view_session.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
@@ -30,32 +25,17 @@ constexpr int32_t kStayingScene = 3;
 void ForceLeaveMapDestroy(bool /*bForce*/, bool needSwitchGame) {
     if (const Ref<Client> host = Client::Inst(); host && host->m_uiResInit)
         host->m_uiResInit->ShowPanel(false);
-    GameShotMgr* shots = GameShotMgr::Instance();
-    if (shots)
-        shots->SetAllShotOverHandler(nullptr);
-    if (SpawnMgr* spawner = SpawnMgr::Instance())
-        spawner->ClearData();
-    if (shots) {
-        shots->ClearAllShot();
-        shots->Destroy();
-    }
     // A strong local: the scene's destruction may run callbacks that end it again.
     const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
     const int32_t sceneId = scene ? scene->GetSceneId() : 0;
-    if (scene) {
-        CMapMgr::Destroy();
-        CThingMgr::CleanUp();
-        FightSession::End();
+    GameServerManager& logic = *GameServerManager::Instance();
+    // The fight's session goes, so a troop battle started next begins afresh, as the first one did.
+    logic.Leave();
+    if (scene)
         if (LayoutMgr* layout = LayoutMgr::Instance())
             layout->CloseAllWidget(LogicModuleIndex::eLM_None);
-    }
-    GameServerManager& logic = *GameServerManager::Instance();
-    // A left fight releases the logic, so that a troop battle started next begins afresh, as the first one did. A
-    // troop battle's own logic, which has no fight map, runs on.
-    logic.Stop(static_cast<bool>(scene));
     logic.PauseOrResume(false, false);
     GameClientMgr::Instance()->Stop();
-    FightViewSession::End();
     // The battle controls outlive the fight, but the next one starts from their first state, on auto-play, whatever
     // this one ended in: the next master's brain reads it as it starts, and only on auto-play does it walk the master
     // to the enemies' warning, which brings the controls up.

@@ -68,7 +68,7 @@ std::vector<std::pair<int32_t, int32_t>> Pairs(std::string_view text) {
 }
 
 int32_t FightMapId() {
-    const auto& context = GameServerManager::Instance()->m_context;
+    const auto& context = GameServerManager::Instance()->Context();
     return context ? context->param.mapId : 0;
 }
 

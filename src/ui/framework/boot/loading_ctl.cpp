@@ -367,7 +367,7 @@ Routine LoadingCtl::LogInThroughScripts() {
     if (!Client::Inst()->needPlayStartTimeline)
         co_return;
     co_await Until([] {
-        const auto context = GameServerManager::Instance()->m_context;
+        const auto context = GameServerManager::Instance()->Context();
         return context && context->isBeignControl;
     });
     Client::Inst()->needPlayStartTimeline = false;

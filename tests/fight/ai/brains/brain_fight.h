@@ -109,7 +109,7 @@ protected:
         }
         return done();
     }
-    int32_t Frame() const { return m_logic.m_context ? m_logic.m_context->currentFrameIndex : -1; }
+    int32_t Frame() const { return m_logic.Context() ? m_logic.Context()->currentFrameIndex : -1; }
 
     GameServerManager& m_logic = *GameServerManager::Instance();
 };

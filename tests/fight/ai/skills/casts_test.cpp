@@ -74,14 +74,14 @@ protected:
         CLogicMgr::CreateInstance(false)->Init();
         CScanMgr::CreateInstance(false)->Init();
         FG_EventSystemMgr::CreateInstance(false);
-        GameServerManager::Instance()->m_context = m_context;
+        FightSession::Current().m_server.context = m_context;
         // Cooldowns run only under the fight's host.
         Node::Create("FightGame")->AddComponent<Client>()->m_cd = true;
         Start();
     }
     ~Casts() override {
         End();
-        GameServerManager::Instance()->m_context = nullptr;
+        FightSession::Current().m_server.context = nullptr;
         Client::m_client = nullptr;
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/core/c_map.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/fight_tables_support.h"
@@ -33,11 +34,11 @@ class Shots : public GameTest {
 protected:
     Shots() {
         m_context->currentFrameIndex = 100;
-        GameServerManager::Instance()->m_context = m_context;
+        FightSession::Current().m_server.context = m_context;
         m_shots.Init(5);
         m_shots.SetAllShotOverHandler([this](int32_t last) { m_over.push_back(last); });
     }
-    ~Shots() override { GameServerManager::Instance()->m_context = nullptr; }
+    ~Shots() override { FightSession::Current().m_server.context = nullptr; }
 
     std::shared_ptr<GameServerContext> m_context = std::make_shared<GameServerContext>();
     GameShotMgr& m_shots = *GameShotMgr::CreateInstance(false);
@@ -139,7 +140,7 @@ TEST_F(Shots, TimedConditionsCountTheFrameSyncManagersFramesAndALimitBelowOneMea
     EXPECT_FALSE(wait->IsMathConditional());
     m_shots.SetWaitTrigger(false);
     EXPECT_TRUE(wait->IsMathConditional());
-    logic.Stop(true);
+    logic.Stop();
 }
 
 /// A fight whose hero has its model, for the shots that change its animations.
