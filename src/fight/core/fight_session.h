@@ -91,8 +91,9 @@ struct FightProcessState {
     std::atomic<int32_t> m_messageCount = 0;
 
     /// The state the last start message gave (`GameServerManager::SetGameInitState`), which decides whether the
-    /// level's arrival hands the control over. The message sets it just after its start, so a level that arrives
-    /// within the start reads the one set before: it lasts across fights, until the next message sets it.
+    /// level's arrival hands the control over. The message hands it to its start, which sets it before the level is
+    /// asked for; a start without a message (the loading's own, a test's) keeps the one set before, so it lasts
+    /// across fights.
     uint16_t m_initGameState = 0;
 
     /// The client's own source, for what only this client shows; seeded from the wall clock at its first draw. No

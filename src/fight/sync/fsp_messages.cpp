@@ -331,8 +331,7 @@ bool FspPlayerData::FromByte(JGameStream& stream) {
 
 bool FspPlayerData::OnRecv() {
     GameServerManager& logic = *GameServerManager::Instance();
-    logic.Start(startParam);
-    logic.SetGameInitState(nGameState);
+    logic.Start(startParam, nGameState);
     logic.SetControlFrameID(nControlFrameID);
     return true;
 }

@@ -117,9 +117,11 @@ void GameServerManager::EndRun() {
         frames->Stop();
 }
 
-void GameServerManager::Start(const KavoGame::PVPStartParam& param) {
+void GameServerManager::Start(const KavoGame::PVPStartParam& param, std::optional<uint16_t> initState) {
     EndRun();
     FightSession::Begin();
+    if (initState)
+        SetGameInitState(*initState);
     MasterControls::Current().FightBegins();
     CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/logic/random.h"
@@ -20,8 +21,10 @@ public:
     void InitServerLogic();
 
     /// Ends any running fight, then begins a fresh session built from the start parameters and starts its frame
-    /// manager.
-    void Start(const KavoGame::PVPStartParam& param);
+    /// manager. `initState`, the start message's state, is set as the fight begins, before its level is asked for: a
+    /// level that arrives within the start decides by it whether it hands the control over. Without it the last one set
+    /// stays.
+    void Start(const KavoGame::PVPStartParam& param, std::optional<uint16_t> initState = std::nullopt);
     /// A logic run for the troop battles, without map or players, in a fresh session; refused while a fight runs.
     void StartSLG();
     /// Ends the current run, a fight's or a troop battle's: its frames stop, its things are destroyed and its session

@@ -276,6 +276,36 @@ TEST_F(Fight, TheLevelsArrivalHandsTheFightOverOnce) {
     EXPECT_TRUE(spawner.IsExistGroupInShot(4));
 }
 
+TEST_F(Fight, AStartMessagesLevelHandsTheControlOverByThatMessagesStateNotTheLastOnes) {
+    // The level has nothing to fetch, so it arrives within the start. Past state 5 the fight was joined under way and
+    // the control start comes from the peers.
+    const auto receive = [](uint16_t state) {
+        KavoGame::FspPlayerData start;
+        start.startParam.gameParam = {0, 1, 7, 1, 1};
+        KavoGame::PlayerData hero;
+        hero.userId = 0;
+        hero.occ = 31;
+        start.startParam.players = {hero};
+        start.startParam.playerCount = 1;
+        start.nGameState = state;
+        start.OnRecv();
+    };
+    struct Case {
+        uint16_t last;
+        uint16_t state;
+        bool control;
+    };
+    for (const Case& c : {Case{7, 0, true}, Case{0, 7, false}, Case{0, 0, true}, Case{7, 7, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " after " << c.last);
+        receive(c.last);
+        CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+        receive(c.state);
+        ASSERT_TRUE(m_logic.Context());
+        EXPECT_EQ(m_logic.Context()->isBeignControl, c.control);
+        EXPECT_EQ(m_logic.GetGameInitState(), c.state);
+    }
+}
+
 TEST_F(Fight, ASpawnGroupReleasesItsMonstersOneAtATimeAndCompletesOnce) {
     const std::shared_ptr<CMap> scene = Start();
     SpawnMgr& spawner = *SpawnMgr::Instance();
