@@ -15,9 +15,6 @@ class CThing;
 /// one there are no troop creatures and nothing to step.
 class TroopLink : public InstalledSlot<TroopLink> {
 public:
-    TroopLink() = default;
-    virtual ~TroopLink() = default;
-
     /// Files a troop creature under its uid; the first filed under a uid stays.
     virtual void Add(int64_t /*uid*/, const std::shared_ptr<CThing>& /*thing*/) {}
     virtual CCreature* Find(int64_t /*uid*/) { return nullptr; }
