@@ -9,9 +9,6 @@ namespace kavo {
 /// go nowhere.
 class FightAnalytics : public InstalledSlot<FightAnalytics> {
 public:
-    FightAnalytics() = default;
-    virtual ~FightAnalytics() = default;
-
     virtual void Track(KavoGame::StatEvent /*step*/) {}
 };
 

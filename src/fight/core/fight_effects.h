@@ -14,9 +14,6 @@ namespace kavo {
 /// without a presentation nothing plays and every handle is 0.
 class FightEffects : public InstalledSlot<FightEffects> {
 public:
-    FightEffects() = default;
-    virtual ~FightEffects() = default;
-
     /// The camera's perspective view, or its usual one.
     virtual void SetCameraPerspective(bool /*perspective*/) {}
 

@@ -10,9 +10,6 @@ namespace kavo {
 /// editor's among them. Without a host every clock reads 0, the pace is left alone and every switch is off.
 class FightHost : public InstalledSlot<FightHost> {
 public:
-    FightHost() = default;
-    virtual ~FightHost() = default;
-
     /// The wall clock in milliseconds since 1970.
     virtual int64_t WallClockMs() const { return 0; }
     /// Whole seconds of UTC wall-clock time since 1970. It only stamps what the logic makes and decides nothing,

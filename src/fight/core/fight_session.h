@@ -9,6 +9,7 @@
 #include "base/logic/fixed_math.h"
 #include "base/logic/random.h"
 #include "base/logic/vector2d.h"
+#include "fight/core/session_slot.h"
 #include "fight/core/thing_table.h"
 #include "fight/sync/game_server_run.h"
 
@@ -27,7 +28,7 @@ class CSkillObjectBase;
 /// so nothing of one fight reaches the next and no list of fields is cleared by hand; code that runs outside a fight
 /// (the loading before the first start, a test of one class) gets one made on first use. The managers' static
 /// functions reach the current one.
-struct FightSession {
+struct FightSession : SessionSlot<FightSession> {
     ThingTable<CPlayer> m_players;
     /// The master's uid, which may be 0.
     int64_t m_masterId = 0;
@@ -49,15 +50,6 @@ struct FightSession {
     std::shared_ptr<CMap> m_mainScene;
 
     GameServerRun m_server;
-
-    static FightSession& Current();
-    /// A share of the current session, for a step that a new start inside it must not pull from under it.
-    static std::shared_ptr<FightSession> Hold();
-    /// Drops the current session and makes a fresh one.
-    static void Begin();
-    /// Drops the current session; the next use makes a fresh one. Its things are destroyed first
-    /// (`CThingMgr::CleanUp`), since dropping a table does not call their `Destory`.
-    static void End();
 };
 
 /// What the fight mode keeps across fights, on purpose, in this one place: all of it holds from the first use to the

@@ -14,9 +14,6 @@ namespace kavo {
 /// captions and cut-scenes. Without a stage nothing shows, the load stands at 0 and no shot is current.
 class FightStage : public InstalledSlot<FightStage> {
 public:
-    FightStage() = default;
-    virtual ~FightStage() = default;
-
     /// How far the scene's load has come, 0 to 1, and the loading panel showing a player's progress.
     virtual float MapLoadProgress() const { return 0; }
     virtual void LoadingProgress(float /*progress*/) {}

@@ -25,7 +25,8 @@ public:
 
 protected:
     InstalledSlot() = default;
-    ~InstalledSlot() = default;
+    // The slot deletes an implementation through its interface.
+    virtual ~InstalledSlot() = default;
 
 private:
     // Lives for the process: views and timers that run while the process exits still call it.

@@ -89,9 +89,6 @@ public:
     /// The level's block and height data, as the scene's load found them.
     using SceneLoaded = std::function<void(const std::optional<Bytes>& blocks, const std::optional<Bytes>& heights)>;
 
-    FightViews() = default;
-    virtual ~FightViews() = default;
-
     /// A creature's view, registered at once; it shows nothing until `CreateCreature`. `master` marks the views of
     /// the players' own heroes.
     virtual std::shared_ptr<LogicView> NewCreature(bool /*master*/) { return std::make_shared<LogicView>(); }

@@ -18,9 +18,6 @@ enum class PlayerGauge : int32_t { Health = 0, Energy = 1, Bullets = 2 };
 /// the auto-play is off.
 class MasterControls : public InstalledSlot<MasterControls> {
 public:
-    MasterControls() = default;
-    virtual ~MasterControls() = default;
-
     /// A fight begins: the controls drop what they held in the last one.
     virtual void FightBegins() {}
     /// The fight is left: the controls drop what they held in it.

@@ -16,9 +16,6 @@ class BaseSingleton;
 /// Without a presentation there are neither.
 class PresentationServices : public InstalledSlot<PresentationServices> {
 public:
-    PresentationServices() = default;
-    virtual ~PresentationServices() = default;
-
     /// The services that the logic's registry lists after its own, in this order: the slow motion's "TimeScaleMgr"
     /// and the prologue's "GameArchiveMgr". They are the presentation's, for the process.
     virtual std::vector<std::pair<std::string_view, BaseSingleton*>> LogicServices() { return {}; }

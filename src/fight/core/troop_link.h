@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "fight/core/installed_slot.h"
+
 namespace kavo {
 
 class CCreature;
@@ -11,17 +13,8 @@ class CThing;
 /// How the logic reaches the troop battles, which step with its frames but live beside it: their creatures are
 /// things of their own kind, in their own table. The host installs the troops' link before the first fight; without
 /// one there are no troop creatures and nothing to step.
-class TroopLink {
+class TroopLink : public InstalledSlot<TroopLink> {
 public:
-    TroopLink() = default;
-    TroopLink(const TroopLink&) = delete;
-    TroopLink& operator=(const TroopLink&) = delete;
-    virtual ~TroopLink() = default;
-
-    static TroopLink& Current();
-    static void Install(std::unique_ptr<TroopLink> link);
-    static bool Installed();
-
     /// Files a troop creature under its uid; the first filed under a uid stays.
     virtual void Add(int64_t /*uid*/, const std::shared_ptr<CThing>& /*thing*/) {}
     virtual CCreature* Find(int64_t /*uid*/) { return nullptr; }

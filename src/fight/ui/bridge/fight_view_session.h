@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fight/core/session_slot.h"
+
 namespace kavo {
 
 /// The presentation's state of one fight: the battle controls' held shooting controls, which the hero's moves and
@@ -10,13 +12,9 @@ namespace kavo {
 /// measures (`GUIMgr`), the entity handles, the photo roots' positions and the stage events' serial numbers, which
 /// only ever count up, the scene-event manager of the current scene, the rotation table and the pooled arrays of
 /// the maths helpers, and the text builder.
-struct FightViewSession {
+struct FightViewSession : SessionSlot<FightViewSession> {
     bool m_isPressShooting = false;
     bool m_isPressShootAndCollet = false;
-
-    static FightViewSession& Current();
-    static void Begin();
-    static void End();
 };
 
 }  // namespace kavo
