@@ -19,6 +19,10 @@ FightSession& FightSession::Current() {
     return *session;
 }
 
+bool FightSession::IsCurrent(const FightSession& session) {
+    return s_session->get() == &session;
+}
+
 std::shared_ptr<FightSession> FightSession::Hold() {
     Current();
     return *s_session;

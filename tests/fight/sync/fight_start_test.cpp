@@ -134,6 +134,21 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     EXPECT_EQ(gameOvers, 1);
 }
 
+TEST_F(Fight, AFightLeftAsTheEndOfItsShotsFallsDueRaisesNoGameOverAfterwards) {
+    int32_t gameOvers = 0;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const FGEventArg&) { ++gameOvers; });
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    Steps(2);
+    // The boss's death ends the shots at the next step, and the user leaves before it.
+    boss->KillSelf();
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    // Past the two seconds by which a game over follows the end of the shots.
+    Steps(100);
+    EXPECT_EQ(gameOvers, 0);
+}
+
 TEST_F(Fight, ATroopBattleAfterALeftFightStartsAsTheFirstOneDid) {
     Start();
     bool fired = false;
