@@ -65,7 +65,7 @@ struct FightSession {
     static std::shared_ptr<FightSession> Hold();
     /// Drops the current session and makes a fresh one.
     static void Begin();
-    /// Drops the current session; the next use makes a fresh one. Its things are destroyed before
+    /// Drops the current session; the next use makes a fresh one. Its things are destroyed first
     /// (`CThingMgr::CleanUp`), since dropping a table does not call their `Destory`.
     static void End();
 };
