@@ -9,8 +9,11 @@
 #include "base/logic/fixed_math.h"
 #include "base/logic/random.h"
 #include "base/logic/vector2d.h"
+#include "fight/config/level/spawn_run.h"
+#include "fight/core/game_shot_run.h"
 #include "fight/core/session_slot.h"
 #include "fight/core/thing_table.h"
+#include "fight/sync/frame_timer_run.h"
 #include "fight/sync/game_server_run.h"
 
 namespace kavo {
@@ -23,11 +26,11 @@ class CPlayer;
 class CSkillObjectBase;
 
 /// The logic's state of one fight: the things of each kind with their uid counters, the master, the monster the user
-/// has locked, the fight's scene, and its frames, sources and start (`m_server`). Every start
-/// (`GameServerManager::Start`, `StartSLG`) begins a fresh one and the leaving (`GameServerManager::Leave`) drops it,
-/// so nothing of one fight reaches the next and no list of fields is cleared by hand; code that runs outside a fight
-/// (the loading before the first start, a test of one class) gets one made on first use. The managers' static
-/// functions reach the current one.
+/// has locked, the fight's scene, its frames, sources and start (`m_server`), its frame timers, its spawn groups and
+/// its stage's shots. Every start (`GameServerManager::Start`, `StartSLG`) begins a fresh one and the leaving
+/// (`GameServerManager::Leave`) drops it, so nothing of one fight reaches the next and no list of fields is cleared by
+/// hand; code that runs outside a fight (the loading before the first start, the home side between fights, a test of
+/// one class) gets one made on first use. The managers' and services' functions reach the current one.
 struct FightSession : SessionSlot<FightSession> {
     ThingTable<CPlayer> m_players;
     /// The master's uid, which may be 0.
@@ -50,6 +53,11 @@ struct FightSession : SessionSlot<FightSession> {
     std::shared_ptr<CMap> m_mainScene;
 
     GameServerRun m_server;
+    FrameTimerRun m_timers;
+    SpawnRun m_spawns;
+    /// Last, so that it goes first: its end lets go of the all-shots-over handler before any other part of the fight
+    /// goes, and the handler never hears a fight being torn down.
+    GameShotRun m_shots;
 };
 
 /// What the fight mode keeps across fights, on purpose, in this one place: all of it holds from the first use to the
@@ -78,6 +86,11 @@ struct FightProcessState {
 
     /// The troop battle's scene, which lives on between fights (a fight's end leaves it alone).
     std::shared_ptr<CMap> m_slgMainScene;
+
+    /// The sets of frame timers made since the process began, one for each session and each clearing of the timers.
+    /// A timer's handle carries the count at its set's making, so it lasts: a handle kept from an earlier fight then
+    /// matches no timer of a later one, though their ids start again at 1.
+    int32_t m_timerGenerations = 0;
 
     /// The count of frame-sync messages made since the process began; the battle link's thread makes them too.
     std::atomic<int32_t> m_messageCount = 0;

@@ -109,7 +109,7 @@ void WaitTriggerConditional::Init(int32_t shotId, int32_t conditionalId,
 }
 
 bool WaitTriggerConditional::IsMathConditional() {
-    return !GameShotMgr::CreateInstance(false)->WaitTrigger;
+    return !GameShotMgr::Run().WaitTrigger;
 }
 
 GameConditionalPtr DefaultContionalHelper::CreateCondtion(int32_t shotId, int32_t conditionalId,

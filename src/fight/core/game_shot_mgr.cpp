@@ -7,6 +7,7 @@
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/logic_view.h"
 
@@ -45,27 +46,39 @@ void GameShot::Destroy() {
         contionalHelper->DestroyCondition(condition);
 }
 
+GameShotRun::~GameShotRun() {
+    allShotOVer = nullptr;
+    if (const GameShotPtr shot = std::exchange(curShot, nullptr))
+        shot->Destroy();
+}
+
+GameShotRun& GameShotMgr::Run() {
+    return FightSession::Current().m_shots;
+}
+
 void GameShotMgr::Init(int32_t stageId) {
-    curStageId = stageId;
+    Run().curStageId = stageId;
     InitData();
-    IsPlaying = true;
-    IsCheckCondition = true;
+    Run().IsPlaying = true;
+    Run().IsCheckCondition = true;
 }
 
 void GameShotMgr::InitData() {
-    m_CurShotIndex = 0;
+    Run().m_CurShotIndex = 0;
     ClearCurShot();
-    preShot = nullptr;
-    CurGameShots.clear();
-    m_durationTime = 0;
-    waitCompleteDic.Clear();
+    GameShotRun& run = Run();
+    run.preShot = nullptr;
+    run.CurGameShots.clear();
+    run.m_durationTime = 0;
+    run.waitCompleteDic.Clear();
 }
 
 void GameShotMgr::SetDefaultShots() {
+    const int32_t stageId = Run().curStageId;
     const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvGameShotCfg>(KavoGame::eAC_CsvGameShotCfg);
-    const auto* rows = table ? table->m_Data.Find(curStageId) : nullptr;
+    const auto* rows = table ? table->m_Data.Find(stageId) : nullptr;
     if (!rows || rows->empty()) {
-        KavoGame::Debuger::LogError("GameShot", "Stage {0} is Not Exist", {curStageId});
+        KavoGame::Debuger::LogError("GameShot", "Stage {0} is Not Exist", {stageId});
         return;
     }
     std::vector<KavoGame::GameShotCSV> shots;
@@ -76,50 +89,54 @@ void GameShotMgr::SetDefaultShots() {
 }
 
 void GameShotMgr::SetShots(std::vector<KavoGame::GameShotCSV> shots) {
-    CurGameShots = std::move(shots);
-    std::ranges::stable_sort(CurGameShots, {}, &KavoGame::GameShotCSV::WaveId);
+    std::vector<KavoGame::GameShotCSV>& rows = Run().CurGameShots;
+    rows = std::move(shots);
+    std::ranges::stable_sort(rows, {}, &KavoGame::GameShotCSV::WaveId);
 }
 
 bool GameShotMgr::PlayShotWithIndex(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(CurGameShots.size()))
+    if (index < 0 || index >= static_cast<int32_t>(Run().CurGameShots.size()))
         return false;
     StartShot(index);
     return true;
 }
 
 bool GameShotMgr::PlayShot(int32_t shotId) {
-    const auto found = std::ranges::find(CurGameShots, shotId, &KavoGame::GameShotCSV::WaveId);
-    if (found == CurGameShots.end())
+    const std::vector<KavoGame::GameShotCSV>& rows = Run().CurGameShots;
+    const auto found = std::ranges::find(rows, shotId, &KavoGame::GameShotCSV::WaveId);
+    if (found == rows.end())
         return false;
-    StartShot(static_cast<int32_t>(found - CurGameShots.begin()));
+    StartShot(static_cast<int32_t>(found - rows.begin()));
     return true;
 }
 
 void GameShotMgr::StartShot(int32_t index) {
-    if (preShot)
-        preShot->Destroy();
-    preShot = curShot;
-    curShot = std::make_shared<GameShot>(CurGameShots[static_cast<size_t>(index)],
-                                         std::make_shared<DefaultContionalHelper>());
-    m_CurShotIndex = index;
+    GameShotRun& run = Run();
+    if (run.preShot)
+        run.preShot->Destroy();
+    run.preShot = run.curShot;
+    run.curShot = std::make_shared<GameShot>(run.CurGameShots[static_cast<size_t>(index)],
+                                             std::make_shared<DefaultContionalHelper>());
+    run.m_CurShotIndex = index;
 }
 
 bool GameShotMgr::PlayNext() {
     ReplaceMasterSkillAnimation();
-    if (m_CurShotIndex + 1 < static_cast<int32_t>(CurGameShots.size()))
-        return PlayShotWithIndex(m_CurShotIndex + 1);
+    if (const GameShotRun& run = Run(); run.m_CurShotIndex + 1 < static_cast<int32_t>(run.CurGameShots.size()))
+        return PlayShotWithIndex(run.m_CurShotIndex + 1);
     const int32_t lastId = GetCurShotID();
     // Moved out first: the handler may start a new stage or clear the handler.
-    if (const std::function<void(int32_t)> handler = allShotOVer)
+    if (const std::function<void(int32_t)> handler = Run().allShotOVer)
         handler(lastId);
     ClearCurShot();
-    m_CurShotIndex = 0;
+    Run().m_CurShotIndex = 0;
     return false;
 }
 
 void GameShotMgr::ReplaceMasterSkillAnimation() const {
-    const bool late = std::ranges::any_of(kLateAnimationStages, [this](const LateAnimationStage& stage) {
-        return curStageId == stage.stageId && m_CurShotIndex >= stage.fromIndex;
+    const GameShotRun& run = Run();
+    const bool late = std::ranges::any_of(kLateAnimationStages, [&run](const LateAnimationStage& stage) {
+        return run.curStageId == stage.stageId && run.m_CurShotIndex >= stage.fromIndex;
     });
     if (!late)
         return;
@@ -129,15 +146,16 @@ void GameShotMgr::ReplaceMasterSkillAnimation() const {
 }
 
 void GameShotMgr::Tick(int32_t /*frame*/) {
-    if (!IsPlaying)
+    GameShotRun& run = Run();
+    if (!run.IsPlaying)
         return;
-    m_durationTime += kTickMs;
+    run.m_durationTime += kTickMs;
     UpdateShot(kTickMs);
 }
 
 void GameShotMgr::UpdateShot(int32_t interval) {
     // A strong local: the events and the handler may replace or clear the current shot.
-    const GameShotPtr shot = curShot;
+    const GameShotPtr shot = CurShot();
     if (!shot)
         return;
     switch (shot->State) {
@@ -154,7 +172,7 @@ void GameShotMgr::UpdateShot(int32_t interval) {
                 shot->State = GameShotState::GameShotCheck;
             break;
         case GameShotState::GameShotCheck:
-            if (IsCheckCondition && shot->IsStartTriggered && shot->DetectionCompleteConditions()) {
+            if (Run().IsCheckCondition && shot->IsStartTriggered && shot->DetectionCompleteConditions()) {
                 shot->State = GameShotState::EndEventCheck;
                 TriggerGameShot(shot, kEndEvents);
             }
@@ -167,8 +185,8 @@ void GameShotMgr::UpdateShot(int32_t interval) {
             PlayNext();
             break;
     }
-    if (curShot)
-        curShot->Update(interval);
+    if (const GameShotPtr& current = CurShot())
+        current->Update(interval);
 }
 
 void GameShotMgr::TriggerGameShot(const GameShotPtr& gameShot, int32_t type) {
@@ -193,14 +211,15 @@ void GameShotMgr::TriggerGameShot(const GameShotPtr& gameShot, int32_t type) {
 }
 
 void GameShotMgr::OnInnerEventComplete(int32_t index) {
-    EventCompleteInfo* entry = waitCompleteDic.Find(index);
+    OrderedMap<int32_t, EventCompleteInfo>& waiting = Run().waitCompleteDic;
+    EventCompleteInfo* entry = waiting.Find(index);
     if (!entry) {
-        waitCompleteDic.Set(index, {0, 0, -1, nullptr});
+        waiting.Set(index, {0, 0, -1, nullptr});
         return;
     }
     if (entry->Count == 1) {
         const EventCompleteInfo done = *entry;
-        waitCompleteDic.Remove(index);
+        waiting.Remove(index);
         OnShotEventTriggerComplete(done.ShotId, done.Type);
         return;
     }
@@ -209,51 +228,54 @@ void GameShotMgr::OnInnerEventComplete(int32_t index) {
 
 void GameShotMgr::SetWaitCompleteInfo(int32_t index, int32_t shotId, int32_t type, int32_t count,
                                       std::function<void(int32_t)> action) {
-    if (const EventCompleteInfo* entry = waitCompleteDic.Find(index)) {
+    OrderedMap<int32_t, EventCompleteInfo>& waiting = Run().waitCompleteDic;
+    if (const EventCompleteInfo* entry = waiting.Find(index)) {
         const int32_t left = count + entry->Count;
         if (left <= 0) {
-            waitCompleteDic.Remove(index);
+            waiting.Remove(index);
             OnShotEventTriggerComplete(shotId, type);
             return;
         }
-        waitCompleteDic.Set(index, {shotId, type, left, std::move(action)});
+        waiting.Set(index, {shotId, type, left, std::move(action)});
         return;
     }
     if (count == 0) {
         OnShotEventTriggerComplete(shotId, type);
         return;
     }
-    waitCompleteDic.Set(index, {shotId, type, count, std::move(action)});
+    waiting.Set(index, {shotId, type, count, std::move(action)});
 }
 
 void GameShotMgr::OnShotEventTriggerComplete(int32_t shotId, int32_t type) {
-    if (!curShot || curShot->Id() != shotId)
+    const GameShotPtr& shot = CurShot();
+    if (!shot || shot->Id() != shotId)
         return;
     if (type == kStartEvents)
-        curShot->StartEventTriggerComplete();
+        shot->StartEventTriggerComplete();
     else if (type == kEndEvents)
-        curShot->EndEventTriggerComplete();
+        shot->EndEventTriggerComplete();
 }
 
 void GameShotMgr::JumpToEnd() {
     ClearCurShot();
-    if (const std::function<void(int32_t)> handler = allShotOVer)
+    if (const std::function<void(int32_t)> handler = Run().allShotOVer)
         handler(-1);
 }
 
 void GameShotMgr::ClearShot(int32_t shotId) {
-    if (curShot && curShot->Id() == shotId)
+    if (const GameShotPtr& shot = CurShot(); shot && shot->Id() == shotId)
         ClearCurShot();
 }
 
 int32_t GameShotMgr::GetShotIdByIndex() const {
-    if (m_CurShotIndex < 0 || m_CurShotIndex >= static_cast<int32_t>(CurGameShots.size()))
+    const GameShotRun& run = Run();
+    if (run.m_CurShotIndex < 0 || run.m_CurShotIndex >= static_cast<int32_t>(run.CurGameShots.size()))
         return -1;
-    return CurGameShots[static_cast<size_t>(m_CurShotIndex)].WaveId;
+    return run.CurGameShots[static_cast<size_t>(run.m_CurShotIndex)].WaveId;
 }
 
 void GameShotMgr::ClearCurShot() {
-    if (const GameShotPtr shot = std::exchange(curShot, nullptr))
+    if (const GameShotPtr shot = std::exchange(Run().curShot, nullptr))
         shot->Destroy();
 }
 

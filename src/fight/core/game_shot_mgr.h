@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/ordered_map.h"
 #include "fight/config/tables/event_tables.h"
 #include "fight/core/game_conditionals.h"
+#include "fight/core/game_shot_run.h"
 #include "fight/sync/singleton.h"
 
 namespace kavo {
@@ -62,20 +62,10 @@ public:
 
 using GameShotPtr = std::shared_ptr<GameShot>;
 
-/// One batch of a shot's events still waiting for completions.
-struct EventCompleteInfo {
-    int32_t ShotId = 0;
-    /// 0 start events, 1 end events.
-    int32_t Type = 0;
-    /// Completions still awaited; negative while completions came before the batch was registered.
-    int32_t Count = 0;
-    std::function<void(int32_t)> complete;
-};
-
 /// Runs a stage's shots (waves) in ascending `WaveId`: each fires its start events, waits for them and for its
 /// completion condition, fires its end events and hands over to the next; after the last, the all-shots-over handler
 /// hears the last shot's id. Everything runs inside the logic frame: the main scene ticks it after its things and
-/// before the spawner.
+/// before the spawner. The shots belong to the current fight's session (`GameShotRun`).
 class GameShotMgr final : public ServerSingleton<GameShotMgr> {
 public:
     static constexpr int32_t kTickMs = 32;
@@ -87,11 +77,11 @@ public:
     void SetDefaultShots();
     /// Sorted stably by `WaveId`.
     void SetShots(std::vector<KavoGame::GameShotCSV> shots);
-    void SetAllShotOverHandler(std::function<void(int32_t)> callback) { allShotOVer = std::move(callback); }
-    void SetIsCheckCondition(bool check) { IsCheckCondition = check; }
-    void Play() { IsPlaying = true; }
-    void Stop() { IsPlaying = false; }
-    void SetWaitTrigger(bool active) { WaitTrigger = active; }
+    void SetAllShotOverHandler(std::function<void(int32_t)> callback) { Run().allShotOVer = std::move(callback); }
+    void SetIsCheckCondition(bool check) { Run().IsCheckCondition = check; }
+    void Play() { Run().IsPlaying = true; }
+    void Stop() { Run().IsPlaying = false; }
+    void SetWaitTrigger(bool active) { Run().WaitTrigger = active; }
 
     void BeginShot() { PlayShotWithIndex(0); }
     bool PlayShotWithIndex(int32_t index);
@@ -116,24 +106,15 @@ public:
     /// Dropped unless the shot is the current one.
     void OnShotEventTriggerComplete(int32_t shotId, int32_t type);
 
-    int32_t GetCurShotID() const { return curShot ? curShot->Id() : -1; }
-    int32_t GetPreShotID() const { return preShot ? preShot->Id() : -1; }
+    int32_t GetCurShotID() const { return CurShot() ? CurShot()->Id() : -1; }
+    int32_t GetPreShotID() const { return Run().preShot ? Run().preShot->Id() : -1; }
     int32_t GetShotIdByIndex() const;
-    bool CurShotsOver() const { return !curShot; }
-    int32_t DurationTime() const { return m_durationTime; }
-    const GameShotPtr& CurShot() const { return curShot; }
+    bool CurShotsOver() const { return !CurShot(); }
+    int32_t DurationTime() const { return Run().m_durationTime; }
+    const GameShotPtr& CurShot() const { return Run().curShot; }
 
-    std::vector<KavoGame::GameShotCSV> CurGameShots;
-    int32_t m_CurShotIndex = 0;
-    int32_t curStageId = -1;
-    GameShotPtr preShot;
-    GameShotPtr curShot;
-    int32_t m_durationTime = 0;
-    bool IsPlaying = false;
-    bool IsCheckCondition = false;
-    bool WaitTrigger = false;
-    std::function<void(int32_t)> allShotOVer;
-    OrderedMap<int32_t, EventCompleteInfo> waitCompleteDic;
+    /// The current fight's shots.
+    static GameShotRun& Run();
 
 private:
     void ClearCurShot();

@@ -25,6 +25,8 @@ public:
         Current();
         return *m_current;
     }
+    /// Whether `session` is the current one; makes none.
+    static bool IsCurrent(const Session& session) { return m_current->get() == &session; }
     /// Drops the current session and makes a fresh one.
     static void Begin() {
         End();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "fight/sync/frame_timer_run.h"
 #include "fight/sync/singleton.h"
 
 namespace kavo::KavoGame {
@@ -35,7 +36,9 @@ struct FrameTimerHandle {
 
 /// The fight's one-shot timers, measured in logic frames: each advance adds 32 ms to every running timer and runs
 /// those that are due. The logic registry advances them on every fixed step and the frame loop once more in each
-/// played frame, so in play a timer gains 64 ms a frame. The next fight's start drops them all.
+/// played frame, so in play a timer gains 64 ms a frame. The timers belong to the current fight's session
+/// (`FightSession::m_timers`): the next start and the leaving drop them with it, and between fights a fresh set
+/// runs.
 class CFrameTimeMgr final : public ServerSingleton<CFrameTimeMgr> {
 public:
     static constexpr int32_t kStepMs = 32;
@@ -46,37 +49,21 @@ public:
     std::shared_ptr<CFrameEvent> GetEventData(FrameTimerHandle handle) const;
     bool PauseEvent(FrameTimerHandle handle);
     bool ResumeEvent(FrameTimerHandle handle);
-    /// Drops every timer, none of them running, and starts the ids again at 1.
+    /// Drops every timer, none of them running, and starts the ids again at 1 in a new generation.
     void ClearAllEvents();
 
     void FixedUpdate() override { Advance(); }
     /// Timers registered by an action first gain time at the next advance. A timer is retired before its action
     /// runs, so an action that raises neither runs again nor holds up the others; its error goes on to the caller.
+    /// An action that ends the fight, or starts another, ends the walk: the timers left belong to no fight.
     void Advance();
 
-    int32_t Count() const { return static_cast<int32_t>(m_timeEvent.size()); }
+    int32_t Count() const;
     /// The ids handed out in this fight and every timer's time, in the order they run.
     void FoldState(KavoGame::StateFold& fold) const;
 
-private:
-    using Record = std::shared_ptr<CFrameEvent>;
-    struct Entry {
-        int32_t id = 0;
-        Record record;
-    };
-
-    /// The first timer whose id is greater than `id`.
-    std::vector<Entry>::const_iterator After(int32_t id) const;
-    const Record* Find(int32_t id) const;
-    const Record* Live(FrameTimerHandle handle) const;
-    bool IsLive(int32_t id, const Record& record) const;
-    void RemoveMarked();
-
-    /// In the order of registration, which is that of the ids: a new id is always the greatest.
-    std::vector<Entry> m_timeEvent;
-    int32_t m_startId = 0;
-    int32_t m_generation = 0;
-    std::vector<Entry> m_delList;
+    /// The current fight's timers.
+    static FrameTimerRun& Run();
 };
 
 }  // namespace kavo

@@ -5,7 +5,6 @@
 #include "base/logic/state_fold.h"
 #include "base/logic_math.h"
 #include "base/number_format.h"
-#include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/core/c_map.h"
@@ -16,7 +15,6 @@
 #include "fight/core/debuger.h"
 #include "fight/core/fight_host.h"
 #include "fight/core/fight_session.h"
-#include "fight/core/game_shot_mgr.h"
 #include "fight/core/master_controls.h"
 #include "fight/core/troop_link.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -123,7 +121,6 @@ void GameServerManager::Start(const KavoGame::PVPStartParam& param, std::optiona
     if (initState)
         SetGameInitState(*initState);
     MasterControls::Current().FightBegins();
-    CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
 
     // Held: should the scene's creation start another fight, this start still fills in its own session.
     const std::shared_ptr<FightSession> session = FightSession::Hold();
@@ -162,7 +159,6 @@ void GameServerManager::StartSLG() {
     }
     EndRun();
     FightSession::Begin();
-    CFrameTimeMgr::CreateInstance(true)->ClearAllEvents();
     GameServerRun& run = Run();
     run.context = std::make_shared<GameServerContext>();
     run.context->random.SetSeed(1);
@@ -179,18 +175,10 @@ void GameServerManager::Stop() {
 }
 
 void GameServerManager::Leave() {
-    GameShotMgr* shots = GameShotMgr::Instance();
-    if (shots)
-        shots->SetAllShotOverHandler(nullptr);
-    if (SpawnMgr* spawner = SpawnMgr::Instance())
-        spawner->ClearData();
-    if (shots) {
-        shots->ClearAllShot();
-        shots->Destroy();
-    }
     // A troop battle's run has no fight scene and goes on; the presentation's state of the fight ends either way.
     if (CMapMgr::GetMainScene()) {
-        // The scene first: its things leave it, and only then are they destroyed.
+        // The scene first: its things leave it, and only then are they destroyed. The session's end takes the
+        // stage's shots, whose over-handler goes first, the spawn groups and the frame timers with it.
         CMapMgr::Destroy();
         Stop();
     }

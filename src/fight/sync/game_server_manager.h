@@ -28,10 +28,11 @@ public:
     /// A logic run for the troop battles, without map or players, in a fresh session; refused while a fight runs.
     void StartSLG();
     /// Ends the current run, a fight's or a troop battle's: its frames stop, its things are destroyed and its session
-    /// goes, so that what a step still holds of it runs no further frame.
+    /// goes with its frame timers, spawn groups and shots, so that what a step still holds of it runs no further
+    /// frame and no further timer.
     void Stop();
-    /// The logic's part of leaving a fight: the stage's shots and spawn groups stop and, when there is a fight scene,
-    /// the scene is destroyed and the run ends (`Stop`). A troop battle's run, which has no fight scene, goes on.
+    /// The logic's part of leaving a fight: when there is a fight scene, the scene is destroyed and the run ends
+    /// (`Stop`). A troop battle's run, which has no fight scene, goes on.
     void Leave();
 
     /// A plain pause stops the frames and keeps the engine's time; a forced one also stops the engine's time, and

@@ -140,6 +140,13 @@ TEST(FightRestart, TheNextFightStartsAsTheFirstDidHoweverTheLastOneWasLeft) {
                  if (frame == 10)
                      scene.OnAllShotOver(0);
              }},
+        {.m_name = "left while its shots play and a spawn group releases",
+         .m_frames = 40,
+         .m_each =
+             [](CMap& scene, int32_t frame) {
+                 if (frame == 10)
+                     scene.BeginShot();
+             }},
         {.m_name = "left inside a frame step, then again",
          .m_frames = 60,
          .m_each =

@@ -6,6 +6,7 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_player_mgr.h"
 #include "fight/core/c_thing_mgr.h"
+#include "fight/core/fight_session.h"
 #include "fight/core/tabl_select.h"
 #include "fight/fight_tables_support.h"
 #include "fight/sync/c_frame_time_mgr.h"
@@ -132,6 +133,39 @@ TEST_F(Fight, LeavingMidFightTwiceThenPlayingThroughRestartsUidsAndEndsWithOneGa
     boss->KillSelf();
     Steps(60);
     EXPECT_EQ(gameOvers, 1);
+}
+
+TEST_F(Fight, AFightLeftAsTheEndOfItsShotsFallsDueRaisesNoGameOverAfterwards) {
+    int32_t gameOvers = 0;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::GameOver, [&](const FGEventArg&) { ++gameOvers; });
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    Steps(2);
+    // The boss's death ends the shots at the next step, and the user leaves before it.
+    boss->KillSelf();
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    // Past the two seconds by which a game over follows the end of the shots.
+    Steps(100);
+    EXPECT_EQ(gameOvers, 0);
+}
+
+TEST_F(Fight, LeavingAFightKillsNoneOfItsMonsters) {
+    // A leave is no victory: no boss death is raised and no kill is counted for the monsters still standing.
+    int32_t bossDeaths = 0;
+    FG_EventSystemMgr::Instance()->AddListener(FG_GameEvent::BossDead, [&](const FGEventArg&) { ++bossDeaths; });
+    const std::shared_ptr<CMap> scene = Start();
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CMonster> boss = Monster(*scene, kBoss, Vector2d::FromInts(12, 10));
+    const std::shared_ptr<CMonster> grunt = Monster(*scene, kGrunt, Vector2d::FromInts(14, 10));
+    Steps(2);
+    const bool firstKillPending = FightProcessState::Get().m_isFirstDieMonster;
+    CGlobalCommonMgr::ForceLeaveMapDestroy(false, false);
+    Steps(10);
+    EXPECT_EQ(bossDeaths, 0);
+    EXPECT_EQ(FightProcessState::Get().m_isFirstDieMonster, firstKillPending);
+    EXPECT_FALSE(boss->IsDie()) << "the boss was not killed";
+    EXPECT_FALSE(grunt->IsDie()) << "the grunt was not killed";
 }
 
 TEST_F(Fight, ATroopBattleAfterALeftFightStartsAsTheFirstOneDid) {

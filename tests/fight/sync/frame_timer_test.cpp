@@ -1,8 +1,11 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/error.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/c_frame_time_mgr.h"
 
 namespace kavo {
@@ -86,18 +89,24 @@ TEST_F(FrameTimers, AnActionThatRemovesWalkedTimersOrAdvancesItselfLeavesTheRest
 }
 
 TEST_F(FrameTimers, AFightStartedInsideAnActionKeepsItsNewTimers) {
-    m_timers.RegisterEvent(0, [&] {
-        m_ran += 's';
-        m_timers.ClearAllEvents();
-        EXPECT_EQ(m_timers.RegisterEvent(32, Note('1')).id, 1);
-        m_timers.RegisterEvent(100, Note('2'));
-    });
-    m_timers.RegisterEvent(0, Note('x'));
-    Advance();
-    EXPECT_EQ(m_ran, "s") << "the old second timer is gone and the new ones wait for the next advance";
-    EXPECT_EQ(m_timers.Count(), 2);
-    Advance();
-    EXPECT_EQ(m_ran, "s1");
+    // A start begins a fresh session, timers and all; clearing the timers begins a fresh set in the same one.
+    const std::function<void()> fresh_starts[] = {[this] { m_timers.ClearAllEvents(); }, FightSession::Begin};
+    for (const std::function<void()>& start : fresh_starts) {
+        FightSession::Begin();
+        m_ran.clear();
+        m_timers.RegisterEvent(0, [&] {
+            m_ran += 's';
+            start();
+            EXPECT_EQ(m_timers.RegisterEvent(32, Note('1')).id, 1);
+            m_timers.RegisterEvent(100, Note('2'));
+        });
+        m_timers.RegisterEvent(0, Note('x'));
+        Advance();
+        EXPECT_EQ(m_ran, "s") << "the old second timer is gone and the new ones wait for the next advance";
+        EXPECT_EQ(m_timers.Count(), 2);
+        Advance();
+        EXPECT_EQ(m_ran, "s1");
+    }
 }
 
 TEST_F(FrameTimers, AHandleFromAnEarlierFightReachesNothing) {

@@ -10,6 +10,7 @@
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/creature_tables.h"
 #include "fight/core/debuger.h"
+#include "fight/core/fight_session.h"
 
 namespace kavo {
 
@@ -40,6 +41,10 @@ bool RemovableOfShot(const CMonster& monster, int32_t shotId) {
 
 }  // namespace
 
+SpawnRun& SpawnMgr::Run() {
+    return FightSession::Current().m_spawns;
+}
+
 std::shared_ptr<GroupBase> SpawnMgr::CreateGroup(const SpawnMonsterGroupInfo& info, GroupBase::Complete complete) {
     const KavoGame::MonsterSpawnerCSV* spawner = SpawnerRow(info.StageId, info.SpawnId);
     const KavoGame::MonsterCSV* monster = spawner ? CreatureTables::Monster(spawner->MonsterId) : nullptr;
@@ -55,7 +60,7 @@ std::shared_ptr<GroupBase> SpawnMgr::CreateGroup(const SpawnMonsterGroupInfo& in
     group->StageId = info.StageId;
     group->OnComplete = std::move(complete);
     group->CampType = monster->lCamp;
-    shotGroupsDic[info.ShotId].push_back(group);
+    Run().shotGroups[info.ShotId].push_back(group);
     return group;
 }
 
@@ -122,38 +127,39 @@ std::shared_ptr<CMonster> SpawnMgr::SpawnPoliceCar(const SpawnMonsterInfo& info,
 }
 
 void SpawnMgr::Tick(int32_t frame) {
-    for (const std::shared_ptr<GroupBase>& group : std::exchange(waitRemoveGroups, {}))
+    for (const std::shared_ptr<GroupBase>& group : std::exchange(Run().waitRemoveGroups, {}))
         DestoryGroup(group);
-    // A copy: a completion may start a fight's tear-down that clears the table.
-    const auto shots = shotGroupsDic.Values();
+    // A copy: a completion may start a fight's tear-down, which drops the groups.
+    const auto shots = Run().shotGroups.Values();
     for (const std::vector<std::shared_ptr<GroupBase>>& groups : shots)
         for (const std::shared_ptr<GroupBase>& group : groups)
             group->Update(frame);
 }
 
 void SpawnMgr::AddDeleteGroup(const std::shared_ptr<GroupBase>& group) {
-    if (std::ranges::find(waitRemoveGroups, group) != waitRemoveGroups.end()) {
+    std::vector<std::shared_ptr<GroupBase>>& waiting = Run().waitRemoveGroups;
+    if (std::ranges::find(waiting, group) != waiting.end()) {
         KavoGame::Debuger::LogError("Spawner", "AddDeleteGroup is repeat！！！");
         return;
     }
-    waitRemoveGroups.push_back(group);
+    waiting.push_back(group);
 }
 
 void SpawnMgr::DestoryGroup(const std::shared_ptr<GroupBase>& group) {
     if (!group)
         return;
     group->ReportComplete();
-    std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(group->ShotId);
+    std::vector<std::shared_ptr<GroupBase>>* groups = Run().shotGroups.Find(group->ShotId);
     if (!groups)
         return;
     if (const auto found = std::ranges::find(*groups, group); found != groups->end())
         groups->erase(found);
     if (groups->empty())
-        shotGroupsDic.Remove(group->ShotId);
+        Run().shotGroups.Remove(group->ShotId);
 }
 
 void SpawnMgr::UnSpawnMonsterGroupByShot(int32_t shotId) {
-    if (const std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(shotId))
+    if (const std::vector<std::shared_ptr<GroupBase>>* groups = Run().shotGroups.Find(shotId))
         for (const std::shared_ptr<GroupBase>& group : std::vector(*groups))
             AddDeleteGroup(group);
 }
@@ -176,17 +182,17 @@ void SpawnMgr::ClearAllMonster() {
 }
 
 void SpawnMgr::ClearAllGrounp() {
-    for (const std::vector<std::shared_ptr<GroupBase>>& groups : shotGroupsDic.Values())
+    for (const std::vector<std::shared_ptr<GroupBase>>& groups : Run().shotGroups.Values())
         for (const std::shared_ptr<GroupBase>& group : groups)
             AddDeleteGroup(group);
-    for (const std::shared_ptr<GroupBase>& group : std::exchange(waitRemoveGroups, {}))
+    for (const std::shared_ptr<GroupBase>& group : std::exchange(Run().waitRemoveGroups, {}))
         DestoryGroup(group);
-    shotGroupsDic.Clear();
+    Run().shotGroups.Clear();
 }
 
 template <class Test>
 bool SpawnMgr::AnyGroup(const Test& test) const {
-    for (const std::vector<std::shared_ptr<GroupBase>>& groups : shotGroupsDic.Values())
+    for (const std::vector<std::shared_ptr<GroupBase>>& groups : Run().shotGroups.Values())
         for (const std::shared_ptr<GroupBase>& group : groups)
             if (test(*group))
                 return true;
@@ -202,31 +208,32 @@ bool SpawnMgr::IsExistGroupByGamp(int32_t campType) const {
 }
 
 bool SpawnMgr::IsExistGroupInShot(int32_t shotId) const {
-    const std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(shotId);
+    const std::vector<std::shared_ptr<GroupBase>>* groups = Run().shotGroups.Find(shotId);
     return groups && !groups->empty();
 }
 
 bool SpawnMgr::IsExistGroupInShot(int32_t shotId, int32_t campType) const {
-    const std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(shotId);
+    const std::vector<std::shared_ptr<GroupBase>>* groups = Run().shotGroups.Find(shotId);
     return groups && std::ranges::any_of(*groups, [campType](const auto& g) { return g->CampType == campType; });
 }
 
 bool SpawnMgr::IsExitGroup(int32_t shotId, int32_t groupId, int32_t campType) const {
-    const std::vector<std::shared_ptr<GroupBase>>* groups = shotGroupsDic.Find(shotId);
+    const std::vector<std::shared_ptr<GroupBase>>* groups = Run().shotGroups.Find(shotId);
     return groups &&
            std::ranges::any_of(*groups, [&](const auto& g) { return g->Id == groupId && g->CampType == campType; });
 }
 
 void SpawnMgr::FoldState(KavoGame::StateFold& fold) const {
-    fold.Fold(static_cast<int32_t>(shotGroupsDic.size()));
-    for (const auto& [shot, groups] : shotGroupsDic) {
+    const SpawnRun& run = Run();
+    fold.Fold(static_cast<int32_t>(run.shotGroups.size()));
+    for (const auto& [shot, groups] : run.shotGroups) {
         fold.Fold(shot, static_cast<int32_t>(groups.size()));
         for (const std::shared_ptr<GroupBase>& group : groups)
             if (group)
                 group->FoldState(fold);
     }
-    fold.Fold(static_cast<int32_t>(waitRemoveGroups.size()));
-    for (const std::shared_ptr<GroupBase>& group : waitRemoveGroups)
+    fold.Fold(static_cast<int32_t>(run.waitRemoveGroups.size()));
+    for (const std::shared_ptr<GroupBase>& group : run.waitRemoveGroups)
         if (group)
             fold.Fold(group->Id);
 }

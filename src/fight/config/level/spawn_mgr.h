@@ -7,6 +7,7 @@
 #include "base/ordered_map.h"
 #include "base/vector_types.h"
 #include "fight/config/level/group_base.h"
+#include "fight/config/level/spawn_run.h"
 #include "fight/sync/singleton.h"
 
 namespace kavo {
@@ -39,7 +40,8 @@ struct SpawnMonsterInfo {
 
 /// Brings the stage's monsters in as its shots ask: one at once, or a group that releases them over time. Live groups
 /// are kept under the shot that made them and stepped by the scene each logic frame; a finished or cancelled group
-/// leaves at the start of the next step, so the step never sees its lists change.
+/// leaves at the start of the next step, so the step never sees its lists change. The groups belong to the current
+/// fight's session (`SpawnRun`).
 class SpawnMgr final : public ServerSingleton<SpawnMgr> {
 public:
     /// Spawn kinds: plain, police car, oil drum, treasure chest.
@@ -90,7 +92,7 @@ public:
         ClearAllMonster();
     }
 
-    bool IsExistGroup() const { return !shotGroupsDic.empty(); }
+    bool IsExistGroup() const { return !Run().shotGroups.empty(); }
     bool IsExistGroup(int32_t groupId) const;
     bool IsExistGroupByGamp(int32_t campType) const;
     bool IsExistGroupInShot(int32_t shotId) const;
@@ -99,13 +101,13 @@ public:
     /// Each live group under its shot, then the groups waiting to leave.
     void FoldState(KavoGame::StateFold& fold) const;
 
+    /// The current fight's groups.
+    static SpawnRun& Run();
+
 private:
     template <class Test>
     bool AnyGroup(const Test& test) const;
     void KillWhere(bool (*test)(const CMonster&, int32_t), int32_t shotId);
-
-    OrderedMap<int32_t, std::vector<std::shared_ptr<GroupBase>>> shotGroupsDic;
-    std::vector<std::shared_ptr<GroupBase>> waitRemoveGroups;
 };
 
 }  // namespace kavo

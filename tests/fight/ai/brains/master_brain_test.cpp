@@ -94,7 +94,7 @@ TEST_F(AutoPlay, AnEventsMoveWaitAndTriggerRowsReleaseTheWaitingShotThirtyOneFra
     const std::shared_ptr<CAiMasterPlayer> brain = Brain();
     const auto checking = [&] { return shots.CurShot() && shots.CurShot()->State == GameShotState::GameShotCheck; };
     ASSERT_TRUE(StepUntil(checking, 100));
-    EXPECT_TRUE(shots.WaitTrigger);
+    EXPECT_TRUE(shots.Run().WaitTrigger);
 
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::EventID, FGEventArg(7));
     ASSERT_TRUE(StepUntil([&] { return brain->GetForceMoveToPos() != CAiMasterPlayer::_NullPos; }, 5));
@@ -103,7 +103,7 @@ TEST_F(AutoPlay, AnEventsMoveWaitAndTriggerRowsReleaseTheWaitingShotThirtyOneFra
     const int32_t arrival = Frame();
     ASSERT_TRUE(StepUntil([&] { return !checking(); }, 100));
     EXPECT_EQ(Frame(), arrival + 31) << "a second is 31 frames";
-    EXPECT_FALSE(shots.WaitTrigger);
+    EXPECT_FALSE(shots.Run().WaitTrigger);
     EXPECT_EQ(shots.CurShot()->State, GameShotState::EndEventCheck) << "released";
 }
 

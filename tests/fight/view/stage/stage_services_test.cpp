@@ -48,7 +48,7 @@ protected:
 TEST_F(Shots, AShotThatCompletesAtOnceTakesSixTicksAndTheNextStartsOnTheSeventh) {
     m_shots.SetShots({Shot(9), Shot(3), Shot(9, 5)});
     std::vector<int32_t> order;
-    for (const GameShotCSV& row : m_shots.CurGameShots)
+    for (const GameShotCSV& row : m_shots.Run().CurGameShots)
         order.push_back(row.WaveId * 10 + row.CompleteContionalId);
     EXPECT_EQ(order, (std::vector<int32_t>{30, 90, 95})) << "stable for equal ids";
 
@@ -69,7 +69,7 @@ TEST_F(Shots, AShotThatCompletesAtOnceTakesSixTicksAndTheNextStartsOnTheSeventh)
         m_shots.Tick(0);
     EXPECT_EQ(m_over, std::vector<int32_t>{9}) << "the last shot's id";
     EXPECT_TRUE(m_shots.CurShotsOver());
-    EXPECT_EQ(m_shots.m_CurShotIndex, 0);
+    EXPECT_EQ(m_shots.Run().m_CurShotIndex, 0);
     m_shots.Tick(0);
     EXPECT_EQ(m_over.size(), 1u);
 }
@@ -81,7 +81,7 @@ TEST_F(Shots, CompletionsArrivingBeforeTheirBatchAreCountedAndLateOnesForAnOldSh
     m_shots.OnInnerEventComplete(7);
     m_shots.SetWaitCompleteInfo(7, 1, 0, 2, nullptr);
     EXPECT_TRUE(m_shots.CurShot()->IsStartTriggered);
-    EXPECT_EQ(m_shots.waitCompleteDic.size(), 0u);
+    EXPECT_EQ(m_shots.Run().waitCompleteDic.size(), 0u);
 
     m_shots.SetWaitCompleteInfo(8, 1, 1, 3, nullptr);
     m_shots.OnInnerEventComplete(8);
@@ -164,7 +164,7 @@ TEST_F(LateShots, TheMastersFirstSkillTakesItsLateAnimationFromALateShotOfStages
         model->ReplaceSkillAnimId(0, 0);
         shots.Init(c.stage);
         shots.SetShots(std::vector<GameShotCSV>(12, Shot(1)));
-        shots.m_CurShotIndex = c.index;
+        shots.Run().m_CurShotIndex = c.index;
         shots.PlayNext();
         EXPECT_EQ(model->GetReplacedAnimId(skill, 1), c.late ? 107 : 1) << c.stage << " at " << c.index;
     }
