@@ -5,6 +5,7 @@
 #include "base/arithmetic.h"
 #include "base/logic/fixed_math.h"
 #include "base/logic/vector2d.h"
+#include "fight/core/fight_session.h"
 #include "fight/sync/c_frame_time_mgr.h"
 
 namespace kavo {
@@ -76,11 +77,14 @@ BENCHMARK(FixedMathDistanceInline)->Name("FixedMath/distance_inline")->Unit(benc
 
 /// One advance over running timers, none of them due.
 void FrameTimerAdvance(benchmark::State& state) {
+    // The timers are the current fight's: each run of the benchmark walks its own.
+    FightSession::Begin();
     CFrameTimeMgr timers;
     for (int64_t i = 0; i < state.range(0); ++i)
         timers.RegisterEvent(INT32_MAX, [] {});
     for (auto _ : state)
         timers.Advance();
+    FightSession::End();
 }
 BENCHMARK(FrameTimerAdvance)->Name("FrameTimer/advance")->Arg(100)->Arg(1000);
 

@@ -119,8 +119,7 @@ void CFrameTimeMgr::Advance() {
     const ScopeExit remove_marked([&run] { RemoveMarked(run); });
     int32_t walked = 0;
     size_t next = 0;
-    // An action may end the fight or start one, which drops every timer of this walk and hands its ids out again.
-    while (FightSession::IsCurrent(*session) && run.generation == generation) {
+    for (;;) {
         // An action may have removed timers up to the one it ran from: find the next one by id.
         if (next > 0 && (next > run.timers.size() || run.timers[next - 1].id != walked))
             next = static_cast<size_t>(After(run, walked) - run.timers.begin());
@@ -143,6 +142,10 @@ void CFrameTimeMgr::Advance() {
         std::function<void()> action = std::exchange(timer->endEvent, nullptr);
         run.marked.push_back(entry);
         action();
+        // The action may have ended the fight or started one, which drops every timer of this walk and hands its ids
+        // out again.
+        if (!FightSession::IsCurrent(*session) || run.generation != generation)
+            break;
     }
 }
 
