@@ -244,6 +244,25 @@ TEST_F(Fogs, ExploredFogDissolvesNewCellsOverFourSeconds) {
     EXPECT_TRUE(fog->orderLayTmpDic.empty());
 }
 
+TEST_F(Fogs, CellsUnlockedBeforeTheNodeWakesAreDrawnAtTheWake) {
+    const Ref<Node> node = Build(R"({"name": "sleeping", "active": false,
+        "components": [{"type": "WorldMapFogNew"}]})");
+    const Ref<WorldMapFogNew> fog = node->GetComponent<WorldMapFogNew>();
+    Lua().SetGlobal("fog", fog);
+    RunLua(R"(
+        fog:SetGridXYListVisible({1, 3}, {1, 84}, true, false)
+        fog:Reset()
+        fog:SetGridXYListVisible({2, 84}, {1, 84}, true, false)
+    )");
+    node->SetActive(true);
+    Step();
+    ASSERT_TRUE(fog->m_mask_tex);
+    EXPECT_EQ(fog->m_mask_tex->GetPixel(2, 1), Color(1, 1, 1, 0));
+    EXPECT_EQ(fog->m_mask_tex->GetPixel(84, 84), Color(1, 1, 1, 0));
+    EXPECT_EQ(fog->m_mask_tex->GetPixel(1, 1), WorldMapFogNew::ColorVisible) << "reset before the wake";
+    EXPECT_EQ(fog->m_mask_tex->GetPixel(3, 84), WorldMapFogNew::ColorVisible);
+}
+
 TEST_F(Fogs, TheExploreRangeCutsOutItsCells) {
     const Ref<Node> node = Build(R"({"name": "range", "components": [{"type": "FogExploreRange"}], "children": [
         {"name": "background", "components": [{"type": "MeshRenderer"}]},

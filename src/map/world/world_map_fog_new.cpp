@@ -24,8 +24,6 @@ void WorldMapFogNew::OnDestroy() {
 }
 
 void WorldMapFogNew::OnCreate() {
-    m_buffer.assign(kCells, 0);
-    m_Oldbuffer.assign(kCells, 0);
     m_mask_tex = engine::Create<engine::Texture>(TextureWidth, TextureHeight, ColorVisible);
     // Bilinear sampling must not blend the map's edge cells with the opposite edge.
     m_mask_tex->m_wrap_mode = engine::TextureWrapMode::Clamp;
@@ -37,7 +35,9 @@ void WorldMapFogNew::OnCreate() {
         baseMaterial->SetTexture(MaskTex, m_mask_tex);
         baseMaterial->SetFloat(StartExploreTime, starttime);
     }
-    Reset();
+    // The texture starts all visible; cells unlocked before the wake are drawn by the first update.
+    if (!mUpdateBufferReady)
+        Reset();
 }
 
 void WorldMapFogNew::Reset() {
@@ -45,7 +45,9 @@ void WorldMapFogNew::Reset() {
     mUpdateDissolve = false;
     std::fill(m_buffer.begin(), m_buffer.end(), uint8_t{0});
     std::fill(m_Oldbuffer.begin(), m_Oldbuffer.end(), uint8_t{0});
-    m_mask_tex->SetPixels(std::vector<engine::Texture::Pixel>(kCells, engine::ToPixel(ColorVisible)));
+    // Before the wake there is no texture yet; the wake makes it all visible.
+    if (m_mask_tex)
+        m_mask_tex->SetPixels(std::vector<engine::Texture::Pixel>(kCells, engine::ToPixel(ColorVisible)));
 }
 
 void WorldMapFogNew::SetGridXYListVisible(const std::vector<int32_t>& x_list, const std::vector<int32_t>& y_list,
@@ -102,6 +104,8 @@ void WorldMapFogNew::DisProtrudeAllTmpDic() {
 }
 
 void WorldMapFogNew::WriteMask() {
+    if (!m_mask_tex)
+        return;
     std::vector<engine::Texture::Pixel> pixels(kCells);
     for (size_t i = 0; i < kCells; ++i)
         pixels[i] = engine::ToPixel(CheckCurColor(m_buffer[i] != 0, m_Oldbuffer[i] != 0, ColorVisible));

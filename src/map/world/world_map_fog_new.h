@@ -68,8 +68,10 @@ public:
     Ref<engine::Texture> m_mask_tex;
     float starttime = 2;
     float unlockSpeed = 0.5f;
-    std::vector<uint8_t> m_buffer;
-    std::vector<uint8_t> m_Oldbuffer;
+    /// A cell each, from the component's making: cells a script unlocks before the node wakes are kept, and the wake
+    /// draws them.
+    std::vector<uint8_t> m_buffer = std::vector<uint8_t>(static_cast<size_t>(WidthCellNum) * HeightCellNum);
+    std::vector<uint8_t> m_Oldbuffer = std::vector<uint8_t>(static_cast<size_t>(WidthCellNum) * HeightCellNum);
     bool mUpdateBufferReady = false;
     bool mUpdateDissolve = false;
     bool mNeedDissolve = false;
