@@ -22,6 +22,7 @@ protected:
         m_source.Write("static_files/res_richness_2.txt", Richness());
         m_source.Write("blocksample/BlockData7.bytes", "seven");
         m_source.Write("blocksample/BlockData9.bytes", "nine");
+        m_source.Write("blocksample/BlockDataX.bytes", "ex");
         Install();
     }
 
@@ -54,6 +55,19 @@ TEST_F(MapData, HandsFilesAndSamplesToTheScripts) {
     EXPECT_NE(LuaError("QZMapUtil.GetCavePosData(1)"), "");
     EXPECT_NE(LuaError("QZMapUtil.GetOutLandData(1)"), "");
     EXPECT_NE(LuaError("QZMapUtil.GetSampleBytes(-1)"), "");
+}
+
+TEST_F(MapData, AFailedSampleCallLeavesTheSamplesAsTheyWere) {
+    RunLua(R"(QZMapUtil.InitSamples('["BlockData7"]'))");
+    EXPECT_NE(LuaError(R"(QZMapUtil.InitSamples('["BlockData9", "BlockData99"]'))"), "");
+    EXPECT_EQ(QZMapUtil::SampleCount(), 1) << "no name of the failed call stays without its bytes";
+    RunLua(R"(
+        assert(QZMapUtil.GetSampleBytes(1) == -1 and QZMapUtil.bytes == nil)
+        assert(QZMapUtil.GetSampleBytes(0) == 7 and QZMapUtil.bytes == "seven")
+        QZMapUtil.InitSamples('["BlockDataX"]')
+    )");
+    EXPECT_NE(LuaError("QZMapUtil.GetSampleBytes(1)"), "") << "a name that holds no number";
+    EXPECT_EQ(QZMapUtil::SampleBytes(), Bytes("seven")) << "the failed call handed nothing out";
 }
 
 TEST_F(MapData, RichnessGivesOneSwatchedQuadPerArea) {

@@ -111,13 +111,21 @@ Bytes GetMapLandData(std::string_view id) {
 }
 
 void InitSamples(std::string_view dataconfig) {
-    Samples& samples = TheSamples();
+    // Every sample is read before either list grows, so that a missing one leaves both lists as they were and in
+    // step: an index that has a name always has its bytes.
+    std::vector<std::string> names;
+    std::vector<Bytes> bytes;
     for (const JSONObject& entry : JSONObject(dataconfig).AsArray()) {
-        const std::string name = entry.AsString();
+        std::string name = entry.AsString();
         const Load load("blocksample", name + ".bytes", true);
-        samples.m_names.push_back(name);
-        samples.m_bytes.push_back(Require(load.bytes(), "the block sample " + name));
+        bytes.push_back(Require(load.bytes(), "the block sample " + name));
+        names.push_back(std::move(name));
     }
+    Samples& samples = TheSamples();
+    samples.m_names.insert(samples.m_names.end(), std::make_move_iterator(names.begin()),
+                           std::make_move_iterator(names.end()));
+    samples.m_bytes.insert(samples.m_bytes.end(), std::make_move_iterator(bytes.begin()),
+                           std::make_move_iterator(bytes.end()));
 }
 
 int32_t GetSampleBytes(int32_t idx) {
@@ -128,8 +136,10 @@ int32_t GetSampleBytes(int32_t idx) {
         samples.m_handed_out.reset();
         return -1;
     }
+    // A name that gives no number fails the call before `bytes` changes.
+    const int32_t number = ParseInt(ReplaceAll(samples.m_names[static_cast<size_t>(idx)], "BlockData", ""));
     samples.m_handed_out = samples.m_bytes[static_cast<size_t>(idx)];
-    return ParseInt(ReplaceAll(samples.m_names[static_cast<size_t>(idx)], "BlockData", ""));
+    return number;
 }
 
 void ReleaseSampleBytes() {
