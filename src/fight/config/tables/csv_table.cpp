@@ -41,6 +41,14 @@ std::optional<Vector3> Vector3Of(std::string_view cell, char separator) {
     return Vector3{*x, *y, *z};
 }
 
+Vector3 Vector3Cell(const CsvEx& csv, std::string_view table, int32_t row, int32_t col, char separator) {
+    const std::string cell = csv.GetData(row, col);
+    if (const std::optional<Vector3> vector = Vector3Of(cell, separator))
+        return *vector;
+    ReportBadCell(table, row, col, cell);
+    return Vector3{};
+}
+
 }  // namespace strict_cells
 
 namespace write_cells {
@@ -71,6 +79,10 @@ void AppendRow(CsvEx& csv, const std::vector<std::string>& cells) {
 
 void ReportSkippedRow(std::string_view table, int32_t row, std::string_view reason) {
     Debuger::LogError(table, "第{0}行{1}，已跳过", {row, reason});
+}
+
+void ReportBadCell(std::string_view table, int32_t row, int32_t col, std::string_view cell) {
+    Debuger::LogError(table, "第{0}行第{1}列“{2}”中有不是数字的部分，已按默认值读取", {row, col, cell});
 }
 
 void ReportRepeatedKey(std::string_view table, int32_t row, int64_t key) {

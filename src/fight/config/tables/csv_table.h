@@ -52,6 +52,9 @@ std::optional<float> Float(std::string_view text);
 std::optional<std::vector<int32_t>> IntList(std::string_view cell, char separator);
 /// Split at `separator` keeping empty pieces; three pieces give the vector, any other count the zero vector.
 std::optional<Vector3> Vector3Of(std::string_view cell, char separator);
+/// The cell at `row` and `col` read as `Vector3Of` does, where a piece that is no number gives the zero vector too,
+/// reported by `ReportBadCell`, so that the rest of the table and the tables after it still load.
+Vector3 Vector3Cell(const CsvEx& csv, std::string_view table, int32_t row, int32_t col, char separator);
 
 }  // namespace strict_cells
 
@@ -68,6 +71,8 @@ void AppendRow(CsvEx& csv, const std::vector<std::string>& cells);
 
 /// Logs a row that a table leaves out, naming the table.
 void ReportSkippedRow(std::string_view table, int32_t row, std::string_view reason);
+/// Logs a cell of several numbers that a table reads as its default because a piece of it is no number.
+void ReportBadCell(std::string_view table, int32_t row, int32_t col, std::string_view cell);
 /// Logs a repeated key whose later rows a table leaves out.
 void ReportRepeatedKey(std::string_view table, int32_t row, int64_t key);
 

@@ -45,7 +45,7 @@ void CsvSkillShowStepCfg::_Load() {
         step->endTime = m_csv.GetIntData(row, 8);
         step->flySpeed = m_csv.GetIntData(row, 9);
         step->angle = m_csv.GetData(row, 10);
-        step->vAngle = CustomMath::GetVector3(step->angle);
+        step->vAngle = strict_cells::Vector3Cell(m_csv, "CsvSkillShowStepCfg", row, 10, '_');
         step->server_needFly = m_csv.GetIntData(row, 11) == 1;
         step->stayTime = m_csv.GetIntData(row, 12);
         step->curveVal = m_csv.GetFloatData(row, 13);

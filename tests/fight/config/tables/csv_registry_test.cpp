@@ -5,6 +5,7 @@
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/monster_tables.h"
+#include "fight/config/tables/show_tables.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tools/packer/table_pack.h"
@@ -72,6 +73,35 @@ TEST(CsvListResource, KeepsTheTablesBeforeTheDamageOfATruncatedFile) {
         if (damaged.size() > 4 + 8 + kHeroes.size())
             EXPECT_NE(registry.GetCsv<CsvPlayerCfg>(eAC_CsvPlayerCfg)->GetData(31), nullptr);
     }
+}
+
+TEST(CsvListResource, ReadsAStepAngleWithAPieceThatIsNoNumberAsZeroAndLoadsTheTablesAfterIt) {
+    CsvMgr& registry = Registry();
+    const struct {
+        std::string m_angle;
+        Vector3 m_vector;
+        bool m_reported;
+    } kAngles[] = {{"1_x_3", {}, true}, {"0_30_0", {0, 30, 0}, false},     {"1__3", {}, true}, {"1_2", {}, false},
+                   {"", {}, false},     {"1.5_-2_0", {1.5f, -2, 0}, false}};
+    std::string steps =
+        "c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10\n列0,列1,列2,列3,列4,列5,列6,列7,列8,列9,列10\n"
+        "int,string,string,int,string,int,int,int,int,int,string\n";
+    for (const auto& each : kAngles)
+        steps += "5,a,s,1,,0,0,0,0,0," + each.m_angle + "\n";
+    test::LogCapture log;
+    ASSERT_TRUE(Unpack({{eAC_CsvSkillShowStepCfg, steps}, {eAC_CsvEffectCfg, "Id,resId\n编号,资源\nint,int\n1,10\n"}}));
+
+    const auto& read = registry.GetCsv<CsvSkillShowStepCfg>(eAC_CsvSkillShowStepCfg)->GetStep(5);
+    ASSERT_EQ(read.size(), std::size(kAngles));
+    for (size_t row = 0; row < read.size(); ++row) {
+        EXPECT_EQ(read[row]->vAngle, kAngles[row].m_vector) << kAngles[row].m_angle;
+        EXPECT_EQ(log.Count("第" + std::to_string(row) + "行第10列“" + kAngles[row].m_angle + "”"),
+                  kAngles[row].m_reported ? 1 : 0)
+            << kAngles[row].m_angle;
+    }
+    EXPECT_EQ(log.Count("CsvSkillShowStepCfg"), 2);
+    ASSERT_NE(registry.GetCsv<CsvEffectCfg>(eAC_CsvEffectCfg)->GetData(1), nullptr) << "the table after it loads";
+    EXPECT_EQ(registry.GetCsv<CsvEffectCfg>(eAC_CsvEffectCfg)->GetData(1)->resId, 10);
 }
 
 TEST(CsvMgr, NamesTablesInLowerCaseAndRegistersFreshTablesAtEachStart) {
