@@ -257,7 +257,8 @@ void CImpact019::DoMove(const CImpact& impact, CCreature& me) const {
     const std::shared_ptr<CMap> map = CMapMgr::Get();
     const CTarDepParams& dep = me.GetTarDepParams(impact.m_skillId);
     const std::shared_ptr<CCreature> aim = CThingMgr::GetCreature(dep.m_margetObjType, dep.m_targetObjId);
-    if (!map || !aim || aim->IsDie())
+    // A target that died but is still in the fight is charged at all the same: the strike around the holder follows.
+    if (!map || !aim)
         return;
     Vector2d target = aim->GetPos();
     const Vector2d dir = CAlgo::CalcDir(target, me.GetPos());

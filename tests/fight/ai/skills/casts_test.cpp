@@ -601,6 +601,27 @@ TEST_F(ImpactLogics, AChargeNearItsTargetStaysButStrikesTheEnemiesAroundIt) {
     EXPECT_FALSE(knight->CheckState(DState::State_Jump));
 }
 
+TEST_F(ImpactLogics, AChargeAtATargetThatDiedButIsStillTheTargetLandsSixUnitsShortOfIt) {
+    const auto knight = Creature(1, 1000, Vector2d::FromInts(40, 40));
+    knight->SetPropNum(CREATURE_PROPID_MOVESPEEDLEVEL, 1000);
+    const auto fallen = Creature(2, 500, Vector2d::FromInts(60, 40));
+    Frame();
+    fallen->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    ASSERT_TRUE(fallen->IsDie());
+    ASSERT_TRUE(CSkillMgr::instanceSkill(knight->GetSkillInfo(kNova), *knight, kNova, 1));
+    knight->GetTarDepParams(kNova).SetTargetObj(fallen.get());
+
+    Apply(33019, kNova, *knight, *knight);
+    ASSERT_TRUE(knight->IsMoving()) << "it charges at the target it still has";
+    for (int32_t i = 0; i < 200 && knight->IsMoving(); ++i)
+        Frame();
+    EXPECT_FALSE(knight->IsMoving());
+    // It lands 6 units short of (60, 40) on the line from the knight, and stops within a unit and a step of it.
+    const Vector2d landing = Vector2d::FromInts(54, 40);
+    EXPECT_LT(knight->GetPos().Distance(landing), KavoGame::FixedMath::Create(2))
+        << "at x " << knight->GetPos().x.Raw();
+}
+
 TEST_F(ImpactLogics, AHealScalesByTheSkillsCureFactorsAndStays) {
     const auto healer = Creature(1, 1000, Vector2d::FromInts(40, 40));
     const auto patient = Creature(1, 1000, Vector2d::FromInts(42, 40));
