@@ -236,6 +236,31 @@ TEST_F(Timelines, PlayPauseResumeAndJumpThenPlaceTheirActorsAtTheEnd) {
     EXPECT_FLOAT_EQ(m_villain->LocalPosition().x, 8);
 }
 
+TEST_F(Timelines, PlayFromATimeGivenWhileStoppedAndOtherwiseAfterAStopFromTheStart) {
+    m_director->SetTime(1.5);
+    m_director->Play();
+    EXPECT_EQ(m_director->Time(), 1.5);
+    Step(1, 0.25);
+    EXPECT_EQ(m_director->Time(), 1.75);
+
+    m_director->Stop();
+    m_director->Play();
+    EXPECT_EQ(m_director->Time(), 0) << "a stop forgets the time it was at";
+    m_director->SetTime(3);
+    m_director->Stop();
+    m_director->Play();
+    EXPECT_EQ(m_director->Time(), 0) << "a jump while playing is no start for a later play";
+
+    m_director->SetTime(2);
+    m_director->Stop();
+    m_director->Play();
+    EXPECT_EQ(m_director->Time(), 0) << "a stop after the time forgets it";
+    Step(5, 1);
+    ASSERT_EQ(m_director->State(), PlayState::Stopped);
+    m_director->Play();
+    EXPECT_EQ(m_director->Time(), 0) << "after the end it starts over";
+}
+
 using Playback = test::EngineTest;
 
 TEST_F(Playback, ParticlesOutliveTheirEmission) {

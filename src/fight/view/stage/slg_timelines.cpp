@@ -151,7 +151,7 @@ void TimelineManager::HandleTL1027(int32_t id) {
             self.StopGuidedStep(d, notice, next);
         });
     };
-    // Played before the jump: a director that never started would begin again from the start.
+    // Each step goes on, then jumps to where it begins.
     const auto resumeAt = [&guided](std::optional<double> seconds) {
         guided->Play();
         if (seconds)

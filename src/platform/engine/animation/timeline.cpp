@@ -22,8 +22,9 @@ bool IsCovered(const TimelineTrackData& track, double time) {
 }  // namespace
 
 void PlayableDirector::Play() {
-    if (m_state == PlayState::Stopped)
+    if (m_state == PlayState::Stopped && !m_time_given)
         m_time = 0;
+    m_time_given = false;
     m_state = PlayState::Playing;
 }
 
@@ -38,12 +39,14 @@ void PlayableDirector::Resume() {
 }
 
 void PlayableDirector::Stop() {
+    m_time_given = false;
     if (std::exchange(m_state, PlayState::Stopped) != PlayState::Stopped)
         RestorePlacements();
 }
 
 void PlayableDirector::SetTime(double seconds) {
     m_time = std::isfinite(seconds) ? std::clamp(seconds, 0.0, std::max(Duration(), 0.0)) : 0;
+    m_time_given = m_state == PlayState::Stopped;
     Evaluate(m_time, m_time, false);
 }
 

@@ -24,7 +24,7 @@ KAVO_ENUM(PlayState, Stopped, Playing, Paused);
 /// At the end it stops.
 class PlayableDirector final : public Component {
 public:
-    /// Goes on from the present time; from the start after a stop.
+    /// Goes on from the present time; after a stop, from the start, or from the time given since.
     void Play();
     /// Keeps the time.
     void Pause();
@@ -38,7 +38,8 @@ public:
 
     /// Seconds from the start.
     double Time() const { return m_time; }
-    /// Jumps there, clamped to the duration, and poses the bound nodes at once; markers on the way are skipped.
+    /// Jumps there, clamped to the duration, and poses the bound nodes at once; markers on the way are skipped. On a
+    /// stopped director it is where the next play starts.
     void SetTime(double seconds);
     float PlaybackTime() const { return static_cast<float>(m_time); }
     /// Of the asset and of the node's tracks, whichever ends later.
@@ -77,6 +78,8 @@ private:
     std::vector<Binding> m_bindings;
     PlayState m_state = PlayState::Stopped;
     double m_time = 0;
+    /// A time was set while stopped, so the next play starts there rather than over.
+    bool m_time_given = false;
 };
 
 }  // namespace kavo::engine

@@ -54,6 +54,8 @@ constexpr int32_t kLateCutScene = 5;
 constexpr int32_t kShortCutScene = 7;
 /// Its first event pauses and goes on at once, its second pauses, its third would jump to frame 240.
 constexpr int32_t kSelfContinuingCutScene = 6;
+/// Starts at frame 90 of its timeline.
+constexpr int32_t kLateStartCutScene = 8;
 constexpr int32_t kGuidedTimeline = 1027;
 constexpr int32_t kStageMusic = 6101;
 /// Its asset is not on the file server; its end dialogue is dialogue 1.
@@ -334,6 +336,17 @@ TEST_F(StageFlow, APausedCutSceneCleanedUpLeavesNoIdAndTheNextOnePlays) {
     EXPECT_EQ(m_timelines->GetCurTimelineId(), kShotCutScene);
     ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
     EXPECT_TRUE(m_timelines->Director()->IsPlaying());
+}
+
+TEST_F(StageFlow, ACutSceneStartsItsDirectorAtItsStartFrameAtSixtyFramesASecond) {
+    Start();
+    m_timelines->PlayTimeLine(kLateStartCutScene, nullptr, false);
+    ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(m_timelines->Director()); }));
+    const Ref<engine::PlayableDirector> director = m_timelines->Director();
+    EXPECT_TRUE(director->IsPlaying());
+    // Frame 90 is 1.5 s; the frame that found everything loaded may have played one step of 32 ms since.
+    EXPECT_GE(director->Time(), 90 / 60.0);
+    EXPECT_LE(director->Time(), 90 / 60.0 + 0.032 + 1e-6);
 }
 
 /// The guided sequence of the home city, placed by the scripts and stepped by their guide ids.
