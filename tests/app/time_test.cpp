@@ -22,6 +22,15 @@ struct Timers : test::GameTest {
     std::vector<std::string> m_fired;
 };
 
+TEST_F(Timers, BeforeTheFirstSyncTheServerClockCountsFromTheStartOfTheApplication) {
+    // A test has a process of its own, so no answer has set the clock yet.
+    ASSERT_EQ(engine::Time::PreciseRealTime(), 0) << "the application has only just started";
+    engine::Time::SetTimeScale(0);
+    Step(1, 2.75);
+    EXPECT_EQ(TimerManager::GameTime(), 2);
+    EXPECT_EQ(TimerManager::GameTimeMs(), 2750);
+}
+
 TEST_F(Timers, TheServerClockRunsOnFromTheLastSync) {
     Step(1, 2);
     RunLua("TimerManager.SetGameTime(1700000005500)");

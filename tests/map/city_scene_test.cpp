@@ -185,11 +185,8 @@ TEST_F(CityScene, TheAnimationsEndEventsReachTheScriptsAsMessages) {
 class CityEntity : public FightAssetsTest {
 protected:
     CityEntity() {
-        const ResInfo entry{.nResID = MainCityManager::kSceneResId,
-                            .strUrl = "model/mc_city",
-                            .strName = "mc_city",
-                            .iType = "ModelInfo",
-                            .m_size = 100};
+        const ResInfo entry{
+            .nResID = 200020, .strUrl = "model/mc_city", .strName = "mc_city", .iType = "ModelInfo", .m_size = 100};
         AddFightBundle(entry, "mc_city.node.json", kCity);
         Ready();
         m_entities = EntityMgr::CreateInstance(true);
@@ -222,7 +219,7 @@ TEST_F(CityEntity, LoadsOnceHiddenAndShowsAndHidesWithTheFightPausedOnlyWhenAske
     ASSERT_TRUE(Until([] { return !!MainCityManager::Instance(); }));
     const Ref<Node> scene = MainCityManager::Instance()->GetNode();
     EXPECT_FALSE(scene->ActiveSelf());
-    EXPECT_EQ(scene->Layer(), MainCityManager::kSceneLayer);
+    EXPECT_EQ(scene->Layer(), 12);
     MainCityManager::Init();
     for (int frame = 0; frame < 30; ++frame)
         Tick();

@@ -78,6 +78,21 @@ TEST_F(Soldiers, AWanderAvoidsWallsAndABlockedStartMovesToAWalkableCell) {
     EXPECT_TRUE(soldier);
 }
 
+TEST_F(Soldiers, ASoldierWithoutARouteFadesOutAtOnce) {
+    for (const auto& [path, restart] :
+         {std::pair{std::optional<NpcPath>(), false}, {NpcPath(), false}, {std::optional<NpcPath>(), true}}) {
+        const Ref<Node> soldier = Node::Create("soldier");
+        const Ref<NpcCtl> ctl = soldier->AddComponent<NpcCtl>();
+        ctl->WalkToTarget(path, 4, restart, false, 1);
+        Step();
+        EXPECT_EQ(ctl->m_state, WalkState::Idle) << "restart " << restart;
+        RunFor(0.45);
+        EXPECT_TRUE(soldier) << "still fading";
+        RunFor(0.1);
+        EXPECT_FALSE(soldier) << "restart " << restart;
+    }
+}
+
 TEST_F(Soldiers, AScriptMayAskForTheNextWanderGivingThePositionAsAVector) {
     const Ref<Node> soldier = Node::Create("soldier");
     Send("action_add_random_npc", R"({"ori_id": 0, "speed": 4, "ignore_diagonal": 1, "standby_interval": 100})",

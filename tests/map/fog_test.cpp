@@ -142,7 +142,8 @@ TEST_F(Rhombus, CellKeysKeepNegativeCoordinates) {
     EXPECT_EQ(RhombusGridFog::CellKey(-1, 5), 1010005);
     EXPECT_EQ(RhombusGridFog::CellKey(101, 5), 1010005);
     EXPECT_EQ(RhombusGridFog::DecodeCellKey(1010005), glm::ivec2(-1, 5));
-    EXPECT_EQ(RhombusGridFog::DecodeCellKey(RhombusGridFog::CellKey(7, -3)), glm::ivec2(7, -3));
+    EXPECT_EQ(RhombusGridFog::CellKey(7, -3), 70103);
+    EXPECT_EQ(RhombusGridFog::DecodeCellKey(70103), glm::ivec2(7, -3));
 }
 
 TEST_F(Rhombus, AGradualRevealIsClearerNearItsStart) {

@@ -1,6 +1,7 @@
 #include "net/legacy/net_socket.h"
 
 #include "net/endpoint/net_selection_mgr.h"
+#include "net/legacy/asynchronous_socket.h"
 #include "net/net_test.h"
 #include "net/packet/big_endian.h"
 
@@ -84,6 +85,22 @@ TEST_F(SingleConnection, ReconnectsToTheSelectedEndpointUntilToldToStop) {
     Frame(3.1);
     m_socket.OnUpdate();
     EXPECT_EQ(m_log.Count("[NetSocket]reconnect!!"), 1);
+}
+
+TEST(AddressRotation, EachConnectTakesTheNextAddressOfTheHostAndStartsOverWhenAllWereTried) {
+    std::vector<SocketAddress> addresses = SocketAddress::Resolve("127.0.0.1", 4000);
+    addresses.push_back(SocketAddress::Resolve("::1", 4000).front());
+    std::vector<std::string> tried;
+    std::vector<std::string> chosen;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        chosen.push_back(AsynchronousSocket::NextAddress(addresses, tried).Text());
+    EXPECT_THAT(chosen, ElementsAre("127.0.0.1", "::1", "127.0.0.1"));
+    EXPECT_THAT(tried, ElementsAre("127.0.0.1")) << "the list started over";
+
+    // An address tried for the host before is passed over even when it comes first.
+    tried = {"::1"};
+    EXPECT_EQ(AsynchronousSocket::NextAddress(addresses, tried).Text(), "127.0.0.1");
+    EXPECT_THAT(tried, ElementsAre("::1", "127.0.0.1"));
 }
 
 }  // namespace

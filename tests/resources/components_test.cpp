@@ -78,5 +78,14 @@ TEST_F(WeakLoad, GoesWhenItsButtonHasMoved) {
     EXPECT_TRUE(m_button->ActiveSelf());
 }
 
+TEST(WeakLoadNames, LoseTheTextFromTheFirstOpeningToTheLastClosingBracketOnly) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"buy[1]", "buy"},   {"a[1]b[2]c", "ac"}, {"buy]", "buy]"}, {"buy]1[", "buy]1["},
+        {"a]b[c]d", "a]bd"}, {"buy[1", "buy[1"},  {"buy", "buy"},
+    };
+    for (const auto& [name, stripped] : rows)
+        EXPECT_EQ(WeakLoadController::RemoveParamList(name), stripped) << name;
+}
+
 }  // namespace
 }  // namespace kavo

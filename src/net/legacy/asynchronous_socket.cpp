@@ -52,19 +52,24 @@ std::optional<SocketAddress> AsynchronousSocket::ChooseAddress(const std::stop_t
         const std::vector<SocketAddress> addresses = SocketAddress::Resolve(m_host, m_port, stop);
         if (addresses.empty())
             throw SocketError("can not parse host : " + m_host);
-        auto fresh = std::ranges::find_if(
-            addresses, [&](const SocketAddress& address) { return std::ranges::count(tried, address.Text()) == 0; });
-        if (fresh == addresses.end()) {
-            tried.clear();
-            fresh = addresses.begin();
-        }
-        tried.push_back(fresh->Text());
-        return *fresh;
+        return NextAddress(addresses, tried);
     } catch (const SocketError& error) {
         if (!stop.stop_requested())
             ReportFailure("dns exception!", error);
         return std::nullopt;
     }
+}
+
+const SocketAddress& AsynchronousSocket::NextAddress(const std::vector<SocketAddress>& addresses,
+                                                     std::vector<std::string>& tried) {
+    auto fresh = std::ranges::find_if(
+        addresses, [&](const SocketAddress& address) { return std::ranges::count(tried, address.Text()) == 0; });
+    if (fresh == addresses.end()) {
+        tried.clear();
+        fresh = addresses.begin();
+    }
+    tried.push_back(fresh->Text());
+    return *fresh;
 }
 
 bool AsynchronousSocket::Open(const std::stop_token& stop, const SocketAddress& address) {

@@ -30,6 +30,11 @@ public:
     void Connect(std::vector<std::string>& tried);
     void Send(Bytes packet);
 
+    /// The first of `addresses` whose text is not in `tried`, added to it; once every one has been tried the list
+    /// starts over with the first. `addresses` must not be empty.
+    static const SocketAddress& NextAddress(const std::vector<SocketAddress>& addresses,
+                                            std::vector<std::string>& tried);
+
 private:
     static constexpr size_t kSocketBufferSize = 102400;
 

@@ -40,6 +40,22 @@ TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
     EXPECT_TRUE(hero.GetTaunts().empty());
 }
 
+TEST(Taunt, TheCreatureWithId9TauntsAHundredTimesHarderOnlyOnScenes5And7) {
+    struct Case {
+        int64_t id;
+        int32_t scene;
+        int32_t ratio;
+    };
+    for (const Case& c : {Case{9, 5, 300}, Case{9, 7, 300}, Case{9, 6, 3}, Case{8, 5, 3}, Case{9, 0, 3}}) {
+        if (c.scene)
+            CMapMgr::Create<CMap>(c.scene, 1);
+        CPlayer creature(c.id);
+        creature.SetTauntRatio(3);
+        EXPECT_EQ(creature.GetTauntRatio(), c.ratio) << c.id << " on " << c.scene;
+        CMapMgr::Destroy();
+    }
+}
+
 // Counts the ticks of a channel by the frame they came in.
 struct Ticks : CActionCallBackFunctor {
     bool CanDoThisActionInThisStatus(CActionParams&) override { return true; }

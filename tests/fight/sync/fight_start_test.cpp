@@ -391,19 +391,18 @@ TEST_F(Fight, TheMasterAimsByFacingFirstThenByPriorityAndPrefersTheLockedMonster
     EXPECT_EQ(master->GetTarget(0, 20), ahead.get()) << "away from the facing, the smaller angle wins";
     EXPECT_FALSE(master->needReScan);
     EXPECT_EQ(TablSelect::GetCandidates().size(), 2u) << "a creature of camp 0 is never a candidate";
-    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), ahead.get())
-        << "a living target in reach is kept";
+    EXPECT_EQ(master->GetTarget(1000012, 20), ahead.get()) << "a living target in reach is kept";
     // An unbreakable target goes to a fresh choice, which the list of a moment ago answers without looking at
     // states or reach, so it may pick the same creature again.
     ahead->SetState(DState::State_Unbreakable, true);
     EXPECT_EQ(master->GetTarget(0, 3), ahead.get());
     ahead->SetState(DState::State_Unbreakable, false);
     master->needReScan = true;
-    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), near.get()) << "by priority alone";
+    EXPECT_EQ(master->GetTarget(1000012, 20), near.get()) << "by priority alone";
 
     CMonsterMgr::SetSelectMonster(ahead->GetId());
     master->needReScan = true;
-    EXPECT_EQ(master->GetTarget(CMasterPlayer::kNearMonsterSkill, 20), ahead.get());
+    EXPECT_EQ(master->GetTarget(1000012, 20), ahead.get());
 
     ahead->KillSelf();
     near->KillSelf();

@@ -76,7 +76,7 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     // A press left of and below the least start point starts there.
     m_stick->OnPointerDown(At({100, 320}));
     EXPECT_EQ(m_stick->m_startPos, Vector2(300, 320));
-    EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(MoveJoyStick::kPressedCoreScale));
+    EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(0.6f));
 
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -288,7 +288,7 @@ TEST_F(BattleControls, EachHeroGetsAnIconThatFollowsItsHealthAndEnergy) {
     m_master->SetPropNum(CREATURE_PROPID_ENERGY, 50);
     EXPECT_FLOAT_EQ(icon->Skill_Slider->GetValue(), 1);
     EXPECT_TRUE(icon->UseSkillBtn->m_interactable);
-    EXPECT_EQ(icon->Icon->GetNode()->LocalScale(), Vector3(UIPanelBattleControl::kReadyIconScale));
+    EXPECT_EQ(icon->Icon->GetNode()->LocalScale(), Vector3(1.2f));
 
     m_master->SetPropNum(CREATURE_PROPID_HPCUR, 0);
     EXPECT_FLOAT_EQ(icon->HP_Slider->GetValue(), 0);

@@ -143,7 +143,7 @@ protected:
     }
 
     void AddPanel(LogicModuleIndex index, const std::string& name, const std::string& json) {
-        AddFightBundle({.nResID = static_cast<int32_t>(index) + kPanelResourceBase,
+        AddFightBundle({.nResID = 100 + static_cast<int32_t>(index),
                         .strUrl = "ui/" + name,
                         .strName = name,
                         .iType = "panelInfo"},

@@ -31,7 +31,8 @@ using KavoGame::OverrideFunction::ActiveSelfNew;
 constexpr std::string_view kBosses =
     "Index,Icon,Level,Name,NameIndex\n0,1,2,3,4\nint,int,string,string,int\n"
     "0,0,Lv.9,boss,0\n"
-    "10107,0,Lv.30,warden,0\n";
+    "10502,0,Lv.42,warden,0\n"
+    "10605,0,Lv.60,stranger,0\n";
 
 /// The panels of the controls, heads and tips, all loaded once as at a fight's first loading, over a started fight.
 class HudPanels : public BattlePanelsTest {
@@ -145,26 +146,30 @@ TEST_F(HudPanels, ASecondBossFillsTheShownBarWithoutSlidingItInAgain) {
     EXPECT_EQ(view->BossLevel->GetText(), "Lv.9");
 }
 
-TEST_F(HudPanels, OnAFieldMapTheBossBarTakesTheMapsBossRecordAndAMissingOneIsLogged) {
+TEST_F(HudPanels, OnAFieldMapTheBossBarTakesTheRowOfTheMapsTypeAndDifficultyAndAMissingOneIsLogged) {
     LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
     const Ref<UIPanelRotateTip> view = m_tips->m_ui;
     const auto boss = std::make_shared<CMonster>(1, 70);
     struct Case {
         int32_t scene;
         int32_t type;
+        int32_t difficulty;
         const char* logged;
     };
-    // A type id far past the field types names a record past the integers' end, which is no record either.
-    for (const Case& row : {Case{8, 101, "不存在id为:10108"}, Case{7, 30000000, "不存在id为:-1294967289"}}) {
-        CMapMgr::Create<CMap>(row.scene, row.type);
+    // Difficulty + type × 100. A type id far past the field types names a record past the integers' end, which is no
+    // record either: 30000000 × 100 + 1 wraps to 3000000001 − 2^32.
+    for (const Case& row : {Case{105, 105, 3, "不存在id为:10503"}, Case{8, 101, 7, "不存在id为:10107"},
+                            Case{7, 30000000, 1, "不存在id为:-1294967295"}}) {
+        CMapMgr::Create<CMap>(row.scene, row.type)->m_NormalId = row.difficulty;
         FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
         EXPECT_TRUE(m_log.Contains(row.logged)) << row.type;
         EXPECT_FALSE(view->isShowBossHP);
     }
-    CMapMgr::Create<CMap>(7, 101);
+    // The scene id plays no part: scene 105 of type 105 at difficulty 2 is row 10502, not 10605.
+    CMapMgr::Create<CMap>(105, 105)->m_NormalId = 2;
     FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::CreateBoss, boss);
     EXPECT_TRUE(view->isShowBossHP);
-    EXPECT_EQ(view->BossLevel->GetText(), "Lv.30");
+    EXPECT_EQ(view->BossLevel->GetText(), "Lv.42");
 }
 
 TEST_F(HudPanels, AHitOnTheUsersHeroFlashesTheWarningAndHasTheHeldStickSentAgain) {
@@ -378,7 +383,7 @@ TEST_F(Heads, ACreaturesHeadShowsItsBarForAWhileAfterEachChange) {
     head.SetHeadShow(false);
     head.UpdatePos({5, 5, 5});
     EXPECT_EQ(head.GetHeadObjTran()->Position(), Vector3(1, 2, 3)) << "a hidden head stays";
-    EXPECT_EQ(bar->LocalPosition(), Vector3(CThingHead::s_headHidePos, 0));
+    EXPECT_EQ(bar->LocalPosition(), Vector3(0, -4000, 0));
     head.SetLockBtn(true);
     ASSERT_TRUE(head.m_LockBtn);
     head.SetHeadShow(true);
@@ -386,9 +391,9 @@ TEST_F(Heads, ACreaturesHeadShowsItsBarForAWhileAfterEachChange) {
     EXPECT_EQ(head.GetHeadObjTran()->Position(), Vector3(5, 5, 5));
     EXPECT_EQ(bar->LocalPosition(), bar_place) << "the bar comes back onto its head";
     head.SetHeadShow(false);
-    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(CThingHead::s_headHidePos, 0));
+    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(0, -4000, 0));
     head.SetHeadShow(true);
-    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(0, UIPanelHead::kLockBtnHeight, 0));
+    EXPECT_EQ(head.m_LockBtn->LocalPosition(), Vector3(0, 50, 0));
     head.SetLockBtn(false);
     EXPECT_FALSE(head.m_LockBtn->ActiveSelf());
     head.RemoveHead();

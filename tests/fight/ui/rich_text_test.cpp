@@ -144,7 +144,7 @@ protected:
 
     static void AddEmoji(int32_t id, std::string name) {
         auto info = std::make_shared<ResInfo>();
-        info->nResID = UIRichTextMgr::GetEmojiResId(id);
+        info->nResID = 7000 + id;
         info->strName = std::move(name);
         ResInfosResource::Table().m_mapIDResInfo.Set(info->nResID, info);
     }
@@ -417,10 +417,7 @@ TEST_F(RichText, AnIdleEmojiNodeIsTakenAgainUntilItHasWaitedTenSeconds) {
 class EmojiPictures : public FightAssetsTest {
 protected:
     EmojiPictures() {
-        AddFightBundle({.nResID = UIRichTextMgr::GetEmojiResId(1),
-                        .strUrl = "ui/emoji_1",
-                        .strName = "emoji_1_32x32",
-                        .iType = "nono"},
+        AddFightBundle({.nResID = 7001, .strUrl = "ui/emoji_1", .strName = "emoji_1_32x32", .iType = "nono"},
                        "emoji_1_32x32.png", Picture(4));
         Ready();
         UIRichTextMgr::Init();

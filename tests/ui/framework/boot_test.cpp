@@ -9,6 +9,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/render/camera.h"
 #include "services/cipher/external_lib.h"
 #include "tools/packer/packer.h"
 #include "ui/facade/wrappers/ui_util.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/boot/loading_ctl.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/privacy/privacy_alert.h"
+#include "ui/framework/windows/ui_camera_maneger.h"
 
 namespace kavo {
 namespace {
@@ -33,6 +35,12 @@ protected:
         m_server->m_game.On("init", [code, first = std::make_shared<std::atomic<bool>>(true)](const auto&) {
             return Answer{.m_ret_code = first->exchange(false) ? code : 0};
         });
+    }
+
+    /// The depth of the camera that draws a shown window.
+    static float WindowDepth(const std::string& name) {
+        const Ref<engine::Camera> camera = UICameraManeger::GetUICameraByTrans(Window(name));
+        return camera ? camera->m_depth : -1;
     }
 
     JSONObject LastParam(std::string_view command) const {
@@ -138,6 +146,8 @@ TEST_F(Boot, ARefusedInitShowsTheErrorWindowWhoseButtonTriesAgain) {
     RefuseFirstInit(42003);
     Start();
     ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_EQ(WindowDepth("Error"), 2000 + 101);
+    EXPECT_EQ(WindowDepth("Loading"), 2000 + 92) << "the error window stands above the loading window";
     EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("busy"));
     EXPECT_FALSE(Part("Error", "left_btn") || Part("Error", "close_btn"));
 
@@ -212,6 +222,7 @@ TEST_F(Boot, TheAccountPopUpReadsAPageGivenAsTextAndRefusesOneThatIsNoPage) {
 
     MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", 0}});
     ASSERT_TRUE(AwaitWindow("AccountLoginPop"));
+    EXPECT_EQ(WindowDepth("AccountLoginPop"), 2000 + 100);
     MsgManager::Broadcast("AccountLoginPop:action_open", {{"page_state", true}});
     RunFor(1);
     EXPECT_TRUE(Part("AccountLoginPop", "login_page")) << "an open pop-up stays as it was";
@@ -394,6 +405,7 @@ TEST_F(Boot, ThePrivacyNoticeRunsItsCallbackOnAgreement) {
     int agreed = 0;
     LoadingCtl::OpenPrivacyWindow([&] { ++agreed; });
     ASSERT_TRUE(AwaitWindow("PrivacyAsk"));
+    EXPECT_EQ(WindowDepth("PrivacyAsk"), 2000 + 500);
     EXPECT_TRUE(ConfigUtil::GetBoolField(ConfigType::PrivacyNotify));
     Tap(Part("PrivacyAsk", "agree_tracking_btn"));
     EXPECT_EQ(agreed, 1);

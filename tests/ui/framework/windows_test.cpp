@@ -184,5 +184,24 @@ TEST_F(Windows, AScriptWindowFitsTheScreenAndTellsTouchesApart) {
     EXPECT_THAT(StackDepths(), testing::IsEmpty());
 }
 
+TEST_F(Windows, TheFirstSixScrollViewsDrawTwoAboveOneAnotherAndTheRestShareTheSixthsDepth) {
+    std::string views;
+    for (int i = 0; i < 8; ++i)
+        views += fmt::format(R"(, {{"name": "scroll{}", "components": [
+            {{"type": "QZScrollView", "m_camera_trans": "camera"}}],
+            "children": [{{"name": "camera", "components": [{{"type": "Camera"}}]}}]}})",
+                             i);
+    const Ref<Node> window = Build(R"({"name": "Bag_uiwindow", "components": [
+            {"type": "ViewBaseLua"}, {"type": "RenderContainer", "m_size": [750, 1000]}], "children": [
+        {"template": "prefab/ui/UICamera"})" +
+                                       views + "]}",
+                                   Node::FindInScene("UI_root"));
+    window->GetComponent<ViewBase>()->SetCameraDepth(100);
+    std::vector<float> depths;
+    for (int i = 0; i < 8; ++i)
+        depths.push_back(window->Find(fmt::format("scroll{}/camera", i))->GetComponent<Camera>()->m_depth);
+    EXPECT_THAT(depths, ElementsAre(102, 104, 106, 108, 110, 112, 112, 112));
+}
+
 }  // namespace
 }  // namespace kavo

@@ -381,8 +381,9 @@ void UIPanelRotateTip::OnBossCreate(const std::shared_ptr<CMonster>& boss) {
         return;
     const auto* bosses = KavoGame::CsvMgr::Find<KavoGame::CsvBossInfoCfg>(KavoGame::eAC_CsvBossInfoCfg);
     const bool field = map->GetTypeId() > kFieldMapTypes;
-    // The type id comes from the tables, so its record id wraps as the tables' integers do.
-    const int32_t id = field ? WrappingAdd(map->GetSceneId(), WrappingMultiply(map->GetTypeId(), kFieldBossIdStep))
+    // A field map's boss is its type's row for the stage's difficulty. The type id comes from the tables, so the
+    // record id wraps as the tables' integers do.
+    const int32_t id = field ? WrappingAdd(map->m_NormalId, WrappingMultiply(map->GetTypeId(), kFieldBossIdStep))
                              : boss->GetMonsterID();
     const KavoGame::BossInfoCsvData* row = bosses ? bosses->GetData(id) : nullptr;
     if (!row) {
