@@ -212,5 +212,25 @@ TEST_F(FightByHandInAWindow, TheKeysAndTheStickMoveTheHeroWhereTheyPointOnTheScr
     }
 }
 
+TEST_F(FightByHandInAWindow, TheAutoFightNoticeShowsAndGoesAway) {
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
+    ASSERT_TRUE(TapWhilePaused());
+    const Ref<Node> notice = Node::FindInScene("ui_panel_rotate_tip")->Find("panel/dynamic/WarningTips2");
+    // The notice's yellow letters.
+    const auto letters = [&] {
+        const glm::ivec2 middle = PixelOf(notice);
+        return Count({255, 230, 128}, {static_cast<float>(middle.x - 200), static_cast<float>(middle.y - 25), 400, 50});
+    };
+    Shoot("notice_none");
+    EXPECT_EQ(letters(), 0) << "the fight starts without one";
+
+    Click(m_controls->m_ui->_ManualBtn);
+    Shoot("notice_auto_fight_on");
+    EXPECT_GT(letters(), 50) << "Auto fight on";
+    PlayFor(3);
+    Shoot("notice_gone");
+    EXPECT_EQ(letters(), 0) << "the notice has gone";
+}
+
 }  // namespace
 }  // namespace kavo::test
