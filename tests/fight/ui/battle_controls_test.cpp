@@ -119,6 +119,20 @@ TEST_F(JoyStick, KeepsTheOffsetWithADeadZoneAndClampsTheKnobToItsRadius) {
     EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
 }
 
+TEST_F(JoyStick, HiddenUnderTheFingerItShowsAtRestAgain) {
+    m_stick->isDynamicPos = true;
+    m_stick->OnPointerDown(At({400, 400}));
+    m_stick->OnDrag(At({470, 400}));
+    ASSERT_EQ(m_stick->JoyCore->AnchoredPosition(), Vector2(70, 0));
+    m_stick->GetNode()->SetActive(false);
+    m_stick->GetNode()->SetActive(true);
+    EXPECT_EQ(m_stick->JoyCore->AnchoredPosition(), Vector2(0));
+    EXPECT_EQ(m_stick->JoyCore->GetNode()->LocalScale(), Vector3(1));
+    EXPECT_EQ(m_stick->JoyStick->AnchoredPosition(), m_stick->m_maxMinStartPos);
+    EXPECT_EQ(m_stick->GetOffset(), Vector2(0));
+    EXPECT_EQ(m_events.back().event, eJoyStickEvent::Drag) << "its handler hears nothing of it";
+}
+
 /// The battle controls over a running single-player fight whose master hero has uid 5.
 class BattleControls : public BattlePanelsTest {
 protected:

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include "fight/core/c_thing_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/head_module.h"
+#include "fight/ui/hud/rotate_tip_module.h"
 #include "fight/ui/hud/ui_hud.h"
 #include "fight/view/views/c_thing_head.h"
 #include "platform/canvas/canvas.h"
@@ -50,12 +53,18 @@ protected:
         param.gameParam = {0, 1, 7, 1, 1};
         logic.Start(param);
         for (const char* name : {"ui_panel_battle_control", "ui_panel_head", "ui_panel_rotate_tip"}) {
-            const std::string path = fmt::format(
-                "{}/content/packages/fightgame/fightgame/ui/{}.assetbundle/{}.node.json", KAVO_SOURCE_DIR, name, name);
+            const std::filesystem::path folder =
+                fmt::format("{}/content/packages/fightgame/fightgame/ui/{}.assetbundle", KAVO_SOURCE_DIR, name);
+            const std::string layout = fmt::format("{}.node.json", name);
             const LogicModuleIndex index = std::string_view(name) == "ui_panel_head"         ? eLM_PanelHead
                                            : std::string_view(name) == "ui_panel_rotate_tip" ? eLM_PanelRotateTip
                                                                                              : eLM_PanelJoyStick;
-            AddPanel(index, name, files::Read(path));
+            AddPanel(index, name, files::Read(folder / layout));
+            // The pictures and animations that the layout names.
+            for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder))
+                if (file.path().filename() != layout)
+                    AddToBundle("fightgame/fightgame/ui/" + std::string(name), file.path().filename().string(),
+                                files::Read(file.path()));
         }
         StartPanels();
     }
@@ -142,6 +151,45 @@ TEST_F(BattlePictures, HeadsCarryTheirBarsAndFlyingNumbers) {
         numbers += root->ChildCount();
     EXPECT_EQ(numbers, 6);
     EXPECT_FALSE(IsNear(At(640 - 400, 360 - 120), kBackground)) << "the first head's bar";
+}
+
+TEST_F(BattlePictures, TheNoticeOfTheControlsShowsAndFadesAwayAndAHitTintsTheEdgesOnly) {
+    const auto tips = Open<RotateTipModule>(eLM_PanelRotateTip);
+    // The notice's yellow letters about the middle of the screen.
+    const auto letters = [&] {
+        int32_t count = 0;
+        for (int32_t y = 340; y < 380; ++y)
+            for (int32_t x = 440; x < 840; ++x)
+                count += IsNear(At(x, y), {1, 0.9f, 0.5f, 1});
+        return count;
+    };
+    Draw("tips_at_the_start");
+    EXPECT_EQ(letters(), 0) << "a fight starts with no notice";
+
+    tips->ShowWarningTips2("Auto fight on");
+    Step(30);
+    Draw("tips_notice");
+    EXPECT_GT(letters(), 50);
+    Step(150);
+    Draw("tips_notice_later");
+    EXPECT_EQ(letters(), 0) << "the notice has faded away";
+
+    // The next showing of the panel starts clear even while a notice plays.
+    tips->ShowWarningTips2("Auto fight off");
+    Step(30);
+    LayoutMgr::Instance()->ClosePanel(eLM_PanelRotateTip);
+    Step();
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    Step();
+    Draw("tips_shown_again");
+    EXPECT_EQ(letters(), 0);
+
+    tips->ShowWarning(true);
+    Draw("tips_hit");
+    EXPECT_TRUE(IsNear(At(640, 360), kBackground)) << "a hit leaves the middle clear";
+    const Color edge = At(4, 360);
+    EXPECT_GT(edge.r, kBackground.r + 0.3f) << "and reddens the edges";
+    EXPECT_LT(edge.g, kBackground.g);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "fight/view/views/c_thing_head.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/engine/render/sprite.h"
 #include "tests/fight/sync/fight_test_support.h"
 #include "tests/fight/ui/battle_panels_fixture.h"
 
@@ -241,10 +243,17 @@ TEST_F(HudPanels, TipsQueueAndFollowEachOtherEveryTwoSeconds) {
     EXPECT_EQ(view->itemStack.size(), 2u) << "every tip has left, back into the fixed pool";
 }
 
-TEST_F(HudPanels, TheOnHitFlashRunsForThreeQuarterTurnsAfterTheLastHit) {
+TEST_F(HudPanels, TheOnHitFlashRunsForThreeQuarterTurnsAfterTheLastHitOverItsPictureOnly) {
     LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
     const Ref<UIPanelRotateTip> view = m_tips->m_ui;
     m_tips->ShowWarning(true);
+    Step();
+    EXPECT_FALSE(view->m_OnHitWarning->GetNode()->ActiveSelf()) << "without its picture the screen is not whitened";
+
+    view->m_OnHitWarning->SetSprite(engine::Create<engine::Sprite>(engine::Texture::White()));
+    m_tips->ShowWarning(true);
+    Step();
+    EXPECT_TRUE(view->m_OnHitWarning->GetNode()->ActiveSelf());
     Seconds(1);
     m_tips->ShowWarning(true);
     Seconds(1.85);

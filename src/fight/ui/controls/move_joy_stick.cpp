@@ -14,6 +14,14 @@ void MoveJoyStick::OnStart() {
     ResetData();
 }
 
+// A stick hidden under the finger hears no release: it lets go, so that it shows at rest when it is shown again.
+void MoveJoyStick::OnDisable() {
+    if (m_touchScale && JoyCore)
+        JoyCore->GetNode()->SetLocalScale(Vector3(1));
+    ResetPosition();
+    ResetData();
+}
+
 void MoveJoyStick::FindParts() {
     if (JoyStick)
         return;

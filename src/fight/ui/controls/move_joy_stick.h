@@ -24,6 +24,7 @@ public:
     static constexpr float kPressedCoreScale = 0.6f;
 
     void OnStart() override;
+    void OnDisable() override;
     void OnPointerDown(const canvas::PointerEvent& event) override;
     void OnPointerUp(const canvas::PointerEvent& event) override;
     void OnDrag(const canvas::PointerEvent& event) override;

@@ -261,7 +261,8 @@ void UIPanelRotateTip::ShowOnHitWarning(bool toshow) {
         WarningTime = 0;
         timeToLastHit = 0;
     }
-    Activate(m_OnHitWarning, toshow);
+    // The flash tints the overlay's picture white; without a picture it would whiten the whole screen.
+    Activate(m_OnHitWarning, toshow && m_OnHitWarning && m_OnHitWarning->GetSprite());
 }
 
 void UIPanelRotateTip::ShowEnemyWarning() {

@@ -1,7 +1,9 @@
 #include "platform/engine/render/camera.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/view/views/views_fixture.h"
 #include "platform/engine/animation/animator.h"
@@ -187,6 +189,30 @@ TEST_F(FightCamera, ScriptsReachTheCameraWithListsOrLooseCameras) {
     EXPECT_EQ(m_camera.m_cam->m_stack, (std::vector<Ref<engine::Camera>>{m_camera.m_uiCamera, timeline, extra}));
     EXPECT_EQ(m_camera.m_CameraParentTrans->LocalPosition(), Vector3(0));
     ExpectBlend(1);
+}
+
+/// A root node of the shipped scene, without its components, as JSON.
+std::string ShippedSceneRoot(std::string_view name) {
+    nlohmann::json scene = nlohmann::json::parse(files::Read(KAVO_SOURCE_DIR "/content/scenes/main.json"));
+    for (nlohmann::json& node : scene.at("nodes"))
+        if (node.at("name") == name) {
+            node.erase("components");
+            return node.dump();
+        }
+    return "{}";
+}
+
+// The battle controls turn the stick by the main camera: in a fight that must be the camera that shows it.
+TEST_F(FightViews, TheShippedFightCameraIsTheMainCameraWhileAFightShowsAndTheCitysOtherwise) {
+    Build(ShippedSceneRoot("FightGame"));
+    Build(files::Read(KAVO_SOURCE_DIR "/content/resources/BaseCameraRoot.node.json"));
+    CameraMgr& cameras = *CameraMgr::CreateInstance(true);
+    cameras.Init();
+    ASSERT_TRUE(cameras.m_cam && cameras.m_slgCamera);
+    cameras.SwitchCamera(false);
+    EXPECT_EQ(engine::Camera::Main(), cameras.m_cam);
+    cameras.SwitchCamera(true);
+    EXPECT_EQ(engine::Camera::Main(), cameras.m_slgCamera);
 }
 
 }  // namespace
