@@ -3,6 +3,7 @@
 #include "app/log/monitor_log_manager.h"
 #include "net/socket_test.h"
 #include "net/tables/bin_database.h"
+#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {
@@ -19,6 +20,14 @@ TEST_F(OperateLog, CutsALongText) {
     LogUtil::OperateLog(std::string(200'000, '7'));
     ASSERT_TRUE(ServerSees("operate_log"));
     EXPECT_EQ(Content(0).size(), 102'400u);
+}
+
+TEST_F(OperateLog, ScriptsSendALineByTheSystemKeyOrByTheLogPluginsMethod) {
+    MsgManager::Broadcast("LogUtil:action_send_operate_log", {{"log_content", "by method"}});
+    MsgManager::Broadcast("system:action_send_operate_log", {{"log_content", "by key"}});
+    ASSERT_TRUE(RunUntil([&] { return m_game.Requests("operate_log").size() >= 2; }, 0.02));
+    EXPECT_EQ(Content(0), "by method");
+    EXPECT_EQ(Content(1), "by key");
 }
 
 TEST_F(OperateLog, TakesTheNewestHundredTrackFilesAfterTheLoginAndKeepsARefusedOne) {

@@ -8,6 +8,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/value.h"
+#include "platform/script/function.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/root.h"
 
@@ -461,7 +462,10 @@ void OnSceneEventHandle::OnClick(const Value& value) {
     SceneCamera->onClick(node);
 }
 
-void OnSceneEventHandle::OnPress(const std::vector<Value>& list) {
+void OnSceneEventHandle::OnPress(const Value& value) {
+    // A script's table when it comes by message, a list when native code sends it.
+    const std::vector<Value> list =
+        value.GetKind() == Value::Kind::List ? value.AsList() : script::Table(value).Elements();
     const Value first = list.empty() ? Value() : list[0];
     const Ref<Node> node = first.GetKind() == Value::Kind::Object ? first.AsObject().As<Node>() : Ref<Node>();
     if (list.size() < 2 || list[1].GetKind() != Value::Kind::Bool)

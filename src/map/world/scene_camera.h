@@ -155,8 +155,8 @@ class OnSceneEventHandle final : public engine::Component {
 public:
     void OnCreate() override { SceneCamera = GetComponent<kavo::SceneCamera>(); }
     void OnClick(const Value& value);
-    /// Element 1 is the node, element 2 the state.
-    void OnPress(const std::vector<Value>& value);
+    /// Element 1 of the script table or list is the node, element 2 the state.
+    void OnPress(const Value& value);
 
     Ref<kavo::SceneCamera> SceneCamera;
 };

@@ -17,7 +17,9 @@ void BindSceneCamera(script::Module& lua) {
         .Field("touchClickThreshold", &Cam::touchClickThreshold)
         .Field("scrollAxisName", &Cam::scrollAxisName)
         .Field("fallThrough", &Cam::fallThrough);
-    engine::RegisterClass<OnSceneEventHandle>("OnSceneEventHandle");
+    engine::RegisterClass<OnSceneEventHandle>("OnSceneEventHandle")
+        .Method("OnClick", &OnSceneEventHandle::OnClick)
+        .Method("OnPress", &OnSceneEventHandle::OnPress);
 
     lua.Enum<Cam::ControlScheme>("SceneCamera.ControlScheme");
     lua.Enum<Cam::ClickNotification>("SceneCamera.ClickNotification");

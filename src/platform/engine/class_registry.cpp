@@ -1,7 +1,11 @@
 #include "platform/engine/class_registry.h"
 
+#include <algorithm>
 #include <typeindex>
 
+#include <fmt/format.h>
+
+#include "base/console.h"
 #include "base/immortal.h"
 
 namespace kavo::engine {
@@ -44,6 +48,20 @@ const ClassInfo::Method* ClassInfo::FindMethod(std::string_view name) const {
     if (const auto found = m_methods.find(name); found != m_methods.end())
         return &found->second;
     return Base() ? Base()->FindMethod(name) : nullptr;
+}
+
+void ReportUnreachableMethods(std::string_view where, const std::vector<std::string>& names) {
+    const auto is_known = [](std::string_view name) {
+        return std::ranges::any_of(TheRegistry().m_by_type,
+                                   [&](const auto& entry) { return entry.second.m_methods.contains(name); });
+    };
+    std::vector<std::string_view> reported;
+    for (const std::string& name : names) {
+        if (is_known(name) || std::ranges::find(reported, name) != reported.end())
+            continue;
+        reported.push_back(name);
+        console::LogError(fmt::format("{} calls '{}', which no component has", where, name));
+    }
 }
 
 const ClassInfo* FindClass(std::string_view name) {

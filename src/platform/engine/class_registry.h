@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/record.h"
 
@@ -40,6 +41,9 @@ struct ClassInfo {
 const ClassInfo* FindClass(std::string_view name);
 /// The component's class, or its nearest registered base; null when there is none.
 const ClassInfo* FindClass(const Component& component);
+/// Logs each name that no registered class has a method of, once, as named by `where` (a file and the part of it that
+/// sends the message), since a message by that name can reach nothing.
+void ReportUnreachableMethods(std::string_view where, const std::vector<std::string>& names);
 
 namespace detail {
 ClassInfo& AddClass(const std::type_info& type, std::string name);

@@ -1,5 +1,7 @@
 #include "platform/engine/register.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/clip_player.h"
 #include "platform/engine/animation/particle_system.h"
@@ -97,7 +99,14 @@ void RegisterRenderers() {
 }
 
 void RegisterAnimation() {
-    RegisterAssetKind<AnimationClip>(".clip.json", LoadRecordAsset<AnimationClip>);
+    RegisterAssetKind<AnimationClip>(".clip.json", [](const AssetFile& file) {
+        const auto clip = LoadRecordAsset<AnimationClip>(file);
+        std::vector<std::string> methods;
+        for (const AnimationEvent& event : clip->m_events)
+            methods.push_back(event.m_method);
+        ReportUnreachableMethods(fmt::format("{}: the clip '{}'", file.m_path, file.m_name), methods);
+        return clip;
+    });
     RegisterAssetKind<AnimatorController>(".controller.json", [](const AssetFile& file) {
         const auto controller = LoadRecordAsset<AnimatorController>(file);
         controller->Validate();
@@ -118,6 +127,12 @@ void RegisterAnimation() {
     RegisterAssetKind<TimelineAsset>(".timeline.json", [](const AssetFile& file) {
         const auto timeline = LoadRecordAsset<TimelineAsset>(file);
         timeline->Build();
+        for (const TimelineTrackData& track : timeline->m_tracks) {
+            std::vector<std::string> methods;
+            for (const TimelineMarker& marker : track.m_markers)
+                methods.push_back(marker.m_method);
+            ReportUnreachableMethods(fmt::format("{}: the track '{}'", file.m_path, track.m_name), methods);
+        }
         return timeline;
     });
     RegisterClass<PlayableDirector>("PlayableDirector")

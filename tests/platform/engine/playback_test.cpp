@@ -85,6 +85,20 @@ TEST_F(Animation, EventsComeOnceInEachCycleAndMayDestroyTheNode) {
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Animation, AMethodThatNoComponentHasIsReportedOnceWhenItsClipOrTimelineLoads) {
+    AddResource("wave.clip.json", R"({"length": 1, "loop": true, "events": [{"time": 0, "method": "Hear"},
+        {"time": 0.25, "method": "Haer"}, {"time": 0.5, "method": "Haer"}, {"time": 0.75, "method": "hear"}]})");
+    AddResource("cut.timeline.json", R"({"tracks": [{"name": "Cues", "kind": "Event", "markers": [
+        {"time": 0, "method": "Hear"}, {"time": 1, "method": "Shout"}]}]})");
+    Build(R"({"components": [{"type": "ClipPlayer", "clip": "wave"}, {"type": "Listener"}]})");
+    ASSERT_TRUE(Resources::Load<TimelineAsset>("cut"));
+    RunFor(2.5);
+    EXPECT_EQ(m_log.Errors(),
+              (std::vector<std::string>{"wave.clip.json: the clip 'wave' calls 'Haer', which no component has",
+                                        "wave.clip.json: the clip 'wave' calls 'hear', which no component has",
+                                        "cut.timeline.json: the track 'Cues' calls 'Shout', which no component has"}));
+}
+
 TEST_F(Animation, FollowsItsClockPausesWhenDisabledAndRestartsWithItsNode) {
     m_animator->Play("dead");
     Time::SetTimeScale(0);

@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/core.h"
 
 #include "facade_test.h"
+#include "platform/engine/class_registry.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/label.h"
@@ -53,6 +54,30 @@ TEST_F(Facade, SwitchingAComponentReportsTheMissingNodeWithItsPath) {
     EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, ui, 'x')"), HasSubstr("path is "));
     RunLua("RIVO.SetComponentEnable('Label', false, ui, 'b')");
     EXPECT_FALSE(Get<widgets::Label>("b")->IsEnabled());
+}
+
+struct Ear : engine::Component {
+    void Hear(std::string text) { m_heard += text.empty() ? "-" : text; }
+    std::string m_heard;
+};
+
+TEST_F(Facade, AMessageByNameReachesEveryComponentOfTheNodeButNoneOfItsChildren) {
+    engine::RegisterClass<Ear>("Ear").Method("Hear", &Ear::Hear);
+    const Ref<Node> node = Build(R"({"name": "ears", "components": [{"type": "Ear"}, {"type": "Ear", "enabled": false}],
+        "children": [{"name": "inner", "components": [{"type": "Ear"}]}]})",
+                                 m_ui);
+    RunLua(R"(
+        RIVO.SendMessage('Hear', ui, 'ears')
+        RIVO.SendMessageWithParam('Hear', 'x', ui, 'ears')
+        RIVO.SendMessage('NoSuchMethod', ui, 'ears'))");
+    for (const Ref<Ear> ear : node->GetComponents<Ear>())
+        EXPECT_EQ(ear->m_heard, "-x");
+    EXPECT_EQ(node->Find("inner")->GetComponent<Ear>()->m_heard, "");
+    EXPECT_THAT(m_log.Errors(), IsEmpty());
+
+    RunLua("RIVO.SendMessage('Hear', ui, 'nobody') RIVO.SendMessageWithParam('Hear', 'x', ui, 'nobody')");
+    EXPECT_THAT(m_log.Errors(),
+                ElementsAre("[RIVO Error]:SendMessage trans null", "[RIVO Error]:SendMessageWithParam trans null"));
 }
 
 TEST_F(Facade, TheLayerHookReadsBackAsTheFunctionThatWasSet) {
