@@ -199,6 +199,14 @@ TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
     ASSERT_TRUE(RunUntil([] { return Part("Home", "battle_result") != nullptr; }));
     EXPECT_EQ(UiUtil::GetLabel(Part("Home", "result_lb")), "胜利 · Victory");
     EXPECT_EQ(mgr->GetBattleState(), battle::EnumBattleState::Win);
+    // The win counts the defending troops, and none of them is left standing: each has played its death through and
+    // lies on the ground.
+    RunFor(1);
+    ASSERT_EQ(mgr->GetDefendTroop().size(), 2u);
+    for (const Ref<battle::AICharacterBase>& defender : mgr->GetDefendTroop()) {
+        EXPECT_EQ(defender->GetCurState(), battle::EnumAICharacterState::Die) << defender->GetNode()->Name();
+        EXPECT_LT(std::abs(defender->GetNode()->Find("skin")->Up().y), 0.1f) << defender->GetNode()->Name();
+    }
 
     // The battle is drawn behind the page only while its tab is up.
     const Ref<Node> eye = root->Find("UICamera");
