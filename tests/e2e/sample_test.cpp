@@ -52,6 +52,11 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_LT(Rows().size(), 25u);
 
     Tap(Part("Home", "herald_group_btn"));
+    // The form refuses an empty word instead of sending it.
+    Tap(Part("Home", "send_btn"));
+    RunFor(0.5);
+    EXPECT_THAT(UiUtil::GetLabel(Part("Home", "answer_lb")), HasSubstr("Write your word first"));
+    EXPECT_TRUE(m_server->m_game.Requests("herald").empty());
     Tap(Part("Home", "message_input"));
     Step(2);
     engine::Inject::Text(R"("你好")");
