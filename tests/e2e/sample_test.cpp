@@ -26,6 +26,7 @@
 #include "map/world/map_overlays.h"
 #include "map/world/qz_map_util.h"
 #include "map/world/world_map_fog.h"
+#include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
@@ -186,6 +187,29 @@ TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {
         << "the trained soldier is dismissed at the drill ground, the wanderers stay";
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
+// The scene camera reads the wheel where it reads the mouse, as the editor; on a phone there is none.
+TEST_F(Sample, AStepOfTheWheelZoomsTheWorldMapAsFarAsAPinchOfFiftyPixels) {
+    settings::Set("device.editor", "true");
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    Tap(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(RunUntil([] { return !!Node::FindInScene("world_map"); }));
+    RunFor(0.5);
+    const Ref<engine::Camera> eye =
+        Node::FindInScene("world_map")->Find("sample_world/view_camera")->GetComponent<engine::Camera>();
+    const float size = eye->m_orthographic_size;
+    engine::Inject::TouchMove({270, 450});
+    Step(2);
+    engine::Inject::Wheel(1);
+    Step(2);
+    EXPECT_NEAR(eye->m_orthographic_size, size * (1 - 50.0f / static_cast<float>(engine::Screen::Height())), 1e-4f)
+        << "a step up zooms in";
+    engine::Inject::Wheel(-2);
+    Step(2);
+    EXPECT_GT(eye->m_orthographic_size, size) << "two steps down zoom out";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
 TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
