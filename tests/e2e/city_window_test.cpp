@@ -10,12 +10,12 @@
 namespace kavo::test {
 namespace {
 
-/// The home city of the sample in a desktop window on a display of its own, played with real clicks through X.
-class CityInAWindow : public SampleOnScreen {
+/// The sample's main page in a desktop window on a display of its own, played with real clicks through X.
+class HomeInAWindow : public SampleOnScreen {
 protected:
-    ~CityInAWindow() override { m_presenter.reset(); }
+    ~HomeInAWindow() override { m_presenter.reset(); }
 
-    CityInAWindow() {
+    HomeInAWindow() {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Open(desktop::Presenter::Mode::Window);
     }
@@ -76,6 +76,23 @@ protected:
         ASSERT_TRUE(PlayUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
     }
 
+    /// Pixels of the fog's inner seams, one pixel wide, that show darker than the fog on both sides.
+    int32_t FogSeams() const {
+        const auto is_fog = [](glm::ivec3 pixel) { return IsNear(pixel, kFog); };
+        const auto is_dark = [](glm::ivec3 pixel) {
+            return pixel.r + pixel.g + pixel.b < kFog.r + kFog.g + kFog.b - 60;
+        };
+        int32_t seams = 0;
+        for (int32_t y = 1; y + 1 < engine::Screen::Height(); ++y)
+            for (int32_t x = 1; x + 1 < engine::Screen::Width(); ++x)
+                if (is_dark(At(x, y)) &&
+                    ((is_fog(At(x - 1, y)) && is_fog(At(x + 1, y))) || (is_fog(At(x, y - 1)) && is_fog(At(x, y + 1)))))
+                    ++seams;
+        return seams;
+    }
+
+    /// The fog's tiles, 0.8 opaque (0.72, 0.76, 0.82), over the map's ground (0.16, 0.27, 0.18).
+    static constexpr glm::ivec3 kFog{155, 169, 176};
     /// Parked walkers wait far below the city.
     static constexpr float kParkedBelow = -1000;
     static constexpr double kLookSeconds = 15;
@@ -84,7 +101,7 @@ protected:
     VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
 };
 
-TEST_F(CityInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {
+TEST_F(HomeInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {
     Boot();
     ASSERT_TRUE(PlayUntil(IsLoggedIn));
     PlayFor(1);
@@ -99,6 +116,23 @@ TEST_F(CityInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {
         Shoot(fmt::format("city_after_fight_{}", fight));
     }
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAtAnyWindowSize) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "world_group_btn"));
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(720, 900), glm::ivec2(400, 700)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        ASSERT_TRUE(Xdotool(fmt::format("windowsize --sync %1 {} {}", size.x, size.y)));
+        ASSERT_TRUE(PlayUntil([&] { return engine::Screen::Width() == size.x && engine::Screen::Height() == size.y; }));
+        PlayFor(0.5);
+        Shoot(fmt::format("world_fog_{}x{}", size.x, size.y));
+        ASSERT_GT(Count(kFog, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), size.x * size.y / 4)
+            << "the fog covers much of the page";
+        EXPECT_EQ(FogSeams(), 0);
+    }
 }
 
 }  // namespace
