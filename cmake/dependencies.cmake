@@ -13,7 +13,7 @@ pkg_check_modules(Pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 if(KAVO_DESKTOP)
-  pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2)
+  pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 x11)
   pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 endif()
 

@@ -26,6 +26,7 @@
 #include "map/world/map_overlays.h"
 #include "map/world/qz_map_util.h"
 #include "map/world/world_map_fog.h"
+#include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
@@ -52,6 +53,11 @@ TEST_F(Sample, ScrollsAsksTheServerAndFadesAPopUp) {
     EXPECT_LT(Rows().size(), 25u);
 
     Tap(Part("Home", "herald_group_btn"));
+    // The form refuses an empty word instead of sending it.
+    Tap(Part("Home", "send_btn"));
+    RunFor(0.5);
+    EXPECT_THAT(UiUtil::GetLabel(Part("Home", "answer_lb")), HasSubstr("Write your word first"));
+    EXPECT_TRUE(m_server->m_game.Requests("herald").empty());
     Tap(Part("Home", "message_input"));
     Step(2);
     engine::Inject::Text(R"("你好")");
@@ -183,6 +189,29 @@ TEST_F(Sample, TheWorldMapAndTheHomeCityOpenFromTheirTabs) {
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }
 
+// The scene camera reads the wheel where it reads the mouse, as the editor; on a phone there is none.
+TEST_F(Sample, AStepOfTheWheelZoomsTheWorldMapAsFarAsAPinchOfFiftyPixels) {
+    settings::Set("device.editor", "true");
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    Tap(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(RunUntil([] { return !!Node::FindInScene("world_map"); }));
+    RunFor(0.5);
+    const Ref<engine::Camera> eye =
+        Node::FindInScene("world_map")->Find("sample_world/view_camera")->GetComponent<engine::Camera>();
+    const float size = eye->m_orthographic_size;
+    engine::Inject::TouchMove({270, 450});
+    Step(2);
+    engine::Inject::Wheel(1);
+    Step(2);
+    EXPECT_NEAR(eye->m_orthographic_size, size * (1 - 50.0f / static_cast<float>(engine::Screen::Height())), 1e-4f)
+        << "a step up zooms in";
+    engine::Inject::Wheel(-2);
+    Step(2);
+    EXPECT_GT(eye->m_orthographic_size, size) << "two steps down zoom out";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
 TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
     Boot();
     ASSERT_TRUE(RunUntil(IsLoggedIn));
@@ -199,6 +228,14 @@ TEST_F(Sample, AnIslandBattleOpensFromItsTabAndIsFoughtToAResult) {
     ASSERT_TRUE(RunUntil([] { return Part("Home", "battle_result") != nullptr; }));
     EXPECT_EQ(UiUtil::GetLabel(Part("Home", "result_lb")), "胜利 · Victory");
     EXPECT_EQ(mgr->GetBattleState(), battle::EnumBattleState::Win);
+    // The win counts the defending troops, and none of them is left standing: each has played its death through and
+    // lies on the ground.
+    RunFor(1);
+    ASSERT_EQ(mgr->GetDefendTroop().size(), 2u);
+    for (const Ref<battle::AICharacterBase>& defender : mgr->GetDefendTroop()) {
+        EXPECT_EQ(defender->GetCurState(), battle::EnumAICharacterState::Die) << defender->GetNode()->Name();
+        EXPECT_LT(std::abs(defender->GetNode()->Find("skin")->Up().y), 0.1f) << defender->GetNode()->Name();
+    }
 
     // The battle is drawn behind the page only while its tab is up.
     const Ref<Node> eye = root->Find("UICamera");

@@ -5,6 +5,7 @@
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
@@ -152,6 +153,31 @@ TEST_F(People, LeavingTheCityEndsWalkersAndTheirPendingRestartsAndRemembersTheNu
     m_manager->GetNode()->SetActive(true);
     Send("action_scene_info", R"({"scene_id": 1, "people_num": 1, "build_pos_list": []})");
     EXPECT_EQ(Walking(), 1) << "one message, one handling, after enabling twice";
+}
+
+TEST_F(People, AWalkerWaitingToStartAgainWhenTheCityIsHiddenStartsAfterItShowsAgain) {
+    Send("action_scene_info", R"({"scene_id": 1, "people_num": 2, "build_pos_list": [201]})");
+    const auto waiting = [&] {
+        for (const Ref<MainCityPeopleCtl> ctl :
+             m_manager->GetNode()->GetComponentsInChildren<MainCityPeopleCtl>(Search::WithInactive))
+            if (!ctl->IsEnabled())
+                return ctl;
+        return Ref<MainCityPeopleCtl>();
+    };
+    // Hidden for less than the wait, and for longer, as a fight hides the city.
+    for (const double hidden : {0.5, 60.0}) {
+        SCOPED_TRACE(hidden);
+        ASSERT_TRUE(RunUntil([&] { return !!waiting(); }, 0.25));
+        const Ref<MainCityPeopleCtl> ctl = waiting();
+        m_manager->GetNode()->SetActive(false);
+        Step(static_cast<int>(hidden / 0.25), 0.25);
+        m_manager->GetNode()->SetActive(true);
+        // The wait is 5 to 9 s from the walk's end, and none of it is left after the long hide.
+        const double end = engine::Time::PreciseGameTime() + (hidden < 9 ? 9.5 : 0.5);
+        ASSERT_TRUE(RunUntil([&] { return ctl->IsEnabled() || engine::Time::PreciseGameTime() > end; }, 0.25));
+        EXPECT_TRUE(ctl->IsEnabled()) << "walks again";
+        EXPECT_EQ(Walking(), 2);
+    }
 }
 
 }  // namespace

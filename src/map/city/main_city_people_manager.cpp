@@ -8,6 +8,7 @@
 #include "base/console.h"
 #include "map/city/main_city_people_ctl.h"
 #include "platform/engine/assets/asset_library.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
@@ -195,6 +196,10 @@ void MainCityPeopleManager::OnEnable() {
     Listen(true);
     for (const auto& [scene, number] : oldScene2PeopleNum)
         m_peopleResourceManager.UpdateResource(scene, number);
+    // A walker whose wait ran out while the city was hidden starts at once.
+    for (const PendingRestart& pending : std::vector(m_pending_restarts))
+        if (!pending.m_routine.IsRunning())
+            AwaitRestart(pending);
 }
 
 void MainCityPeopleManager::OnDestroy() {
@@ -227,6 +232,7 @@ void MainCityPeopleManager::action_train(Params param) {
 void MainCityPeopleManager::action_uninit(Params) {
     Listen(false);
     m_peopleResourceManager.UnLoad();
+    m_pending_restarts.clear();
     scene2BuildPosMap.clear();
     oldScene2PeopleNum = scene2PeopleNum;
     for (const auto& [scene, finder] : scene2PathFinder)
@@ -284,7 +290,18 @@ void MainCityPeopleManager::UpdateSinglePeople(Ref<MainCityPeopleCtl> ctl, int32
 }
 
 void MainCityPeopleManager::HandleEndActionDealy(int32_t scene_id, Ref<MainCityPeopleCtl> ctl) {
-    StartRoutine(RestartLater(scene_id, ctl, static_cast<float>(engine::Random::Range(5, 10))));
+    const auto seconds = static_cast<float>(engine::Random::Range(5, 10));
+    const PendingRestart pending{.m_scene_id = scene_id, .m_ctl = ctl, .m_due = engine::Time::GameTime() + seconds};
+    m_pending_restarts.push_back(pending);
+    AwaitRestart(pending);
+}
+
+void MainCityPeopleManager::AwaitRestart(PendingRestart pending) {
+    const float seconds = std::max(0.0f, pending.m_due - engine::Time::GameTime());
+    const RoutineHandle routine = StartRoutine(RestartLater(pending.m_scene_id, pending.m_ctl, seconds));
+    for (PendingRestart& listed : m_pending_restarts)
+        if (listed.m_ctl == pending.m_ctl)
+            listed.m_routine = routine;
 }
 
 int32_t MainCityPeopleManager::DrawBuilding(int32_t scene_id) const {
@@ -296,6 +313,7 @@ int32_t MainCityPeopleManager::DrawBuilding(int32_t scene_id) const {
 
 Routine MainCityPeopleManager::RestartLater(int32_t scene_id, Ref<MainCityPeopleCtl> ctl, float seconds) {
     co_await Seconds(seconds);
+    std::erase_if(m_pending_restarts, [&](const PendingRestart& pending) { return pending.m_ctl == ctl; });
     // The home city may have been left meanwhile, taking the walker with it.
     if (!ctl)
         co_return;

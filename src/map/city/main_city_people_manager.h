@@ -105,11 +105,22 @@ public:
     std::map<int32_t, std::shared_ptr<PathFinder>> scene2PathFinder;
 
 private:
+    /// A walker that has ended its walk and starts again, or retires, once the game clock reaches `m_due`.
+    struct PendingRestart {
+        int32_t m_scene_id = 0;
+        Ref<MainCityPeopleCtl> m_ctl;
+        float m_due = 0;
+        RoutineHandle m_routine;
+    };
+
     void Listen(bool listen);
+    void AwaitRestart(PendingRestart pending);
     Routine RestartLater(int32_t scene_id, Ref<MainCityPeopleCtl> ctl, float seconds);
     int32_t DrawBuilding(int32_t scene_id) const;
 
     bool m_listening = false;
+    // Hiding the city stops the routines of its components; these are started again when it shows.
+    std::vector<PendingRestart> m_pending_restarts;
 };
 
 }  // namespace kavo

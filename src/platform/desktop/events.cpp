@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/desktop/window_guard.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
@@ -93,6 +94,9 @@ void Forward(SDL_Window* window, const SDL_Event& event) {
 void ForwardEvents(SDL_Window* window) {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Forward(window, event);
+    // Reading the events is what reports the errors of a window that someone else destroyed.
+    if (WindowGuard::IsLost())
+        engine::Application::Quit();
 }
 
 }  // namespace kavo::desktop

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/scope_exit.h"
+#include "platform/desktop/window_guard.h"
 #include "platform/engine/render/texture.h"
 
 namespace kavo::desktop {
@@ -31,6 +32,7 @@ SDL_Window* OpenWindow(bool visible) {
         SDL_CreateWindow("Kavo", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, engine::Screen::Width(),
                          engine::Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     Check(window);
+    WindowGuard::Watch(window);
     return window;
 }
 

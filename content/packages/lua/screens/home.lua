@@ -60,6 +60,11 @@ end
 
 function Home:action_send_btn()
     local message = RIVO.GetInputText(self:find("message_input"))
+    -- The herald carries no empty word: the form asks for one instead of sending it.
+    if not (message or ""):find("%S") then
+        RIVO.SetText({ "Write your word first.\n请先写下消息。" }, self:find("answer_lb"))
+        return
+    end
     RIVO.SetText({ "..." }, self:find("answer_lb"))
     Server.request("herald", { message = message }, function(answer, code)
         RIVO.SetText({ answer and answer.reply or "No answer (" .. code .. ")" }, self:find("answer_lb"))

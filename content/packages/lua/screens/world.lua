@@ -1,5 +1,5 @@
 -- The world map: alliance borders, the fog with the home province cleared, a march road and, in the corner of the
--- page, the minimap's outline of what the camera sees. A drag pans the camera and a pinch zooms it.
+-- page, the minimap's outline of what the camera sees. A drag pans the camera, and a pinch or the wheel zooms it.
 
 local World = {}
 
@@ -10,6 +10,7 @@ local FOG_TILE = 2 -- fog cells on a side of one tile of the drawn fog
 local HOME_PROVINCE = 1
 local MAP_ID = 1
 local ZOOM = { least = 2, most = 9 }
+local WHEEL_STEP = 50 -- pixels of a pinch for one step of the wheel
 
 -- Each alliance holds a rectangle of blocks; the third has a hole where a rival's camp stands.
 local ALLIANCES = {
@@ -112,11 +113,14 @@ local function listen(world)
         world.camera_node.localPosition = Vector3.New(position.x - delta.x * units, position.y, position.z - delta.y * units)
         world:update_zone()
     end
-    touch.onScale = function(_, delta)
+    local function zoom(delta)
         local size = camera.orthographicSize * (1 - delta / Screen.height)
         camera.orthographicSize = math.max(ZOOM.least, math.min(ZOOM.most, size))
         world:update_zone()
     end
+    touch.onScale = function(_, delta) zoom(delta) end
+    -- A step of the wheel zooms as far as a pinch of 50 pixels, as in the city.
+    touch.onScroll = function(_, delta) zoom(delta * WHEEL_STEP) end
 end
 
 -- Builds the map the first time; `page` is the window's node that holds the minimap.

@@ -1,0 +1,139 @@
+#include <set>
+
+#include "e2e/sample_on_screen.h"
+#include "fight/sync/game_server_manager.h"
+#include "map/city/main_city_people_ctl.h"
+#include "platform/engine/clock.h"
+#include "support/virtual_display.h"
+#include "ui/facade/wrappers/ui_util.h"
+
+namespace kavo::test {
+namespace {
+
+/// The sample's main page in a desktop window on a display of its own, played with real clicks through X.
+class HomeInAWindow : public SampleOnScreen {
+protected:
+    ~HomeInAWindow() override { m_presenter.reset(); }
+
+    HomeInAWindow() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Open(desktop::Presenter::Mode::Window);
+    }
+
+    bool PlayUntil(const std::function<bool()>& done) {
+        return RunUntil([&] {
+            m_presenter->PollEvents();
+            return done();
+        });
+    }
+    void PlayFor(double seconds) {
+        const double end = engine::Time::RealTime() + seconds;
+        (void)PlayUntil([&] { return engine::Time::RealTime() >= end; });
+    }
+
+    void ClickAt(glm::ivec2 pixel) {
+        ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y)));
+        PlayFor(0.5);
+    }
+    void Click(const Ref<Node>& node) { ClickAt(PixelOf(node)); }
+
+    /// The townsfolk seen out on the city's paths over a while: each walker rests at most 9 s between two walks.
+    int32_t WalkersSeen(double seconds) {
+        std::set<Node*> seen;
+        const double end = engine::Time::RealTime() + seconds;
+        while (engine::Time::RealTime() < end) {
+            PlayFor(0.5);
+            for (const Ref<MainCityPeopleCtl> walker :
+                 Window("Home")->GetComponentsInChildren<MainCityPeopleCtl>(Search::WithInactive))
+                if (walker->IsEnabled() && walker->GetNode()->LocalPosition().y > kParkedBelow)
+                    seen.insert(walker->GetNode().Get());
+        }
+        return static_cast<int32_t>(seen.size());
+    }
+
+    static bool Warning() {
+        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
+        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
+        return node && node->ActiveInHierarchy();
+    }
+
+    /// From the city's page, an arena fight on auto-fight to its result, and back to the city.
+    void PlayAFight() {
+        const Ref<Node> home = Window("Home");
+        Click(Part("Home", "attack_btn"));
+        ASSERT_TRUE(PlayUntil([&] { return !home->ActiveSelf(); })) << "the city is hidden for the fight";
+        const double end = engine::Time::RealTime() + kFightSeconds;
+        while (!Window("Result") && engine::Time::RealTime() < end) {
+            // Taps carry the warning and the warden's lines on.
+            if (Warning())
+                ClickAt({270, 480});
+            else if (GameServerManager::Instance()->IsPause())
+                ClickAt({270, 300});
+            PlayFor(0.5);
+        }
+        ASSERT_TRUE(Window("Result")) << "the fight comes to its result";
+        Click(Part("Result", "back_btn"));
+        ASSERT_TRUE(PlayUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
+    }
+
+    /// Pixels of the fog's inner seams, one pixel wide, that show darker than the fog on both sides.
+    int32_t FogSeams() const {
+        const auto is_fog = [](glm::ivec3 pixel) { return IsNear(pixel, kFog); };
+        const auto is_dark = [](glm::ivec3 pixel) {
+            return pixel.r + pixel.g + pixel.b < kFog.r + kFog.g + kFog.b - 60;
+        };
+        int32_t seams = 0;
+        for (int32_t y = 1; y + 1 < engine::Screen::Height(); ++y)
+            for (int32_t x = 1; x + 1 < engine::Screen::Width(); ++x)
+                if (is_dark(At(x, y)) &&
+                    ((is_fog(At(x - 1, y)) && is_fog(At(x + 1, y))) || (is_fog(At(x, y - 1)) && is_fog(At(x, y + 1)))))
+                    ++seams;
+        return seams;
+    }
+
+    /// The fog's tiles, 0.8 opaque (0.72, 0.76, 0.82), over the map's ground (0.16, 0.27, 0.18).
+    static constexpr glm::ivec3 kFog{155, 169, 176};
+    /// Parked walkers wait far below the city.
+    static constexpr float kParkedBelow = -1000;
+    static constexpr double kLookSeconds = 15;
+    static constexpr double kFightSeconds = 360;
+
+    VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
+};
+
+TEST_F(HomeInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    const int32_t before = WalkersSeen(kLookSeconds);
+    Shoot("city_before_the_fights");
+    EXPECT_EQ(before, 4) << "the city's scripts ask for four";
+    for (int fight = 1; fight <= 3; ++fight) {
+        SCOPED_TRACE(fight);
+        ASSERT_NO_FATAL_FAILURE(PlayAFight());
+        EXPECT_EQ(WalkersSeen(kLookSeconds), before) << "walkers back in the city after the fight";
+        Shoot(fmt::format("city_after_fight_{}", fight));
+    }
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAtAnyWindowSize) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "world_group_btn"));
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(720, 900), glm::ivec2(400, 700)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        ASSERT_TRUE(Xdotool(fmt::format("windowsize --sync %1 {} {}", size.x, size.y)));
+        ASSERT_TRUE(PlayUntil([&] { return engine::Screen::Width() == size.x && engine::Screen::Height() == size.y; }));
+        PlayFor(0.5);
+        Shoot(fmt::format("world_fog_{}x{}", size.x, size.y));
+        ASSERT_GT(Count(kFog, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), size.x * size.y / 4)
+            << "the fog covers much of the page";
+        EXPECT_EQ(FogSeams(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace kavo::test
