@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/log_text.h"
 #include "base/scope_exit.h"
 #include "platform/script/lua_api.h"
 
@@ -13,11 +14,12 @@ constexpr char kInterpreterKey[] = "kavo.interpreter";
 
 // Member lookup is written in Lua so that the JIT compiler sees through it.
 constexpr std::string_view kPrelude = R"lua(
+local cut = ...
 local error, rawget, rawset, setmetatable, tostring, traceback =
       error, rawget, rawset, setmetatable, tostring, debug.traceback
 local helpers = {}
 
-function helpers.traceback(message) return traceback(tostring(message), 2) end
+function helpers.traceback(message) return traceback(cut(tostring(message)), 2) end
 function helpers.get(container, key) return container[key] end
 function helpers.set(container, key, value) container[key] = value end
 
@@ -69,9 +71,22 @@ return helpers, setmetatable({}, { __mode = "v" })
 )lua";
 
 std::string PopMessage(lua_State* lua) {
-    const std::string message(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "error in a script");
+    size_t length = 0;
+    const char* text = lua_isstring(lua, -1) ? lua_tolstring(lua, -1, &length) : nullptr;
+    std::string message = text ? CutToLength({text, length}) : "error in a script";
     lua_pop(lua, 1);
     return message;
+}
+
+/// A script's error text can be of any size: it is cut before the stack is added to it.
+int CutMessage(lua_State* lua) {
+    size_t length = 0;
+    const char* text = lua_tolstring(lua, 1, &length);
+    if (text && length > kLongestMessage) {
+        const std::string cut = CutToLength({text, length});
+        lua_pushlstring(lua, cut.data(), cut.size());
+    }
+    return 1;
 }
 
 }  // namespace
@@ -105,7 +120,8 @@ Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
     lua_setfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
 
     Compile(lua, kPrelude, "=binder");
-    if (lua_pcall(lua, 0, 2, 0) != 0)
+    lua_pushcfunction(lua, Trampoline<CutMessage>);
+    if (lua_pcall(lua, 1, 2, 0) != 0)
         throw ScriptError(PopMessage(lua));
     m_proxies = luaL_ref(lua, LUA_REGISTRYINDEX);
     m_helpers = luaL_ref(lua, LUA_REGISTRYINDEX);

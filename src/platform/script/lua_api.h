@@ -9,6 +9,7 @@
 
 #include <lua.hpp>
 
+#include "base/log_text.h"
 #include "platform/script/module.h"
 #include "platform/script/state.h"
 
@@ -29,7 +30,7 @@ int RunCatching(lua_State* lua) {
     try {
         return Body(lua);
     } catch (const std::exception& error) {
-        message = error.what();
+        message = CutToLength(error.what());
     }
     LeaveErrorMessage(lua, message);
     return -1;
