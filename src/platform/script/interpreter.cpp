@@ -111,11 +111,13 @@ Anchor::~Anchor() {
         m_link->m_released.push_back({m_reference, m_address, m_keeper ? m_keeper->m_id : 0});
 }
 
-Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
+Interpreter::Interpreter() : m_lua(luaL_newstate(), CloseState) {
     lua_State* lua = Lua();
     if (!lua)
         throw ScriptError("not enough memory for a script state");
     luaL_openlibs(lua);
+    // After the libraries, since opening `jit` sets the compiler's mode.
+    PrepareForInterrupts(lua);
     lua_pushlightuserdata(lua, this);
     lua_setfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
 
@@ -157,14 +159,20 @@ void Interpreter::Call(int arguments) {
     });
 
     lua_State* lua = Lua();
+    const RunningScript running(lua, m_depth == 1);
     ReleaseDropped(lua);
     const int handler = lua_gettop(lua) - arguments;
     PushHelper(lua, "traceback");
     lua_insert(lua, handler);
     const int status = lua_pcall(lua, arguments, LUA_MULTRET, handler);
     lua_remove(lua, handler);
-    if (status != 0)
+    if (status != 0 && running.IsStopped()) {
+        // Stopped for a quit, which has said so once: the script gives nothing.
+        lua_pop(lua, 1);
+        lua_pushnil(lua);
+    } else if (status != 0) {
         throw ScriptError(PopMessage(lua));
+    }
     Reserve(lua, LUA_MINSTACK);
 }
 

@@ -138,6 +138,28 @@ struct Anchor {
     const void* m_address = nullptr;
 };
 
+/// Lets `InterruptRunningScript` stop the scripts of a new state; before any script runs in it.
+void PrepareForInterrupts(lua_State* lua);
+void CloseState(lua_State* lua);
+
+/// Marks its state as the one whose script the main thread runs, for as long as it lives.
+class RunningScript {
+public:
+    /// `outermost` when no other call into the same state is under way.
+    RunningScript(lua_State* lua, bool outermost);
+    RunningScript(const RunningScript&) = delete;
+    RunningScript& operator=(const RunningScript&) = delete;
+    ~RunningScript();
+
+    /// True once the script is being stopped: what it raises then is only the stop.
+    bool IsStopped() const;
+
+private:
+    lua_State* m_lua;
+    bool m_outermost;
+    lua_State* m_outer;
+};
+
 /// A Lua state. Every call into it holds a share, so it is freed only when no script is running.
 class Interpreter {
 public:
