@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -6,13 +7,18 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include "base/arithmetic.h"
 #include "base/files.h"
 #include "game.h"
 #include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/register.h"
+#include "platform/script/interrupt.h"
 #include "platform/script/module.h"
 
 namespace kavo {
@@ -77,10 +83,68 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv) {
     return line;
 }
 
-void HandleSignals() {
+/// How long the scripts may still run once the client has been asked to quit, and how often, after that, whatever
+/// script is running then is stopped.
+constexpr timeval kScriptGrace{.tv_sec = 1, .tv_usec = 0};
+constexpr timeval kScriptCheck{.tv_sec = 0, .tv_usec = 500'000};
+/// Checks after which a script that was stopped and still has not given control back, as when it waits in native
+/// code, ends the process without its shutdown.
+constexpr int kChecksBeforeGivingUp = 2;
+
+pthread_t g_main_thread;
+std::atomic<bool> g_quit_timer_started = false;
+int g_checks_pending = 0;
+
+/// Signals are handled on the main thread, whose script they may stop.
+bool IsOnMainThread(int signal) {
+    if (pthread_equal(pthread_self(), g_main_thread))
+        return true;
+    pthread_kill(g_main_thread, signal);
+    return false;
+}
+
+void StartQuitTimer(timeval first) {
+    if (g_quit_timer_started.exchange(true))
+        return;
+    const itimerval timer{.it_interval = kScriptCheck, .it_value = first};
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+void GiveUp() {
+    static constexpr std::string_view kLine =
+        "[error] a stopped script has not given control back; the client ends without its shutdown\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine.data(), kLine.size());
+    _exit(EXIT_FAILURE);
+}
+
+void OnQuitSignal(int signal) {
+    if (!IsOnMainThread(signal))
+        return;
+    Application::Quit();
+    StartQuitTimer(kScriptGrace);
+}
+
+void OnQuitTimer(int signal) {
+    if (!IsOnMainThread(signal))
+        return;
+    Application::Quit();
+    if (script::InterruptRunningScript() != script::Interruption::Pending)
+        g_checks_pending = 0;
+    else if (++g_checks_pending == kChecksBeforeGivingUp)
+        GiveUp();
+}
+
+void HandleSignals(const CommandLine& line) {
+    g_main_thread = pthread_self();
     std::signal(SIGPIPE, SIG_IGN);
     for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { Application::Quit(); });
+        std::signal(signal, OnQuitSignal);
+    std::signal(SIGALRM, OnQuitTimer);
+    // The frame loop quits in time by itself unless a script keeps it from its next frame.
+    if (line.m_seconds) {
+        const double deadline = *line.m_seconds + static_cast<double>(kScriptGrace.tv_sec);
+        StartQuitTimer({.tv_sec = Truncate(deadline), .tv_usec = Truncate(std::fmod(deadline, 1.0) * 1e6)});
+    }
 }
 
 /// Null when there is nothing to show, so that no graphics library is started.
@@ -113,6 +177,7 @@ void Play(const CommandLine& line) {
     const std::unique_ptr<Presenter> presenter = OpenPresenter(line);
     Application::LoadScene("main");
     RunFrames(line, presenter.get());
+    StartQuitTimer(kScriptGrace);
     if (!line.m_screenshot.empty())
         files::Write(line.m_screenshot, presenter->Screenshot());
 }
@@ -122,7 +187,7 @@ int Run(int argc, char** argv) {
         const std::optional<CommandLine> line = ParseCommandLine(argc, argv);
         if (!line)
             return EXIT_SUCCESS;
-        HandleSignals();
+        HandleSignals(*line);
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
         Application::Start(line->m_engine);

@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/immortal.h"
+#include "base/log_text.h"
 #include "base/scope_exit.h"
 
 namespace kavo::console {
@@ -76,11 +77,16 @@ Listener CurrentListeners() {
 }  // namespace
 
 void Write(Level level, std::string_view raw) {
+    WriteStamped(level, {}, raw);
+}
+
+void WriteStamped(Level level, std::string_view stamp, std::string_view raw) {
     static constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
-    const std::optional<std::string> shown = TheRepeats().Next(level, raw);
-    if (!shown)
+    const std::optional<std::string> counted = TheRepeats().Next(level, CutToLength(raw));
+    if (!counted)
         return;
-    const std::string_view text = *shown;
+    const std::string shown = stamp.empty() ? *counted : std::string(stamp) + *counted;
+    const std::string_view text = shown;
     const std::string line = fmt::format("[{}] {}\n", kLabels[static_cast<int>(level)], text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 

@@ -10,6 +10,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
+#include "support/log_capture.h"
 #include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/ui_camera_maneger.h"
 
@@ -39,6 +40,18 @@ TEST_F(ScriptUtility, AnswersAboutTextsAndNumbers) {
         engine::Screen::SetResolution(width, 1000);
         EXPECT_EQ(RunLua("return QZUtil.IsHighScreen()"), Value(is_high));
     }
+}
+
+TEST_F(ScriptUtility, LogLinesCountAsRepeatsWhateverTheirTimeAndAreCut) {
+    test::LogCapture log;
+    for (int i = 0; i < 200; ++i) {
+        RunLua("QZUtil.LogError('same line')");
+        Step();
+    }
+    RunLua("QZUtil.LogWarning(string.rep('x', 100 * 1024))");
+    EXPECT_EQ(log.Count(">same line"), 10 + 1);
+    EXPECT_EQ(log.Count(">same line (repeated 100 times)"), 1);
+    EXPECT_EQ(log.Count("x... (36864 bytes cut)"), 1);
 }
 
 TEST_F(ScriptUtility, DigestsAFileThatCannotBeWrittenAndRaisesForAMissingOne) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_text.h"
 #include "support/log_capture.h"
 
 namespace kavo {
@@ -28,6 +29,38 @@ TEST(Console, LinesThatDifferAreAllWritten) {
     for (int i = 0; i < 1000; ++i)
         console::Log("line " + std::to_string(i));
     EXPECT_EQ(log.Lines().size(), 1000u);
+}
+
+TEST(LogText, CutsToALengthBetweenCharactersAndSaysHowMuchWasCut) {
+    const std::pair<std::pair<std::string_view, size_t>, std::string_view> cases[] = {
+        {{"short", 5}, "short"},
+        {{"abcdef", 3}, "abc... (3 bytes cut)"},
+        {{"a\xC3\xA9z", 2}, "a... (3 bytes cut)"},
+        {{"ab\xF0\x9F\x98\x80", 5}, "ab... (4 bytes cut)"},
+        // Not UTF-8: the cut moves back no further than a character could reach.
+        {{"\x80\x80\x80\x80\x80\x80", 5}, "\x80\x80... (4 bytes cut)"},
+    };
+    for (const auto& [input, expected] : cases)
+        EXPECT_EQ(CutToLength(input.first, input.second), expected) << input.first;
+}
+
+TEST(Console, LinesThatDifferOnlyInTheirStampAreRepeats) {
+    test::LogCapture log;
+    for (int i = 0; i < 200; ++i)
+        console::WriteStamped(console::Level::Error, std::to_string(i) + ">", "stamped");
+    EXPECT_EQ(log.Count("stamped"), 10 + 1);
+    EXPECT_TRUE(log.Contains("0>stamped"));
+    EXPECT_TRUE(log.Contains("99>stamped (repeated 100 times)"));
+}
+
+TEST(Console, AMessageLongerThanTheBoundIsCutWithANoteOfWhatWasLeftOut) {
+    test::LogCapture log;
+    console::WriteStamped(console::Level::Info, "1.5>", std::string(1024 * 1024, 'x'));
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines.front();
+    EXPECT_EQ(line.find(std::string(kLongestMessage, 'x')), 4u);
+    EXPECT_TRUE(line.ends_with("x... (983040 bytes cut)")) << line.substr(line.size() - 40);
 }
 
 }  // namespace

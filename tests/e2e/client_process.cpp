@@ -93,6 +93,11 @@ double ClientProcess::ResidentMegabytes() const {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+double ClientProcess::PeakResidentMegabytes() const {
+    const std::string status = files::Read(Proc("status"));
+    return ParseDouble(Trim(Before(After(status, "VmHWM:"), "kB"))) / 1024;
+}
+
 double ClientProcess::CpuSeconds() const {
     // User and system time are the 12th and 13th fields after the name.
     const std::vector<std::string> fields = Split(AfterLast(files::Read(Proc("stat")), ") "), ' ');

@@ -35,6 +35,8 @@ public:
     int Threads() const { return CountEntries("task"); }
     int OpenFiles() const { return CountEntries("fd"); }
     double ResidentMegabytes() const;
+    /// The most that has been resident at once so far.
+    double PeakResidentMegabytes() const;
     double CpuSeconds() const;
 
 private:

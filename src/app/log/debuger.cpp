@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "base/files.h"
+#include "base/log_text.h"
 #include "base/number_format.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
@@ -38,7 +39,7 @@ void SaveLog(std::string_view val) {
     // A log that cannot be written must not end the work that it describes.
     console::Guarded([&] {
         files::Append(engine::Application::PersistentDataPath() + "/console.log",
-                      fmt::format("[{}]  {}\n", FormatFloat(engine::Time::RealTime()), val));
+                      fmt::format("[{}]  {}\n", FormatFloat(engine::Time::RealTime()), CutToLength(val)));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/util/util_text.h"
 #include "app/util/util_time.h"
 #include "base/console.h"
+#include "base/log_text.h"
 #include "base/number_format.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/clock.h"
@@ -15,6 +16,17 @@
 #include "resources/update/svr_meta_manager.h"
 
 namespace kavo::QZUtil {
+namespace {
+
+void WriteStamped(console::Level level, const Value& value) {
+    // A text is written from where it is: a script's text may be far longer than the log takes of it.
+    if (value.IsText())
+        console::WriteStamped(level, LogPre(), value.AsText());
+    else
+        console::WriteStamped(level, LogPre(), value.ToString());
+}
+
+}  // namespace
 
 void RecordView(const std::string& window_name, const std::string& function_name) {
     onRecordView(window_name, function_name);
@@ -25,15 +37,15 @@ std::string LogPre() {
 }
 
 void Log(const Value& value) {
-    console::Log(LogPre() + value.ToString());
+    WriteStamped(console::Level::Info, value);
 }
 
 void LogWarning(const Value& value) {
-    console::LogWarning(LogPre() + value.ToString());
+    WriteStamped(console::Level::Warning, value);
 }
 
 void LogError(const Value& value) {
-    console::LogError(LogPre() + value.ToString());
+    WriteStamped(console::Level::Error, value);
 }
 
 void OperateLog(std::string_view text) {

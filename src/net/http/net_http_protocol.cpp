@@ -3,6 +3,7 @@
 #include "app/log/debuger.h"
 #include "app/time/timer_manager.h"
 #include "base/console.h"
+#include "base/log_text.h"
 #include "net/http/http_helpers.h"
 #include "net/http/http_package.h"
 #include "net/http/net_http.h"
@@ -91,7 +92,8 @@ void SendPkg() {
         request->m_send_time = TimerManager::AccUnixTime();
         NetHttp::AddPackage(HttpPackage(*request));
         request->m_status = REQUEST_STATUS::SENT;
-        Debuger::Log(fmt::format("[Http]send request type:{}, cmd:{}", request->m_request_type, request->m_command));
+        Debuger::Log(fmt::format("[Http]send request type:{}, cmd:{}", request->m_request_type,
+                                 CutToLength(request->m_command)));
     });
 }
 

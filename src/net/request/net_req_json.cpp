@@ -5,6 +5,7 @@
 #include "app/time/timer_manager.h"
 #include "app/util/util_device.h"
 #include "app/util_user_data.h"
+#include "base/log_text.h"
 #include "base/number_format.h"
 #include "base/settings.h"
 #include "net/endpoint/net_selection_mgr.h"
@@ -102,10 +103,11 @@ std::string NetReq::ToJson() const {
     json.SetField("header", header);
     json.SetField("request", request);
 
-    // Logged before the parameters join it, since they may hold a password.
+    // Logged before the parameters join it, since they may hold a password. A script's command may be of any
+    // length, and the log takes only so much of it.
     if (!Debuger::s_logwarning_close)
-        Debuger::LogWarning(fmt::format("[MdNetParam ToUrl]:{}:{}:{} \n{}", m_command, m_seq_num,
-                                        FormatFloat(engine::Time::RealTime()), json.ToString()));
+        Debuger::LogWarning(fmt::format("[MdNetParam ToUrl]:{}:{}:{} \n{}", CutToLength(m_command), m_seq_num,
+                                        FormatFloat(engine::Time::RealTime()), CutToLength(json.ToString())));
     request.SetField("param", json_param.empty() ? JSONObject::Object() : JSONObject(json_param));
     return json.ToString();
 }

@@ -4,6 +4,7 @@
 #include "app/log/profile_mgr.h"
 #include "app/time/timer_manager.h"
 #include "base/console.h"
+#include "base/log_text.h"
 #include "net/net_track.h"
 #include "net/packet/package_protocol.h"
 #include "net/socket/socket_layer.h"
@@ -40,7 +41,8 @@ void SetReqTimeOut(const NetReqPtr& request) {
 }
 
 std::string DescribeTimeOut(const NetReq& request) {
-    return fmt::format("{} request timeout, now reconnect socket, seq:{}", request.m_command, request.m_seq_num);
+    return fmt::format("{} request timeout, now reconnect socket, seq:{}", CutToLength(request.m_command),
+                       request.m_seq_num);
 }
 
 void RemoveRequests(const NetReqQueue::Requests& requests) {

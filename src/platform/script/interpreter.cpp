@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/log_text.h"
 #include "base/scope_exit.h"
 #include "platform/script/lua_api.h"
 
@@ -13,11 +14,12 @@ constexpr char kInterpreterKey[] = "kavo.interpreter";
 
 // Member lookup is written in Lua so that the JIT compiler sees through it.
 constexpr std::string_view kPrelude = R"lua(
+local cut = ...
 local error, rawget, rawset, setmetatable, tostring, traceback =
       error, rawget, rawset, setmetatable, tostring, debug.traceback
 local helpers = {}
 
-function helpers.traceback(message) return traceback(tostring(message), 2) end
+function helpers.traceback(message) return traceback(cut(tostring(message)), 2) end
 function helpers.get(container, key) return container[key] end
 function helpers.set(container, key, value) container[key] = value end
 
@@ -69,9 +71,22 @@ return helpers, setmetatable({}, { __mode = "v" })
 )lua";
 
 std::string PopMessage(lua_State* lua) {
-    const std::string message(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "error in a script");
+    size_t length = 0;
+    const char* text = lua_isstring(lua, -1) ? lua_tolstring(lua, -1, &length) : nullptr;
+    std::string message = text ? CutToLength({text, length}) : "error in a script";
     lua_pop(lua, 1);
     return message;
+}
+
+/// A script's error text can be of any size: it is cut before the stack is added to it.
+int CutMessage(lua_State* lua) {
+    size_t length = 0;
+    const char* text = lua_tolstring(lua, 1, &length);
+    if (text && length > kLongestMessage) {
+        const std::string cut = CutToLength({text, length});
+        lua_pushlstring(lua, cut.data(), cut.size());
+    }
+    return 1;
 }
 
 }  // namespace
@@ -96,16 +111,19 @@ Anchor::~Anchor() {
         m_link->m_released.push_back({m_reference, m_address, m_keeper ? m_keeper->m_id : 0});
 }
 
-Interpreter::Interpreter() : m_lua(luaL_newstate(), lua_close) {
+Interpreter::Interpreter() : m_lua(luaL_newstate(), CloseState) {
     lua_State* lua = Lua();
     if (!lua)
         throw ScriptError("not enough memory for a script state");
     luaL_openlibs(lua);
+    // After the libraries, since opening `jit` sets the compiler's mode.
+    PrepareForInterrupts(lua);
     lua_pushlightuserdata(lua, this);
     lua_setfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
 
     Compile(lua, kPrelude, "=binder");
-    if (lua_pcall(lua, 0, 2, 0) != 0)
+    lua_pushcfunction(lua, Trampoline<CutMessage>);
+    if (lua_pcall(lua, 1, 2, 0) != 0)
         throw ScriptError(PopMessage(lua));
     m_proxies = luaL_ref(lua, LUA_REGISTRYINDEX);
     m_helpers = luaL_ref(lua, LUA_REGISTRYINDEX);
@@ -141,14 +159,20 @@ void Interpreter::Call(int arguments) {
     });
 
     lua_State* lua = Lua();
+    const RunningScript running(lua, m_depth == 1);
     ReleaseDropped(lua);
     const int handler = lua_gettop(lua) - arguments;
     PushHelper(lua, "traceback");
     lua_insert(lua, handler);
     const int status = lua_pcall(lua, arguments, LUA_MULTRET, handler);
     lua_remove(lua, handler);
-    if (status != 0)
+    if (status != 0 && running.IsStopped()) {
+        // Stopped for a quit, which has said so once: the script gives nothing.
+        lua_pop(lua, 1);
+        lua_pushnil(lua);
+    } else if (status != 0) {
         throw ScriptError(PopMessage(lua));
+    }
     Reserve(lua, LUA_MINSTACK);
 }
 

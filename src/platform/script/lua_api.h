@@ -9,6 +9,7 @@
 
 #include <lua.hpp>
 
+#include "base/log_text.h"
 #include "platform/script/module.h"
 #include "platform/script/state.h"
 
@@ -29,7 +30,7 @@ int RunCatching(lua_State* lua) {
     try {
         return Body(lua);
     } catch (const std::exception& error) {
-        message = error.what();
+        message = CutToLength(error.what());
     }
     LeaveErrorMessage(lua, message);
     return -1;
@@ -135,6 +136,28 @@ struct Anchor {
     int m_reference = LUA_NOREF;
     int m_lua_type = LUA_TNIL;
     const void* m_address = nullptr;
+};
+
+/// Lets `InterruptRunningScript` stop the scripts of a new state; before any script runs in it.
+void PrepareForInterrupts(lua_State* lua);
+void CloseState(lua_State* lua);
+
+/// Marks its state as the one whose script the main thread runs, for as long as it lives.
+class RunningScript {
+public:
+    /// `outermost` when no other call into the same state is under way.
+    RunningScript(lua_State* lua, bool outermost);
+    RunningScript(const RunningScript&) = delete;
+    RunningScript& operator=(const RunningScript&) = delete;
+    ~RunningScript();
+
+    /// True once the script is being stopped: what it raises then is only the stop.
+    bool IsStopped() const;
+
+private:
+    lua_State* m_lua;
+    bool m_outermost;
+    lua_State* m_outer;
 };
 
 /// A Lua state. Every call into it holds a share, so it is freed only when no script is running.

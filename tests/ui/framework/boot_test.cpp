@@ -157,6 +157,26 @@ TEST_F(Boot, ARefusedInitShowsTheErrorWindowWhoseButtonTriesAgain) {
     EXPECT_FALSE(Window("Error"));
 }
 
+TEST_F(Boot, AScriptErrorInMainInitShowsTheScriptsTextAndTheButtonTriesAgain) {
+    SetMainScript(R"(
+        tries = 0
+        function MainInit()
+            tries = tries + 1
+            if tries == 1 then error("the castle is missing") end
+            QZUtil.UpdateIsFinishedLogin()
+        end)");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    const std::string shown = UiUtil::GetLabel(Part("Error", "error_desc"));
+    EXPECT_THAT(shown, HasSubstr("Main.lua:5: the castle is missing"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("Network")));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("stack traceback")));
+
+    Tap(Part("Error", "center_btn"));
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_EQ(RunInGame("return tries"), Value(2.0));
+}
+
 TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumber) {
     Start();
     ASSERT_TRUE(RunUntil(IsLoggedIn));

@@ -13,6 +13,7 @@
 #include "app/script/lua_manager.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "base/text.h"
 #include "fight/host/client.h"
 #include "fight/host/client_init.h"
 #include "fight/sync/game_server_manager.h"
@@ -26,6 +27,7 @@
 #include "net/tables/data_op.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
+#include "platform/script/function.h"
 #include "platform/sdk/crash_reports.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/asset_update_manager.h"
@@ -151,8 +153,13 @@ Routine LoadingCtl::action_init(Params param) {
 
 Routine LoadingCtl::action_open(Params param) {
     std::string failure;
+    std::optional<std::string> script_error;
     try {
         co_await RunSequence(param);
+    } catch (const script::ScriptError& error) {
+        failure = Describe(error);
+        // The message ends with the script's stack, which is nothing for the player.
+        script_error = std::string(Before(error.what(), "\nstack traceback:"));
     } catch (const std::exception& error) {
         failure = Describe(error);
     }
@@ -162,7 +169,12 @@ Routine LoadingCtl::action_open(Params param) {
     // player gets the error window and its retry, never a loading screen that stands still.
     LogManager::CBLog(CB_LOG_TYPE::OTHER, "[LoadingTrack]Load step error:" + failure, {}, /*immediate=*/true);
     console::LogError("[loading]step failed: " + failure);
-    SetErrorWindow(NET_ERR);
+    // The network is not to blame for a script's error, and the script says what went wrong.
+    if (script_error)
+        MsgManager::Broadcast("Error:action_open",
+                              {{"content", *script_error}, {"ok_callback", "Loading:action_error_commit"}});
+    else
+        SetErrorWindow(NET_ERR);
 }
 
 Routine LoadingCtl::RunSequence(Params param) {
