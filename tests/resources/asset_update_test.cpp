@@ -158,9 +158,9 @@ TEST_F(AssetUpdate, ANameTooLongForTheFileSystemIsRefusedAsAnUnsafeOneAndTheLoad
 
     EXPECT_EQ(Load().size(), 2u);
     EXPECT_EQ(OnDevice("ui", longest), "fits");
-    EXPECT_TRUE(m_log.Contains(fmt::format("[Download]unsafe name: \"{}---.force\"", too_long)));
-    EXPECT_TRUE(m_log.Contains(fmt::format("[Download]unsafe name: \"{}m---.force\"", longest)));
-    EXPECT_TRUE(m_log.Contains(fmt::format("[Download]unsafe name: \"{}\"", too_long)));
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}---.force\"", too_long)), 1);
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}m---.force\"", longest)), 1);
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}\"", too_long)), 1);
     EXPECT_THAT(LeftOvers(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "resources/update/asset_layout.h"
 
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,6 +22,13 @@ struct SaveFolder {
     std::string m_asset_save_path;
 };
 Immortal<SaveFolder> s_folder;
+
+/// The names refused so far: the lists are read again at several steps of an update, and each is told once.
+struct Refusals {
+    std::mutex m_mutex;
+    std::set<std::string, std::less<>> m_names;
+};
+Immortal<Refusals> s_refusals;
 
 }  // namespace
 
@@ -57,7 +65,9 @@ bool CheckName(std::string_view name) {
     if (!name.empty() && name.size() + PERSIST_EXP.size() <= kLongestFileName && name != "." && name != ".." &&
         name.find_first_of("/\\\0"sv) == std::string_view::npos)
         return true;
-    console::LogError(fmt::format("[Download]unsafe name: {:?}", name));
+    const std::lock_guard lock(s_refusals->m_mutex);
+    if (s_refusals->m_names.emplace(name).second)
+        console::LogError(fmt::format("[Download]unsafe name: {:?}", name));
     return false;
 }
 

@@ -51,7 +51,7 @@ std::string ArchiveName(std::string_view pkg_name, std::string_view base_version
 /// The entry of a package archive that lists the package's assets.
 std::string FileListEntryName(std::string_view pkg_name);
 
-/// Whether a name from outside can stand as one element of a path. Logs an error when it cannot.
+/// Whether a name from outside can stand as one element of a path. Logs an error the first time that one cannot.
 bool CheckName(std::string_view name);
 
 /// The save folder, ending with "/". Set at start-up.
