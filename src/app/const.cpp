@@ -83,7 +83,7 @@ void SetContent() {
     const JSONObject config(ReadBuiltInText("Config/game_config"));
     SetBoolValue(config[BuildSectionName()], State().IS_RELEASE, "IS_RELEASE");
     ApplyCommonSection(config["common"]);
-    State().CLIENT_VERSION = ParseFloat(BeforeLast(engine::Application::Version(), "."));
+    State().CLIENT_VERSION = settings::VersionNumber(engine::Application::Version());
     State().GAME_START = true;
 }
 

@@ -6,8 +6,20 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "base/open_file.h"
 
 namespace kavo {
+namespace {
+
+constexpr uint64_t kFilePiece = uint64_t{1} << 16;
+constexpr size_t kMd5Size = 16;
+
+void Require(int succeeded) {
+    if (!succeeded)
+        throw Error("MD5 is not available");
+}
+
+}  // namespace
 
 Bytes Md5(BytesView bytes) {
     Bytes digest(16, '\0');
@@ -18,6 +30,35 @@ Bytes Md5(BytesView bytes) {
 
 std::string Md5Hex(BytesView bytes) {
     return ToHex(Md5(bytes));
+}
+
+struct Md5Stream::Context {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> m_context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+Md5Stream::Md5Stream() : m_context(std::make_unique<Context>()) {
+    Require(m_context->m_context && EVP_DigestInit_ex(m_context->m_context.get(), EVP_md5(), nullptr));
+}
+
+Md5Stream::Md5Stream(Md5Stream&&) noexcept = default;
+Md5Stream::~Md5Stream() = default;
+
+void Md5Stream::Add(BytesView piece) {
+    Require(EVP_DigestUpdate(m_context->m_context.get(), piece.data(), piece.size()));
+}
+
+std::string Md5Stream::Hex() {
+    Bytes digest(kMd5Size, '\0');
+    Require(EVP_DigestFinal_ex(m_context->m_context.get(), UnsignedMutable(digest), nullptr));
+    return ToHex(digest);
+}
+
+std::string Md5HexOfFile(const std::filesystem::path& path) {
+    OpenFile file(path, OpenFile::Mode::Read);
+    Md5Stream digest;
+    for (Bytes piece = file.Read(kFilePiece); !piece.empty(); piece = file.Read(kFilePiece))
+        digest.Add(piece);
+    return digest.Hex();
 }
 
 uint32_t Crc32(BytesView bytes, uint32_t so_far) {

@@ -10,6 +10,7 @@
 
 #include "base/arithmetic.h"
 #include "base/error.h"
+#include "base/files.h"
 #include "base/immortal.h"
 #include "base/ordered_map.h"
 #include "base/parse.h"
@@ -53,10 +54,14 @@ constexpr NumberRange kNumberRanges[] = {{"screen.width", 16, 8192},
 
 struct TextLength {
     std::string_view m_name;
-    size_t m_length;
+    size_t m_shortest;
+    size_t m_longest;
 };
-// DES takes a key of 8 bytes.
-constexpr TextLength kTextLengths[] = {{"cipher.file_password", 8}};
+// DES takes a key of 8 bytes; RC4 takes any key but an empty one.
+constexpr TextLength kTextLengths[] = {{"cipher.file_password", 8, 8}, {"cipher.coder_key", 1, SIZE_MAX}};
+
+/// Files that the client appends to whenever it likes; empty for none.
+constexpr std::string_view kAppendedFiles[] = {"sdk.record_file"};
 
 struct Choices {
     std::string_view m_name;
@@ -72,10 +77,29 @@ bool IsOneOf(std::string_view value, std::string_view choices) {
     return std::ranges::find(allowed, value) != allowed.end();
 }
 
-/// The game reads the version's leading part as a number: "1.0" of "1.0.7".
-bool IsVersion(std::string_view version) {
-    const std::optional<double> number = TryParseDouble(BeforeLast(version, "."));
-    return number && std::isfinite(*number);
+std::optional<float> TryVersionNumber(std::string_view version) {
+    const std::optional<float> number = TryParseFloat(BeforeLast(version, "."));
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::string LengthRule(const TextLength& rule) {
+    if (rule.m_shortest == rule.m_longest)
+        return fmt::format("be {} characters long", rule.m_shortest);
+    if (rule.m_shortest == 1 && rule.m_longest == SIZE_MAX)
+        return "not be empty";
+    return fmt::format("be {} to {} characters long", rule.m_shortest, rule.m_longest);
+}
+
+/// Opened as the client opens it for each line, so that a file it could not write to stops the start instead.
+void CheckAppendable(const std::string& origin, const std::string& name, const std::string& file) {
+    if (file.empty())
+        return;
+    try {
+        files::Append(file, {});
+    } catch (const FileError& error) {
+        throw ContentError(
+            fmt::format("{}setting \"{}\" names a file that cannot be written: {}", origin, name, error.what()));
+    }
 }
 
 bool IsInRange(const NumberRange& range, double number) {
@@ -87,13 +111,17 @@ void CheckRange(const std::string& name, const Json& value, const std::string& o
         if (name == range.m_name && value.is_number() && !IsInRange(range, value.get<double>()))
             throw ContentError(fmt::format("{}setting \"{}\" must be a {} from {} to {}", origin, name,
                                            range.m_whole ? "whole number" : "number", range.m_min, range.m_max));
-    for (const auto& [bounded, length] : kTextLengths)
-        if (name == bounded && value.is_string() && value.get<std::string>().size() != length)
-            throw ContentError(fmt::format("{}setting \"{}\" must be {} characters long", origin, name, length));
+    for (const TextLength& rule : kTextLengths)
+        if (const size_t length = value.is_string() ? value.get<std::string>().size() : 0;
+            name == rule.m_name && value.is_string() && (length < rule.m_shortest || length > rule.m_longest))
+            throw ContentError(fmt::format("{}setting \"{}\" must {}", origin, name, LengthRule(rule)));
+    for (const std::string_view appended : kAppendedFiles)
+        if (name == appended && value.is_string())
+            CheckAppendable(origin, name, value.get<std::string>());
     for (const auto& [bounded, values] : kChoices)
         if (name == bounded && value.is_string() && !IsOneOf(value.get<std::string>(), values))
             throw ContentError(fmt::format("{}setting \"{}\" must be one of {}", origin, name, values));
-    if (name == "app.version" && value.is_string() && !IsVersion(value.get<std::string>()))
+    if (name == "app.version" && value.is_string() && !TryVersionNumber(value.get<std::string>()))
         throw ContentError(
             fmt::format("{}setting \"{}\" must be a version whose part before the last dot is a number, such as 1.0.0",
                         origin, name));
@@ -171,6 +199,13 @@ int32_t Integer(std::string_view name) {
 
 double Number(std::string_view name) {
     return Lookup(name, "number").get<double>();
+}
+
+float VersionNumber(std::string_view version) {
+    const std::optional<float> number = TryVersionNumber(version);
+    if (!number)
+        throw ContentError(fmt::format("the version {:?} does not begin with a number", version));
+    return *number;
 }
 
 }  // namespace kavo::settings

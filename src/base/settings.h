@@ -20,4 +20,8 @@ bool Flag(std::string_view name);
 int32_t Integer(std::string_view name);
 double Number(std::string_view name);
 
+/// The number that a version stands for, as versions are compared: its part before the last dot read as a float,
+/// 1.0 of "1.0.7". Raises `ContentError` when that part is no finite float.
+float VersionNumber(std::string_view version);
+
 }  // namespace kavo::settings

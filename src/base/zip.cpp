@@ -23,6 +23,10 @@ using Block = std::array<char, 16384>;
     throw RangeError("the compressed data is larger than allowed");
 }
 
+bool IsPackedTooTightly(const zip_stat_t& stated) {
+    return static_cast<double>(stated.size) > static_cast<double>(kMaxRatio) * static_cast<double>(stated.comp_size);
+}
+
 [[noreturn]] void RaiseZipError(zip_error_t* error) {
     throw FormatError(std::string("zip archive: ") + zip_error_strerror(error));
 }
@@ -197,7 +201,7 @@ void Archive::Stream(const Entry& entry, size_t limit, const std::function<void(
     zip_stat_t stated;
     if (!file || zip_stat_index(archive, entry.m_index, 0, &stated) < 0)
         RaiseZipError(zip_get_error(archive));
-    if (stated.size > limit)
+    if (stated.size > limit || IsPackedTooTightly(stated))
         RaiseTooLarge();
 
     uint64_t total = 0;

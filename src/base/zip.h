@@ -16,6 +16,8 @@
 namespace kavo::zip {
 
 inline constexpr size_t kMaxInflatedSize = size_t{512} << 20;
+/// Deflate packs no real data tighter than about 1,030 to 1: an archive entry that claims more is refused.
+inline constexpr uint64_t kMaxRatio = 1000;
 inline constexpr int kDefaultLevel = 6;
 inline constexpr int kBestLevel = 9;
 
@@ -35,7 +37,7 @@ struct Entry {
     size_t m_index = 0;
 };
 
-/// An archive open for reading, by one thread at a time. Reads check the entry's size and checksum.
+/// An archive open for reading, by one thread at a time. Reads check the entry's size, ratio and checksum.
 class Archive {
 public:
     static Archive FromBytes(Bytes bytes);

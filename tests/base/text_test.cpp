@@ -5,9 +5,11 @@
 #include "base/date_time.h"
 #include "base/digest.h"
 #include "base/error.h"
+#include "base/files.h"
 #include "base/regex.h"
 #include "base/uri.h"
 #include "base/utf16.h"
+#include "support/temp_folder.h"
 
 namespace kavo {
 namespace {
@@ -87,6 +89,22 @@ TEST(Digest, AgreesWithKnownValues) {
     EXPECT_EQ(FromBase64(""), "");
     for (const char* text : {"YWL", "Y=L/", "====", "YW*/"})
         EXPECT_FALSE(FromBase64(text)) << text;
+}
+
+TEST(Digest, OfAFileIsThatOfItsBytesHoweverManyPiecesItTakes) {
+    const test::TempFolder folder;
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{65536}, size_t{200'001}}) {
+        Bytes bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 7 % 251);
+        EXPECT_EQ(Md5HexOfFile(folder.Write("file", bytes)), Md5Hex(bytes)) << size;
+    }
+    Md5Stream pieces;
+    pieces.Add("a");
+    pieces.Add("");
+    pieces.Add("bc");
+    EXPECT_EQ(pieces.Hex(), Md5Hex("abc"));
+    EXPECT_THROW(Md5HexOfFile(folder / "missing"), FileError);
 }
 
 }  // namespace

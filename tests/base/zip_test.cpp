@@ -37,6 +37,16 @@ TEST(Zip, ArchivesKeepOrderNamesAndAFixedDate) {
     EXPECT_THROW(zip::Archive::FromFile(folder / "missing"), FileError);
 }
 
+// Deflate packs real data no tighter than about 1,030 to 1; only a bomb claims more.
+TEST(Zip, AnEntryPackedTighterThanDataCanBeIsRefusedLikeOneTooLarge) {
+    const test::TempFolder folder;
+    const Bytes zeros(size_t{2} << 20, '\0');
+    const auto archive = zip::Archive::FromBytes(zip::Pack({{"zeros", zeros}, {"text", kLarge}}));
+    EXPECT_THROW(archive.Read(archive.Entries()[0]), RangeError);
+    EXPECT_THROW(archive.Extract(archive.Entries()[0], folder / "zeros"), RangeError);
+    EXPECT_EQ(archive.Read(archive.Entries()[1]), kLarge);
+}
+
 TEST(Zip, DamagedArchivesRaise) {
     const auto read_first = [](Bytes bytes) {
         const auto archive = zip::Archive::FromBytes(std::move(bytes));

@@ -38,6 +38,9 @@ TEST_F(Client, WhatCannotStartGivesOneLineAndExitCodeTwo) {
         {{"--set", "device.platform=Plan9"},
          R"(setting "device.platform" must be one of Android, IPhone, Windows, Mac, Linux)"},
         {{"--set", "app.version=abc"}, R"(setting "app.version" must be a version)"},
+        {{"--set", "app.version=1e39.0"}, R"(setting "app.version" must be a version)"},
+        {{"--set", "cipher.coder_key="}, R"(setting "cipher.coder_key" must not be empty)"},
+        {{"--set", "sdk.record_file=/proc/nope/x"}, R"(setting "sdk.record_file" names a file that cannot be written)"},
         {{"--screenshot", "/no/such/folder/shot.png"}, "--screenshot /no/such/folder/shot.png: there is no folder"},
     };
     for (const auto& [arguments, message] : cases) {

@@ -138,7 +138,7 @@ protected:
     }
 };
 
-TEST_P(LastingFaults, AreFetchedAgainAfterAPauseThatDoublesUpToAMinuteAndLoggedOnce) {
+TEST_P(LastingFaults, AreFetchedAgainAfterAPauseThatDoublesUpToAMinuteLoggedOnceAndLeaveNothingBehind) {
     if (GetParam().m_archive_is_damaged) {
         Init();
         SvrMetaManager::SetMetaData(m_meta);
@@ -148,6 +148,7 @@ TEST_P(LastingFaults, AreFetchedAgainAfterAPauseThatDoublesUpToAMinuteAndLoggedO
     }
     for (const double pause : {1, 2, 4, 8, 16, 32, 60, 60}) {
         ASSERT_TRUE(RunUntil([] { return PausedRetries() == 1; }, 0)) << pause;
+        EXPECT_THAT(LeftOvers(), testing::IsEmpty());
         const size_t fetches = Fetches();
         Step(1, pause - 0.1);
         Step(3, 0);

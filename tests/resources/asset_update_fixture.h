@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "app/config_util.h"
 #include "base/digest.h"
 #include "base/zip.h"
 #include "game_support/game_test.h"
+#include "resources/files/file_access.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/svr_meta_manager.h"
@@ -37,7 +40,8 @@ protected:
     void Offer(const std::vector<zip::File>& listed, std::vector<zip::File> in_archive = {}, bool backup = true) {
         JSONObject file_list = JSONObject::Object();
         for (const auto& [key, bytes] : listed)
-            file_list.AddField(key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes), bytes.size()));
+            file_list.AddField(key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes),
+                                                m_listed_sizes.contains(key) ? m_listed_sizes.at(key) : bytes.size()));
         const std::string file_backup = backup ? fmt::format(R"("url_bak":"{}/backup",)", m_server.Url()) : "";
         in_archive.push_back({"op_ui.json", fmt::format(R"({{"url":"{0}/main",{1}"file_list":{2}}})", m_server.Url(),
                                                         file_backup, file_list.ToString())});
@@ -92,6 +96,15 @@ protected:
         ASSERT_TRUE(RunDownloads([&] { return m_server.Requests(path).size() >= count; })) << path;
     }
 
+    /// The files below the data folder that are still being fetched or unpacked.
+    std::vector<std::string> LeftOvers() const {
+        std::vector<std::string> files;
+        for (const std::filesystem::path& file : file_access::FilesBelow(m_data.Path()))
+            if (file.extension() == AssetUpdateManager::PERSIST_EXP)
+                files.push_back(file.lexically_relative(m_data.Path()));
+        return files;
+    }
+
     /// The asset's bytes if the manager has it on the device.
     static std::optional<Bytes> OnDevice(std::string_view pkg_name, std::string_view name) {
         if (!AssetUpdateManager::IsAssetDownloaded(pkg_name, name, false, 0))
@@ -103,6 +116,8 @@ protected:
     TempFolder m_served;
     devserver::WebServer m_server;
     std::string m_meta;
+    /// What `Offer` lists as the size of a key instead of its true one.
+    std::map<std::string, size_t> m_listed_sizes;
 };
 
 }  // namespace kavo::test

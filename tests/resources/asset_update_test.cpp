@@ -147,6 +147,83 @@ TEST_F(AssetUpdate, NoNameFromTheServerLeadsOutOfThePackage) {
     EXPECT_EQ(GetAssetFullName("ui", "../a"), "");
 }
 
+TEST_F(AssetUpdate, ANameTooLongForTheFileSystemIsRefusedAsAnUnsafeOneAndTheLoadingEnds) {
+    const std::string too_long(5000, 'n');
+    // The longest key whose name, with the suffix of a file being fetched, a file system still takes.
+    const std::string longest(255 - PERSIST_EXP.size() - std::string_view("---.force").size(), 'l');
+    Offer({{too_long + "---.force", "x"}, {longest + "---.force", "fits"}, {longest + "m---.force", "y"}});
+    m_server.On(fmt::format("/main/ui/{}---.force.7", longest), {.m_body = "fits"});
+    m_meta = ReplaceFirst(m_meta, R"("pkg":{)",
+                          fmt::format(R"("pkg":{{"{}":{{"md5":"","size":1,"ts":"1","op_md5":""}},)", too_long));
+
+    EXPECT_EQ(Load().size(), 2u);
+    EXPECT_EQ(OnDevice("ui", longest), "fits");
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}---.force\"", too_long)), 1);
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}m---.force\"", longest)), 1);
+    EXPECT_EQ(m_log.Count(fmt::format("[Download]unsafe name: \"{}\"", too_long)), 1);
+    EXPECT_THAT(LeftOvers(), IsEmpty());
+}
+
+TEST_F(AssetUpdate, AFileOfAnotherSizeThanListedIsKeptForItsDigestAndToldOnce) {
+    m_listed_sizes["a---.force"] = 99'999;
+    Offer({{"a---.force", "8 bytes!"}});
+    m_served.Write("main/ui/a---.force.7", "8 bytes!");
+
+    EXPECT_EQ(Load().size(), 2u);
+    EXPECT_THAT(Load(), IsEmpty());
+    EXPECT_EQ(OnDevice("ui", "a"), "8 bytes!");
+    EXPECT_EQ(m_log.Count("[Download]a of ui is 8 bytes, not the 99999 listed"), 1);
+}
+
+TEST_F(AssetUpdate, AnArchiveTakenOverLeavesNoTemporaryFileOfTheEntriesThatItSkips) {
+    Offer({{"a---.force", "1"}}, {{"a---.force", "1"}});
+    Load();
+    Offer({{"a---.force", "1"}, {"b---.force", "2"}}, {{"a---.force", "1"}, {"b---.force", "2"}});
+
+    EXPECT_THAT(Load(), ElementsAre("/res_dev/pkg/ui/ui.1.zip.5"));
+    EXPECT_EQ(OnDevice("ui", "b"), "2");
+    EXPECT_THAT(LeftOvers(), IsEmpty());
+}
+
+struct RefusedArchive {
+    const char* m_name;
+    std::vector<zip::File> m_entries;
+    const char* m_why;
+};
+
+class RefusedArchives : public AssetUpdate, public testing::WithParamInterface<RefusedArchive> {};
+
+TEST_P(RefusedArchives, LeaveNoneOfTheirEntriesBehind) {
+    Offer({{"a---.force", "1"}, {"b---.force", "2"}}, GetParam().m_entries);
+    // A zero byte cannot be written into a name: it takes the place of the byte 1 in the names of an entry.
+    const Bytes archive = files::Read(m_served / "res_dev/pkg/ui/ui.1.zip.5");
+    const Bytes damaged = ReplaceAll(archive, "b\x01x---", Bytes("b\0x---", 6));
+    m_served.Write("res_dev/pkg/ui/ui.1.zip.5", damaged);
+    m_meta = ReplaceAll(m_meta, Md5Hex(archive), Md5Hex(damaged));
+    Init();
+    SvrMetaManager::SetMetaData(m_meta);
+    LoadMeta();
+    // The clock stands still, so the archive is not fetched again meanwhile.
+    ASSERT_TRUE(RunUntil([&] { return PausedRetries() == 1; }, 0));
+    EXPECT_TRUE(m_log.Contains(GetParam().m_why));
+    EXPECT_THAT(LeftOvers(), IsEmpty());
+}
+
+// The name that holds a zero byte is not read as it stands, which leaves a name that the list does not hold.
+INSTANTIATE_TEST_SUITE_P(
+    AssetUpdate, RefusedArchives,
+    testing::Values(RefusedArchive{"ABomb",
+                                   {{"a---.force", "1"}, {"b---.force", Bytes(size_t{2} << 20, '\0')}},
+                                   "[Download]the archive of ui failed: it cannot be unpacked"},
+                    RefusedArchive{"AnEntryWhoseNameHoldsAZeroByte",
+                                   {{"a---.force", "1"}, {"b---.force", "2"}, {"b\x01x---.force", "3"}},
+                                   "---.force\" cannot be taken over: its digest is"},
+                    RefusedArchive{
+                        "AnEntryThatIsNotListed",
+                        {{"a---.force", "1"}, {"b---.force", "2"}, {"c---.force", "3"}},
+                        "[Download]the archive of ui failed: its entry \"c---.force\" cannot be taken over"}),
+    [](const auto& info) { return std::string(info.param.m_name); });
+
 TEST_F(AssetUpdate, APackageWhoseMetadataCannotBeReadIsLeftOutAndTheOthersAreFetched) {
     Offer({{"a---.force", "good"}});
     m_served.Write("main/ui/a---.force.7", "good");

@@ -28,18 +28,18 @@ void AddMember(engine::StringBuilder& builder, std::string_view key, const Print
 }  // namespace
 
 std::string GetStreamMd5(std::istream& stream) {
-    Bytes bytes;
+    Md5Stream digest;
     std::array<char, 4096> block;
     while (stream.read(block.data(), block.size()).gcount() > 0)
-        bytes.append(block.data(), static_cast<size_t>(stream.gcount()));
+        digest.Add({block.data(), static_cast<size_t>(stream.gcount())});
     if (!stream.eof())
         RaiseDigestFailure("the stream cannot be read");
-    return Md5Hex(bytes);
+    return digest.Hex();
 }
 
 std::string GetFileMd5(const std::string& path) {
     try {
-        return Md5Hex(files::Read(path));
+        return Md5HexOfFile(path);
     } catch (const FileError& error) {
         RaiseDigestFailure(error.Message());
     }

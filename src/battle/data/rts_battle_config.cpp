@@ -2,27 +2,66 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/log/debuger.h"
 #include "base/error.h"
 #include "platform/engine/record.h"
 #include "resources/facade/res_mgr.h"
 
 namespace kavo::battle {
+namespace {
+
+/// Members without whose values no battle ends: a troop that cannot turn never faces its target, and a shot needs an
+/// offset for each size of hit point. A tuning file that lacks them, or one that cannot be read, plays with these.
+constexpr std::string_view kPlayableValues = R"({"solider_rotate_speed": 360, "tank_kanone_rotate_speed": 180,
+    "helicopter_rotate_speed": 360, "rocket_rotate_speed": 360, "armored_kanone_rotate_speed": 180,
+    "armored_move_rotate_speed": 360, "armored_attack_point_sparse": 3, "hitted_point_offset_limit": [0, 0.1, 0.2, 0.3]})";
+
+/// Fills in what `members` lack of the playable values; gives the names of those it filled.
+std::vector<std::string> FillPlayableValues(RTSBattleConfig& config, const Params& members) {
+    const Params lacking = Params::New();
+    std::vector<std::string> names;
+    const Params playable = engine::ParseJson(kPlayableValues).AsTable();
+    for (const auto& [name, value] : playable.Entries()) {
+        if (!members.Get(name).IsNil())
+            continue;
+        lacking.Set(name, value);
+        names.push_back(name);
+    }
+    engine::ReadData(lacking, config);
+    return names;
+}
+
+std::shared_ptr<RTSBattleConfig> Defaults() {
+    auto config = std::make_shared<RTSBattleConfig>();
+    FillPlayableValues(*config, {});
+    return config;
+}
+
+}  // namespace
 
 std::shared_ptr<RTSBattleConfig> RTSBattleConfig::NewRTSBattleConfig() {
     const std::optional<std::string> text = ResMgr::LoadText(kAssetPath);
     if (!text) {
         Debuger::LogError("battle tuning file missing: " + std::string(kAssetPath));
-        return std::make_shared<RTSBattleConfig>();
+        return Defaults();
     }
+    std::shared_ptr<RTSBattleConfig> config;
     try {
-        return Parse(*text);
+        config = Parse(*text);
     } catch (const Error& error) {
         // A battle needs its tuning: a broken file plays with the defaults, as a missing one does.
         Debuger::LogError("battle tuning file " + std::string(kAssetPath) +
                           " unreadable, defaults used: " + error.what());
-        return std::make_shared<RTSBattleConfig>();
+        return Defaults();
     }
+    const std::vector<std::string> filled = FillPlayableValues(*config, engine::ParseJson(*text).AsTable());
+    if (!filled.empty())
+        Debuger::LogError(
+            fmt::format("battle tuning file {} lacks {}: playable values used", kAssetPath, fmt::join(filled, ", ")));
+    return config;
 }
 
 std::shared_ptr<RTSBattleConfig> RTSBattleConfig::Parse(std::string_view text) {

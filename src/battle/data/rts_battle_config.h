@@ -26,7 +26,8 @@ struct CommanderAttackDelayTime {
 struct RTSBattleConfig {
     static constexpr std::string_view kAssetPath = "ui/scene/rtsbattle/RTSBattle_battle_config";
 
-    /// Reads the built-in tuning file. A missing or unreadable file is logged and gives the defaults.
+    /// Reads the built-in tuning file. A missing or unreadable file is logged and gives the defaults. Members that a
+    /// battle cannot end without take playable values where the file lacks them, and the line names them.
     static std::shared_ptr<RTSBattleConfig> NewRTSBattleConfig();
     /// Raises `FormatError` for text that is not a JSON object of these members.
     static std::shared_ptr<RTSBattleConfig> Parse(std::string_view text);

@@ -112,18 +112,24 @@ void ExtractForceZip(const std::string& archive_path, const std::string& pkg_nam
     using namespace AssetUpdateManager;
     names.clear();
     const auto archive = zip::Archive::FromFile(archive_path);
-    for (const zip::Entry& entry : archive.Entries()) {
-        if (entry.IsFolder())
-            continue;
-        // An entry inside a folder is no asset of the package: unpacked under its bare name it would match no
-        // listed digest, and the archive would be fetched again for ever.
-        const std::string& name = entry.m_name;
-        const std::optional<AssetKeyParts> key = SplitAssetKey(name);
-        const std::string asset_name = key ? key->m_name : name;
-        if (!CheckName(name) || !CheckName(asset_name))
-            continue;
-        names.push_back(name);
-        archive.Extract(entry, GetAssetFullName(pkg_name, asset_name + PERSIST_EXP));
+    try {
+        for (const zip::Entry& entry : archive.Entries()) {
+            if (entry.IsFolder())
+                continue;
+            // An entry inside a folder is no asset of the package: unpacked under its bare name it would match no
+            // listed digest, and the archive would be fetched again for ever.
+            const std::string& name = entry.m_name;
+            const std::optional<AssetKeyParts> key = SplitAssetKey(name);
+            if (!CheckName(name) || !CheckName(key ? key->m_name : name))
+                continue;
+            names.push_back(name);
+            archive.Extract(entry, GetEntryTempFullName(pkg_name, name));
+        }
+    } catch (...) {
+        // A refused archive leaves none of its entries behind, not even the one it stopped in.
+        for (const std::string& name : std::exchange(names, {}))
+            DiscardFile(GetEntryTempFullName(pkg_name, name));
+        throw;
     }
 }
 

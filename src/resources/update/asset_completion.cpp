@@ -1,5 +1,7 @@
 #include "resources/update/asset_completion.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "app/log/debuger.h"
@@ -45,13 +47,24 @@ void UpdateSeverFileData() {
     }
 }
 
+/// Recorded at the size that it has, which a start compares to find a file cut short: the server may have listed
+/// another one for the same digest. An unpacked file has a size of its own, which is not compared.
+AssetInfo AsPlaced(const AssetInfo& asset) {
+    AssetInfo placed = asset;
+    std::error_code failure;
+    const uintmax_t size = std::filesystem::file_size(GetAssetFullName(asset), failure);
+    if (!failure && !HasFeature(asset.m_param, FEATURE_ZIP) && size <= INT32_MAX)
+        placed.m_size = static_cast<int32_t>(size);
+    return placed;
+}
+
 void UpdateAssetInfo(const AssetInfo& asset) {
     ManifestStore& manifests = State().m_manifests;
     if (asset.IsArchive())
         return manifests.RecordArchive(asset.m_pkg_name, SvrMetaManager::GetMetaData()["pkg"][asset.m_pkg_name]);
     if (const AssetInfoPtr listed = FindAsset(asset.m_pkg_name, asset.m_asset_name)) {
         listed->m_is_local = AssetState::Downloaded;
-        manifests.RecordFile(asset, listed->m_asset_key);
+        manifests.RecordFile(AsPlaced(asset), listed->m_asset_key);
     }
 }
 

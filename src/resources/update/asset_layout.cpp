@@ -1,6 +1,7 @@
 #include "resources/update/asset_layout.h"
 
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,11 +13,22 @@
 namespace kavo::AssetUpdateManager {
 namespace {
 
+/// What the file system takes as one name. A file being fetched or unpacked carries the suffix `PERSIST_EXP`, and
+/// must fit too: a name that cannot be created would be fetched again for ever.
+constexpr size_t kLongestFileName = 255;
+
 struct SaveFolder {
     std::mutex m_mutex;
     std::string m_asset_save_path;
 };
 Immortal<SaveFolder> s_folder;
+
+/// The names refused so far: the lists are read again at several steps of an update, and each is told once.
+struct Refusals {
+    std::mutex m_mutex;
+    std::set<std::string, std::less<>> m_names;
+};
+Immortal<Refusals> s_refusals;
 
 }  // namespace
 
@@ -50,9 +62,12 @@ std::string FileListEntryName(std::string_view pkg_name) {
 
 bool CheckName(std::string_view name) {
     using namespace std::string_view_literals;
-    if (!name.empty() && name != "." && name != ".." && name.find_first_of("/\\\0"sv) == std::string_view::npos)
+    if (!name.empty() && name.size() + PERSIST_EXP.size() <= kLongestFileName && name != "." && name != ".." &&
+        name.find_first_of("/\\\0"sv) == std::string_view::npos)
         return true;
-    console::LogError(fmt::format("[Download]unsafe name: {:?}", name));
+    const std::lock_guard lock(s_refusals->m_mutex);
+    if (s_refusals->m_names.emplace(name).second)
+        console::LogError(fmt::format("[Download]unsafe name: {:?}", name));
     return false;
 }
 
@@ -74,6 +89,16 @@ std::string GetAssetFullName(std::string_view pkg_name, std::string_view asset_n
 
 std::string GetAssetFullName(const AssetInfo& asset) {
     return GetAssetFullName(asset.m_pkg_name, asset.m_asset_name);
+}
+
+std::string GetTempFullName(std::string_view pkg_name, std::string_view asset_name) {
+    std::string path = GetAssetFullName(pkg_name, asset_name);
+    return path.empty() ? path : path + PERSIST_EXP;
+}
+
+std::string GetEntryTempFullName(std::string_view pkg_name, std::string_view entry_name) {
+    const std::optional<AssetKeyParts> key = SplitAssetKey(entry_name);
+    return GetTempFullName(pkg_name, key ? std::string_view(key->m_name) : entry_name);
 }
 
 }  // namespace kavo::AssetUpdateManager

@@ -51,7 +51,7 @@ std::string ArchiveName(std::string_view pkg_name, std::string_view base_version
 /// The entry of a package archive that lists the package's assets.
 std::string FileListEntryName(std::string_view pkg_name);
 
-/// Whether a name from outside can stand as one element of a path. Logs an error when it cannot.
+/// Whether a name from outside can stand as one element of a path. Logs an error the first time that one cannot.
 bool CheckName(std::string_view name);
 
 /// The save folder, ending with "/". Set at start-up.
@@ -61,5 +61,9 @@ void SetAssetPath(std::string folder);
 /// The downloaded file; empty when a name would lead out of the save folder.
 std::string GetAssetFullName(std::string_view pkg_name, std::string_view asset_name);
 std::string GetAssetFullName(const AssetInfo& asset);
+/// The downloaded file while it is fetched or unpacked, with the suffix `PERSIST_EXP`; empty as above.
+std::string GetTempFullName(std::string_view pkg_name, std::string_view asset_name);
+/// Where an entry of a package archive is unpacked: the temp file of the asset that its key names.
+std::string GetEntryTempFullName(std::string_view pkg_name, std::string_view entry_name);
 
 }  // namespace kavo::AssetUpdateManager

@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/scope_exit.h"
 #include "net/udp/udp_sender.h"
 #include "resources/files/c_file_util.h"
 #include "resources/files/file_access.h"
@@ -52,7 +53,7 @@ Failure Unpacks(Work work) {
 }
 
 std::optional<ArchiveFileList> ReadFileList(const std::string& pkg_name) {
-    const std::string path = GetAssetFullName(pkg_name, FileListEntryName(pkg_name) + PERSIST_EXP);
+    const std::string path = GetTempFullName(pkg_name, FileListEntryName(pkg_name));
     const JSONObject json = JSONObject::FromBytes(CFileUtil::LoadFileBytes(path).value_or(""));
     if (!json.IsTable())
         return std::nullopt;
@@ -77,8 +78,13 @@ Failure TakeOverEntry(const ArchiveFileList& list, const std::string& key, std::
 Failure UnZipForce(const AssetInfo& archive) {
     const std::string& pkg_name = archive.m_pkg_name;
     std::vector<std::string> names;
-    if (Failure failure =
-            Unpacks([&] { CFileUtil::ExtractForceZip(GetAssetFullName(archive) + PERSIST_EXP, pkg_name, names); }))
+    // Whether taken over, skipped or refused, no entry stays behind under its temporary name.
+    const ScopeExit clean([&] {
+        for (const std::string& name : names)
+            DiscardFile(GetEntryTempFullName(pkg_name, name));
+    });
+    if (Failure failure = Unpacks(
+            [&] { CFileUtil::ExtractForceZip(GetTempFullName(pkg_name, archive.m_asset_name), pkg_name, names); }))
         return failure;
     std::optional<ArchiveFileList> list = ReadFileList(pkg_name);
     if (!list)
@@ -89,7 +95,6 @@ Failure UnZipForce(const AssetInfo& archive) {
         if (name != FileListEntryName(pkg_name))
             if (Failure failure = TakeOverEntry(*list, name, verified))
                 return failure;
-        RemoveFile(GetAssetFullName(pkg_name, name));
     }
     State().m_temp_server_file_data.Push(std::move(*list));
     AddDownloadedInfoList(verified);
@@ -108,6 +113,17 @@ Failure Place(const AssetInfo& asset, const std::string& temp, const std::string
         return Unpacks([&] { CFileUtil::ExtractFile(temp, target); });
     NoticeFullDisk([&] { std::filesystem::rename(temp, target); });
     return std::nullopt;
+}
+
+/// The digest decides whether a download is the listed file. One of another size than listed is kept, and told once:
+/// the next start records it at the size it has.
+void ReportSizeOtherThanListed(const AssetInfo& asset, const std::string& temp) {
+    const uintmax_t size = std::filesystem::file_size(temp);
+    if (std::cmp_equal(size, asset.m_size))
+        return;
+    console::LogError(
+        fmt::format("[Download]{} of {} is {} bytes, not the {} listed; its digest matches, so it is kept",
+                    asset.IsArchive() ? "the archive" : asset.m_asset_name, asset.m_pkg_name, size, asset.m_size));
 }
 
 void ReportShortFile(int32_t length, const std::string& path) {
@@ -131,13 +147,14 @@ std::optional<std::string> PlaceDownloaded(const AssetInfo& asset) {
         console::LogError("[Download]asset error: " + target);
         return "the downloaded file is missing";
     }
-    const std::string digest = Md5Hex(files::Read(temp));
+    const std::string digest = Md5HexOfFile(temp);
     Failure failure;
     if (digest != asset.m_md5) {
         console::LogError(fmt::format("[Download]asset length error:{}, need:, md5 need:{}, md5 download:{}", target,
                                       asset.m_md5, digest));
         failure = fmt::format("its digest is {}, not {}", digest, asset.m_md5);
     } else {
+        ReportSizeOtherThanListed(asset, temp);
         failure = Place(asset, temp, target);
     }
     RemoveFile(temp);

@@ -74,9 +74,12 @@ bool KeepsItsDigest(const AssetInfo& asset) {
     if (asset.m_is_local != AssetState::Downloaded || asset.m_md5.empty() || HasFeature(asset.m_param, FEATURE_ZIP))
         return true;
     const std::string path = GetAssetFullName(asset);
-    const std::optional<Bytes> bytes = files::TryRead(path);
-    if (bytes && Md5Hex(*bytes) == asset.m_md5)
-        return true;
+    try {
+        if (Md5HexOfFile(path) == asset.m_md5)
+            return true;
+    } catch (const FileError&) {
+        // Unreadable counts as damaged.
+    }
     console::LogError(fmt::format("[Asset]{} is damaged on the device: fetched again", path));
     return false;
 }

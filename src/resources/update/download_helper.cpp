@@ -7,6 +7,7 @@
 #include "base/open_file.h"
 #include "platform/engine/web/web_request.h"
 #include "resources/files/c_file_util.h"
+#include "resources/files/file_access.h"
 #include "resources/update/asset_update_manager.h"
 
 namespace kavo {
@@ -30,7 +31,7 @@ void Fetch(const std::string& url, const std::filesystem::path& temp_path, std::
     file->Close();
 }
 
-Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
+Status TryDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
                    const std::stop_token& stop, std::string& failure) {
     try {
         Fetch(url, temp_path, loaded_size, stop);
@@ -49,13 +50,22 @@ Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::at
     return Status::DOWNLOAD_FAILED;
 }
 
+/// A transfer that failed leaves no part of its file behind.
+Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
+                   const std::stop_token& stop, std::string& failure) {
+    const Status status = TryDownLoad(url, temp_path, loaded_size, stop, failure);
+    if (status != Status::DOWNLOAD_SUC)
+        file_access::DiscardFile(temp_path);
+    return status;
+}
+
 }  // namespace
 
 void DownloadHelper::BeginDownLoad(DownloadAssetInfo& transfer) {
     using namespace AssetUpdateManager;
     const AssetInfo& asset = transfer.m_snapshot;
     const std::string url = GetRealUrl(asset);
-    const std::string temp_path = GetAssetFullName(asset.m_pkg_name, asset.m_asset_name + PERSIST_EXP);
+    const std::string temp_path = GetTempFullName(asset.m_pkg_name, asset.m_asset_name);
     transfer.m_down_load_status = Status::DOWNLOADING;
     m_download_thread = std::jthread([&transfer, url, temp_path](const std::stop_token& stop) {
         transfer.m_down_load_status = AsyDownLoad(url, temp_path, transfer.m_loaded_size, stop, transfer.m_failure);

@@ -94,7 +94,8 @@ AssetInfoPtr ParseAssetPkgInfo(const JSONObject& entry, std::string_view pkg_nam
     std::string archive_name = ArchiveName(pkg_name, base_version);
     if (!JSONObject::IsValid(entry))
         console::LogError(fmt::format("[Download]package without metadata: {}", pkg_name));
-    if (!JSONObject::IsValid(entry) || !CheckName(pkg_name) || !CheckName(archive_name))
+    if (!JSONObject::IsValid(entry) || !CheckName(pkg_name) || !CheckName(archive_name) ||
+        !CheckName(FileListEntryName(pkg_name)))
         return nullptr;
     // One package with a member of the wrong kind is left out, so that the others are still checked and fetched.
     try {

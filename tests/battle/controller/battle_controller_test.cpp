@@ -338,9 +338,25 @@ TEST_F(BattleControllerTest, ScriptsReadAndReplaceTheKindsThatHaveChosenAFirstTa
     EXPECT_NE(LuaError("BattleSceneMgr.Instance.m_selected_target_ai_type_set = {'x'}"), "");
 }
 
-TEST_F(BattleControllerTest, ABrokenTuningFilePlaysWithTheDefaults) {
+// Troops that cannot turn never face their target, and a shot at a hit point without its offset fails: a battle
+// needs those members, whatever the file holds.
+TEST_F(BattleControllerTest, ABrokenOrEmptyTuningFileStillPlaysABattleToItsEnd) {
     engine::DestroyNow(m_root);
-    for (const char* text : {R"({"solider_rotate_speed": 720,)", R"({"signal_range": 1e12})"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"solider_rotate_speed": 720,)", "unreadable, defaults used"},
+        {R"({"signal_range": 1e12})", "unreadable, defaults used"},
+        {"", "unreadable, defaults used"},
+        {"-1e308", "unreadable, defaults used"},
+        {R"({"solider_rotate_speed": "fast"})", "unreadable, defaults used"},
+        {"{}",
+         "lacks solider_rotate_speed, tank_kanone_rotate_speed, helicopter_rotate_speed, rocket_rotate_speed, "
+         "armored_kanone_rotate_speed, armored_move_rotate_speed, armored_attack_point_sparse, "
+         "hitted_point_offset_limit: playable values used"},
+        {R"({"solider_rotate_speed": 720, "hitted_point_offset_limit": [0, 0, 0, 0]})",
+         "lacks tank_kanone_rotate_speed, helicopter_rotate_speed, rocket_rotate_speed, armored_kanone_rotate_speed, "
+         "armored_move_rotate_speed, armored_attack_point_sparse: playable values used"},
+    };
+    for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);
         AddResource("UI/Scene/RTSBattle/RTSBattle_battle_config.json", text);
         kavo::test::LogCapture log;
@@ -348,13 +364,15 @@ TEST_F(BattleControllerTest, ABrokenTuningFilePlaysWithTheDefaults) {
         Step();
         ASSERT_TRUE(Mgr()->BattleConfig);
         EXPECT_EQ(Mgr()->BattleConfig->signal_range, 5);
-        EXPECT_EQ(Mgr()->BattleConfig->solider_rotate_speed, RTSBattleConfig().solider_rotate_speed);
         EXPECT_EQ(log.Count("battle tuning file"), 1);
+        EXPECT_EQ(log.Count(line), 1);
         SetUpBattle();
         Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
         Send("action_battle_begin");
-        Step(10);
-        EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
+        Send("action_battle_start_countdown_end");
+        EXPECT_TRUE(RunUntil([&] { return Mgr()->GetBattleState() != EnumBattleState::Start; }, 0.05));
+        EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Win);
+        EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("battle tuning file")));
         Send("action_quit_scene");
         engine::DestroyNow(m_root);
     }
