@@ -184,5 +184,16 @@ TEST_F(Windows, AScriptWindowFitsTheScreenAndTellsTouchesApart) {
     EXPECT_THAT(StackDepths(), testing::IsEmpty());
 }
 
+TEST_F(Windows, AWindowWithoutItsCameraIsRefusedUnfittedEachTimeItIsSetUp) {
+    const Ref<Node> window = Build(R"({"name": "Bare_uiwindow", "components": [
+            {"type": "ViewBaseLua"}, {"type": "RenderContainer", "m_size": [750, 1000]}]})",
+                                   Node::FindInScene("UI_root"));
+    Lua().SetGlobal("view", window->GetComponent<ViewBase>());
+    for (int32_t attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(LuaError("view:Init()"), testing::HasSubstr("UICamera")) << attempt;
+        EXPECT_EQ(window->GetComponent<RenderContainer>()->m_size.y, 1000) << attempt;
+    }
+}
+
 }  // namespace
 }  // namespace kavo
