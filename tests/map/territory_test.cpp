@@ -361,7 +361,7 @@ TEST_F(Borders, ARefusedReplacementKeepsTheBlocksThatWereThere) {
     m_generator->SetIncData(0, 0, {5}, {5}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
     RunJobs();
     ASSERT_EQ(m_root->ChildCount(), 1);
-    EXPECT_NE(LuaError("generator:SetData(0, 0, {7, 400}, {7, 0}, {1, 1}, {2, 2}, {2, 2}, {1}, {'#FF0000FF'})"), "");
+    EXPECT_NE(LuaError("generator:SetData(0, 0, {400, 7}, {0, 7}, {1, 1}, {2, 2}, {2, 2}, {1}, {'#FF0000FF'})"), "");
     m_generator->SetIncData(0, 0, {9}, {9}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
     RunJobs();
     EXPECT_EQ(m_root->ChildCount(), 2) << "the block at (5, 5) and the new one, and none at (7, 7)";
