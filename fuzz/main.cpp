@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "base/files.h"
+#include "fuzz/content_words.h"
 #include "fuzz/targets.h"
 #include "game.h"
 #include "platform/engine/application.h"
@@ -29,15 +31,30 @@ void StartEngine() {
 
 }  // namespace
 
+/// libFuzzer reads its `-dict` file after this start, so `--dictionary=FILE` can write it first: the shared tokens,
+/// and for the script target the names of the shipped content as it stands today.
+void WriteDictionary(std::string_view file) {
+    std::string dictionary = files::Read(KAVO_SOURCE_DIR "/fuzz/tokens.dict");
+    if (g_target->m_name == "script")
+        dictionary = fuzz::ScriptDictionary(dictionary, fuzz::ShippedContentWords());
+    files::Replace(std::string(file), dictionary);
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    for (const std::string_view argument : std::span(*argv, static_cast<size_t>(*argc)))
+    std::string_view dictionary;
+    for (const std::string_view argument : std::span(*argv, static_cast<size_t>(*argc))) {
         for (const fuzz::Target& target : fuzz::kTargets)
             if (argument == fmt::format("--target={}", target.m_name))
                 g_target = &target;
+        if (argument.starts_with("--dictionary="))
+            dictionary = argument.substr(argument.find('=') + 1);
+    }
     if (!g_target) {
         fmt::print(stderr, "kavo-fuzz: give --target=NAME, where NAME is a folder of fuzz/seeds\n");
         std::exit(EXIT_FAILURE);
     }
+    if (!dictionary.empty())
+        WriteDictionary(dictionary);
     StartEngine();
     return 0;
 }

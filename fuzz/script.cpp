@@ -9,6 +9,7 @@
 #include "base/digest.h"
 #include "base/files.h"
 #include "fuzz/checks.h"
+#include "fuzz/content_words.h"
 #include "fuzz/targets.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
@@ -107,17 +108,28 @@ const Registry& TheRegistry() {
     return registry;
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "\n";
+    return joined;
+}
+
 void BindHost() {
     script::Bindings()
         .Namespace(std::string(kHost))
         .Static("Stage", [] { return g_run ? g_run->m_stage : Ref<Node>(); })
         .Static("Subject", [] { return g_run ? g_run->m_subject : Ref<Node>(); })
-        .Static("Fits", [](int32_t entry, int32_t overload, int32_t position, const script::Slot& value) {
-            const script::Overload& chosen =
-                OverloadAt(TheRegistry().At(static_cast<size_t>(entry)), static_cast<size_t>(overload));
-            const auto index = static_cast<size_t>(position - 1);
-            return index < chosen.m_parameters.size() && chosen.m_parameters[index].m_match(value) != script::Fit::No;
-        });
+        .Static("Fits",
+                [](int32_t entry, int32_t overload, int32_t position, const script::Slot& value) {
+                    const script::Overload& chosen =
+                        OverloadAt(TheRegistry().At(static_cast<size_t>(entry)), static_cast<size_t>(overload));
+                    const auto index = static_cast<size_t>(position - 1);
+                    return index < chosen.m_parameters.size() &&
+                           chosen.m_parameters[index].m_match(value) != script::Fit::No;
+                })
+        .Static("ContentNames", [] { return JoinLines(ShippedContentWords().m_names); })
+        .Static("ContentCompounds", [] { return JoinLines(ShippedContentWords().m_compounds); });
 }
 
 /// Calls that write files write them in a folder of their own, deep enough that ".." stays in it.
@@ -146,13 +158,6 @@ std::vector<std::string> Words(std::string_view line) {
         start = line.find_first_not_of(" \t\r", end);
     }
     return words;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string joined;
-    for (const std::string& line : lines)
-        joined += line + "\n";
-    return joined;
 }
 
 /// "frame N" runs N frames; any other line is a call: "KIND CLASS MEMBER WORD...".

@@ -55,6 +55,23 @@ local WORD_LIST = {}
 for word in pairs(WORDS) do WORD_LIST[#WORD_LIST + 1] = word end
 table.sort(WORD_LIST)
 
+local function lines(text)
+    local list = {}
+    for line in text:gmatch("[^\n]+") do list[#list + 1] = line end
+    return list
+end
+
+-- The names of the shipped content (packages, assets, templates, tables, samples, files) and JSON lists and objects
+-- of them, so that calls get past their first lookup. A word that is one of them is that text; "name:N" and
+-- "json:N" choose one by number.
+local NAMES = lines(FuzzHost.ContentNames())
+local COMPOUNDS = lines(FuzzHost.ContentCompounds())
+local CONTENT = {}
+for _, list in ipairs({ NAMES, COMPOUNDS }) do
+    for _, word in ipairs(list) do CONTENT[word] = true end
+end
+local CHOOSERS = { ["name:"] = NAMES, ["json:"] = COMPOUNDS }
+
 local function find_class(name)
     local value = _G
     for part in name:gmatch("[^.]+") do
@@ -136,18 +153,16 @@ local function value_of(word, type_name, entry, overload, position)
     local number = tonumber(word)
     if number then return number end
     local make_word = WORDS[word]
-    if not make_word then
-        local sum = 0
-        for i = 1, #word do sum = (sum * 31 + word:byte(i)) % 65521 end
-        make_word = WORDS[WORD_LIST[sum % #WORD_LIST + 1]]
-    end
-    return make_word()
-end
-
-local function lines(text)
-    local list = {}
-    for line in text:gmatch("[^\n]+") do list[#list + 1] = line end
-    return list
+    if make_word then return make_word() end
+    if CONTENT[word] then return word end
+    local prefix, chosen = word:match("^(%a+:)(%d+)$")
+    local list = CHOOSERS[prefix]
+    if list and #list > 0 then return list[tonumber(chosen) % #list + 1] end
+    -- Any other word is one of the words above or, as often, a name of the content.
+    local sum = 0
+    for i = 1, #word do sum = (sum * 31 + word:byte(i)) % 65521 end
+    if sum % 2 == 1 and #NAMES > 0 then return NAMES[(sum - 1) / 2 % #NAMES + 1] end
+    return WORDS[WORD_LIST[sum % #WORD_LIST + 1]]()
 end
 
 -- `types` names the overload's parameters and `words` gives the input's arguments, a line for each.

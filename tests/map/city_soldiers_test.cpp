@@ -155,8 +155,8 @@ TEST_F(Soldiers, AGridWithoutAWalkableCellDropsTheWander) {
     EXPECT_TRUE(m_log.Contains("no walkable cell"));
 }
 
-TEST_F(Soldiers, AGridThatFailsToLoadLeavesNoRouteOverTheGridBefore) {
-    // The new grid lies 100 units away and lists its last cell twice, so it is refused.
+TEST_F(Soldiers, AGridThatFailsToLoadLeavesTheGridBeforeAsItWas) {
+    // The new grid lies 100 units away, has no walls, and lists its last cell twice, so it is refused.
     EXPECT_THROW(Send("action_init_grid_basic_info",
                       Grid([](int32_t, int32_t) { return true; }, 100, R"(, {"grid_id": 44, "x": 4, "y": 4})")),
                  Error);
@@ -165,7 +165,11 @@ TEST_F(Soldiers, AGridThatFailsToLoadLeavesNoRouteOverTheGridBefore) {
     Send("action_soldier_train_end", R"({"ori_id": 0, "target_id": 40, "speed": 4})", soldier);
     const Ref<NpcCtl> ctl = soldier->GetComponent<NpcCtl>();
     ASSERT_TRUE(ctl);
-    EXPECT_TRUE(ctl->m_gzimo_path.empty()) << "no walk over the cells of the grid before";
+    EXPECT_EQ(soldier->LocalPosition(), Vector3(0, 0, 0)) << "at cell 0 of the grid before";
+    ASSERT_FALSE(ctl->m_gzimo_path.empty());
+    for (const NpcCell& cell : ctl->m_gzimo_path)
+        EXPECT_TRUE(cell->x != 2 || cell->y == 4) << "through the wall before at " << cell->x << ", " << cell->y;
+    EXPECT_TRUE(m_mgr->has_init);
 }
 
 }  // namespace

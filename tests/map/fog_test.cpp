@@ -105,6 +105,46 @@ TEST_F(Fogs, AFogFileThatLiesAboutTheMapsSizeClearsOnlyItsCellsOnTheMap) {
     RunLua("fog:SetProvinceVisible(3, {6}, true) assert(QZMapUtil.IsFogClear(2, 0))");
 }
 
+// Lists of cells whose rows or entries run short, and a fog file whose entry is no list, are refused before any cell,
+// texture or twinkle changes.
+TEST_F(Fogs, ARefusedListOfCellsChangesNothing) {
+    State().Reset();
+    const Ref<Node> node = Build(R"({"name": "fog", "components": [{"type": "WorldMapFog",
+        "color_list": [{"start_color": [0, 0, 0, 1], "end_color": [1, 0, 0, 1], "speed": 2},
+                       {"start_color": [0, 0, 0, 1], "end_color": [0, 1, 0, 1], "speed": 2}]},
+        {"type": "FogExploreRange"}], "children": [{"name": "piece", "components": [{"type": "MeshRenderer"}]}]})");
+    const Ref<WorldMapFog> fog = node->GetComponent<WorldMapFog>();
+    const Ref<FogExploreRange> range = node->GetComponent<FogExploreRange>();
+    const Ref<FogNearTwinkle> near = node->AddComponent<FogNearTwinkle>();
+    const Ref<Node> piece = node->Find("piece");
+    fog->SetGridXYListTwinkle({1}, {1}, 1, 0, true);
+    range->SetGridXYListVisible(10, {0}, {0});
+    const Ref<engine::Texture> mask = range->m_mask_tex;
+    Step(2);
+    ASSERT_FALSE(near->mUpdateTwinkleReady);
+
+    const struct {
+        const char* what;
+        std::function<void()> refused;
+    } kRefused[] = {
+        {"cells without rows", [&] { fog->SetGridXYListVisible({10, 11}, {10}, true, false, 0); }},
+        {"a twinkle's cells without rows", [&] { fog->SetGridXYListTwinkle({5, 6}, {5}, 1, 0, true); }},
+        {"an explore range's cells without rows", [&] { range->SetGridXYListVisible(20, {10, 11}, {10}); }},
+        {"twinkling nodes without times", [&] { near->SetGridTwinkle({piece, piece}, 0, {0}, {0, 0}, {0, 0}, true); }},
+        {"a province that is no list", [&] { WorldMapFogState::Instance().SetProvinceVisible(7, {5, 7}, true); }},
+    };
+    for (const auto& refused : kRefused) {
+        EXPECT_THROW(refused.refused(), Error) << refused.what;
+        EXPECT_FALSE(State().GetFogIsClearByXy(10, 10)) << refused.what;
+        EXPECT_FALSE(State().GetFogIsClearByXy(7, 0)) << refused.what;
+        EXPECT_TRUE(fog->m_twink_type_dict.Contains(1)) << refused.what;
+        EXPECT_EQ(range->m_mask_tex, mask) << refused.what;
+        EXPECT_EQ(range->TextureSize, mask->Width()) << refused.what;
+        EXPECT_FALSE(near->m_twink_id_dict.Contains(piece)) << refused.what;
+        EXPECT_FALSE(near->mUpdateTwinkleReady) << refused.what;
+    }
+}
+
 TEST_F(Fogs, ASecondTwinkleOfATypeReplacesTheFirst) {
     const Ref<Node> node = Build(R"({"name": "fog", "components": [{"type": "WorldMapFog",
         "curve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 1}]},

@@ -20,6 +20,7 @@ protected:
         m_source.Write("static_files/village_pos_data_0.txt", "[1, 2]");
         m_source.Write("static_files/mid_data_4.bytes", "\x01\x02");
         m_source.Write("static_files/res_richness_2.txt", Richness());
+        m_source.Write("static_files/res_richness_3.txt", Richness().replace(Richness().rfind('3'), 1, "\"x\""));
         m_source.Write("blocksample/BlockData7.bytes", "seven");
         m_source.Write("blocksample/BlockData9.bytes", "nine");
         m_source.Write("blocksample/BlockDataX.bytes", "ex");
@@ -86,6 +87,12 @@ TEST_F(MapData, RichnessGivesOneSwatchedQuadPerArea) {
         EXPECT_TRUE(uv.x >= 0.6f && uv.x <= 0.65f && uv.y >= 0.85f && uv.y <= 0.9f);
     }
     EXPECT_EQ(overlay->Level(1, 0), 0);
+    // A map without its file, and one whose last area has no number, leave the levels and the mesh as they were.
+    for (const int32_t map : {5, 3}) {
+        EXPECT_THROW(overlay->Draw(map), Error) << map;
+        EXPECT_EQ(node->GetComponent<engine::MeshRenderer>()->m_mesh->m_vertices.size(), 1599u * 4) << map;
+        EXPECT_EQ(overlay->Level(39, 39), 3) << map;
+    }
     // The last area of the first row spans x 117..120 and z 0..3.
     overlay->Clear();
     overlay->DrawArea(0, 39, 1);
@@ -284,6 +291,22 @@ TEST_F(Sprites, DressTilesByNameWithTheirOffset) {
     m_log.Clear();
     QZMapUtil::SetMapSprite(m_tile, "grass", "");
     EXPECT_THAT(m_log.Errors(), ElementsAre("SetSprite Error name:grass"));
+}
+
+TEST_F(Sprites, AReferenceWithASpriteTwiceIsRefusedAndLeavesTheSpritesBefore) {
+    const Ref<Node> twice = Node::Create("twice");
+    for (const char* name : {"moss", "sand", "moss"}) {
+        const Ref<engine::Sprite> sprite = engine::Create<engine::Sprite>();
+        sprite->SetName(name);
+        Node::Create(name, twice)->AddComponent<engine::SpriteRenderer>()->m_sprite = sprite;
+    }
+    EXPECT_THROW(QZMapUtil::InitMapUnder(twice), RangeError);
+    EXPECT_EQ(QZMapUtil::MapSpriteCount(), 2);
+    QZMapUtil::SetMapSprite(m_tile, "grass", "");
+    EXPECT_EQ(Shown(m_tile), "grass");
+    QZMapUtil::SetMapSprite(m_tile, "moss", "");
+    EXPECT_EQ(Shown(m_tile), "grass");
+    EXPECT_THAT(m_log.Errors(), ElementsAre("SetSprite Error name:moss"));
 }
 
 TEST_F(Sprites, AFootprintStretchesItsSpriteAlongTheMarchAndOneWithoutASpriteKeepsItsStretch) {

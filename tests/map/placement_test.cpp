@@ -57,6 +57,15 @@ TEST_F(PlacementGrid, RewritesOnlyTheCellsWhoseStateChanged) {
     EXPECT_TRUE(Grid().m_update_pos_list.empty());
 }
 
+TEST_F(PlacementGrid, ARefusedGridLeavesTheCellsAndTheirMesh) {
+    EXPECT_THROW(Grid().Init(-1, 3), Error);
+    EXPECT_THROW(Grid().InitItem(100000, 100000), Error);
+    Grid().UpdateEditCell(false, Cells{{30002, true}}, Cells{});
+    EXPECT_EQ(Grid().m_update_pos_list, (std::vector<int32_t>{30002}));
+    EXPECT_EQ(UvOf(3, 2), Vector2(0.55f, 0));
+    EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(PlacementGrid, TheFightMapsGridHasAQuadPerCell) {
     Grid().Init(128, 128);
     EXPECT_EQ(Grid().m_mesh->m_vertices.size(), 65536u);

@@ -161,6 +161,43 @@ TEST(TerritoryOutline, AMissingColourFailsThePassAndLeavesNoMarks) {
         << "a short list";
 }
 
+// A call that is refused leaves the store as it was: no block before the bad one stored without its colour, and no
+// removal or clearing done before the refusal.
+TEST(TerritoryOutline, ARefusedUpdateLeavesTheStoreAsItWas) {
+    const std::vector<int32_t> removed_x{0, -1};
+    const std::vector<int32_t> removed_y{0, 0};
+    const struct {
+        const char* what;
+        std::function<void(RegionPass&)> update;
+    } kRefused[] = {
+        {"a block outside the region after a good one",
+         [](RegionPass& pass) {
+             pass.UpdateData(0, 0, {{1, 400}, {1, 0}, {8, 8}, {2, 2}, {2, 2}}, {{8}, {"#00FF00FF"}}, nullptr, nullptr,
+                             true);
+         }},
+        {"fewer colours than alliances",
+         [](RegionPass& pass) {
+             pass.UpdateData(0, 0, {{1}, {1}, {8}, {2}, {2}}, {{8, 9}, {"#00FF00FF"}}, nullptr, nullptr, true);
+         }},
+        {"a removal outside the region after a good one",
+         [&](RegionPass& pass) { pass.UpdateData(0, 0, {}, {}, &removed_x, &removed_y, true); }},
+        {"buildings with fewer colours than alliances",
+         [](RegionPass& pass) {
+             pass.UpdateBuildingData(0, 0, {{1}, {1}, {1}, {8}, {2}, {1}, {2}}, {{8, 9}, {"#00FF00FF"}}, true);
+         }},
+    };
+    for (const auto& refused : kRefused) {
+        TerritoryStore store(16, 16);
+        RegionPass pass(store);
+        pass.UpdateData(0, 0, {{0}, {0}, {7}, {1}, {2}}, {{7}, {"#FF0000FF"}}, nullptr, nullptr, true);
+        EXPECT_THROW(refused.update(pass), RangeError) << refused.what;
+        EXPECT_EQ(store.m_block_dict.At(0, 0).Aid, 7) << refused.what;
+        EXPECT_EQ(store.m_block_dict.At(1, 1).Status, BlockStatus::Empty) << refused.what;
+        EXPECT_EQ(store.m_block_dict.Size(), 1) << refused.what;
+        EXPECT_FALSE(store.m_color_dict.Find(8)) << refused.what;
+    }
+}
+
 /// A generator with both border templates, in the close view unless a test switches.
 class Borders : public GameTest {
 protected:
@@ -318,6 +355,16 @@ TEST_F(Borders, AFailedJobLogsAndTheNextOneRuns) {
     EXPECT_EQ(m_root->ChildCount(), 1);
     EXPECT_NE(LuaError("generator:SetData(0, 0, {0}, {0}, {9}, {1}, {2}, {}, {})"), "");
     EXPECT_NE(LuaError("generator:SetData(0, 0, {400}, {0}, {9}, {1}, {2}, {9}, {'#FFFFFFFF'})"), "");
+}
+
+TEST_F(Borders, ARefusedReplacementKeepsTheBlocksThatWereThere) {
+    m_generator->SetIncData(0, 0, {5}, {5}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    RunJobs();
+    ASSERT_EQ(m_root->ChildCount(), 1);
+    EXPECT_NE(LuaError("generator:SetData(0, 0, {400, 7}, {0, 7}, {1, 1}, {2, 2}, {2, 2}, {1}, {'#FF0000FF'})"), "");
+    m_generator->SetIncData(0, 0, {9}, {9}, {1}, {1}, {2}, {1}, {"#FF0000FF"}, std::nullopt, std::nullopt);
+    RunJobs();
+    EXPECT_EQ(m_root->ChildCount(), 2) << "the block at (5, 5) and the new one, and none at (7, 7)";
 }
 
 // A node that is not active yet has not woken its borders: what they are given waits for it, and what needs their

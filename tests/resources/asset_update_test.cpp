@@ -7,6 +7,8 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/files/c_file_util.h"
 #include "resources/files/file_access.h"
+#include "resources/update/download_helper.h"
+#include "resources/update/update_state.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
@@ -81,6 +83,16 @@ TEST_F(AssetUpdate, ScriptsSeeTheAssetTableAndThePoolsAsTheyAreNow) {
     Load();
     ResMgr::StaticInit();
     RunLua(R"(assert(ui.Count == 3 and ui.b.m_is_local == 0 and pools.Count > 0 and pools[pools.Keys[0]] ~= nil))");
+}
+
+// The next frame takes the list of ended transfers whole, so one with a hole is refused as it comes: taken, it would
+// lose what was downloaded before the hole and every transfer after it.
+TEST_F(AssetUpdate, EndedTransfersWithAHoleAreRefusedBeforeTheyAreQueued) {
+    auto failed = std::make_shared<DownloadAssetInfo>(std::make_shared<AssetInfo>());
+    failed->m_down_load_status = ASSET_DOWNLOAD_STATUS::DOWNLOAD_FAILED;
+    EXPECT_THROW(DownloadedCallback({failed, nullptr}), Error);
+    EXPECT_THAT(State().m_handle_download_list, IsEmpty());
+    EXPECT_NO_THROW(HandleDownloadList());
 }
 
 TEST_F(AssetUpdate, ShippedAssetsAreNeverFetched) {

@@ -180,6 +180,15 @@ TEST_F(Loaders, DownloadedFontsOutliveARestart) {
     }
 }
 
+TEST_F(Loaders, AFontHolderWithAChildThatIsNoLabelGivesNoFonts) {
+    AddToBundle("ui/prefab/ui/label_font", "serif.font.json");
+    AddTemplate("ui/prefab/ui/label_font", R"({"children": [
+        {"name": "label", "components": [{"type": "Label", "font": "serif"}]}, {"name": "plain"}]})");
+    Install();
+    EXPECT_THROW(ResMgr::InitFont(), Error);
+    EXPECT_FALSE(ResMgr::GetFont("label"));
+}
+
 class Icons : public test::LoadingTest {
 protected:
     Icons() {

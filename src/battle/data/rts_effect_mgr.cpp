@@ -29,16 +29,20 @@ void RTSEffectMgr::Init() {
 }
 
 void RTSEffectMgr::InitFromText(std::string_view text) {
-    m_effect_config = {};
-    engine::ReadData(engine::ParseJson(text), m_effect_config);
-    m_effect_prefabs.Clear();
-    for (const RTSEffectConfigInfo& entry : m_effect_config.effect) {
+    // The file and the names that it maps are kept together or not at all: a file refused halfway leaves the effects
+    // as they were.
+    RTSEffectConfig config;
+    engine::ReadData(engine::ParseJson(text), config);
+    OrderedMap<std::string, RTSEffectInfo> prefabs;
+    for (const RTSEffectConfigInfo& entry : config.effect) {
         for (const std::string& name : entry.mapping) {
-            if (m_effect_prefabs.Find(name))
+            if (prefabs.Find(name))
                 throw FormatError("the battle effect " + name + " is mapped twice");
-            m_effect_prefabs[name] = RTSEffectInfo(entry.name, entry.duration, entry.reusability, entry.delay);
+            prefabs[name] = RTSEffectInfo(entry.name, entry.duration, entry.reusability, entry.delay);
         }
     }
+    m_effect_config = std::move(config);
+    m_effect_prefabs = std::move(prefabs);
     m_initialised = true;
 }
 

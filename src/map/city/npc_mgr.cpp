@@ -62,25 +62,27 @@ void NpcMgr::RemoveListener() {
 }
 
 void NpcMgr::InitBasicGridInfo(Params param) {
-    has_init = true;
-    grid_info_dict.Clear();
-    // A grid refused below leaves no search over the one before, whose cells its ids no longer name.
-    m_path_finders = nullptr;
-    grid_data = ReadStr<BasicNpcGridInfo>(param);
-    if (grid_data.size < 0 || grid_data.size > kMaxGridSide)
-        throw Error(fmt::format("a soldiers' grid of {} × {} cells", grid_data.size, grid_data.size));
-    const auto size = static_cast<size_t>(grid_data.size);
+    // The grid, its cells by id and its search are made whole before any replaces the one before: a grid refused
+    // below leaves the one before as it was, each of the three naming the same cells.
+    BasicNpcGridInfo data = ReadStr<BasicNpcGridInfo>(param);
+    if (data.size < 0 || data.size > kMaxGridSide)
+        throw Error(fmt::format("a soldiers' grid of {} × {} cells", data.size, data.size));
+    const auto size = static_cast<size_t>(data.size);
     Search::Grid cells(size, std::vector<NpcCell>(size));
-    for (const SceneGrid& grid : grid_data.grid_id_2_coord_list) {
+    OrderedMap<int32_t, SceneGrid> by_id;
+    for (const SceneGrid& grid : data.grid_id_2_coord_list) {
         if (grid.x < 0 || grid.y < 0 || static_cast<size_t>(grid.x) >= size || static_cast<size_t>(grid.y) >= size)
             throw Error(fmt::format("cell {} at ({}, {}) is outside the grid", grid.grid_id, grid.x, grid.y));
-        if (grid_info_dict.Contains(grid.grid_id))
+        if (by_id.Contains(grid.grid_id))
             throw Error(fmt::format("cell {} is listed twice", grid.grid_id));
         cells[static_cast<size_t>(grid.x)][static_cast<size_t>(grid.y)] =
             PathBlockNode::New(grid.x, grid.y, grid.can_walk == 0, grid.position);
-        grid_info_dict[grid.grid_id] = grid;
+        by_id[grid.grid_id] = grid;
     }
     m_path_finders = std::make_shared<Search>(std::move(cells));
+    grid_info_dict = std::move(by_id);
+    grid_data = std::move(data);
+    has_init = true;
 }
 
 void NpcMgr::UpdateGridInfo(Params param) {

@@ -137,15 +137,15 @@ Ref<Node> CityCellMgr::CellItem() {
 }
 
 void CityCellMgr::Init(int32_t xSize, int32_t ySize) {
+    InitItem(xSize, ySize);
     m_update_pos_list.clear();
     m_update_status_list.clear();
-    m_cell_item_list.clear();
-    InitItem(xSize, ySize);
 }
 
 void CityCellMgr::InitItem(int32_t xSize, int32_t ySize) {
-    m_cell_item_list.clear();
+    // The mesh refuses a grid before it changes, and the cells follow it: a refused grid leaves both as they were.
     InitEditCell(xSize, ySize, 1, kGridGap);
+    m_cell_item_list.clear();
     for (int32_t x = 0; x < xSize; ++x)
         for (int32_t z = 0; z < ySize; ++z)
             m_cell_item_list[x * m_grid_id_x_offset + z] = Status::Normal;

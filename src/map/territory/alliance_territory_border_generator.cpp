@@ -65,6 +65,7 @@ void AllianceTerritoryBorderGenerator::SetData(int32_t row, int32_t col, std::ve
     const ColorLists colors{std::move(aid_list), std::move(aid_color_list)};
     // A running job holds the lock for its whole body, so the replacement waits for it.
     territory::TerritoryStore& store = CreatedStore();
+    RegionPass::CheckUpdate(blocks, colors, nullptr, nullptr);
     const std::lock_guard lock(store.m_store_lock);
     store.m_color_dict.Clear();
     store.m_block_dict.Clear();

@@ -66,6 +66,10 @@ class RegionPass {
 public:
     explicit RegionPass(TerritoryStore& store) : m_store(store) {}
 
+    /// Raises for what `UpdateData` would refuse, before anything in the store changes.
+    static void CheckUpdate(const BlockLists& blocks, const ColorLists& colors, const std::vector<int32_t>* remove_x,
+                            const std::vector<int32_t>* remove_y);
+
     void UpdateData(int32_t row, int32_t col, const BlockLists& blocks, const ColorLists& colors,
                     const std::vector<int32_t>* remove_x, const std::vector<int32_t>* remove_y, bool base_view);
     void UpdateBuildingData(int32_t row, int32_t col, BuildingLists buildings, const ColorLists& colors,

@@ -85,11 +85,12 @@ public:
                 visit(KeyOfCell(cell), m_cells[static_cast<size_t>(cell)]);
     }
     int32_t FreeCount() const { return m_free; }
+    /// Raises `RangeError` for a block outside the region, as `Set` and `Remove` do.
+    static void CheckInRegion(int32_t x, int32_t y);
 
 private:
     static bool InRegion(int32_t v) { return v >= 0 && v < kBidBase; }
     static const BlockValue& EmptyValue();
-    static void CheckInRegion(int32_t x, int32_t y);
     /// Rows of x, as blocks usually arrive.
     static int32_t CellOf(int32_t x, int32_t y) { return y * kBidBase + x; }
     static int32_t KeyOfCell(int32_t cell) { return cell % kBidBase * 1000 + cell / kBidBase; }

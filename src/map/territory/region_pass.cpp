@@ -36,13 +36,26 @@ void RegionPass::SetColors(const ColorLists& colors) {
         m_store.m_color_dict.Set(colors.aid[j], colors.color[j]);
 }
 
+void RegionPass::CheckUpdate(const BlockLists& blocks, const ColorLists& colors, const std::vector<int32_t>* remove_x,
+                             const std::vector<int32_t>* remove_y) {
+    CheckBlocks(blocks);
+    CheckLength(colors.color, colors.aid.size(), "alliance colours");
+    for (size_t i = 0; i < blocks.x.size(); ++i)
+        BlockDict::CheckInRegion(blocks.x[i], blocks.y[i]);
+    if (remove_x && remove_y && !remove_x->empty()) {
+        CheckLength(*remove_y, remove_x->size(), "removed rows");
+        for (size_t i = 0; i < remove_x->size(); ++i)
+            BlockDict::CheckInRegion((*remove_x)[i], (*remove_y)[i]);
+    }
+}
+
 void RegionPass::UpdateData(int32_t row, int32_t col, const BlockLists& blocks, const ColorLists& colors,
                             const std::vector<int32_t>* remove_x, const std::vector<int32_t>* remove_y,
                             bool base_view) {
-    CheckBlocks(blocks);
+    // A block that is refused halfway would leave the blocks before it stored without their alliances' colours.
+    CheckUpdate(blocks, colors, remove_x, remove_y);
     bool changed = false;
     if (remove_x && remove_y && !remove_x->empty()) {
-        CheckLength(*remove_y, remove_x->size(), "removed rows");
         for (size_t i = 0; i < remove_x->size(); ++i)
             changed |= m_store.m_block_dict.Remove((*remove_x)[i], (*remove_y)[i]);
     }
@@ -71,6 +84,7 @@ void RegionPass::UpdateBuildingData(int32_t row, int32_t col, BuildingLists buil
     CheckLength(buildings.seq, n, "building sequence numbers");
     CheckLength(buildings.time, n, "building times");
     CheckLength(buildings.status, n, "building states");
+    CheckLength(colors.color, colors.aid.size(), "alliance colours");
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(order, [&](size_t a, size_t b) { return buildings.time[a] < buildings.time[b]; });

@@ -4,6 +4,7 @@
 
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "base/parallel_lists.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
 
@@ -20,6 +21,14 @@ void FogNearTwinkle::SetGridTwinkle(const std::vector<Ref<Node>>& trans_list, in
                                     const std::vector<float>& twinkle_offset_y_list, bool is_twinkle) {
     if (trans_list.empty())
         return;
+    TwinColor colors;
+    if (is_twinkle) {
+        colors = WorldMapFog::GetTwinkColor(WorldMapFog::FogTwinkleColorList, twinkle_type);
+        // Every node and its entries are checked before any node starts to twinkle.
+        RequireParallel(trans_list.size(), twink_time_list, twinkle_offset_x_list, twinkle_offset_y_list);
+        if (std::ranges::any_of(trans_list, [](const Ref<Node>& node) { return !node; }))
+            throw Error("a twinkling node is gone");
+    }
     mUpdateTwinkleReady = true;
     if (!is_twinkle) {
         for (const Ref<Node> node : trans_list)
@@ -28,19 +37,12 @@ void FogNearTwinkle::SetGridTwinkle(const std::vector<Ref<Node>>& trans_list, in
     }
     for (size_t i = 0; i < trans_list.size(); ++i) {
         const Ref<Node> node = trans_list[i];
-        const auto index = static_cast<int64_t>(i);
-        TwinkTransStruct twinkle{node,
-                                 {},
-                                 At(twink_time_list, index),
-                                 twinkle_type,
-                                 0,
-                                 0,
-                                 WorldMapFog::GetTwinkColor(WorldMapFog::FogTwinkleColorList, twinkle_type)};
+        TwinkTransStruct twinkle{node, {}, twink_time_list[i], twinkle_type, 0, 0, colors};
         if (const Ref<engine::Renderer> own = node->GetComponent<engine::Renderer>())
             twinkle.renderers.push_back(own);
         else
             twinkle.renderers = node->GetComponentsInChildren<engine::Renderer>(Search::WithInactive);
-        const Vector4 offset(At(twinkle_offset_x_list, index), At(twinkle_offset_y_list, index), 0, 0);
+        const Vector4 offset(twinkle_offset_x_list[i], twinkle_offset_y_list[i], 0, 0);
         for (const Ref<engine::Renderer> renderer : twinkle.renderers)
             OwnMaterial(renderer)->SetVector(MaskOffsetProperty, offset);
         m_twink_id_dict.Set(node, std::move(twinkle));
@@ -109,6 +111,7 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
                        fmt::format("FogExploreRange: a cell size of {} is out of range", cell_size));
         return;
     }
+    RequireParallel(x_list.size(), y_list);
     if (const int32_t wanted = CheckedMultiply(cell_size, PixelScale); TextureSize != wanted || !m_mask_tex) {
         engine::Destroy(m_mask_tex);
         TextureSize = wanted;
@@ -125,7 +128,7 @@ void FogExploreRange::SetGridXYListVisible(int32_t cell_size, const std::vector<
     const engine::Texture::Pixel cut = engine::ToPixel(ColorInVisible);
     for (size_t i = 0; i < x_list.size(); ++i) {
         const int64_t x0 = int64_t{x_list[i]} * PixelScale;
-        const int64_t y0 = int64_t{At(y_list, static_cast<int64_t>(i))} * PixelScale;
+        const int64_t y0 = int64_t{y_list[i]} * PixelScale;
         for (int32_t dy = 0; dy < PixelScale; ++dy)
             for (int32_t dx = 0; dx < PixelScale; ++dx) {
                 const int64_t px = x0 + dx;

@@ -72,15 +72,18 @@ int32_t ResourceRichnessRenderer::Level(int32_t row, int32_t col) const {
 void ResourceRichnessRenderer::Draw(int32_t map_id) {
     if (_gameData.empty())
         Init();
-    Clear();
+    // Every level is read before the mesh is cleared: a map whose file is missing or cut short leaves the one drawn.
     const JSONObject richness =
         JSONObject(QZMapUtil::GetMapDataText(fmt::format("{}{}", ResRichnessJsonPath, map_id))).GetField("richness");
+    std::vector<int32_t> levels(_gameData.size());
     for (int32_t r = 0; r < BlockSize; ++r)
-        for (int32_t c = 0; c < BlockSize; ++c) {
-            const int32_t level = richness[c][r].AsInt();
-            _gameData[static_cast<size_t>(r * BlockSize + c)] = level;
-            DrawArea(r, c, level);
-        }
+        for (int32_t c = 0; c < BlockSize; ++c)
+            levels[static_cast<size_t>(r * BlockSize + c)] = richness[c][r].AsInt();
+    Clear();
+    _gameData = std::move(levels);
+    for (int32_t r = 0; r < BlockSize; ++r)
+        for (int32_t c = 0; c < BlockSize; ++c)
+            DrawArea(r, c, _gameData[static_cast<size_t>(r * BlockSize + c)]);
     m_quads.SetMesh(GetNode());
 }
 

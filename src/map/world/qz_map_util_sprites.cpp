@@ -2,6 +2,7 @@
 
 #include "base/console.h"
 #include "base/ordered_map.h"
+#include "base/parallel_lists.h"
 #include "base/text.h"
 #include "map/city/main_city_manager.h"
 #include "map/city/main_city_people_manager.h"
@@ -33,17 +34,19 @@ SpriteTable& ServerUnderTable() {
 void InitUnder(Ref<Node> node, SpriteTable& table) {
     const auto renderers =
         Require(node, "the reference node").GetComponentsInChildren<engine::SpriteRenderer>(Search::WithInactive);
-    table.Clear();
+    // Made whole before it replaces the table: a reference refused halfway leaves the sprites that were there.
+    SpriteTable made;
     for (const Ref<engine::SpriteRenderer> renderer : renderers) {
         if (!renderer->m_sprite) {
             console::LogError("srs[i].transform:" + renderer->GetNode()->Name());
             continue;
         }
         const std::string& name = renderer->m_sprite->Name();
-        if (table.Contains(name))
+        if (made.Contains(name))
             throw RangeError(fmt::format("the ground sprite {} is there twice", name));
-        table.Set(name, {renderer->m_sprite, renderer->GetNode()->LocalPosition()});
+        made.Set(name, {renderer->m_sprite, renderer->GetNode()->LocalPosition()});
     }
+    table = std::move(made);
 }
 
 void SetSprite(Ref<Node> node, std::string_view name, const SpriteTable& table, bool with_position) {
@@ -69,13 +72,6 @@ void SetSprite(Ref<Node> node, std::string_view name, const SpriteTable& table, 
     }
     if (!name.starts_with("0-00-10"))
         console::LogError("SetSprite Error name:" + std::string(name));
-}
-
-/// Parallel lists must be as long as the first, checked before any tile changes.
-template <class... Lists>
-void RequireParallel(size_t count, const Lists&... lists) {
-    if (((lists.size() < count) || ...))
-        throw RangeError(fmt::format("the lists are shorter than the {} nodes", count));
 }
 
 /// The edges that each arrow gives the hive sprite: left, right, top, bottom.

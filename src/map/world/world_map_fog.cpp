@@ -1,6 +1,7 @@
 #include "map/world/world_map_fog.h"
 
 #include "base/arithmetic.h"
+#include "base/parallel_lists.h"
 #include "map/world/world_map_fog_state.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
@@ -63,10 +64,11 @@ void WorldMapFog::SetGridXYListVisible(const std::vector<int32_t>& x_list, const
                                        bool visible, bool /*tween*/, int32_t /*start_grid_id*/) {
     if (x_list.empty() || y_list.empty())
         return;
+    RequireParallel(x_list.size(), y_list);
     WorldMapFogState& state = WorldMapFogState::Instance();
     for (size_t i = 0; i < x_list.size(); ++i) {
         const int32_t x = x_list[i];
-        const int32_t y = At(y_list, static_cast<int64_t>(i));
+        const int32_t y = y_list[i];
         for (int32_t dy = 0; dy < GridHeightPixel; ++dy)
             for (int32_t dx = 0; dx < GridWidthPixel; ++dx) {
                 const int64_t px = int64_t{x} * GridWidthPixel + dx;
@@ -101,6 +103,7 @@ void WorldMapFog::SetGridXYListTwinkle(const std::vector<int32_t>& x_list, const
                                        int32_t twinkle_type, float twinkle_time, bool is_twinkle) {
     if (x_list.empty() || y_list.empty())
         return;
+    RequireParallel(x_list.size(), y_list);
     mUpdateTwinkleReady = true;
     ClearTwink(twinkle_type);
     if (!is_twinkle)
@@ -108,7 +111,7 @@ void WorldMapFog::SetGridXYListTwinkle(const std::vector<int32_t>& x_list, const
     FogTwinkStruct twinkle{{}, {}, twinkle_time, twinkle_type, GetTwinkColor(color_list, twinkle_type)};
     for (size_t i = 0; i < x_list.size(); ++i) {
         const int32_t x = x_list[i];
-        const int32_t y = At(y_list, static_cast<int64_t>(i));
+        const int32_t y = y_list[i];
         // A cell off the grid has no pixels to flash.
         if (!WorldMapFogState::IsValidFogXY(x, y))
             continue;

@@ -46,13 +46,17 @@ void WorldMapFogState::SetBufferByMapIndex(int32_t map_index, bool alpha) {
 }
 
 void WorldMapFogState::SetCellsOf(const JSONObject& data, const std::vector<int32_t>& ids, bool visible) {
+    // Every entry is read before a cell changes, so that one that is no list of cells leaves the buffer as it was.
+    std::vector<int32_t> cells;
     for (const int32_t id : ids) {
         const std::string key = std::to_string(id);
         if (!data.HasField(key))
             continue;
         for (const JSONObject& index : data.GetField(key).AsArray())
-            SetBufferByMapIndex(index.AsInt(), !visible);
+            cells.push_back(index.AsInt());
     }
+    for (const int32_t index : cells)
+        SetBufferByMapIndex(index, !visible);
 }
 
 void WorldMapFogState::SetProvinceVisible(int32_t map_id, const std::vector<int32_t>& province, bool visible) {

@@ -60,8 +60,11 @@ void InitFont() {
     SetPrefabWhiteList(kFontHolderPath, true);
     if (!holder)
         return;
+    // The fonts are kept with their holder or not at all: a holder refused halfway leaves no table that it fills.
+    OrderedMap<std::string, Ref<Font>> fonts = m_font_dict;
     for (const Ref<Node> child : holder->Children())
-        m_font_dict.Set(child->Name(), child->GetComponent<Label>()->GetFont());
+        fonts.Set(child->Name(), Require(child->GetComponent<Label>(), "the label of font " + child->Name()).GetFont());
+    m_font_dict = std::move(fonts);
     m_font_holder = holder;
 }
 

@@ -85,6 +85,10 @@ void RecordVerified(const DownloadedAssetInfo& verified) {
 }  // namespace
 
 void DownloadedCallback(const Transfers& ended) {
+    // The next frame takes the whole list at once: a hole in it would lose the transfers after it and what was
+    // downloaded before it, so a list with one is refused as it comes.
+    for (const auto& transfer : ended)
+        Require(transfer, "the transfer");
     Transfers& list = State().m_handle_download_list;
     list.insert(list.end(), ended.begin(), ended.end());
 }

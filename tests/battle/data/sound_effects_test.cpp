@@ -123,6 +123,14 @@ protected:
     Ref<Node> m_parent;
 };
 
+TEST_F(EffectsTest, AFileThatMapsANameTwiceLeavesTheEffectsAsTheyWere) {
+    EXPECT_THROW(m_mgr->InitFromText(R"({"effect": [{"name": "fx_ring", "duration": 1, "mapping": ["onheal"]},
+        {"name": "fx_once", "duration": 1, "mapping": ["onheal"]}]})"),
+                 FormatError);
+    EXPECT_TRUE(Get("bullet_a"));
+    EXPECT_EQ(m_mgr->m_effect_config.effect.size(), 3u);
+}
+
 TEST_F(EffectsTest, NamesThatShareAnObjectShareItsPool) {
     Step();
     EXPECT_EQ(RTSEffectMgr::Instance(), m_mgr);

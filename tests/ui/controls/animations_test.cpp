@@ -1,5 +1,6 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
+#include "ui/controls/animations/qz_marquee.h"
 #include "ui/controls/control_test.h"
 #include "ui/controls/tweens/qz_tween_label.h"
 #include "ui/facade/layout/render_container.h"
@@ -177,6 +178,14 @@ TEST_F(Marquee, SlidesEachItemAfterAPauseAndStopsOnTheLast) {
         story.push_back(Shown());
     EXPECT_THAT(story,
                 testing::ElementsAre("a@350,0", "a@350,0", "a@0,0", "b@0,50", "b@0,50", "b@0,0", "b@0,0", "b@0,0"));
+}
+
+TEST_F(Marquee, SlidesThatFailToReadAreReadAgainWhole) {
+    Get<QZMarquee>()->m_editor_item_param = "h:1,v:x";
+    EXPECT_NE(LuaError("control:AddItems('down', {'b'}, fill)"), "");
+    Get<QZMarquee>()->m_editor_item_param = "h:1,v:1";
+    RunLua("control:AddItems('down', {'b'}, fill); control:UpdateView(0.5, 1)");
+    EXPECT_EQ(Shown(), "b@0,50") << "down, from below";
 }
 
 TEST_F(Marquee, AnUpdateReplacesAllItems) {

@@ -157,6 +157,9 @@ TEST_P(ListViews, RowsFollowAChangeOfSize) {
     RunLua("show(range(0, 49), true); view:ReplaceItems({1, 77}, 'tall', true, {70, 71}, fill)");
     Step();
     EXPECT_THAT(Visible(), ElementsAre(0, 70, 2));
+    EXPECT_NE(LuaError("view:ReplaceItems({0, 2}, 'tall', true, {90}, fill)"), "") << "an index without its value";
+    Step();
+    EXPECT_THAT(Visible(), ElementsAre(0, 70, 2));
     RunLua(R"(
         assert(view:GetIdxList('tall')[0] == 1)
         view:UpdateItem(0, 80, function(node, data)

@@ -91,6 +91,8 @@ TEST_F(ProgressBars, SegmentsWidenWithTheirChances) {
 
     RunLua("control:SetData(2, {0, 0}, 1); control:UpdateView()");
     EXPECT_EQ(Get<widgets::Widget>(first)->Width(), 250);
+    EXPECT_NE(LuaError("control:SetData(3, {25, 'x', 50}, 0)"), "") << "a chance that is no number";
+    RunLua("assert(control.m_chance_list.Count == 2 and control.m_chance_list[0] == 0 and control.m_count == 2)");
     EXPECT_NE(LuaError("control:SetData(2, {5}, 1); control:UpdateView()"), "");
 }
 

@@ -37,6 +37,9 @@ TEST_F(Cameras, UiNodesArePlacedOverSceneObjects) {
         assert(at(marker, 100, 200) and near(marker.position.z, 3))
         RIVO.UpdateObjectsScreenPos({marker}, {Vector3(5, -5, 0)}, castle, scene_camera, ui_camera, ui:Find('line'))
         assert(at(marker, 105, 195) and near(ui:Find('line').position.y, 20))
+        local ok = pcall(RIVO.UpdateObjectsScreenPos, {marker, marker}, {Vector3(-5, 5, 0)}, castle, scene_camera,
+                         ui_camera, ui:Find('line'))
+        assert(not ok and at(marker, 105, 195), "an offset short moves nothing")
 
         RIVO.UpdateBattleAvatarPosition(castle.parent, Vector3(0, 9, 0), marker, ui:Find('line'), scene_camera, ui_camera)
         assert(at(marker, 0, -1) and near(ui:Find('line').eulerAngles.z, 270))

@@ -93,6 +93,9 @@ TEST_F(Effects, RenderersAreNumberedInHierarchyOrder) {
     EXPECT_EQ(Get<Renderer>("fx")->m_sorting_order, 100);
     EXPECT_EQ(Get<Renderer>("fx/hidden")->m_sorting_order, 102);
     EXPECT_EQ(Get<Renderer>("fx/hidden")->SortingLayerName(), "2");
+    EXPECT_NE(LuaError("RIVO.SetListRenderLayerOrder({3, 4}, {1, 2}, {ui}, {'fx', 'fx'})"), "") << "a node short";
+    EXPECT_EQ(Get<Renderer>("fx")->m_sorting_order, 100);
+    EXPECT_EQ(Get<Renderer>("fx")->SortingLayerName(), "2");
 }
 
 TEST_F(Effects, ANameFiresATriggerOrPlaysAStateAndTellsItsTime) {

@@ -65,6 +65,8 @@ TEST_F(Texts, DocumentsReachTheirLabelsAndPlaceholdersAreFilledLater) {
         docs:SetTexts({'Shop', 'Gold: STRING0'})
         docs:SetTexts({'Shop', 'Coins: STRING0'})
         assert(filled({'7'}) == 'Coins: 7'))");
+    EXPECT_NE(LuaError("ui:GetComponent('QZViewDoc'):SetTexts({'Sale', 'a', 'b', 'one too many'})"), "");
+    RunLua("assert(RIVO.GetText(ui, 'title'):find('Shop'))");
 }
 
 TEST_F(Texts, StylesColourLabelsAndImagesDifferently) {

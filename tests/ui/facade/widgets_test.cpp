@@ -115,6 +115,8 @@ TEST_F(Widgets, OnlyDirectChildrenBecomeClickableOrStopBeingSo) {
         "RIVO.SetListClickableNew({ui, ui}, {'', ''}, {true, true}) assert(RIVO.GetComponent('OnClickHandle', ui, "
         "'cell'))");
     EXPECT_EQ(Get<engine::BoxCollider>("cell")->LocalBounds(), (Bounds{{0, 0, -10}, {80, 30, 0}}));
+    EXPECT_NE(LuaError("RIVO.SetListClickableNew({ui, ui}, {'', ''}, {false})"), "") << "a state short";
+    EXPECT_TRUE(Get<engine::BoxCollider>()->IsEnabled());
 
     RunLua("RIVO.SetClickableNew(ui, nil, false) assert(not RIVO.GetComponent('OnClickHandle', ui, 'cell'))");
     EXPECT_FALSE(Get<engine::BoxCollider>()->IsEnabled());

@@ -203,5 +203,16 @@ TEST_F(Windows, TheFirstSixScrollViewsDrawTwoAboveOneAnotherAndTheRestShareTheSi
     EXPECT_THAT(depths, ElementsAre(102, 104, 106, 108, 110, 112, 112, 112));
 }
 
+TEST_F(Windows, AWindowWithoutItsCameraIsRefusedUnfittedEachTimeItIsSetUp) {
+    const Ref<Node> window = Build(R"({"name": "Bare_uiwindow", "components": [
+            {"type": "ViewBaseLua"}, {"type": "RenderContainer", "m_size": [750, 1000]}]})",
+                                   Node::FindInScene("UI_root"));
+    Lua().SetGlobal("view", window->GetComponent<ViewBase>());
+    for (int32_t attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(LuaError("view:Init()"), testing::HasSubstr("UICamera")) << attempt;
+        EXPECT_EQ(window->GetComponent<RenderContainer>()->m_size.y, 1000) << attempt;
+    }
+}
+
 }  // namespace
 }  // namespace kavo

@@ -22,16 +22,18 @@ Vector2 BoxOf(Ref<Node> node) {
 }  // namespace
 
 void QZMarquee::ReadSlides() {
-    m_item_param_dict.Clear();
+    // Read whole before it is kept: slides read in part would never be read again, since only an empty set is.
+    OrderedMap<std::string, Slide> slides;
     int32_t child = 0;
     for (const std::string& entry : Split(m_editor_item_param, ',')) {
         if (!entry.empty()) {
             const auto way = Before(entry, ":") == "h" ? MarqueeDirection::Horizontal : MarqueeDirection::Vertical;
             const Slide slide{way, static_cast<float>(ParseInt(After(entry, ":")))};
-            m_item_param_dict.Set(m_objects_panel_trans->Child(child)->Name(), slide);
+            slides.Set(m_objects_panel_trans->Child(child)->Name(), slide);
         }
         ++child;
     }
+    m_item_param_dict = std::move(slides);
 }
 
 void QZMarquee::AddItems(const std::string& name, const std::vector<Value>& data_list,

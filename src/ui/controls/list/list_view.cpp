@@ -1,6 +1,7 @@
 // The part of the list view that stages and changes its items.
 #include "ui/controls/list/list_view.h"
 
+#include "base/parallel_lists.h"
 #include "base/scope_exit.h"
 #include "ui/controls/pools/editor_items.h"
 #include "ui/controls/scroll/scroll_view_base.h"
@@ -111,10 +112,12 @@ void ListView::AddExtraItems(const std::string& name, bool is_static_size, const
 void ListView::ReplaceItems(const std::vector<int32_t>& idxs, const std::string& name, bool is_static_size,
                             const std::vector<Value>& data_list, const ItemValueCallback& callback,
                             const HashFunction& hash_func) {
+    // Each index has its value, or none is replaced.
+    RequireParallel(idxs.size(), data_list);
     Apply({[this, idxs, items = MakeItems(name, is_static_size, data_list, callback, hash_func)] {
-        for (int32_t k = 0; k < CountOf(idxs); ++k)
-            if (IsLiveIndex(At(idxs, k)))
-                ReplaceItem(At(idxs, k), *At(items, k));
+        for (size_t k = 0; k < idxs.size(); ++k)
+            if (IsLiveIndex(idxs[k]))
+                ReplaceItem(idxs[k], *items[k]);
     }});
 }
 

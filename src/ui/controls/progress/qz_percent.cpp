@@ -23,9 +23,11 @@ constexpr int32_t kSelectionFrame = 6;
 }  // namespace
 
 void QZPercent::SetData(int32_t count, const std::vector<Value>& chance_list, int32_t selecct_index) {
-    m_chance_list.clear();
+    // Read whole first: a chance that is no number leaves the segments as they were.
+    std::vector<float> chances;
     for (const Value& chance : chance_list)
-        m_chance_list.push_back(ParseFloat(chance.ToString()));
+        chances.push_back(ParseFloat(chance.ToString()));
+    m_chance_list = std::move(chances);
     m_count = count;
     m_select_index = selecct_index;
 }

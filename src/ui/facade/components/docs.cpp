@@ -1,6 +1,7 @@
 #include "ui/facade/components/docs.h"
 
 #include "base/arithmetic.h"
+#include "base/parallel_lists.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "platform/widgets/label.h"
@@ -71,9 +72,11 @@ std::vector<int32_t> QZViewDoc::GetIdList() const {
 }
 
 void QZViewDoc::SetTexts(const std::vector<std::string>& txts) {
-    for (int32_t i = 0; i < CountOf(txts); ++i) {
-        Item& item = At(m_item_list, i);
-        item.m_doc = At(txts, i);
+    // A text for a place that the view does not have is refused before any text changes.
+    RequireParallel(txts.size(), m_item_list);
+    for (size_t i = 0; i < txts.size(); ++i) {
+        Item& item = m_item_list[i];
+        item.m_doc = txts[i];
         const Ref<Node> node = GetNode()->Find(item.m_path);
         if (!node)
             continue;

@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/buttons.h"
 
 #include "base/console.h"
+#include "base/parallel_lists.h"
 #include "base/scope_exit.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -69,8 +70,9 @@ void SetClickableNew(Ref<Node> trans, Path path, bool state) {
 
 void SetListClickableNew(const std::vector<Ref<Node>>& trans, const std::vector<std::string>& paths,
                          const std::vector<bool>& states) {
-    for (int32_t i = 0; i < CountOf(trans); ++i)
-        SetClickableNew(At(trans, i), At(paths, i), At(states, i));
+    RequireParallel(trans.size(), paths, states);
+    for (size_t i = 0; i < trans.size(); ++i)
+        SetClickableNew(trans[i], paths[i], states[i]);
 }
 
 void SetTransPressed(Ref<Node> root, bool can_press) {

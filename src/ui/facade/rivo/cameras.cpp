@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/parallel_lists.h"
 #include "base/text.h"
 #include "map/world/scene_camera.h"
 #include "platform/engine/animation/particle_system.h"
@@ -155,8 +156,12 @@ void UpdateObjectsScreenPos(const std::vector<Ref<Node>>& trans_list, const std:
                             Ref<Node> root, Ref<Camera> scene_camera, Ref<Camera> ui_camera, Ref<Node> ui_follow_root,
                             Ref<Node> panel_follow_root) {
     const Vector3 screen = scene_camera->WorldToScreenPoint(root->Position());
-    for (int32_t i = 0; i < CountOf(trans_list); ++i)
-        At(trans_list, i)->SetPosition(WithZ(ui_camera->ScreenToWorldPoint(screen + At(offsets, i)), 0));
+    // Checked whole first, so that a list refused halfway moves none of its nodes.
+    RequireParallel(trans_list.size(), offsets);
+    for (const Ref<Node>& node : trans_list)
+        Require(node, "a node to place");
+    for (size_t i = 0; i < trans_list.size(); ++i)
+        trans_list[i]->SetPosition(WithZ(ui_camera->ScreenToWorldPoint(screen + offsets[i]), 0));
     ui_follow_root->SetPosition(root->Position());
     if (panel_follow_root)
         panel_follow_root->SetPosition(root->Position());

@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/depth.h"
 
 #include "app/util/util_nodes.h"
+#include "base/parallel_lists.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/bounds.h"
@@ -103,8 +104,9 @@ void SetRenderLayerOrder(int32_t layer, int32_t order, Ref<Node> trans, Path pat
 
 void SetListRenderLayerOrder(const std::vector<int32_t>& layer, const std::vector<int32_t>& order,
                              const std::vector<Ref<Node>>& trans, const std::vector<std::string>& path) {
-    for (int32_t i = 0; i < CountOf(layer); ++i)
-        SetRenderLayerOrder(At(layer, i), At(order, i), At(trans, i), At(path, i));
+    RequireParallel(layer.size(), order, trans, path);
+    for (size_t i = 0; i < layer.size(); ++i)
+        SetRenderLayerOrder(layer[i], order[i], trans[i], path[i]);
 }
 
 void SetRenderQueue(int32_t render_queue, Ref<Node> trans, Path path) {

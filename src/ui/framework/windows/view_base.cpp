@@ -84,22 +84,28 @@ void SetScrollInput(Ref<QZScrollView> view, bool enabled) {
 }  // namespace
 
 void ViewBase::Init() {
-    if (std::exchange(m_is_init, true))
+    if (m_is_init)
         return;
     const Ref<Node> root = GetNode();
     RIVO::SetActive(true, root);
     m_render_tree = RenderUtil::GenerateRenderTree(root);
-    if (!m_render_tree)
+    if (!m_render_tree) {
+        m_is_init = true;
         return;
+    }
+    // The camera is found before the view is fitted: a view without one is refused unfitted, and not marked as set up.
+    const Ref<Node> camera = root->Find("UICamera");
+    const Ref<Camera> own = Require(camera, "the view's UICamera").GetComponent<Camera>();
+    Require(own, "the camera of the view's UICamera");
 
     AdaptToScreen();
     m_views = root->GetComponentsInChildren<QZScrollView>(Search::WithInactive);
-    const Ref<Node> camera = root->Find("UICamera");
-    m_camera = camera->GetComponent<Camera>();
+    m_camera = own;
     m_ui_camera = camera->GetComponent<EventCamera>();
     camera->SetPosition(camera->Position() - Vector3(0, 0, kCameraSetBack));
     m_camera->m_near += kCameraSetBack;
     m_camera->m_far += kCameraSetBack;
+    m_is_init = true;
 }
 
 void ViewBase::AdaptToScreen() {
