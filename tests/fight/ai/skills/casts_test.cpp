@@ -538,6 +538,42 @@ TEST_F(Casts, MovementLogicsStopAtTheLastFreeStepAndSpareWhoTheyMust) {
     EXPECT_EQ(at(unbreakable), std::pair(17, 30));
 }
 
+// Timed moves get their speed from the distance and the time in ms; the pull truncates before it scales to seconds.
+TEST_F(Casts, TimedMovementLogicsGoAtTheirDistanceOverTheirTime) {
+    for (int32_t x = 10; x <= 22; ++x)
+        ASSERT_TRUE(m_scene->IsCanGo(Vector2d::FromInts(x, 30))) << x;
+    const auto skill = [](int32_t p0, int32_t p1) {
+        KavoGame::SkillCsvInfo row;
+        row.Id = kSlash;
+        row.Param = {p0, p1};
+        return row;
+    };
+    const auto caster = Creature(1, 100, Vector2d::FromInts(10, 30));
+
+    // A pull of 400 ms from (21, 30) to one unit in front of the caster: 10 units, 655360 raw.
+    const auto pulled = Creature(2, 100, Vector2d::FromInts(21, 30));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(2)->onServerActivateOnce(skill(400, 0), *caster, {pulled},
+                                                                  Vector2d::FromInts(21, 30), {}));
+    EXPECT_EQ(pulled->GetMoveSpeed().Raw(), 655360 / 400 * 1000) << "1638 raw a ms, not 1638.4";
+    EXPECT_EQ(pulled->GetMoveDir(), Vector2d::FromInts(-1, 0));
+    EXPECT_EQ(pulled->GetPos(), Vector2d::FromInts(21, 30)) << "it goes there frame by frame";
+
+    // A jump of 5 units in 500 ms: 500 × 65536 / 1000 = 32768 raw seconds, so 10 units a second.
+    caster->GetTarDepParams(kSlash).SetDirection(Vector2d::FromInts(1, 0));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(3)->onServerActivateOnce(skill(5, 500), *caster, {}, {}, {}));
+    EXPECT_EQ(caster->GetMoveSpeed().Raw(), 10 * 65536);
+    EXPECT_EQ(caster->GetPos(), Vector2d::FromInts(10, 30));
+
+    // A knock-back of 3 units in 300 ms away from (15, 30): the time is 19660 raw (19660.8 truncated), and the speed
+    // (3 × 65536 << 16) / 19660.
+    caster->GetTarDepParams(kSlash).SetTargetPosition(Vector2d::FromInts(15, 30));
+    const auto knocked = Creature(2, 100, Vector2d::FromInts(18, 30));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(4)->onServerActivateOnce(skill(3, 300), *caster, {knocked},
+                                                                  Vector2d::FromInts(15, 30), {}));
+    EXPECT_EQ(knocked->GetMoveSpeed().Raw(), int64_t{3} * 65536 * 65536 / 19660);
+    EXPECT_EQ(knocked->GetMoveDir(), Vector2d::FromInts(1, 0));
+}
+
 using ImpactLogics = Casts;
 
 TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
@@ -553,6 +589,8 @@ TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPu
     const auto jump = Apply(33006, kNova, *hero, *hero);
     EXPECT_TRUE(hero->CheckState(DState::State_Jump));
     EXPECT_TRUE(hero->IsMoving());
+    // It aims 2 units short of the target, 18 units off, in twice its pace of 500 at 65 raw units a ms.
+    EXPECT_EQ(hero->GetMoveSpeed().Raw(), int64_t{18} * 65536 * 65536 / (2 * 500 * 65));
     for (int32_t i = 0; i < 40 && hero->CheckState(DState::State_Jump); ++i)
         Frame();
     EXPECT_FALSE(hero->CheckState(DState::State_Jump)) << "the jump ends with the impact";
