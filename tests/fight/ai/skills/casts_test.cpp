@@ -574,6 +574,55 @@ TEST_F(Casts, TimedMovementLogicsGoAtTheirDistanceOverTheirTime) {
     EXPECT_EQ(knocked->GetMoveDir(), Vector2d::FromInts(1, 0));
 }
 
+// A caster at (20, 40) facing +x: a circle reaches one unit past its radius, a sector takes the half-opening on either
+// side of the facing, and a rectangle of length 5 and half width 1 spans 6 units forward and 2 to each side.
+TEST_F(Casts, ASkillAreaHitsWhatItsCircleSectorOrRectangleHolds) {
+    const auto caster = Creature(1, 100, Vector2d::FromInts(20, 40));
+    const auto at = [](float x, float y) {
+        return Vector2d{KavoGame::FixedMath::Create(x), KavoGame::FixedMath::Create(y)};
+    };
+    struct Case {
+        int32_t angle;
+        int32_t radius;
+        int32_t len;
+        Vector2d target;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0, 3, 0, Vector2d::FromInts(24, 40), true},
+        {0, 3, 0, at(24.01f, 40), false},
+        {360, 3, 0, Vector2d::FromInts(20, 44), true},
+        {60, 10, 0, Vector2d::FromInts(23, 43), true},
+        {60, 10, 0, Vector2d::FromInts(20, 44), false},
+        {60, 10, 0, Vector2d::FromInts(15, 40), false},
+        {180, 1, 5, at(25.9f, 41.9f), true},
+        {180, 1, 5, at(25.9f, 38.1f), true},
+        {180, 1, 5, at(20.1f, 38.1f), true},
+        {180, 1, 5, at(26.1f, 40), false},
+        {180, 1, 5, at(23, 42.1f), false},
+        {180, 1, 5, at(19.9f, 40), false},
+    };
+    for (const Case& c : cases) {
+        const auto target = Creature(2, 100, c.target);
+        Frame();
+        std::vector<std::shared_ptr<CCreature>> found;
+        auto scan = std::make_shared<TScanAeSkill>();
+        scan->targets = &found;
+        scan->skillId = kSlash;
+        scan->me = caster;
+        scan->radius = KavoGame::FixedMath::Create(c.radius);
+        scan->len = c.len;
+        scan->pos = caster->GetPos();
+        scan->dir = Vector2d::FromInts(1, 0);
+        scan->angle = c.angle;
+        ASSERT_TRUE(m_scene->Scan(ScanMgrEnum::ScanAeSkill, 0, 0, false, scan));
+        EXPECT_EQ(found.size(), c.hit ? 1U : 0U)
+            << "angle " << c.angle << " at " << KavoGame::FixedMath::ToFloat(c.target.x) << ", "
+            << KavoGame::FixedMath::ToFloat(c.target.y);
+        target->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    }
+}
+
 using ImpactLogics = Casts;
 
 TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
