@@ -74,5 +74,35 @@ TEST_F(ChapterBoard, LoadsAChapterAndListensOnceHoweverOftenItIsEnabled) {
     EXPECT_FALSE(Messenger::OnHasListener(kKey)) << "nor does a destroyed board listen";
 }
 
+TEST_F(ChapterBoard, NodesDropIntoPlaceCardsRiseAndRoadsGrowInTheirTimes) {
+    const Ref<Node> chapter = m_board->GetNode()->Find("scene_root/RpgSelectChapter_map_7/chapter_root");
+    const Ref<Node> node = chapter->Find("unopened_node_root/unopened_node_4");
+    const Ref<Node> card = chapter->Find("resule_info_root/info_item_3");
+    const Ref<Node> road = chapter->Find("road_root/road_2");
+    card->SetPosition({3, 0, 1});
+    Send(R"({"type": 1, "chapter_id": 7})");
+    Send(R"({"type": 21, "nodeIndex": 3, "star": 3, "boss_id": 40})");
+
+    Send(R"({"type": 13, "nodeIndex": 4, "isShow": true, "needAnim": true})");
+    Send(R"({"type": 15, "nodeIndex": 3, "isShow": true, "needAnim": true})");
+    Send(R"({"type": 14, "nodeIndex": 2, "isShow": true, "needAnim": true})");
+    EXPECT_EQ(node->Position(), Vector3(4, 25, 0)) << "from a height of 25";
+    EXPECT_NEAR(card->Position().y, -1.8f, 1e-5f) << "from 1.8 below its place";
+    EXPECT_EQ(road->LocalScale(), Vector3(0, 1, 1));
+    EXPECT_EQ(card->Find("stars_root/star_1")->LocalScale(), Vector3(0));
+
+    // Linear moves: the road is done at 0.15 s, the node at 0.25 s, the card at 0.4 s.
+    Step(1, 0.075);
+    EXPECT_NEAR(road->LocalScale().x, 0.5f, 1e-4f);
+    Step(1, 0.05);
+    EXPECT_NEAR(node->Position().y, 12.5f, 1e-4f);
+    Step(1, 0.075);
+    EXPECT_NEAR(card->Position().y, -0.9f, 1e-4f);
+    EXPECT_EQ(road->LocalScale(), Vector3(1));
+    Step(1, 0.2);
+    EXPECT_EQ(node->Position(), Vector3(4, 0, 0));
+    EXPECT_EQ(card->Position(), Vector3(3, 0, 1));
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -112,6 +112,24 @@ TEST_F(CityScene, TheZoomStepsByTheWheelStaysInItsRangeAndSpringsBackToTheSoftBo
     EXPECT_LT(m_camera->m_orthographic_size, 0.9f);
 }
 
+TEST_F(CityScene, APinchKeepsThePointUnderItsCentreWhereItWas) {
+    const Vector2 centre(static_cast<float>(engine::Screen::Width()) * 0.75f,
+                         static_cast<float>(engine::Screen::Height()) * 0.25f);
+    m_city->OnScaleStart({}, centre);
+    const Vector3 pinched = m_camera->ScreenToWorldPoint(Vector3(centre, 0));
+    const Vector3 before = m_eye->Position();
+    m_city->OnScale({}, 50);
+    ASSERT_NEAR(m_camera->m_orthographic_size, 1 - 50 * 10 / 2307.5528f, 1e-5f) << "zoomed in, so inside the bounds";
+    const Vector3 seen = m_camera->WorldToScreenPoint(pinched);
+    EXPECT_NEAR(seen.x, centre.x, 0.05f);
+    EXPECT_NEAR(seen.y, centre.y, 0.05f);
+    // The camera went a share of the way towards the pinched point: the share its view shrank by.
+    const float shrunk = 50 * 10 / 2307.5528f;
+    EXPECT_NEAR(m_eye->Position().x - before.x, (pinched.x - before.x) * shrunk, 0.05f);
+    EXPECT_NEAR(m_eye->Position().y - before.y, (pinched.y - before.y) * shrunk, 0.05f);
+    EXPECT_EQ(m_eye->Position().z, before.z);
+}
+
 TEST_F(CityScene, ABackgroundSmallerThanTheViewHoldsTheCameraAtTheLowerBound) {
     m_city->bgBoxColliderTrans->GetComponent<engine::BoxCollider>()->m_size = {100, 100, 1};
     m_city->OnStart();

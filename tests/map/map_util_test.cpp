@@ -1,9 +1,12 @@
+#include <cmath>
+
 #include "map/world/map_item_pool.h"
 #include "map/world/map_overlays.h"
 #include "map/world/qz_map_util.h"
 #include "map/world/world_map_camera.h"
 #include "map/world/world_map_fog.h"
 #include "map/world/world_march_road_util.h"
+#include "platform/engine/device.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
@@ -451,6 +454,53 @@ TEST_F(MarchRoad, TheMapCameraClampsItsViewToTheMap) {
     const Rect world = view->ViewZoneWorldPosRect();
     EXPECT_GT(world.width, 0);
     EXPECT_NEAR(view->GetRayCastHitPos({0, 0}).y, 0.05f, 1e-5f);
+}
+
+// A 200 x 100 screen, a 60-degree field of view and a camera 10 above the ground, pitched 60 degrees: the top rays
+// fall 30 degrees, the middle ray 60 and the bottom ray straight down. So the bottom corners see 10 to each side at
+// the camera's own z, the middle sees 10 / tan 60 ahead and the top corners 20 to each side at 10 / tan 30 ahead.
+TEST_F(MarchRoad, TheMapCameraReadsItsViewInsideTheMapInTheRigsPlane) {
+    engine::Screen::SetResolution(200, 100);
+    const float far = 10 * std::sqrt(3.0f);
+    const float middle = 10 / std::sqrt(3.0f);
+    const Ref<Node> rig = Node::Create("rig");
+    rig->SetPosition({1000, 5, -500});
+    const Ref<Node> node = Node::Create("camera", rig);
+    node->SetLocalPosition({180.05f, 10, 180.05f});
+    node->SetLocalEulerAngles({60, 0, 0});
+    node->AddComponent<engine::Camera>()->m_field_of_view = 60;
+    const Ref<WorldMapCamera> view = node->AddComponent<WorldMapCamera>();
+    const Ref<Node> ground = Node::Create("ground", rig);
+    ground->SetLocalPosition({180, -0.05f, 180});
+    ground->AddComponent<engine::BoxCollider>()->m_size = {400, 0.1f, 400};
+    view->SetPressRoot(ground);
+
+    // x from the top corners (160.05 and 200.05), y from the bottom-left (180.05) and the top-left corner.
+    EXPECT_EQ(view->ViewZoneMapCoordsXMin(), 1599) << "floor(1600.5 - 1)";
+    EXPECT_EQ(view->ViewZoneMapCoordsXMax(), 2002) << "ceil(2000.5 + 1)";
+    EXPECT_EQ(view->ViewZoneMapCoordsYMin(), 1799) << "floor(1800.5 - 1)";
+    EXPECT_EQ(view->ViewZoneMapCoordsYMax(), static_cast<int32_t>(std::ceil((180.05f + far) * 10 + 1)));
+    EXPECT_EQ(view->ViewZoneMapCoordsRect(), Rect(1599, 1799, 2002 - 1599, 1975 - 1799));
+
+    // From the bottom-left (170.05, 180.05) to the top-right corner (200.05, 180.05 + far).
+    const Rect world = view->ViewZoneWorldPosRect();
+    EXPECT_NEAR(world.x, 169.95f, 1e-3f);
+    EXPECT_NEAR(world.y, 179.95f, 1e-3f);
+    EXPECT_NEAR(world.width, 30.1f, 1e-3f);
+    EXPECT_NEAR(world.height, far + 0.2f, 1e-3f);
+
+    EXPECT_NEAR(view->CameraConstrainOffsetXMin(), 10, 1e-3f);
+    EXPECT_NEAR(view->CameraConstrainOffsetXMax(), -10, 1e-3f);
+    EXPECT_NEAR(view->CameraConstrainOffsetZMin(), middle * 0.5f, 1e-3f);
+    EXPECT_NEAR(view->CameraConstrainOffsetZMax(), (middle - far) * 0.5f, 1e-3f);
+    const Vector3 looking = view->CameraLookingOffset();
+    EXPECT_NEAR(looking.y, 10, 1e-4f);
+    EXPECT_NEAR(looking.z, -middle, 1e-3f);
+
+    const Vector3 below = view->GetRayCastHitPos({100, 0});
+    EXPECT_NEAR(below.x, 1180.05f, 1e-2f) << "a hit position is in the world";
+    EXPECT_NEAR(below.y, 5, 1e-3f);
+    EXPECT_NEAR(below.z, -319.95f, 1e-2f);
 }
 
 }  // namespace

@@ -148,10 +148,18 @@ TEST_F(CurveTest, ATimedCurveCrossesEachSegmentInTheSameTimeAndFinishesOnce) {
     mover->FinishAction = [&] { ++finished; };
     ASSERT_EQ(mover->GetPointList().size(), 9u);
     EXPECT_EQ(mover->m_curve->m_step, 0.125f);
-    Step(5, 0.1);
-    const Vector3 sample = mover->GetPointList()[4];
-    EXPECT_NEAR(shell->Position().x, sample.x, 1e-4f);
-    EXPECT_NEAR(shell->Position().y, sample.y, 1e-4f);
+    // B(t) = (1 - t)² (0, 0) + 2t(1 - t) (4, 4) + t² (8, 0): B(0.25) = (2, 1.5), B(0.375) = (3, 1.875), B(0.5) = (4,
+    // 2).
+    EXPECT_NEAR(mover->GetPointList()[2].x, 2, 1e-5f);
+    EXPECT_NEAR(mover->GetPointList()[2].y, 1.5f, 1e-5f);
+    // At ratio 0.3 it is 0.4 of the way along the straight segment from sample 2 to sample 3, not on the curve itself
+    // (whose y there is 1.68).
+    Step(3, 0.1);
+    EXPECT_NEAR(shell->Position().x, 2.4f, 1e-4f);
+    EXPECT_NEAR(shell->Position().y, 1.65f, 1e-4f);
+    Step(2, 0.1);
+    EXPECT_NEAR(shell->Position().x, 4, 1e-4f);
+    EXPECT_NEAR(shell->Position().y, 2, 1e-4f);
     Step(5, 0.1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(shell->GetComponent<RTSBattleCurveMgr>());

@@ -90,6 +90,29 @@ TEST_F(DefencesTest, ATowerFiresBurstsFallsSilentWhileStunnedAndLeavesARuinWithI
     EXPECT_EQ(troop->GetCurrentHP(), hp);
 }
 
+TEST_F(DefencesTest, AnAttackSpeedBoostShortensBothTheShotsAndThePauseOfABurstByItsShare) {
+    const Ref<AICharacterTower> tower = Tower(50050);
+    ASSERT_TRUE(tower);
+    // 5000 of 10000: shots 0.1 s apart, and 1 s from a burst's last shot to the next burst.
+    tower->SetAttackSpeedBuff(5000);
+    const Ref<Post> troop = Add<Post>(50052, EnumAICharacterType::Solider, true, 1000, 0);
+    Add<Post>(90090, EnumAICharacterType::Solider, false, 1000, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return troop->GetCurrentHP() < 1000; }));
+    // The frames, of 1/60 s, at which the next three hits land after the first.
+    std::vector<int32_t> hits;
+    for (int32_t frame = 1; frame <= 120 && hits.size() < 3; ++frame) {
+        const int32_t before = troop->GetCurrentHP();
+        Step();
+        if (troop->GetCurrentHP() < before)
+            hits.push_back(frame);
+    }
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0], 6, 1) << "0.1 s to the second shot";
+    EXPECT_NEAR(hits[1] - hits[0], 6, 1);
+    EXPECT_NEAR(hits[2] - hits[1], 60, 1) << "1 s from the burst's last shot to the next burst";
+}
+
 TEST_F(DefencesTest, AnIdleTowerTurnsToATroopExactlyAtItsSearchRangeButNotBeyond) {
     // Two cells wide, so that a troop whole cells away stands whole cells off its edge; at this place the squared
     // distance of five cells comes out exactly as the squared range.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/ai/skills/c_action.h"
+#include "fight/ai/skills/c_skill.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_player.h"
@@ -10,12 +11,23 @@
 #include "fight/view/c_effect_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "game_support/game_test.h"
+#include "support/log_capture.h"
 #include "tests/fight/fight_tables_support.h"
 
 namespace kavo {
 namespace {
 
 using KavoGame::Vector2d;
+
+constexpr std::string_view kSkillHeader =
+    "Id,Class,Name,Icon,ShowId,ChargeShowId,MaxLevel,Faint,Silent,NotForce,KindId,FlyReach,Type,CdId,CommonCd,"
+    "ClickType,Stoppable,Targeting,ActionTime,MinRange,MaxRange,Charges,Width,Radius,Angle,Delay,Lv1,Lv2,Lv3,Lv4,"
+    "Desc,FlySub,FlyDelaySub,Barrier,LogicId,Param1,Param2,EnterShoot,CostEnergy,GainEnergy,CostBullet,"
+    "CriticalType,HeadShot,CastProgress,SelfCamp,Blood\n"
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,"
+    "39,40,41,42,43,44,45\n"
+    "int,int,string,int,int,int,int,bool,bool,bool,int,bool,int,int,int,int,bool,int,int,int,int,int,int,float,int,"
+    "int,int,int,int,int,string,bool,bool,bool,int,int,int,bool,bool,int,int,int,int,bool,bool,int\n";
 
 TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
     CMonster monster(0, 1);
@@ -140,19 +152,38 @@ TEST_F(Commands, CampsDecideEnemiesAndStealthHidesOnlyLivingEnemies) {
     EXPECT_TRUE(a.IsCanSeeObj(&b));
 }
 
+class SkillLevels : public test::GameTest {};
+
+// Skill 3804 keeps the data of its levels from row 500 on; rows 500 and 502 exist.
+TEST_F(SkillLevels, ASkillIsAddedOnlyWithTheDataRowOfItsLevel) {
+    const std::string skills = std::string(kSkillHeader) +
+                               "3804,1,Mortar,0,3804,0,3,0,0,0,1,0,3,384,0,4,1,5,300,0,20,0,0,1.5,0,1000,"
+                               "500,501,502,0,,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+    const std::string padding(23, ',');
+    const std::string data = test::CsvText(24, {"500" + padding, "502" + padding});
+    test::LoadTables({{KavoGame::eAllCSV::eAC_CsvSkillCfg, skills}, {KavoGame::eAllCSV::eAC_CsvSkillDataCfg, data}});
+    test::LogCapture log;
+    CPlayer creature(1);
+
+    EXPECT_FALSE(creature.skillAddSkill(9999, 1));
+    EXPECT_TRUE(log.Contains("找不到技能:9999"));
+    EXPECT_FALSE(creature.skillAddSkill(3804, 2)) << "level 2 reads row 2 + 500 - 1";
+    EXPECT_TRUE(log.Contains("找不到技能数据:501"));
+    EXPECT_TRUE(creature.GetSkills().empty());
+
+    EXPECT_TRUE(creature.skillAddSkill(3804, 1));
+    EXPECT_TRUE(creature.skillAddSkill(3804, 3)) << "row 502";
+    ASSERT_EQ(creature.GetSkills().size(), 1U) << "a second level changes the skill it has";
+    EXPECT_EQ(creature.GetSkills()[0]->mSkillLevel, 3);
+    EXPECT_FALSE(creature.skillAddSkill(3804, 4));
+    EXPECT_TRUE(log.Contains("找不到技能数据:503"));
+    EXPECT_EQ(creature.GetSkills()[0]->mSkillLevel, 3) << "a level without data leaves the skill as it was";
+}
+
 class ChargeMarks : public test::GameTest {};
 
 TEST_F(ChargeMarks, AChargeShowsItsMarkAtHalfTheStartForTheSpedUpDelay) {
-    constexpr std::string_view kHeader =
-        "Id,Class,Name,Icon,ShowId,ChargeShowId,MaxLevel,Faint,Silent,NotForce,KindId,FlyReach,Type,CdId,CommonCd,"
-        "ClickType,Stoppable,Targeting,ActionTime,MinRange,MaxRange,Charges,Width,Radius,Angle,Delay,Lv1,Lv2,Lv3,Lv4,"
-        "Desc,FlySub,FlyDelaySub,Barrier,LogicId,Param1,Param2,EnterShoot,CostEnergy,GainEnergy,CostBullet,"
-        "CriticalType,HeadShot,CastProgress,SelfCamp,Blood\n"
-        "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,"
-        "39,40,41,42,43,44,45\n"
-        "int,int,string,int,int,int,int,bool,bool,bool,int,bool,int,int,int,int,bool,int,int,int,int,int,int,float,int,"
-        "int,int,int,int,int,string,bool,bool,bool,int,int,int,bool,bool,int,int,int,int,bool,bool,int\n";
-    const std::string skills = std::string(kHeader) +
+    const std::string skills = std::string(kSkillHeader) +
                                "3803,1,Mortar,0,3803,330000004,1,0,0,0,1,0,3,383,0,4,1,5,300,0,20,0,0,1.5,0,1000,"
                                "3803,3803,3803,3803,,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
     test::LoadTables({{KavoGame::eAllCSV::eAC_CsvSkillCfg, skills},

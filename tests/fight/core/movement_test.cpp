@@ -120,8 +120,9 @@ TEST_F(Movement, ATargetStopsTheMoveOneStepAfterComingWithinReach) {
         Frame();
     EXPECT_EQ(reached, 1);
     EXPECT_FALSE(m_walker->IsMoving());
-    // 0.16 a frame from x 5: the first frame that starts within 1.0 of x 7 starts at 6.12 and ends at 6.28.
-    EXPECT_NEAR(FixedMath::ToDouble(m_walker->GetPos().x), 6.28, 0.01);
+    // A frame's step is 5 × 65536 × 2097 >> 16 = 10485 raw (0.032 s truncated to 2097 raw): the first frame that
+    // starts within 1.0 of x 7 is the eighth, from 6.12 to 6.28.
+    EXPECT_EQ(m_walker->GetPos().x.Raw(), 5 * 65536 + 8 * 10485);
 }
 
 TEST_F(Movement, AStepThatRoundsToNothingStopsUnlessItsReasonKeepsIt) {

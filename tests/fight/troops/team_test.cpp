@@ -123,7 +123,8 @@ TEST_F(Teams, CreaturesWaitAtTheirEntryPointUntilReleasedAndThoseWithoutOneWaitA
     for (size_t i = 0; i < creatures.size(); ++i) {
         EXPECT_FALSE(creatures[i]->CanMove()) << i;
         const Vector3 at = WorldOf(*creatures[i]);
-        const Vector3 slot = team->SlotPosition(team->GetTeamLayout().At(creatures[i]->GetId()));
+        // Facing north, a slot is the team's place plus its march offset.
+        const Vector3 slot = kAt + team->GetTeamLayout().At(creatures[i]->GetId());
         const Vector3 expected = i < 4 ? gate : slot;
         EXPECT_NEAR(at.x, expected.x, 0.0011) << i;
         EXPECT_NEAR(at.z, expected.z, 0.0011) << i;

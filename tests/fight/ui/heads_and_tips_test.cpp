@@ -243,6 +243,45 @@ TEST_F(HudPanels, TipsQueueAndFollowEachOtherEveryTwoSeconds) {
     EXPECT_EQ(view->itemStack.size(), 2u) << "every tip has left, back into the fixed pool";
 }
 
+// A tip of height h rises from -2h to -h into its slot in 0.5 s and, when it leaves, from -h to 0 while it fades.
+TEST_F(HudPanels, ATipRisesIntoItsSlotAndFadesOutAsItRisesOnOut) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    const float h = view->itemHeight;
+    ASSERT_GT(h, 0);
+    FG_EventSystemMgr::Instance()->DispatchEvent(FG_GameEvent::ShowTips, std::string("a"));
+    Step();
+    const UIPanelRotateTip::TipPtr tip = view->itemList[1];
+    ASSERT_TRUE(tip);
+    Step(15);
+    EXPECT_NEAR(tip->itemTrans->LocalPosition().y, -1.5f * h, 1e-3f) << "half way, a quarter second in";
+    Step(15);
+    EXPECT_NEAR(tip->itemTrans->LocalPosition().y, -h, 1e-3f);
+
+    for (int32_t frame = 0; frame < 200 && !view->itemList[0]; ++frame)
+        Step();
+    ASSERT_EQ(view->itemList[0], tip);
+    Step(15);
+    EXPECT_NEAR(tip->itemTrans->LocalPosition().y, -0.5f * h, 1e-3f);
+    EXPECT_NEAR(tip->canvasGroup->m_alpha, 0.5f, 1e-3f);
+}
+
+TEST_F(HudPanels, TheWarningBannersSlideToTheirPlacesAndTheFlashPulsesWithTheCosineOfItsPhase) {
+    LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
+    const Ref<UIPanelRotateTip> view = m_tips->m_ui;
+    m_tips->ShowEnemyWarning();
+    Seconds(0.65);
+    EXPECT_EQ(view->m_Enemy_TopTips->AnchoredPosition(), Vector2(0, -300));
+    EXPECT_EQ(view->m_Enemy_BottomTips->AnchoredPosition(), Vector2(0, -300));
+    EXPECT_NEAR(view->m_Ememy_Mask->GetColor().a, 0.4f, 1e-5f);
+
+    // The phase runs at 2.5 a second: |cos 0.5| after 0.2 s.
+    view->m_OnHitWarning->SetSprite(engine::Create<engine::Sprite>(engine::Texture::White()));
+    m_tips->ShowWarning(true);
+    Seconds(0.2);
+    EXPECT_NEAR(view->m_OnHitWarning->GetColor().a, std::abs(std::cos(0.5f)), 1e-3f);
+}
+
 TEST_F(HudPanels, TheOnHitFlashRunsForThreeQuarterTurnsAfterTheLastHitOverItsPictureOnly) {
     LayoutMgr::Instance()->OpenPanel(eLM_PanelRotateTip);
     const Ref<UIPanelRotateTip> view = m_tips->m_ui;
@@ -349,7 +388,7 @@ TEST_F(Heads, AFlyingNumberRisesFallsAndDriftsAndGoesWithItsHead) {
     const Ref<Node> item = hud->m_InstGoList[0];
     const Ref<Node> inner = item->Find("item");
     const float drift = hud->m_OffsetXDic.Get(inner->InstanceId(), 1000);
-    EXPECT_LE(std::abs(drift), UIHUD::kMaxDrift);
+    EXPECT_LE(std::abs(drift), 80);
 
     struct Case {
         float value;

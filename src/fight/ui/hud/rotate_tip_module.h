@@ -49,7 +49,7 @@ public:
     static constexpr float kBossBarDelay = 3;
     static constexpr float kLeastHp = 0.00001f;
     static constexpr int32_t kFieldMapTypes = 100;
-    /// A field map's boss record is its scene id plus this many for each of its type id.
+    /// A field map's boss record is its normal id (the stage's difficulty) plus this many for each of its type id.
     static constexpr int32_t kFieldBossIdStep = 100;
 
     void Init() override;

@@ -538,6 +538,91 @@ TEST_F(Casts, MovementLogicsStopAtTheLastFreeStepAndSpareWhoTheyMust) {
     EXPECT_EQ(at(unbreakable), std::pair(17, 30));
 }
 
+// Timed moves get their speed from the distance and the time in ms; the pull truncates before it scales to seconds.
+TEST_F(Casts, TimedMovementLogicsGoAtTheirDistanceOverTheirTime) {
+    for (int32_t x = 10; x <= 22; ++x)
+        ASSERT_TRUE(m_scene->IsCanGo(Vector2d::FromInts(x, 30))) << x;
+    const auto skill = [](int32_t p0, int32_t p1) {
+        KavoGame::SkillCsvInfo row;
+        row.Id = kSlash;
+        row.Param = {p0, p1};
+        return row;
+    };
+    const auto caster = Creature(1, 100, Vector2d::FromInts(10, 30));
+
+    // A pull of 400 ms from (21, 30) to one unit in front of the caster: 10 units, 655360 raw.
+    const auto pulled = Creature(2, 100, Vector2d::FromInts(21, 30));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(2)->onServerActivateOnce(skill(400, 0), *caster, {pulled},
+                                                                  Vector2d::FromInts(21, 30), {}));
+    EXPECT_EQ(pulled->GetMoveSpeed().Raw(), 655360 / 400 * 1000) << "1638 raw a ms, not 1638.4";
+    EXPECT_EQ(pulled->GetMoveDir(), Vector2d::FromInts(-1, 0));
+    EXPECT_EQ(pulled->GetPos(), Vector2d::FromInts(21, 30)) << "it goes there frame by frame";
+
+    // A jump of 5 units in 500 ms: 500 × 65536 / 1000 = 32768 raw seconds, so 10 units a second.
+    caster->GetTarDepParams(kSlash).SetDirection(Vector2d::FromInts(1, 0));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(3)->onServerActivateOnce(skill(5, 500), *caster, {}, {}, {}));
+    EXPECT_EQ(caster->GetMoveSpeed().Raw(), 10 * 65536);
+    EXPECT_EQ(caster->GetPos(), Vector2d::FromInts(10, 30));
+
+    // A knock-back of 3 units in 300 ms away from (15, 30): the time is 19660 raw (19660.8 truncated), and the speed
+    // (3 × 65536 << 16) / 19660.
+    caster->GetTarDepParams(kSlash).SetTargetPosition(Vector2d::FromInts(15, 30));
+    const auto knocked = Creature(2, 100, Vector2d::FromInts(18, 30));
+    EXPECT_TRUE(CLogicMgr::GetSkillLogic(4)->onServerActivateOnce(skill(3, 300), *caster, {knocked},
+                                                                  Vector2d::FromInts(15, 30), {}));
+    EXPECT_EQ(knocked->GetMoveSpeed().Raw(), int64_t{3} * 65536 * 65536 / 19660);
+    EXPECT_EQ(knocked->GetMoveDir(), Vector2d::FromInts(1, 0));
+}
+
+// A caster at (20, 40) facing +x: a circle reaches one unit past its radius, a sector takes the half-opening on either
+// side of the facing, and a rectangle of length 5 and half width 1 spans 6 units forward and 2 to each side.
+TEST_F(Casts, ASkillAreaHitsWhatItsCircleSectorOrRectangleHolds) {
+    const auto caster = Creature(1, 100, Vector2d::FromInts(20, 40));
+    const auto at = [](float x, float y) {
+        return Vector2d{KavoGame::FixedMath::Create(x), KavoGame::FixedMath::Create(y)};
+    };
+    struct Case {
+        int32_t angle;
+        int32_t radius;
+        int32_t len;
+        Vector2d target;
+        bool hit;
+    };
+    const Case cases[] = {
+        {0, 3, 0, Vector2d::FromInts(24, 40), true},
+        {0, 3, 0, at(24.01f, 40), false},
+        {360, 3, 0, Vector2d::FromInts(20, 44), true},
+        {60, 10, 0, Vector2d::FromInts(23, 43), true},
+        {60, 10, 0, Vector2d::FromInts(20, 44), false},
+        {60, 10, 0, Vector2d::FromInts(15, 40), false},
+        {180, 1, 5, at(25.9f, 41.9f), true},
+        {180, 1, 5, at(25.9f, 38.1f), true},
+        {180, 1, 5, at(20.1f, 38.1f), true},
+        {180, 1, 5, at(26.1f, 40), false},
+        {180, 1, 5, at(23, 42.1f), false},
+        {180, 1, 5, at(19.9f, 40), false},
+    };
+    for (const Case& c : cases) {
+        const auto target = Creature(2, 100, c.target);
+        Frame();
+        std::vector<std::shared_ptr<CCreature>> found;
+        auto scan = std::make_shared<TScanAeSkill>();
+        scan->targets = &found;
+        scan->skillId = kSlash;
+        scan->me = caster;
+        scan->radius = KavoGame::FixedMath::Create(c.radius);
+        scan->len = c.len;
+        scan->pos = caster->GetPos();
+        scan->dir = Vector2d::FromInts(1, 0);
+        scan->angle = c.angle;
+        ASSERT_TRUE(m_scene->Scan(ScanMgrEnum::ScanAeSkill, 0, 0, false, scan));
+        EXPECT_EQ(found.size(), c.hit ? 1U : 0U)
+            << "angle " << c.angle << " at " << KavoGame::FixedMath::ToFloat(c.target.x) << ", "
+            << KavoGame::FixedMath::ToFloat(c.target.y);
+        target->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    }
+}
+
 using ImpactLogics = Casts;
 
 TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
@@ -553,6 +638,8 @@ TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPu
     const auto jump = Apply(33006, kNova, *hero, *hero);
     EXPECT_TRUE(hero->CheckState(DState::State_Jump));
     EXPECT_TRUE(hero->IsMoving());
+    // It aims 2 units short of the target, 18 units off, in twice its pace of 500 at 65 raw units a ms.
+    EXPECT_EQ(hero->GetMoveSpeed().Raw(), int64_t{18} * 65536 * 65536 / (2 * 500 * 65));
     for (int32_t i = 0; i < 40 && hero->CheckState(DState::State_Jump); ++i)
         Frame();
     EXPECT_FALSE(hero->CheckState(DState::State_Jump)) << "the jump ends with the impact";
