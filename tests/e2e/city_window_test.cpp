@@ -1,42 +1,15 @@
 #include <set>
 
-#include "e2e/sample_on_screen.h"
-#include "fight/sync/game_server_manager.h"
+#include "e2e/window_session.h"
 #include "map/city/main_city_people_ctl.h"
-#include "platform/engine/clock.h"
-#include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
 
 namespace kavo::test {
 namespace {
 
 /// The sample's main page in a desktop window on a display of its own, played with real clicks through X.
-class HomeInAWindow : public SampleOnScreen {
+class HomeInAWindow : public WindowSession {
 protected:
-    ~HomeInAWindow() override { m_presenter.reset(); }
-
-    HomeInAWindow() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Open(desktop::Presenter::Mode::Window);
-    }
-
-    bool PlayUntil(const std::function<bool()>& done) {
-        return RunUntil([&] {
-            m_presenter->PollEvents();
-            return done();
-        });
-    }
-    void PlayFor(double seconds) {
-        const double end = engine::Time::RealTime() + seconds;
-        (void)PlayUntil([&] { return engine::Time::RealTime() >= end; });
-    }
-
-    void ClickAt(glm::ivec2 pixel) {
-        ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y)));
-        PlayFor(0.5);
-    }
-    void Click(const Ref<Node>& node) { ClickAt(PixelOf(node)); }
-
     /// The townsfolk seen out on the city's paths over a while: each walker rests at most 9 s between two walks.
     int32_t WalkersSeen(double seconds) {
         std::set<Node*> seen;
@@ -49,12 +22,6 @@ protected:
                     seen.insert(walker->GetNode().Get());
         }
         return static_cast<int32_t>(seen.size());
-    }
-
-    static bool Warning() {
-        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
-        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
-        return node && node->ActiveInHierarchy();
     }
 
     /// From the city's page, an arena fight on auto-fight to its result, and back to the city.
@@ -97,8 +64,6 @@ protected:
     static constexpr float kParkedBelow = -1000;
     static constexpr double kLookSeconds = 15;
     static constexpr double kFightSeconds = 360;
-
-    VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
 };
 
 TEST_F(HomeInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {

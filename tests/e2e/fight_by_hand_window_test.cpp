@@ -1,13 +1,8 @@
-#include <cstdlib>
-
-#include "e2e/sample_on_screen.h"
-#include "fight/sync/game_server_manager.h"
+#include "e2e/window_session.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "platform/canvas/button.h"
-#include "platform/engine/clock.h"
-#include "support/virtual_display.h"
 
 namespace kavo::test {
 namespace {
@@ -26,59 +21,15 @@ struct FloorMap {
 };
 
 /// The arena fight played by hand in a desktop window on a display of its own, with real keys and pointer moves.
-class FightByHandInAWindow : public SampleOnScreen {
+class FightByHandInAWindow : public WindowSession {
 protected:
-    ~FightByHandInAWindow() override { m_presenter.reset(); }
-
-    FightByHandInAWindow() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Open(desktop::Presenter::Mode::Window);
-    }
-
-    bool PlayUntil(const std::function<bool()>& done) {
-        return RunUntil([&] {
-            m_presenter->PollEvents();
-            return done();
-        });
-    }
-    void PlayFor(double seconds) {
-        const double end = engine::Time::RealTime() + seconds;
-        (void)PlayUntil([&] { return engine::Time::RealTime() >= end; });
-    }
-
-    void Click(const Ref<Node>& node) {
-        const glm::ivec2 pixel = PixelOf(node);
-        ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {} click 1", pixel.x, pixel.y)));
-        PlayFor(0.5);
-    }
-
-    static Ref<Node> Warning() {
-        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
-        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
-        return node && node->ActiveInHierarchy() ? node : nullptr;
-    }
-
-    /// Taps through the warden's lines until the fight runs again.
-    bool TapWhilePaused() {
-        for (int taps = 0; taps < 60 && GameServerManager::Instance()->IsPause(); ++taps) {
-            if (!Xdotool("mousemove --window %1 270 300 click 1"))
-                return false;
-            PlayFor(0.5);
-        }
-        return !GameServerManager::Instance()->IsPause();
-    }
-
     /// From the city's page into the arena fight, playing by hand.
     void FightByHand() {
         Boot();
         ASSERT_TRUE(PlayUntil(IsLoggedIn));
         PlayFor(1);
         Click(Part("Home", "city_group_btn"));
-        Click(Part("Home", "attack_btn"));
-        ASSERT_TRUE(PlayUntil([] { return !!Warning(); })) << "Enemies approaching";
-        PlayFor(1);
-        ASSERT_TRUE(Xdotool("mousemove --window %1 270 480 click 1"));
-        ASSERT_TRUE(PlayUntil([] { return !Warning(); })) << "a click enters the fight";
+        ASSERT_NO_FATAL_FAILURE(EnterTheArena());
         m_controls = BattleControlModule::Get();
         ASSERT_TRUE(PlayUntil([&] { return m_controls->IsShow(); }));
         PlayFor(0.5);
@@ -161,7 +112,6 @@ protected:
 
     std::shared_ptr<BattleControlModule> m_controls;
     Ref<Node> m_stick;
-    VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
 };
 
 /// Where the hero is steered on the screen, and which way the floor then moves under the camera that follows him.

@@ -1,71 +1,22 @@
-#include <cstdlib>
-
 #include "base/settings.h"
 #include "e2e/routine_errors.h"
-#include "e2e/sample_on_screen.h"
+#include "e2e/window_session.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
-#include "fight/sync/game_server_manager.h"
 #include "fight/troops/c_team_battle_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "platform/canvas/button.h"
-#include "platform/engine/clock.h"
-#include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
-
-/// The D-Bus library, which SDL opens on X11, never frees one of its buffers.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus";
-}
 
 namespace kavo::test {
 namespace {
 
-/// The sample in a desktop window on a display of its own, played with real clicks and keys through X.
-class SampleInAWindow : public SampleOnScreen {
+/// The city, its fights and its pages.
+class SampleInAWindow : public WindowSession {
 protected:
-    ~SampleInAWindow() override { m_presenter.reset(); }
-
-    SampleInAWindow() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Open(desktop::Presenter::Mode::Window);
-    }
-
-    bool PlayUntil(const std::function<bool()>& done) {
-        return RunUntil([&] {
-            m_presenter->PollEvents();
-            return done();
-        });
-    }
-    void PlayFor(double seconds) {
-        const double end = engine::Time::RealTime() + seconds;
-        (void)PlayUntil([&] { return engine::Time::RealTime() >= end; });
-    }
-
-    /// The window's pixel, from its top left, of a node's origin.
-    static std::string Where(const Ref<Node>& node) {
-        const glm::ivec2 pixel = PixelOf(node);
-        return fmt::format("{} {}", pixel.x, pixel.y);
-    }
-
-    void Click(const Ref<Node>& node) {
-        ASSERT_TRUE(Xdotool("mousemove --window %1 " + Where(node) + " click 1"));
-        PlayFor(0.5);
-    }
-
-    /// Taps through the warden's lines until the fight runs again.
-    bool TapWhilePaused() {
-        for (int taps = 0; taps < 60 && GameServerManager::Instance()->IsPause(); ++taps) {
-            if (!Xdotool("mousemove --window %1 270 300 click 1"))
-                return false;
-            PlayFor(0.5);
-        }
-        return !GameServerManager::Instance()->IsPause();
-    }
-
     static Ref<Node> Warden() {
         for (const Ref<Node> root : Node::Roots())
             if (root->Name().starts_with("mo_warden") && root->ActiveInHierarchy())
@@ -74,12 +25,6 @@ protected:
     }
 
     static Vector3 MasterPlace() { return CPlayerMgr::GetMaster()->GetPos().ToVector3(0); }
-
-    static Ref<Node> Warning() {
-        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
-        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
-        return node && node->ActiveInHierarchy() ? node : nullptr;
-    }
 
     /// The red of the warning's upper banner, over whatever the fight shows behind it.
     static bool IsBannerRed(glm::ivec3 pixel) { return pixel.r > 110 && pixel.g < 70 && pixel.b < 70; }
@@ -180,8 +125,6 @@ protected:
     /// Of the game's own clock: the master's walk to the warning takes a few seconds, a fight about two minutes.
     static constexpr double kWalkSeconds = 60;
     static constexpr double kFightSeconds = 300;
-
-    VirtualDisplay m_display{m_data / "display", "1280x1024x24"};
 };
 
 TEST_F(SampleInAWindow, ClicksTapTheFightOpenTheStickMovesTheHeroAndTheKeysSteerWithTheShippedSettings) {
@@ -190,17 +133,7 @@ TEST_F(SampleInAWindow, ClicksTapTheFightOpenTheStickMovesTheHeroAndTheKeysSteer
     ASSERT_TRUE(PlayUntil(IsLoggedIn));
     PlayFor(1);
     Click(Part("Home", "city_group_btn"));
-    Click(Part("Home", "attack_btn"));
-
-    const auto warning = [] {
-        const Ref<Node> panel = Node::FindInScene("ui_panel_rotate_tip");
-        const Ref<Node> node = panel ? panel->Find("panel/dynamic/EnemyWarning") : nullptr;
-        return node && node->ActiveInHierarchy();
-    };
-    ASSERT_TRUE(PlayUntil(warning)) << "Enemies approaching";
-    PlayFor(1);
-    ASSERT_TRUE(Xdotool("mousemove --window %1 270 480 click 1"));
-    ASSERT_TRUE(PlayUntil([&] { return !warning(); })) << "a click enters the fight";
+    ASSERT_NO_FATAL_FAILURE(EnterTheArena());
 
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
     ASSERT_TRUE(PlayUntil([&] { return controls->IsShow(); }));

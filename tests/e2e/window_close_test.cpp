@@ -1,9 +1,7 @@
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "e2e/client.h"
-#include "support/virtual_display.h"
+#include "e2e/window_session.h"
 
 namespace kavo::test {
 namespace {
@@ -14,8 +12,7 @@ TEST_F(Client, AWindowDestroyedByAnotherClientIsAnOrderlyQuit) {
         function MainInit() QZUtil.UpdateIsFinishedLogin() end
         function OnApplicationQuit() print("goodbye") end)");
     const TempFolder display_folder;
-    const VirtualDisplay display(display_folder.Path() / "display");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const WindowDisplay display(display_folder.Path() / "display");
     // The D-Bus library, which SDL opens on X11, never frees one of its buffers, and the display's library keeps the
     // answer to a request on the window that was gone.
     const std::filesystem::path leaks = display_folder.Write("leaks", "leak:libdbus\nleak:libxcb\n");
