@@ -4,6 +4,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "map/city/main_city_people_ctl.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/render/camera.h"
 #include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
 
@@ -133,6 +134,32 @@ TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAtAnyWindowSize)
             << "the fog covers much of the page";
         EXPECT_EQ(FogSeams(), 0);
     }
+}
+
+// A mouse has no second finger: a step of the wheel over the map is a pinch about the pointer, which zooms the map as
+// far as fifty pixels of a pinch do, in for a step away from the player and out for one towards him.
+TEST_F(HomeInAWindow, TheWheelOverTheWorldMapZoomsItInAndOut) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(PlayUntil([] { return !!Node::FindInScene("world_map"); }));
+    PlayFor(0.5);
+    const Ref<engine::Camera> eye =
+        Node::FindInScene("world_map")->Find("sample_world/view_camera")->GetComponent<engine::Camera>();
+    const float size = eye->m_orthographic_size;
+    const float step = 1 - 50.0f / static_cast<float>(engine::Screen::Height());
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 600"));
+    PlayFor(0.5);
+    ASSERT_TRUE(Xdotool("click 4"));
+    PlayFor(0.5);
+    EXPECT_NEAR(eye->m_orthographic_size, size * step, 1e-3f) << "a step up zooms in";
+    ASSERT_TRUE(Xdotool("click 5"));
+    PlayFor(0.5);
+    ASSERT_TRUE(Xdotool("click 5"));
+    PlayFor(0.5);
+    EXPECT_NEAR(eye->m_orthographic_size, size * step * (2 - step) * (2 - step), 1e-3f) << "two steps down zoom out";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
 }  // namespace
