@@ -4,6 +4,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "map/city/main_city_people_ctl.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
@@ -149,16 +150,21 @@ TEST_F(HomeInAWindow, TheWheelOverTheWorldMapZoomsItInAndOut) {
         Node::FindInScene("world_map")->Find("sample_world/view_camera")->GetComponent<engine::Camera>();
     const float size = eye->m_orthographic_size;
     const float step = 1 - 50.0f / static_cast<float>(engine::Screen::Height());
+    // The window's pixel (270, 600) is the screen's point (270.5, 359.5), counted from the bottom.
     ASSERT_TRUE(Xdotool("mousemove --window %1 270 600"));
+    ASSERT_TRUE(
+        PlayUntil([] { return glm::distance(engine::Input::MousePosition(), Vector2(270.5f, 359.5f)) < 0.01f; }));
     PlayFor(0.5);
+    const auto zooms_to = [&](float expected) {
+        return PlayUntil([&] { return std::abs(eye->m_orthographic_size - expected) < 1e-3f; });
+    };
     ASSERT_TRUE(Xdotool("click 4"));
-    PlayFor(0.5);
-    EXPECT_NEAR(eye->m_orthographic_size, size * step, 1e-3f) << "a step up zooms in";
+    EXPECT_TRUE(zooms_to(size * step)) << "a step up zooms in: " << eye->m_orthographic_size;
     ASSERT_TRUE(Xdotool("click 5"));
     PlayFor(0.5);
     ASSERT_TRUE(Xdotool("click 5"));
-    PlayFor(0.5);
-    EXPECT_NEAR(eye->m_orthographic_size, size * step * (2 - step) * (2 - step), 1e-3f) << "two steps down zoom out";
+    EXPECT_TRUE(zooms_to(size * step * (2 - step) * (2 - step)))
+        << "two steps down zoom out: " << eye->m_orthographic_size;
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
