@@ -2,6 +2,10 @@
 
 #include "e2e/window_session.h"
 #include "map/city/main_city_people_ctl.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/render/camera.h"
+#include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
 
 namespace kavo::test {
@@ -98,6 +102,37 @@ TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAtAnyWindowSize)
             << "the fog covers much of the page";
         EXPECT_EQ(FogSeams(), 0);
     }
+}
+
+// A mouse has no second finger: a step of the wheel over the map is a pinch about the pointer, which zooms the map as
+// far as fifty pixels of a pinch do, in for a step away from the player and out for one towards him.
+TEST_F(HomeInAWindow, TheWheelOverTheWorldMapZoomsItInAndOut) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(PlayUntil([] { return !!Node::FindInScene("world_map"); }));
+    PlayFor(0.5);
+    const Ref<engine::Camera> eye =
+        Node::FindInScene("world_map")->Find("sample_world/view_camera")->GetComponent<engine::Camera>();
+    const float size = eye->m_orthographic_size;
+    const float step = 1 - 50.0f / static_cast<float>(engine::Screen::Height());
+    // The window's pixel (270, 600) is the screen's point (270.5, 359.5), counted from the bottom.
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 600"));
+    ASSERT_TRUE(
+        PlayUntil([] { return glm::distance(engine::Input::MousePosition(), Vector2(270.5f, 359.5f)) < 0.01f; }));
+    PlayFor(0.5);
+    const auto zooms_to = [&](float expected) {
+        return PlayUntil([&] { return std::abs(eye->m_orthographic_size - expected) < 1e-3f; });
+    };
+    ASSERT_TRUE(Xdotool("click 4"));
+    EXPECT_TRUE(zooms_to(size * step)) << "a step up zooms in: " << eye->m_orthographic_size;
+    ASSERT_TRUE(Xdotool("click 5"));
+    PlayFor(0.5);
+    ASSERT_TRUE(Xdotool("click 5"));
+    EXPECT_TRUE(zooms_to(size * step * (2 - step) * (2 - step)))
+        << "two steps down zoom out: " << eye->m_orthographic_size;
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
 }  // namespace

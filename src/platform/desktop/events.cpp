@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
+#include "platform/widgets/event_camera.h"
 
 namespace kavo::desktop {
 
@@ -54,6 +55,36 @@ void OnButton(SDL_Window* window, const SDL_MouseButtonEvent& event) {
     Inject::MouseButton(static_cast<int32_t>(found - kButtons.begin()), event.state == SDL_PRESSED);
 }
 
+/// The fingers of the pinch that a step of the wheel makes; the mouse is finger 0.
+constexpr std::array<int32_t, 2> kPinchFingers{1, 2};
+/// Pixels between those fingers where they are closest, and how much farther apart they are at the other end for each
+/// step of the wheel.
+constexpr float kPinchGap = 40;
+constexpr float kPinchPixelsPerStep = 50;
+
+/// The mouse has no second finger, so away from the controls, as a device and unless a drag is under way, a step of the
+/// wheel is also a short pinch about the pointer: apart for a step away from the player, together for one towards
+/// him. The editor's cameras read the wheel itself.
+void OnWheel(SDL_Window* window, const SDL_MouseWheelEvent& event) {
+    Inject::Wheel(event.preciseY);
+    const bool dragging = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    if (event.preciseY == 0 || engine::Device::IsEditor() || dragging || widgets::EventCamera::IsOverUI())
+        return;
+    const Vector2 centre = ScreenPoint(window, event.mouseX, event.mouseY);
+    const float wide = kPinchGap + kPinchPixelsPerStep * std::abs(event.preciseY);
+    const float from = event.preciseY > 0 ? kPinchGap : wide;
+    const float to = event.preciseY > 0 ? wide : kPinchGap;
+    const auto at = [centre](float gap, size_t finger) {
+        return centre + Vector2(finger == 0 ? -gap / 2 : gap / 2, 0);
+    };
+    for (size_t i = 0; i < kPinchFingers.size(); ++i)
+        Inject::TouchDown(at(from, i), kPinchFingers[i]);
+    for (size_t i = 0; i < kPinchFingers.size(); ++i)
+        Inject::TouchMove(at(to, i), kPinchFingers[i]);
+    for (size_t i = 0; i < kPinchFingers.size(); ++i)
+        Inject::TouchUp(at(to, i), kPinchFingers[i]);
+}
+
 void OnWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -79,7 +110,7 @@ void Forward(SDL_Window* window, const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             return OnButton(window, event.button);
         case SDL_MOUSEWHEEL:
-            return Inject::Wheel(event.wheel.preciseY);
+            return OnWheel(window, event.wheel);
         case SDL_TEXTINPUT:
             return Inject::Text(event.text.text);
         case SDL_KEYDOWN:

@@ -184,6 +184,35 @@ TEST_F(Windows, AScriptWindowFitsTheScreenAndTellsTouchesApart) {
     EXPECT_THAT(StackDepths(), testing::IsEmpty());
 }
 
+// The UI root shows the whole height of its design on every screen, so a full page of that size keeps its head at the
+// top of the screen and its foot at the bottom, on screens narrower than the design, wider than it or as wide.
+TEST_F(Windows, AFullPageReachesFromTheTopOfTheScreenToItsBottomAtEveryShape) {
+    for (const auto& [width, height] : {std::pair(720, 900), {400, 700}, {540, 960}, {360, 800}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetResolution(width, height);
+        const Ref<Node> window = Build(R"({"name": "Page_uiwindow", "components": [{"type": "ViewBaseLua"}],
+            "children": [{"template": "prefab/ui/UICamera"},
+                {"name": "home_page", "components": [{"type": "RenderContainer", "m_size": [750, 1334]}], "children": [
+                    {"name": "head", "components": [{"type": "RenderContainer", "m_size": [750, 170], "m_id": "head"}]},
+                    {"name": "body", "components": [{"type": "RenderContainer", "m_size": [750, 1034], "m_id": "body"}]},
+                    {"name": "foot", "components": [{"type": "RenderContainer", "m_size": [750, 130], "m_id": "foot",
+                        "m_layout_type": "Aim", "m_align": "BottomCenter"}]}]}]})",
+                                       Node::FindInScene("UI_root"));
+        const Ref<ViewBase> view = window->GetComponent<ViewBase>();
+        view->SetCameraDepth(100);
+        view->UpdateView();
+        Step();
+        // The root of 750 by 1334 fits the design's height, or its width where the screen is narrower.
+        const float pixels_per_unit = static_cast<float>(height) / std::max(1334.0f, 750.0f * height / width);
+        const Vector2 head = test::ScreenPointOf(window->Find("home_page/head"));
+        const Vector2 foot = test::ScreenPointOf(window->Find("home_page/foot"));
+        EXPECT_NEAR(head.y, static_cast<float>(height) - 85 * pixels_per_unit, 1) << "the head's middle";
+        EXPECT_NEAR(foot.y, 65 * pixels_per_unit, 1) << "the foot's middle";
+        EXPECT_NEAR(head.x, width / 2.0f, 1);
+        DestroyNow(window);
+    }
+}
+
 TEST_F(Windows, TheFirstSixScrollViewsDrawTwoAboveOneAnotherAndTheRestShareTheSixthsDepth) {
     std::string views;
     for (int i = 0; i < 8; ++i)

@@ -119,7 +119,7 @@ local function listen(world)
         world:update_zone()
     end
     touch.onScale = function(_, delta) zoom(delta) end
-    -- A step of the wheel zooms as far as a pinch of 50 pixels, as in the city.
+    -- As the editor the camera reads the wheel itself; a step zooms as far as a pinch of 50 pixels, as in the city.
     touch.onScroll = function(_, delta) zoom(delta * WHEEL_STEP) end
 end
 

@@ -111,8 +111,10 @@ void ViewBase::Init() {
 void ViewBase::AdaptToScreen() {
     const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
     RenderContainer& root = *m_render_tree->m_node;
+    // The UI root always shows the whole height of its design, so on a screen wider than the template the box keeps
+    // its height instead of shrinking to a band across the middle of the screen.
     if (aspect < kNarrowScreen)
-        root.m_size.y = root.m_size.x / aspect;
+        root.m_size.y = std::max(root.m_size.y, root.m_size.x / aspect);
     else if (aspect > kWideScreen)
         root.m_size.x = root.m_size.y * aspect;
     root.m_is_dirty = true;
