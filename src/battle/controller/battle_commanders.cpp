@@ -265,17 +265,18 @@ Ref<AICharacterBase> BattleSceneMgr::InitTroopAI(Ref<Node> node, int32_t troop_i
     unit->SetSearchRange(static_cast<int32_t>(std::floor(static_cast<double>(fake.a.at(7)) / 10000.0)));
     unit->SetCanBeAttackedTarget(true);
     unit->SetDamageType(EnumDamageType::Single);
-    unit->SetAttackPointSparse(BattleConfig->GetTroopSparse(kind));
+    unit->SetAttackPointSparse(Config().GetTroopSparse(kind));
     unit->SetWidth(width);
     unit->SetHeight(height);
-    unit->SetAttackFlyTime(BattleConfig->GetTroopBulletFlyTime(kind));
+    unit->SetAttackFlyTime(Config().GetTroopBulletFlyTime(kind));
     unit->SetAtk(record.real_attack);
     unit->SetDef(0);
     unit->SetPartolList({});
     unit->SetTroopCounter(fake.troop_counter);
     unit->SetBuildingCounter(fake.building_counter);
     unit->SetOnattackedType(static_cast<EnumOnattackType>(fake.a.at(9)));
-    unit->SetAttackDelayTime(BattleConfig->GetCommanderAttackDelayTime(troop_id));
+    // The defaults name no commander, so none waits.
+    unit->SetAttackDelayTime(BattleConfig ? BattleConfig->GetCommanderAttackDelayTime(troop_id) : 0);
     node->SetName("[" + std::to_string(unit->GetID()) + "]troop_" + EnumName(kind));
     unit->m_hitted_point_range = fake.a.size() >= 16 ? fake.a[15] : 0;
     UnitKindSetup setup;

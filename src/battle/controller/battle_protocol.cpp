@@ -358,7 +358,7 @@ void BattleSceneMgr::on_drag_start(const Params&) {
 
 void BattleSceneMgr::AddCommandPoint(int32_t command, Ref<Node> node) {
     const Vector3 screen = m_camera ? m_camera->WorldToScreenPoint(node->Position()) : Vector3(0);
-    BattleUtil::NotifyAddCommandPoint(command, screen, BattleConfig->command_num_fly_time);
+    BattleUtil::NotifyAddCommandPoint(command, screen, Config().command_num_fly_time);
 }
 
 void BattleSceneMgr::UpdateAttackerAliveNum(Ref<AICharacterBase> unit) {

@@ -442,7 +442,7 @@ void BattleSceneMgr::NotifyTreeShake(Vector3 location, float duration) {
 void BattleSceneMgr::NotifyGeneralTower3Open() {
     for (const Ref<AICharacterBase>& tower : AIList(m_defender_tower_list))
         if (tower)
-            tower->GeneralTower3Open(BattleConfig->general_tower3_attack_open_close_speed);
+            tower->GeneralTower3Open(Config().general_tower3_attack_open_close_speed);
 }
 
 void BattleSceneMgr::NotifyGeneralTower3Close() {

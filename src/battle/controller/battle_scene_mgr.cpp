@@ -115,6 +115,11 @@ void BattleSceneMgr::UnregisterHandlers() {
     m_handlers.clear();
 }
 
+const RTSBattleConfig& BattleSceneMgr::Config() const {
+    static const RTSBattleConfig defaults;
+    return BattleConfig ? *BattleConfig : defaults;
+}
+
 void BattleSceneMgr::OnCreate() {
     RegisterHandlers();
     Instance = Ref<BattleSceneMgr>(this);
@@ -235,7 +240,7 @@ void BattleSceneMgr::InitAStarMap(int32_t map_id) {
         }
     }
     m_solider_astar_map->Init(std::move(cells), AStarMap::SoliderGridGraphId,
-                              BattleConfig->GetAstarmapErode(EnumAICharacterType::Solider));
+                              Config().GetAstarmapErode(EnumAICharacterType::Solider));
 }
 
 void BattleSceneMgr::OnUpdate() {
@@ -463,7 +468,7 @@ void BattleSceneMgr::Uninit() {
 }
 
 void BattleSceneMgr::TestStart() {
-    const std::string text = "{\"level\": " + std::to_string(BattleConfig->simulator_level_id) + ", \"mode\": 0}";
+    const std::string text = "{\"level\": " + std::to_string(Config().simulator_level_id) + ", \"mode\": 0}";
     MsgManager::Broadcast("RTSBattle:action_load_scene", Params{{"str", Value(text)}});
     if (m_battle_state == EnumBattleState::NotStart)
         SetBattleState(EnumBattleState::Start);

@@ -70,6 +70,8 @@ public:
     void SetBattleState(EnumBattleState state);
     EnumBattleState GetBattleState() const { return m_battle_state; }
     bool IsRTSBattleStartAndNotWin() const { return m_battle_state == EnumBattleState::Start; }
+    /// The battle's tuning. Scripts may clear `BattleConfig`; the defaults serve until they set another.
+    const RTSBattleConfig& Config() const;
     void PauseGame();
     void ResumeGame();
     void GameWin();

@@ -54,8 +54,7 @@ void AISkillSignal::NotifySignal() {
     if (m_target)
         m_battle_mgr->NotifySignalToBuilding(m_target);
     else
-        m_battle_mgr->NotifySignalToGround(m_grid_location,
-                                           static_cast<float>(m_battle_mgr->BattleConfig->signal_range));
+        m_battle_mgr->NotifySignalToGround(m_grid_location, static_cast<float>(m_battle_mgr->Config().signal_range));
 }
 
 void AISkillSignal::NotifySignalSingle(Ref<AICharacterBase> troop) {
@@ -65,7 +64,7 @@ void AISkillSignal::NotifySignalSingle(Ref<AICharacterBase> troop) {
         m_battle_mgr->NotifySignalToBuildingSingle(m_target, troop);
     else
         m_battle_mgr->NotifySignalToGroundSingle(m_grid_location, troop,
-                                                 static_cast<float>(m_battle_mgr->BattleConfig->signal_range));
+                                                 static_cast<float>(m_battle_mgr->Config().signal_range));
 }
 
 void AISkillSignal::OnEndSkill() {

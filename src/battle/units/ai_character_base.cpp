@@ -36,9 +36,7 @@ AICharacterBase::AICharacterBase() = default;
 
 const RTSBattleConfig& AICharacterBase::Config() const {
     static const RTSBattleConfig defaults;
-    if (m_battle_scene_mgr && m_battle_scene_mgr->BattleConfig)
-        return *m_battle_scene_mgr->BattleConfig;
-    return defaults;
+    return m_battle_scene_mgr ? m_battle_scene_mgr->Config() : defaults;
 }
 
 bool AICharacterBase::IsBattleRunning() const {

@@ -66,7 +66,7 @@ void StructureFate::Destroy(AICharacterBase& unit, bool is_main_base) {
             return;
         BattleUtil::ShakeCamera(BattleUtil::CameraShakeDefaultStrength, kShakeVibrato, kShakeDuration);
         if (const Ref<BattleSceneMgr> mgr = self->m_battle_scene_mgr)
-            mgr->NotifyTreeShake(self->GetNode()->Position(), mgr->BattleConfig->tree_shake_time);
+            mgr->NotifyTreeShake(self->GetNode()->Position(), mgr->Config().tree_shake_time);
     });
     for (const Ref<Node>& child : unit.GetNode()->Children())
         child->SetActive(false);

@@ -103,6 +103,15 @@ TEST_F(BattleQueriesTest, TheNearestEnemyWinsTiesGoToTheRosterAndExcludedKindsAr
     EXPECT_EQ(nearest, attacker);
 }
 
+TEST_F(BattleQueriesTest, ATuningThatAScriptClearedGivesWayToTheDefaults) {
+    Lua().SetGlobal("mgr", Value(m_mgr));
+    RunLua("mgr.BattleConfig = nil");
+    ASSERT_FALSE(m_mgr->BattleConfig);
+    // Command points fly to their counter for the default 1.5 s.
+    RunLua("mgr:AddCommandPoint(3, mgr.node)");
+    EXPECT_FLOAT_EQ(m_mgr->Config().command_num_fly_time, 1.5f);
+}
+
 TEST_F(BattleQueriesTest, RepeatedSearchesSeeMovesDeathsSizesFullRingsAndRosterChanges) {
     const Ref<ListeningUnit> tower = Unit(80080, EnumAICharacterType::Tower, false);
     const Ref<ListeningUnit> a = Unit(70070, EnumAICharacterType::Solider, true);
