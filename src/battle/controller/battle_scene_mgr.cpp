@@ -116,8 +116,7 @@ void BattleSceneMgr::UnregisterHandlers() {
 }
 
 const RTSBattleConfig& BattleSceneMgr::Config() const {
-    static const RTSBattleConfig defaults;
-    return BattleConfig ? *BattleConfig : defaults;
+    return BattleConfig ? *BattleConfig : RTSBattleConfig::PlayableDefaults();
 }
 
 void BattleSceneMgr::OnCreate() {

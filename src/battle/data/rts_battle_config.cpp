@@ -19,7 +19,8 @@ constexpr std::string_view kPlayableValues = R"({"solider_rotate_speed": 360, "t
     "helicopter_rotate_speed": 360, "rocket_rotate_speed": 360, "armored_kanone_rotate_speed": 180,
     "armored_move_rotate_speed": 360, "armored_attack_point_sparse": 3, "hitted_point_offset_limit": [0, 0.1, 0.2, 0.3]})";
 
-/// Fills in what `members` lack of the playable values; gives the names of those it filled.
+/// Fills in what `members` lack of the playable values, and the entries that a list of hit point offsets shorter
+/// than the playable one lacks; gives the names of what it filled.
 std::vector<std::string> FillPlayableValues(RTSBattleConfig& config, const Params& members) {
     const Params lacking = Params::New();
     std::vector<std::string> names;
@@ -31,13 +32,17 @@ std::vector<std::string> FillPlayableValues(RTSBattleConfig& config, const Param
         names.push_back(name);
     }
     engine::ReadData(lacking, config);
+    RTSBattleConfig whole;
+    engine::ReadData(playable, whole);
+    std::vector<float>& limits = config.hitted_point_offset_limit;
+    const std::vector<float>& playable_limits = whole.hitted_point_offset_limit;
+    if (limits.size() < playable_limits.size()) {
+        names.push_back(
+            fmt::format("hitted_point_offset_limit entries {} to {}", limits.size(), playable_limits.size() - 1));
+        limits.insert(limits.end(), playable_limits.begin() + static_cast<std::ptrdiff_t>(limits.size()),
+                      playable_limits.end());
+    }
     return names;
-}
-
-std::shared_ptr<RTSBattleConfig> Defaults() {
-    auto config = std::make_shared<RTSBattleConfig>();
-    FillPlayableValues(*config, {});
-    return config;
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ std::shared_ptr<RTSBattleConfig> RTSBattleConfig::NewRTSBattleConfig() {
     const std::optional<std::string> text = ResMgr::LoadText(kAssetPath);
     if (!text) {
         Debuger::LogError("battle tuning file missing: " + std::string(kAssetPath));
-        return Defaults();
+        return std::make_shared<RTSBattleConfig>(PlayableDefaults());
     }
     std::shared_ptr<RTSBattleConfig> config;
     try {
@@ -55,13 +60,22 @@ std::shared_ptr<RTSBattleConfig> RTSBattleConfig::NewRTSBattleConfig() {
         // A battle needs its tuning: a broken file plays with the defaults, as a missing one does.
         Debuger::LogError("battle tuning file " + std::string(kAssetPath) +
                           " unreadable, defaults used: " + error.what());
-        return Defaults();
+        return std::make_shared<RTSBattleConfig>(PlayableDefaults());
     }
     const std::vector<std::string> filled = FillPlayableValues(*config, engine::ParseJson(*text).AsTable());
     if (!filled.empty())
         Debuger::LogError(
             fmt::format("battle tuning file {} lacks {}: playable values used", kAssetPath, fmt::join(filled, ", ")));
     return config;
+}
+
+const RTSBattleConfig& RTSBattleConfig::PlayableDefaults() {
+    static const RTSBattleConfig defaults = [] {
+        RTSBattleConfig config;
+        FillPlayableValues(config, Params::New());
+        return config;
+    }();
+    return defaults;
 }
 
 std::shared_ptr<RTSBattleConfig> RTSBattleConfig::Parse(std::string_view text) {

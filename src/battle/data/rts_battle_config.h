@@ -31,6 +31,8 @@ struct RTSBattleConfig {
     static std::shared_ptr<RTSBattleConfig> NewRTSBattleConfig();
     /// Raises `FormatError` for text that is not a JSON object of these members.
     static std::shared_ptr<RTSBattleConfig> Parse(std::string_view text);
+    /// The tuning of a battle without a file: the record's defaults with the members it cannot end without playable.
+    static const RTSBattleConfig& PlayableDefaults();
 
     float GetTroopSparse(EnumAICharacterType troop_type) const;
     float GetTroopBulletFlyTime(EnumAICharacterType troop_type) const;

@@ -355,6 +355,10 @@ TEST_F(BattleControllerTest, ABrokenOrEmptyTuningFileStillPlaysABattleToItsEnd) 
         {R"({"solider_rotate_speed": 720, "hitted_point_offset_limit": [0, 0, 0, 0]})",
          "lacks tank_kanone_rotate_speed, helicopter_rotate_speed, rocket_rotate_speed, armored_kanone_rotate_speed, "
          "armored_move_rotate_speed, armored_attack_point_sparse: playable values used"},
+        {R"({"solider_rotate_speed": 720, "tank_kanone_rotate_speed": 90, "helicopter_rotate_speed": 720,
+            "rocket_rotate_speed": 720, "armored_kanone_rotate_speed": 90, "armored_move_rotate_speed": 720,
+            "armored_attack_point_sparse": 2, "hitted_point_offset_limit": [0.05]})",
+         "lacks hitted_point_offset_limit entries 1 to 3: playable values used"},
     };
     for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);
@@ -377,6 +381,16 @@ TEST_F(BattleControllerTest, ABrokenOrEmptyTuningFileStillPlaysABattleToItsEnd) 
         engine::DestroyNow(m_root);
     }
     m_root = NewRoot();
+}
+
+TEST_F(BattleControllerTest, ABattleWhoseTuningWasClearedPlaysToItsEndOnThePlayableDefaults) {
+    SetUpBattle();
+    Mgr()->BattleConfig.reset();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    Send("action_battle_start_countdown_end");
+    EXPECT_TRUE(RunUntil([&] { return Mgr()->GetBattleState() != EnumBattleState::Start; }, 0.05));
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Win);
 }
 
 TEST_F(BattleControllerTest, DispatchLandsAHundredAtATimeAndSkillsCostByUse) {
