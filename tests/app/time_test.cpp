@@ -181,6 +181,19 @@ TEST(TimeEvents, CallThroughEachWindowForTheirIterations) {
     }
 }
 
+TEST(TimeEvents, APausedEventStandsStillAndGoesOnFromWhereItStopped) {
+    CTimeEventMgr events;
+    std::vector<int> frames;
+    int frame = 0;
+    const uint32_t id = events.RegisterEvent(1, 0, 0.5f, 3, [&](const Value&) { frames.push_back(frame); });
+    // Unpaused it fires in frames 4, 6 and 8; four frames paused after the second put each four later.
+    while (++frame <= 14) {
+        events.PauseEvent(id, frame >= 3 && frame <= 6);
+        events.Update(0, 0.25f);
+    }
+    EXPECT_THAT(frames, ElementsAre(8, 10, 12));
+}
+
 TEST(TimeEvents, AResetOutlivesAPendingRemovalAndKeepsItsId) {
     CTimeEventMgr events;
     std::vector<std::string> calls;
