@@ -51,6 +51,32 @@ TEST_F(Components, OnlyTheIdleStateRunsInAPausedGame) {
     animator->Play("Run");
     RunFor(0.5);
     EXPECT_EQ(animator->CurrentState().m_normalized_time, 0);
+
+    const auto every_state = Build(R"({"components": [{"type": "Animator", "controller": "hero"},
+        {"type": "AnimatorActionIgnoreTimeScale", "ApplyToAllAction": true}]})")
+                                 ->GetComponent<Animator>();
+    Step();
+    every_state->Play("Run");
+    RunFor(0.5);
+    EXPECT_NEAR(every_state->CurrentState().m_normalized_time, 0.5, 0.05);
+}
+
+TEST_F(Components, AnAnimatorThatChecksEveryThirdFrameRestsAndWakesOnlyThen) {
+    Build(R"({"position": [0, 0, -10], "components": [{"type": "Camera"}]})");
+    const Ref<Node> model = Build(R"({"position": [1000], "components": [
+        {"type": "Animator"}, {"type": "MeshRenderer"}, {"type": "OptimizeAnimator", "UpdateIntervalFrame": 3}]})");
+    const auto animator = model->GetComponent<Animator>();
+    int frames = 0;
+    while (animator->IsEnabled() && frames < 3) {
+        Step();
+        ++frames;
+    }
+    ASSERT_FALSE(animator->IsEnabled()) << "rested within three frames";
+    model->SetPosition(Vector3(0));
+    Step(2);
+    EXPECT_FALSE(animator->IsEnabled()) << "no check in between";
+    Step();
+    EXPECT_TRUE(animator->IsEnabled());
 }
 
 TEST_F(Components, ScriptsHearOfLifeCycleAndOfContactsWhilePhysicsRuns) {

@@ -32,6 +32,15 @@ TEST(SafeQueue, LimitPushDropsTheNewItem) {
     EXPECT_FALSE(queue.LimitPush(2, 1));
     EXPECT_EQ(queue.Pop(), 1);
     EXPECT_EQ(queue.Pop(), 0);
+
+    EXPECT_FALSE(queue.LimitPush(1, 0));
+    EXPECT_FALSE(queue.TryPop()) << "a limit of 0 takes nothing";
+    for (int item : {1, 2, 3})
+        EXPECT_TRUE(queue.LimitPush(item, 3));
+    EXPECT_FALSE(queue.LimitPush(4, 3));
+    for (int item : {1, 2, 3})
+        EXPECT_EQ(queue.TryPop(), item);
+    EXPECT_FALSE(queue.TryPop());
 }
 
 TEST(ObjectPoolNew, OrdersKeysByUseAndDropsOnlyDeadObjects) {

@@ -74,6 +74,13 @@ TEST(JSONObject, LookupsTellMissingFromNull) {
     EXPECT_EQ(json.keys_at(1), "b");
     EXPECT_EQ(json.keys_at(-1), "");
     EXPECT_THROW(json["c"].AsInt(), TypeError);
+
+    // Out of range, or inside what is no list, a position finds nothing; an array has no keys.
+    const JSONObject pair("[1,2]");
+    EXPECT_EQ(pair[5].type(), JSONObject::Type::NULL_VALUE);
+    EXPECT_FALSE(JSONObject::IsValid(pair[5]));
+    EXPECT_FALSE(pair[0].list_at(0));
+    EXPECT_EQ(pair.keys_at(0), "");
 }
 
 TEST(JSONObject, BuildersParseTextAndShareContainers) {

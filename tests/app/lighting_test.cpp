@@ -92,6 +92,10 @@ TEST_F(Lighting, TheGlobalColorFollowsTheFieldOfView) {
         Step();
         EXPECT_EQ(ShaderGlobals().GetColor("GlobalColor"), color) << fov;
     }
+    // An unchanged field of view leaves the colour as something else set it.
+    ShaderGlobals().SetColor("GlobalColor", {0, 0, 1, 1});
+    Step();
+    EXPECT_EQ(ShaderGlobals().GetColor("GlobalColor"), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(Lighting, WavesRiseFromTheRestShapeOfACopiedMesh) {

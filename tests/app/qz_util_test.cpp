@@ -32,6 +32,7 @@ TEST_F(ScriptUtility, AnswersAboutTextsAndNumbers) {
         {"GetStreamMd5('abc')", "900150983cd24fb0d6963f7d28e17f72"},
         {"DecryptString(QZUtil.EncryptString('secret'))", "secret"},
         {"RegexIsMatch('to a@b.c', [[\\w+@\\w+]])", "True"},
+        {"GetDragonModelName(3, 2)", "dragon_3_2"},
     };
     for (const auto& [call, answer] : cases)
         EXPECT_EQ(RunLua(std::string("return QZUtil.") + call).ToString(), answer) << call;
@@ -85,6 +86,14 @@ TEST_F(ScriptUtility, SendsOnlyTablesOntoTheBus) {
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].Get("str"), Value("gem"));
     EXPECT_EQ(heard[1].Get("n").AsInteger(), 2);
+
+    std::vector<Params> quits;
+    MsgManager::AddListener("SLGBattle:action_quit_battle",
+                            Callback<Params>([&](Params params) { quits.push_back(params); }));
+    RunLua("QZUtil.EndSLGBattle('any text')");
+    ASSERT_EQ(quits.size(), 1u);
+    EXPECT_TRUE(quits[0]);
+    EXPECT_TRUE(quits[0].Entries().empty());
 }
 
 TEST_F(ScriptUtility, ReadsMessagesFromJsonText) {

@@ -57,6 +57,48 @@ TEST_F(Timers, FireOnceNewestFirstWhenDueAndAllowed) {
     EXPECT_THAT(m_fired, ElementsAre("b", "a", "gated"));
 }
 
+TEST_F(Timers, TimersWithoutAKindGoTogetherAndOnesWithoutACallbackGoSilently) {
+    Add(0, -1, "a");
+    Add(0, -1, "b");
+    Add(0, -1, "c");
+    TimerManager::RemoveTimer(-1);
+    EXPECT_FALSE(TimerManager::GetTimer(-1));
+    TimerManager::CheckTimer();
+    EXPECT_THAT(m_fired, IsEmpty());
+
+    Add(0, 5, "silent")->m_call_back = {};
+    const auto gated = Add(0, 6, "gated");
+    gated->m_check_can_request = [](const TimerInfo&) { return false; };
+    for (int check = 0; check < 3; ++check)
+        TimerManager::CheckTimer();
+    EXPECT_FALSE(TimerManager::GetTimer(5));
+    EXPECT_EQ(TimerManager::GetTimer(6), gated);
+    EXPECT_THAT(m_fired, IsEmpty());
+    EXPECT_THAT(m_log.Errors(), IsEmpty());
+}
+
+TEST_F(Timers, ANewPeriodWaitsForTheNextStartOfTheChecks) {
+    const Ref<TimerManager> timers = Node::Create("timers")->AddComponent<TimerManager>();
+    timers->StartTimer();
+    TimerManager::SetInterval(3);
+    Step(1, 0.1);
+    Add(0, -1, "due");
+    Step(1, 1);
+    EXPECT_THAT(m_fired, ElementsAre("due")) << "checked a second after the start, as before the change";
+
+    // From a new start the checks come at once and then every 3 s: at 1.1 s and 4.1 s.
+    Add(0, -1, "later");
+    timers->StartTimer();
+    Step(1, 0.1);
+    EXPECT_THAT(m_fired, ElementsAre("due", "later"));
+    Add(0, -1, "last");
+    Step(2, 1);
+    EXPECT_THAT(m_fired, ElementsAre("due", "later"));
+    Step(1, 1);
+    EXPECT_THAT(m_fired, ElementsAre("due", "later", "last"));
+    TimerManager::SetInterval(1);
+}
+
 TEST_F(Timers, ThePeriodOfTheCheckOutlivesTheStop) {
     Manager::SetManagerObj(Node::Create("ManagerHelper"));
     TimerManager::Init();
@@ -137,6 +179,19 @@ TEST(TimeEvents, CallThroughEachWindowForTheirIterations) {
         EXPECT_EQ(frames, each.m_frames);
         EXPECT_EQ(events.GetEvent(id) != nullptr, each.m_iterations == 0);
     }
+}
+
+TEST(TimeEvents, APausedEventStandsStillAndGoesOnFromWhereItStopped) {
+    CTimeEventMgr events;
+    std::vector<int> frames;
+    int frame = 0;
+    const uint32_t id = events.RegisterEvent(1, 0, 0.5f, 3, [&](const Value&) { frames.push_back(frame); });
+    // Unpaused it fires in frames 4, 6 and 8; four frames paused after the second put each four later.
+    while (++frame <= 14) {
+        events.PauseEvent(id, frame >= 3 && frame <= 6);
+        events.Update(0, 0.25f);
+    }
+    EXPECT_THAT(frames, ElementsAre(8, 10, 12));
 }
 
 TEST(TimeEvents, AResetOutlivesAPendingRemovalAndKeepsItsId) {

@@ -58,6 +58,15 @@ TEST_F(UtilNodes, SwitchesAWholeSubtreeThoughCallbacksDestroyPartsOfIt) {
     EXPECT_THAT(m_log.Errors(), ElementsAre());
 }
 
+TEST_F(UtilNodes, ANodeCountsAsItsOwnChildAndNothingIsTheChildOfANodeOrItsParent) {
+    EXPECT_TRUE(Util::IsChild(m_a, m_a));
+    EXPECT_TRUE(Util::IsChild(m_a, m_deepest_x));
+    EXPECT_FALSE(Util::IsChild(m_deep_x, m_a));
+    EXPECT_FALSE(Util::IsChild(m_a, m_x));
+    EXPECT_FALSE(Util::IsChild(m_a, {}));
+    EXPECT_FALSE(Util::IsChild({}, m_a));
+}
+
 TEST_F(UtilNodes, ANewChildTakesItsParentsPlaceAndLayer) {
     m_b->SetLayer(9);
     m_b->SetLocalPosition({5, 0, 0});

@@ -322,6 +322,7 @@ TEST_F(Walker, WithoutAPathItDisappearsOnceAndEnds) {
     ctl->SetModelTrans(model);
     ctl->SetNavPointList({Vector3(1, 2, 3)});
     EXPECT_EQ(ctl->m_sign_action_time_limit, 2) << "a model without clips";
+    EXPECT_EQ(ctl->m_click_action_time_limit, 2);
     Step(3);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(ctl->IsEnabled());

@@ -100,6 +100,36 @@ TEST_F(TouchCamera, TapDragAndPinchReachScriptsInOrder) {
     EXPECT_EQ(log(), "press(false)") << "a press held this long is no click";
 }
 
+TEST_F(TouchCamera, ASecondFingerEndsTheDragOfTheFirstAndItsPinchTakesTheMoves) {
+    int drags = 0;
+    int pinches = 0;
+    m_camera->onDrag = [&](Ref<Node>, Vector2) { ++drags; };
+    m_camera->onScaleStart = [&](Ref<Node>, Vector2) { ++pinches; };
+    const Vector2 m = Middle();
+    TouchDown(m, 0);
+    Step();
+    for (int32_t i = 1; i <= 3; ++i) {
+        TouchMove(m + Vector2(20.0f * static_cast<float>(i), 0), 0);
+        Step();
+    }
+    ASSERT_TRUE(m_camera->isDragging);
+    ASSERT_GT(drags, 0);
+
+    TouchDown(m - Vector2(100, 0), 1);
+    Step();
+    EXPECT_FALSE(m_camera->isDragging);
+    const int before = drags;
+    for (int32_t i = 4; i <= 6; ++i) {
+        TouchMove(m + Vector2(20.0f * static_cast<float>(i), 0), 0);
+        Step();
+    }
+    // The first finger's drag goes on in the frame in which the pinch begins; from then on the pinch takes the moves.
+    EXPECT_EQ(drags, before + 1);
+    EXPECT_EQ(pinches, 1);
+    EXPECT_TRUE(m_camera->isZooming);
+    EXPECT_FALSE(m_camera->isDragging);
+}
+
 TEST_F(TouchCamera, APressOverNothingFallsThroughAndOneFingerIdWithoutMultiTouch) {
     m_camera->allowMultiTouch = false;
     std::vector<Ref<Node>> pressed;

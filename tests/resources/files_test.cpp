@@ -59,6 +59,27 @@ TEST_F(Files, AFailedByteSaveLeavesNoFile) {
     EXPECT_EQ(CFileUtil::LoadObject(path), std::nullopt);
 }
 
+TEST_F(Files, SavingNoBytesDeletesTheFileAndAFolderThatExistsIsCreatedAgainWithoutError) {
+    const std::string path = m_data.Write("a", "old");
+    EXPECT_TRUE(CFileUtil::SaveObject(std::nullopt, path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(CFileUtil::LoadObject(path), std::nullopt);
+    EXPECT_EQ(CFileUtil::CreateDirectory(m_data.Path().native()), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(m_data.Path()));
+    EXPECT_THAT(m_log.Errors(), ElementsAre());
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST(FileTexts, LoseTheirTrailingNonLettersOrAllButTheirLastSegment) {
+    const std::pair<std::string_view, std::string_view> symbols[] = {
+        {"abc12;", "abc"}, {"123", ""}, {"", ""}, {"a1b", "a1b"}};
+    for (const auto& [text, stripped] : symbols)
+        EXPECT_EQ(CFileUtil::SkipLastSymble(text), stripped) << text;
+    EXPECT_EQ(CFileUtil::GetSubPath("ui/scene/map", "/"), "map");
+    EXPECT_EQ(CFileUtil::GetSubPath("map", "/"), "map");
+    EXPECT_EQ(CFileUtil::GetSubPath("a::b", "::"), ":b") << "one character past where the separator begins";
+}
+
 TEST_F(Files, PackedAddressesAreTriedThreeTimes) {
     EXPECT_EQ(CFileUtil::LoadObject("jar:file://" + m_data.Write("a", "bytes").native()), "bytes");
     EXPECT_EQ(m_log.Count("[FILE Content]5"), 1);

@@ -223,7 +223,18 @@ TEST_F(Facade, ThePoolsAreSizedForTheDevice) {
         EXPECT_EQ(ResMgr::GetPool("Hero")->m_max_size, device.m_heroes);
         EXPECT_EQ(ResMgr::GetPool("Map")->m_can_remove, device.m_map_evicts);
         EXPECT_EQ(ResMgr::pool_keys().size(), 32u);
+        EXPECT_EQ(ResMgr::pool_keys().front(), "View");
+        EXPECT_EQ(ResMgr::pool_keys().back(), "RTSBattleEffect");
+        EXPECT_EQ(ResMgr::GetResourceLevelPath(), "high") << "whatever the level";
     }
+}
+
+TEST_F(Facade, ATextIsReplacedAfreshForEachPairOfParts) {
+    // Scripts may name other parts than the loaders' "/" and "%", so no earlier answer stands for a later call.
+    EXPECT_EQ(ResMgr::ReplaceString("a/b", "/", "%"), "a%b");
+    EXPECT_EQ(ResMgr::ReplaceString("a/b", "/", "#"), "a#b");
+    EXPECT_EQ(ResMgr::ReplaceString("a/b/c", "/", "%"), "a%b%c");
+    EXPECT_EQ(ResMgr::ReplaceString("abc", "/", "%"), "abc");
 }
 
 TEST_F(Facade, SpritesGetTheAtlasThatSuitsTheDevice) {

@@ -1,7 +1,9 @@
 #include "facade_test.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device.h"
+#include "platform/engine/render/lighting.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr.h"
@@ -69,6 +71,26 @@ TEST_F(Effects, OverridesAreSetOrTweenedWithoutLosingOneAnother) {
     EXPECT_FALSE(MaterialOf("fx")->HasProperty("_Cut"));
 }
 
+TEST_F(Effects, ALightIsLimitedToTheLayerOfItsNumberAndIntegersAndPointListsAreSetAsGiven) {
+    const Ref<engine::Light> light = m_ui->Find("fx")->AddComponent<engine::Light>();
+    const Ref<engine::Light> inner = m_ui->Find("fx/sparks")->AddComponent<engine::Light>();
+    const Ref<engine::LineRenderer> line = m_ui->Find("icon")->AddComponent<engine::LineRenderer>();
+    RunLua("RIVO.SetLightCullingMask(5, ui, 'fx')");
+    EXPECT_EQ(light->m_culling_mask, 1 << 5);
+    EXPECT_EQ(inner->m_culling_mask, 1 << 5);
+    RunLua("RIVO.SetLightCullingMask(37, ui, 'fx')");
+    EXPECT_EQ(light->m_culling_mask, 1 << (37 % 32));
+
+    RunLua("RIVO.SetMaterialInt(ui:Find('fx'), '_Steps', 3)");
+    EXPECT_EQ(Get<Renderer>("fx")->m_property_block.GetFloat("_Steps"), 3.0f);
+
+    RunLua("RIVO.SetLineRendererPositionList({Vector3(1, 2, 3), Vector3(4, 5, 6)}, ui, 'icon')");
+    EXPECT_EQ(line->m_positions, (std::vector<Vector3>{{1, 2, 3}, {4, 5, 6}}));
+    RunLua("RIVO.SetLineRendererPositionList({}, ui, 'icon')");
+    EXPECT_TRUE(line->m_positions.empty());
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre());
+}
+
 TEST_F(Effects, ParticleScalingAccumulates) {
     RunLua("RIVO.ScaleParticles(2, ui) RIVO.ScaleParticles(2, ui) RIVO.AdaptParticles(ui, 'fx')");
     const auto sparks = Get<engine::ParticleSystem>("fx/sparks");
@@ -112,6 +134,26 @@ TEST_F(Effects, ANameFiresATriggerOrPlaysAStateAndTellsItsTime) {
     Step(3);
     RunLua("assert(RIVO.GetAnimatorStateInfo(ui, 'hero', 'hurt'))");
     EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:GetComponent Animator nullicon"));
+}
+
+TEST_F(Effects, AStateWithoutASpeedLastsAsItsClipAndAProgressReplaysTheCurrentState) {
+    AddResource("hero/attack.clip.json", R"({"length": 2})");
+    AddResource("hero/plain.controller.json",
+                R"({"states": [{"name": "idle"}, {"name": "attack", "clip": "hero/attack"}]})");
+    AddResource("hero/stopped.controller.json", R"({"parameters": [{"name": "attack_speed", "value": 0}],
+        "states": [{"name": "idle"}, {"name": "attack", "clip": "hero/attack"}]})");
+    const auto plain =
+        Build(R"({"name": "plain", "components": [{"type": "Animator", "controller": "hero/plain"}]})", m_ui)
+            ->GetComponent<engine::Animator>();
+    Build(R"({"name": "stopped", "components": [{"type": "Animator", "controller": "hero/stopped"}]})", m_ui);
+    RunLua(R"(
+        assert(RIVO.SetAnimatorTrigger('attack', ui, 'plain') == 2)
+        assert(RIVO.SetAnimatorTrigger('attack', ui, 'stopped') == 2))");
+    Step(3);
+    RunLua("RIVO.SetAnimationProgress(0.5, false, ui:Find('plain'), '')");
+    EXPECT_TRUE(plain->CurrentState().IsName("attack"));
+    EXPECT_FLOAT_EQ(plain->CurrentState().m_normalized_time, 0.5f);
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre());
 }
 
 TEST_F(Effects, SwitchingTheDepthTestOffAndOnRestoresTheSameMaterials) {

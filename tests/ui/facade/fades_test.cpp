@@ -1,6 +1,7 @@
 #include "ui/facade/rivo/fades.h"
 
 #include "facade_test.h"
+#include "platform/canvas/image.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
@@ -81,6 +82,35 @@ TEST_F(Fades, ABlinkGoesOnUntilItIsEnded) {
     RunLua("RIVO.TweenEndChatNewMessage(ui)");
     Step(2, 0.25);
     EXPECT_EQ(Alpha("shade"), 1);
+}
+
+TEST_F(Fades, RawImagesTurnWhiteWithTheirNewAlphaAtOnceOrOverTheDuration) {
+    std::vector<Ref<canvas::RawImage>> images;
+    for (const char* name : {"photo", "banner"})
+        images.push_back(Node::Create(name, m_ui)->AddComponent<canvas::RawImage>());
+    const auto tinted = [&] {
+        for (const auto image : images)
+            image->SetColor({0.2f, 0.4f, 0.6f, 1});
+    };
+    const auto all_white_with = [&](float alpha) {
+        return std::ranges::all_of(images, [&](auto image) { return image->GetColor() == kWhite.WithAlpha(alpha); });
+    };
+
+    tinted();
+    RunLua("assert(RIVO.TweenAllRawImageAlpha(ui, 0.3, 0).Count == 0)");
+    EXPECT_TRUE(all_white_with(0.3f));
+
+    tinted();
+    RunLua("assert(RIVO.TweenAllRawImageAlpha(ui, 0.3, 0.2).Count == 2)");
+    EXPECT_FALSE(all_white_with(0.3f));
+    RunFor(0.3);
+    EXPECT_TRUE(all_white_with(0.3f));
+
+    tinted();
+    images[1]->GetNode()->SetActive(false);
+    RunLua("RIVO.SetAllRawImageAlpha(ui, 0.7) RIVO.SetFade(nil, true, 1)");
+    EXPECT_TRUE(all_white_with(0.7f)) << "hidden ones too";
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre());
 }
 
 TEST_F(Fades, AReportedFadeGivesNoTween) {

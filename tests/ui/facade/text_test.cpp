@@ -60,6 +60,8 @@ TEST_F(Texts, DocumentsReachTheirLabelsAndPlaceholdersAreFilledLater) {
 
         docs:SetTexts({'Shop', 'Gold: STRING0'})
         assert(filled({'5'}) == 'Gold: 5')
+        docs:SetTexts({'Shop', 'Win STRING0 STRING1, STRING0 more'})
+        assert(filled({'5', 'gold'}) == 'Win 5 gold, 5 more')
         docs:SetTexts({'Shop', 'Plain title'})
         assert(RIVO.GetText(ui, 'icon/name') == 'Plain title' and filled({'x'}) == 'x')
         docs:SetTexts({'Shop', 'Gold: STRING0'})

@@ -6,6 +6,8 @@
 #include "platform/widgets/sprite_widget.h"
 #include "platform/widgets/toggle.h"
 #include "resources/facade/res_mgr.h"
+#include "ui/controls/bridges/on_click_handle.h"
+#include "ui/controls/bridges/on_press_handle.h"
 #include "ui/facade/layout/render_container.h"
 
 namespace kavo::test {
@@ -105,6 +107,33 @@ TEST_F(Widgets, ABackgroundFollowsTheSizeOfItsText) {
          "m_extraHight": [8, 6]}]}]})");
     Step();
     EXPECT_EQ(Get<canvas::RectTransform>()->SizeDelta(), Vector2(58, 26));
+}
+
+TEST_F(Widgets, MakingANodeClickableRefitsItsColliderEachTimeButMakingItPressableKeepsOne) {
+    Open(R"({"name": "button", "components": [{"type": "Widget", "width": 80, "height": 30},
+        {"type": "BoxCollider", "size": [10, 10, 0]}]})");
+    const Bounds fitted{{0, 0, -10}, {80, 30, 0}};
+    RunLua("RIVO.SetTransPressed(ui, true)");
+    EXPECT_EQ(Get<engine::BoxCollider>()->LocalBounds(), (Bounds{{0, 0, 0}, {10, 10, 0}}));
+    EXPECT_TRUE(Get<OnPressHandle>());
+
+    for (int call = 0; call < 2; ++call) {
+        RunLua("RIVO.SetClickable(ui, true)");
+        EXPECT_EQ(Get<engine::BoxCollider>()->LocalBounds(), fitted) << "call " << call;
+        EXPECT_TRUE(Get<OnClickHandle>());
+    }
+    RunLua("RIVO.SetClickable(ui, false)");
+    EXPECT_FALSE(Get<engine::BoxCollider>());
+    EXPECT_FALSE(Get<OnClickHandle>());
+    EXPECT_TRUE(Get<OnPressHandle>());
+
+    RunLua("RIVO.SetTransPressed(ui, true)");
+    ASSERT_TRUE(Get<engine::BoxCollider>());
+    EXPECT_TRUE(Get<engine::BoxCollider>()->m_is_trigger);
+    EXPECT_EQ(Get<engine::BoxCollider>()->LocalBounds(), fitted);
+    RunLua("RIVO.SetTransPressed(ui, false)");
+    EXPECT_FALSE(Get<engine::BoxCollider>());
+    EXPECT_FALSE(Get<OnPressHandle>());
 }
 
 TEST_F(Widgets, OnlyDirectChildrenBecomeClickableOrStopBeingSo) {

@@ -1,5 +1,6 @@
 #include "game_support/game_test.h"
 #include "platform/behaviour/behaviour_tree.h"
+#include "ui/framework/tutorial/guide_records.h"
 
 namespace kavo {
 namespace {
@@ -73,6 +74,16 @@ TEST_F(Tutorial, FunctionsOfAClosedStateAreNotCalled) {
     EXPECT_EQ(m_tree->Tick(), behaviour::TaskStatus::Running);
     m_tree->Stop();
     EXPECT_THAT(m_log.Errors(), testing::ElementsAre("func has been disposed"));
+}
+
+TEST(TutorialRecords, AFreshDialogShowsNoCharacterNoButtonsAndNoCircle) {
+    const BTGuide::Dialog dialog;
+    EXPECT_FALSE(dialog.EnableRoleId());
+    EXPECT_FALSE(dialog.HasRole()) << "so no rhythm, rotation or mirror either";
+    EXPECT_EQ(dialog.m_button_status, 1) << "no buttons";
+    EXPECT_EQ(dialog.m_circle_wait_time, -1);
+    EXPECT_FALSE(dialog.EnableCircleWaitTime());
+    EXPECT_FALSE(dialog.EnableEffectExtend());
 }
 
 }  // namespace

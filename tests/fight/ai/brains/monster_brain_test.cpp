@@ -209,6 +209,26 @@ TEST_F(MonsterBrain, AChaseEndsWhenTheEnemyGetsAHundredUnitsAway) {
     EXPECT_EQ(brain.GetStateId(), AiState_Idle);
 }
 
+TEST_F(MonsterBrain, APausedBrainNeitherScansNorMovesUntilItRunsAgain) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const Vector2d home = Vector2d::FromInts(100, 100);
+    bait->SetPos(home + Vector2d::FromInts(10, 0));
+    const std::shared_ptr<CMonster> raider = Monster(*scene, kRaider, home);
+    CAiMonster& brain = *raider->GetAiMonster();
+    brain.IsPause = true;
+    Steps(10);
+    EXPECT_EQ(brain.GetStateId(), AiState_Idle);
+    EXPECT_EQ(brain.GetCurEnemyId(), -1);
+    EXPECT_EQ(raider->GetPos(), home);
+
+    brain.IsPause = false;
+    Steps(3);
+    EXPECT_EQ(brain.GetStateId(), AiState_Approach);
+    EXPECT_EQ(brain.GetCurEnemyId(), kBait);
+}
+
 TEST_F(MonsterBrain, ASkillWithoutItsRowIsLoggedAndThePlanWaits) {
     MonsterRow(kRaider).lSkill = {4242};
     const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});

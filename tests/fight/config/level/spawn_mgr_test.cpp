@@ -33,11 +33,12 @@ const std::string kMonsters = test::CsvText(
                          "3007,g,g,1,1,0,0,1,100,100,1,2,2,0,0,10,0,0,0,64,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
                      });
 // Stage 1: spawner 7 places monster 3001 at world (5, 0, 5) facing 30 degrees; spawners 8 and 9 release one monster
-// each, a second later.
+// each, a second later; spawner 10 releases none.
 const std::string kSpawners = test::CsvText(12, {
                                                     "1,7,3001,0,5;0;5,30,1,0,0,0,0,0",
                                                     "1,8,3001,0,5;0;5,0,1,1000,0,0,0,0",
                                                     "1,9,3001,0,5;0;5,0,1,1000,0,0,0,0",
+                                                    "1,10,3001,0,5;0;5,0,0,1000,0,0,0,0",
                                                 });
 
 Vector2d Facing(int32_t degrees) {
@@ -166,6 +167,23 @@ TEST_F(Spawning, AShotKeepsItsEntryUntilItsLastGroupIsDestroyedAtTheNextTick) {
     EXPECT_FALSE(m_spawner.CreateGroup(SpawnMgr::CreateSpawnGroupInfo(99, 4, 1, 13, false, false), record));
     EXPECT_TRUE(log.Contains("spawn id=99 stage id=1"));
     EXPECT_FALSE(m_spawner.IsExistGroup());
+}
+
+TEST_F(Spawning, AGroupOfNoMonstersCompletesAsItStartsAndIsGoneAtTheNextTick) {
+    std::vector<int32_t> completed;
+    const auto group = m_spawner.CreateGroup(SpawnMgr::CreateSpawnGroupInfo(10, 4, 1, 21, false, false),
+                                             [&](int32_t serial) { completed.push_back(serial); });
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(completed.empty()) << "a created group waits for its start";
+    group->Start();
+    EXPECT_TRUE(group->IsStarted());
+    EXPECT_EQ(completed, std::vector<int32_t>{21});
+    EXPECT_TRUE(m_spawner.IsExistGroup(10));
+
+    m_spawner.Tick(1);
+    EXPECT_FALSE(m_spawner.IsExistGroup(10));
+    // Those who wait on a batch of groups count one completion for each.
+    EXPECT_EQ(completed, std::vector<int32_t>{21});
 }
 
 }  // namespace
