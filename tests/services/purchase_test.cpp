@@ -5,6 +5,7 @@
 #include "net/endpoint/url_replace_model.h"
 #include "services/cipher/external_lib.h"
 #include "services/iap/iap_state.h"
+#include "services/iap/payment.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
@@ -206,6 +207,26 @@ TEST_F(Purchases, APaymentDuringAnotherCreditingIsTakenUpAfterIt) {
     EXPECT_EQ(IapManager::GetLastErrorCode(), 0);
     EXPECT_EQ(m_game.Requests("gem_recharge").size(), 1u);
     EXPECT_THAT(IapManager::g_session.m_delay_recharge_product_dict.Keys(), IsEmpty());
+    ExpectNothingKept();
+}
+
+TEST_F(Purchases, APaymentReportedTwiceThatNoPurchaseAskedForIsCreditedOnceFromItsProduct) {
+    Start();
+    const PayService::PurchaseResult paid{.productId = "100gems99", .purchaseToken = "unasked"};
+    PayService::Payment::onPurchaseSuccess(paid.productId, paid);
+    PayService::Payment::onPurchaseSuccess(paid.productId, paid);
+    ASSERT_TRUE(PlayUntil([&] { return Confirmations() == 1 && !IapManager::IsPurchaseProcessing(); }));
+    Step(10, 0.1);
+
+    ASSERT_EQ(m_game.Requests("operate_gem_recharge").size(), 1u);
+    EXPECT_THAT(m_game.Requests("gem_recharge"), IsEmpty());
+    const JSONObject info = RechargeParam(m_game.Requests("operate_gem_recharge").at(0))["recharge_info"];
+    EXPECT_EQ(info["gems"].AsInt(), 2200);
+    EXPECT_FALSE(info.HasField("vip_level")) << "a VIP level of -1 is not sent";
+    EXPECT_THAT(m_messages,
+                ElementsAre("user:action_purchase_success basic_gems:2200,product_id:100gems99,receipt:unasked",
+                            "user:action_delay_purchase_success uid:0,gem_num:2200"));
+    EXPECT_EQ(Confirmations(), 1);
     ExpectNothingKept();
 }
 
