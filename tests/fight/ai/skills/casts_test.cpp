@@ -604,6 +604,8 @@ TEST_F(Casts, ASkillAreaHitsWhatItsCircleSectorOrRectangleHolds) {
     };
     for (const Case& c : cases) {
         const auto target = Creature(2, 100, c.target);
+        // Stealth hides from the search for the nearest enemy, not from an area.
+        target->SetState(DState::State_InStealthMode, true);
         Frame();
         std::vector<std::shared_ptr<CCreature>> found;
         auto scan = std::make_shared<TScanAeSkill>();
