@@ -115,6 +115,19 @@ TEST_F(Purchases, ARefusalKeepsThePurchaseUntilARetrySucceedsAndNoLogHoldsItsTok
     EXPECT_FALSE(m_log.Contains(token));
 }
 
+TEST_F(Purchases, ASecondPurchaseWhileTheFirstIsInTheStoreIsRefusedAndTheFirstGoesOn) {
+    Start();
+    RunLua("first = Buy('100gems99', false)");
+    EXPECT_THAT(Buy("200gems99"), testing::StartsWith("20719 "));
+    ASSERT_TRUE(PlayUntil([&] { return RunLua("return first.isDone").AsBool(); }));
+    EXPECT_EQ(IapManager::GetLastErrorCode(), 0);
+    ASSERT_EQ(m_game.Requests("gem_recharge").size(), 1u);
+    EXPECT_EQ(RechargeParam(m_game.Requests("gem_recharge").at(0))["purchase_info"]["item_id"].AsString(),
+              "100gems99");
+    EXPECT_EQ(Confirmations(), 1);
+    ExpectNothingKept();
+}
+
 TEST_F(Purchases, APurchaseThatIsNotPaidIsReportedAndBlocksNothing) {
     Start();
     EXPECT_EQ(Buy("300gems99"), "10110 0");
