@@ -122,8 +122,7 @@ TEST_F(Purchases, ASecondPurchaseWhileTheFirstIsInTheStoreIsRefusedAndTheFirstGo
     ASSERT_TRUE(PlayUntil([&] { return RunLua("return first.isDone").AsBool(); }));
     EXPECT_EQ(IapManager::GetLastErrorCode(), 0);
     ASSERT_EQ(m_game.Requests("gem_recharge").size(), 1u);
-    EXPECT_EQ(RechargeParam(m_game.Requests("gem_recharge").at(0))["purchase_info"]["item_id"].AsString(),
-              "100gems99");
+    EXPECT_EQ(RechargeParam(m_game.Requests("gem_recharge").at(0))["purchase_info"]["item_id"].AsString(), "100gems99");
     EXPECT_EQ(Confirmations(), 1);
     ExpectNothingKept();
 }
@@ -139,6 +138,21 @@ TEST_F(Purchases, APurchaseThatIsNotPaidIsReportedAndBlocksNothing) {
     EXPECT_THAT(Stored(Kind::LastFailed), ElementsAre("300gems99", "500gems99", "1000gems99"));
     EXPECT_THAT(m_game.Requests("gem_recharge"), IsEmpty());
     EXPECT_EQ(Buy("100gems99"), "0 0");
+}
+
+TEST_F(Purchases, TheStoreLayerRefusesAPurchaseBeforeItStartsAndOneOfAProductItDoesNotOffer) {
+    std::vector<std::string> failures;
+    const auto record = [&](std::string product, PayService::PurchaseError error) {
+        failures.push_back(product + " " + EnumName(error));
+    };
+    PayService::Payment::onPurchaseFailed = record;
+    PayService::Payment::LaunchPurchase("100gems99");
+    Start();
+    PayService::Payment::onPurchaseFailed = record;
+    PayService::Payment::LaunchPurchase("1000gems99");
+    EXPECT_THAT(failures, ElementsAre("100gems99 ServiceNotInit",
+                                      testing::AnyOf("1000gems99 ProductNotFound", "1000gems99 ProductUnavailable")));
+    EXPECT_THAT(Stored(Kind::Started), IsEmpty());
 }
 
 TEST_F(Purchases, WithoutAStoreNothingIsSoldUntilOneAppears) {
