@@ -9,6 +9,7 @@
 #include "platform/engine/gui/gui.h"
 #include "resources/update/asset_layout.h"
 #include "support/touches.h"
+#include "ui/framework/manager.h"
 
 namespace kavo {
 namespace {
@@ -73,6 +74,32 @@ TEST_F(DebugOverlays, TheDeveloperPanelOpensBeforeTheFightModeExists) {
     EXPECT_THAT(Texts(), Contains(StartsWith("mono游戏总内存: ")));
     EXPECT_THAT(m_log.Errors(), testing::IsEmpty());
     EXPECT_EQ(KavoGame::CustomMath::GetSize(int64_t{3} << 30), "3072.0MB");
+}
+
+TEST_F(DebugOverlays, TheDeveloperPanelCollectsTheScriptsGarbageOnlyWhileOpen) {
+    // Each collection finalizes one proxy and leaves the next, so the count says how many collections ran.
+    AddResource("Lua/Main.lua", R"(function Main() end
+        finalized = 0
+        function Chain()
+            getmetatable(newproxy(true)).__gc = function() finalized = finalized + 1 Chain() end
+        end
+        Chain()
+        collectgarbage("stop"))");
+    m_node->AddComponent("LuaManager");
+    const auto finalized = [] { return Manager::GameLua()->GetGlobal("finalized").AsNumber(); };
+    m_node->AddComponent("GameInfo");
+    Step(30);
+    EXPECT_THAT(Texts(), ElementsAre("打开调试界面"));
+    EXPECT_EQ(finalized(), 0);
+
+    TapFromTop(30, 30);
+    const double opened = finalized();
+    EXPECT_GT(opened, 0);
+    TapFromTop(30, 30);
+    EXPECT_THAT(Texts(), ElementsAre("打开调试界面"));
+    const double closed = finalized();
+    Step(30);
+    EXPECT_EQ(finalized(), closed);
 }
 
 TEST_F(DebugOverlays, TheDrawCallListIsAbsentFromReleaseBuilds) {

@@ -7,6 +7,7 @@
 #include "app/log/monitor_log_manager.h"
 #include "app/log/profile_mgr.h"
 #include "app/log/spool_folder.h"
+#include "app/log/time_cost.h"
 #include "app/util_user_data.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -238,6 +239,29 @@ TEST_F(Reports, AStatisticsWindowSumsUpFramesRequestsAndErrors) {
     EXPECT_THAT(report["net"].ToString(), HasSubstr(R"("wifiRate":100,"ackAvg":200,"spikeCnt":2,)"));
     EXPECT_EQ(report["proto"].ToString(), R"([{"cmd":"init","ack":200,"isTimeOut":0.25}])");
     EXPECT_EQ(report["other"]["errCnt"].AsInt(), 1);
+}
+
+TEST_F(Reports, AFrameOfFiveMillisecondsCountsInTheTopRateAndOneOfSixteenPointSevenAtFiftyNine) {
+    LogManager::ForceSendImmediately = true;
+    ProfileMgr& profile = ProfileMgr::GetInstance();
+    profile.OpenStatistic(true);
+    profile.UpdateTime(0.005f);
+    profile.UpdateTime(0.0167f);
+    Step(5, 0.25);
+    profile.OpenStatistic(false);
+
+    ASSERT_TRUE(AwaitUploads(1));
+    const JSONObject report(Upload(0)[0]["operate"].AsString());
+    // Rates 99 and 59: a mean of 79, each 20 away from it.
+    EXPECT_FLOAT_EQ(report["perf"]["fpsVar"].AsFloat(), 400);
+}
+
+TEST_F(Reports, AStopwatchCountsItsMarksFromNought) {
+    TimeCost stopwatch("load");
+    stopwatch.LogCost("tables");
+    stopwatch.LogCost("scene");
+    EXPECT_THAT(m_log.Lines(),
+                ElementsAre(MatchesRegex("load:  tables  0  [0-9.E-]+"), MatchesRegex("load:  scene  1  [0-9.E-]+")));
 }
 
 TEST_F(Reports, TheLoadingTimeIsReportedOnlyWithoutDownloads) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/format.h>
 
 #include "app/audio/sound_manager.h"
@@ -268,6 +270,91 @@ TEST_F(Walker, WalksFiftyUnitsASecondAtSpeedOneAndAtThatSpeedWhenItsOwnCannotMov
         EXPECT_EQ(m_log.Contains("cannot move"), speed <= 0) << "speed " << speed;
         engine::DestroyNow(ctl->GetNode());
     }
+}
+
+TEST_F(Walker, TakesTheNextPointOnceCloserThanOneAndPassesATargetAlreadyThatCloseInTheNextFrame) {
+    const Ref<MainCityPeopleCtl> ctl = Model();
+    const Vector3 corner(10, 0, 0), near_corner(10, 0.2f, 0);
+    ctl->SetNavPointList({Vector3(0), corner, near_corner, Vector3(10, 10, 0)});
+    ctl->Relocate(0);
+    ctl->BeginWalk();
+    Vector3 before = ctl->GetNode()->LocalPosition();
+    int32_t frame = 0;
+    for (; frame < 120 && ctl->m_from_nav_point_index == 0; ++frame) {
+        before = ctl->GetNode()->LocalPosition();
+        Step();
+    }
+    ASSERT_EQ(ctl->m_from_nav_point_index, 1);
+    EXPECT_LT(glm::length(before - corner), 1.0f) << "where it stood when it turned";
+    EXPECT_LT(before.x, corner.x) << "it never reaches the point itself";
+    Step();
+    EXPECT_EQ(ctl->m_from_nav_point_index, 2) << "a target that is already near is passed in the next frame";
+    EXPECT_EQ(ctl->m_to_nav_point, Vector3(10, 10, 0));
+}
+
+TEST_F(Walker, AWalkThatEndsMidSegmentStopsThereAndGoesOnFromThereLater) {
+    const Ref<MainCityPeopleCtl> ctl = Model();
+    ctl->SetNavPointList({Vector3(0), Vector3(1000, 0, 0), Vector3(1000, 1000, 0)});
+    ctl->m_walk_time_limit = 0.3f;
+    ctl->m_round = 1000;
+    ctl->Relocate(0);
+    ctl->BeginWalk();
+    const auto step_until = [&](auto done) {
+        for (int32_t frame = 0; frame < 1200 && !done(); ++frame)
+            Step();
+        return done();
+    };
+    ASSERT_TRUE(step_until([&] { return ctl->m_state != MainCityPeopleCtl::WalkState::Walk; }));
+    const Vector3 stopped = ctl->GetNode()->LocalPosition();
+    EXPECT_GT(stopped.x, 0);
+    EXPECT_LT(stopped.x, 1000) << "between two points";
+    Step(20);
+    EXPECT_EQ(ctl->GetNode()->LocalPosition(), stopped) << "stands while idle or signing";
+
+    ASSERT_TRUE(step_until([&] { return ctl->m_state == MainCityPeopleCtl::WalkState::Walk; }));
+    const Vector3 resumed = ctl->GetNode()->LocalPosition();
+    EXPECT_EQ(resumed, stopped);
+    Step(6);
+    const Vector3 later = ctl->GetNode()->LocalPosition();
+    EXPECT_GT(later.x, resumed.x) << "on towards the same point";
+    EXPECT_LT(later.x, resumed.x + 10);
+    EXPECT_EQ(later.y, 0);
+}
+
+TEST_F(Walker, OnceItsRoundsAreDoneWithNoBuildingToReachItWalksPathAfterPathWithoutEnd) {
+    SceneConfig config;
+    config.vertex_list = {Vector3(0), Vector3(100, 0, 0), Vector3(100, 100, 0), Vector3(0, 100, 0)};
+    config.build_pos_point_idx = {{201, 3}};
+    config.total_path_list = {{{1, 2}}, {{2, 3}}, {{3, 4}}, {{4, 1}}};
+    config.point_idx_path_idx_list = {{1, {0}}, {2, {1}}, {3, {2}}, {4, {3}}};
+    const auto finder = std::make_shared<PathFinder>(config);
+    finder->SetAvailableBuildingList({});
+
+    const Ref<MainCityPeopleCtl> ctl = Model();
+    int32_t ends = 0;
+    ctl->SetEndListener([&](int32_t, Ref<MainCityPeopleCtl>) { ++ends; });
+    ctl->pathFinder = finder;
+    const PathFinder::Choice first = finder->GetPathList(ctl->InstanceId(), 1, -1, false);
+    ctl->SetNavPointList(first.points);
+    ctl->path_end_point_idx = first.newLastIdx;
+    ctl->last_path_start_point_idx = 1;
+    ctl->m_speed = 2;
+    ctl->m_walk_time_limit = 0.5f;
+    ctl->m_round = 0;
+    ctl->Relocate(0);
+    ctl->BeginWalk();
+
+    std::set<int32_t> path_ends;
+    for (int32_t frame = 0; frame < 60 * 6; ++frame) {
+        Step();
+        ASSERT_EQ(ctl->m_state, MainCityPeopleCtl::WalkState::Walk) << "frame " << frame;
+        path_ends.insert(ctl->path_end_point_idx);
+    }
+    EXPECT_TRUE(ctl->m_has_over_round);
+    EXPECT_EQ(ctl->current_state_limit_time, 2147483648.0f);
+    EXPECT_EQ(path_ends.size(), 4u) << "once round the square at 100 units a second";
+    EXPECT_FALSE(ctl->is_disappearing);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(Walker, APersonFarAboveOrBelowTheIntegersIsDrawnAtTheOutermostOrder) {

@@ -142,6 +142,24 @@ TEST_F(KeyedCache, SparesWhatTheCheckRefusesAndDropsBundlesWhole) {
     EXPECT_THAT(m_removed, ElementsAre("a1", "c", "b"));
 }
 
+TEST_F(KeyedCache, ACheckThatRefusesEverythingLeavesTheCacheOverItsCapacity) {
+    m_cache.CanRemove = [](const std::string&, Ref<Node>) { return false; };
+    for (const char* key : {"a", "b", "c"})
+        Add(key);
+    EXPECT_THAT(m_cache.KeyList(), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(m_removed, testing::IsEmpty());
+}
+
+TEST_F(KeyedCache, ClearingForgetsTheValuesButNotTheirBundles) {
+    Add("a1", "a");
+    m_cache.Clear();
+    EXPECT_EQ(m_cache.GetUsedSize(), 0);
+    EXPECT_THAT(m_removed, testing::IsEmpty());
+    EXPECT_EQ(m_cache.GetAssetPathByKey("a1"), "a");
+    Add("a2", "a");
+    EXPECT_THAT(m_cache.GetSameAssetBundleKeyList("a2"), ElementsAre("a1", "a2"));
+}
+
 class InstancePools : public test::EngineTest {
 protected:
     static std::vector<Vector2> Places(const std::vector<Ref<Node>>& items) {

@@ -5,6 +5,7 @@
 #include "net/endpoint/url_replace_model.h"
 #include "services/cipher/external_lib.h"
 #include "services/iap/iap_state.h"
+#include "services/iap/payment.h"
 #include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
@@ -114,6 +115,18 @@ TEST_F(Purchases, ARefusalKeepsThePurchaseUntilARetrySucceedsAndNoLogHoldsItsTok
     EXPECT_FALSE(m_log.Contains(token));
 }
 
+TEST_F(Purchases, ASecondPurchaseWhileTheFirstIsInTheStoreIsRefusedAndTheFirstGoesOn) {
+    Start();
+    RunLua("first = Buy('100gems99', false)");
+    EXPECT_THAT(Buy("200gems99"), testing::StartsWith("20719 "));
+    ASSERT_TRUE(PlayUntil([&] { return RunLua("return first.isDone").AsBool(); }));
+    EXPECT_EQ(IapManager::GetLastErrorCode(), 0);
+    ASSERT_EQ(m_game.Requests("gem_recharge").size(), 1u);
+    EXPECT_EQ(RechargeParam(m_game.Requests("gem_recharge").at(0))["purchase_info"]["item_id"].AsString(), "100gems99");
+    EXPECT_EQ(Confirmations(), 1);
+    ExpectNothingKept();
+}
+
 TEST_F(Purchases, APurchaseThatIsNotPaidIsReportedAndBlocksNothing) {
     Start();
     EXPECT_EQ(Buy("300gems99"), "10110 0");
@@ -125,6 +138,21 @@ TEST_F(Purchases, APurchaseThatIsNotPaidIsReportedAndBlocksNothing) {
     EXPECT_THAT(Stored(Kind::LastFailed), ElementsAre("300gems99", "500gems99", "1000gems99"));
     EXPECT_THAT(m_game.Requests("gem_recharge"), IsEmpty());
     EXPECT_EQ(Buy("100gems99"), "0 0");
+}
+
+TEST_F(Purchases, TheStoreLayerRefusesAPurchaseBeforeItStartsAndOneOfAProductItDoesNotOffer) {
+    std::vector<std::string> failures;
+    const auto record = [&](std::string product, PayService::PurchaseError error) {
+        failures.push_back(product + " " + EnumName(error));
+    };
+    PayService::Payment::onPurchaseFailed = record;
+    PayService::Payment::LaunchPurchase("100gems99");
+    Start();
+    PayService::Payment::onPurchaseFailed = record;
+    PayService::Payment::LaunchPurchase("1000gems99");
+    EXPECT_THAT(failures, ElementsAre("100gems99 ServiceNotInit",
+                                      testing::AnyOf("1000gems99 ProductNotFound", "1000gems99 ProductUnavailable")));
+    EXPECT_THAT(Stored(Kind::Started), IsEmpty());
 }
 
 TEST_F(Purchases, WithoutAStoreNothingIsSoldUntilOneAppears) {
@@ -206,6 +234,26 @@ TEST_F(Purchases, APaymentDuringAnotherCreditingIsTakenUpAfterIt) {
     EXPECT_EQ(IapManager::GetLastErrorCode(), 0);
     EXPECT_EQ(m_game.Requests("gem_recharge").size(), 1u);
     EXPECT_THAT(IapManager::g_session.m_delay_recharge_product_dict.Keys(), IsEmpty());
+    ExpectNothingKept();
+}
+
+TEST_F(Purchases, APaymentReportedTwiceThatNoPurchaseAskedForIsCreditedOnceFromItsProduct) {
+    Start();
+    const PayService::PurchaseResult paid{.productId = "100gems99", .purchaseToken = "unasked"};
+    PayService::Payment::onPurchaseSuccess(paid.productId, paid);
+    PayService::Payment::onPurchaseSuccess(paid.productId, paid);
+    ASSERT_TRUE(PlayUntil([&] { return Confirmations() == 1 && !IapManager::IsPurchaseProcessing(); }));
+    Step(10, 0.1);
+
+    ASSERT_EQ(m_game.Requests("operate_gem_recharge").size(), 1u);
+    EXPECT_THAT(m_game.Requests("gem_recharge"), IsEmpty());
+    const JSONObject info = RechargeParam(m_game.Requests("operate_gem_recharge").at(0))["recharge_info"];
+    EXPECT_EQ(info["gems"].AsInt(), 2200);
+    EXPECT_FALSE(info.HasField("vip_level")) << "a VIP level of -1 is not sent";
+    EXPECT_THAT(m_messages,
+                ElementsAre("user:action_purchase_success basic_gems:2200,product_id:100gems99,receipt:unasked",
+                            "user:action_delay_purchase_success uid:0,gem_num:2200"));
+    EXPECT_EQ(Confirmations(), 1);
     ExpectNothingKept();
 }
 

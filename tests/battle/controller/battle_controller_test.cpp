@@ -164,6 +164,19 @@ TEST_F(BattleControllerTest, ABattleWithoutAttackersIsLostAndQuitLosesOnlyARunni
     EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
 }
 
+TEST_F(BattleControllerTest, QuittingARunningBattleLosesItAtOnce) {
+    SetUpBattle();
+    Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");
+    Send("action_battle_begin");
+    Step();
+    ASSERT_EQ(Mgr()->GetBattleState(), EnumBattleState::Start);
+    Send("action_quit");
+    EXPECT_EQ(Mgr()->GetBattleState(), EnumBattleState::Lose);
+    EXPECT_EQ(Count("RTSBattle:action_battle_lose"), 1);
+    RunFor(1.5);
+    EXPECT_EQ(Count("RTSBattle:action_battle_success"), 0);
+}
+
 TEST_F(BattleControllerTest, PauseHoldsThePendingSuccessNotice) {
     SetUpBattle();
     Send("action_create_commander", R"({"commander_id": 1, "pos_index": 1})");

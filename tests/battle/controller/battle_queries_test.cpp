@@ -207,6 +207,12 @@ TEST_F(BattleQueriesTest, WhoAttacksMeIsFoundByTheUnitItselfNotItsNumber) {
         local occupying = mgr:FindOccupyingMyAtkPointEnemies(decoy)
         assert(occupying.Count == 1 and occupying[4].Count == 1)
     )");
+    // Asked again before its lists are given back, the table is the same one, filled afresh.
+    const auto* first = &m_mgr->FindOccupyingMyAtkPointEnemies(decoy);
+    const auto& again = m_mgr->FindOccupyingMyAtkPointEnemies(decoy);
+    EXPECT_EQ(&again, first);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again.At(4)->size(), 1u);
     attacker->m_occupied_attack_point.reset();
 }
 

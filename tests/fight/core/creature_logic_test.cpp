@@ -52,6 +52,23 @@ TEST(Taunt, TheTargetChangesOnlyForAFifthMoreTauntAndForgetsTheSilent) {
     EXPECT_TRUE(hero.GetTaunts().empty());
 }
 
+TEST(Taunt, WhenTheSilentTargetIsForgottenTheBestOfTheRestTakesOverAtOnce) {
+    CMonster monster(0, 1);
+    CMonster a(0, 10);
+    CMonster b(0, 11);
+    CMonster c(0, 12);
+    monster.BeHit(&a, 100);
+    monster.EnterFrame(500);
+    monster.BeHit(&b, 110);
+    EXPECT_EQ(monster.CurTauntId(), 10);
+
+    // 938 frames after its hit the target is forgotten; the one who hit 438 frames ago is not.
+    monster.EnterFrame(938);
+    monster.BeHit(&c, 1);
+    EXPECT_EQ(monster.CurTauntId(), 11);
+    EXPECT_EQ(monster.GetTaunts().size(), 2U);
+}
+
 TEST(Taunt, TheCreatureWithId9TauntsAHundredTimesHarderOnlyOnScenes5And7) {
     struct Case {
         int64_t id;

@@ -108,6 +108,22 @@ TEST_F(Creatures, AnInvincibleCreatureLosesShieldButNoHealth) {
     }()));
 }
 
+TEST_F(Creatures, AShieldThatHoldsKeepsTheRestAndHealsShowOnlyWhenAnotherGivesThem) {
+    m_target->OnDamage(30, m_master.get(), false, 0, nullptr, false, false);
+    EXPECT_EQ(m_target->GetPropNum(CREATURE_SHIELD), 70);
+    EXPECT_EQ(m_target->GetHP(), 50);
+
+    m_view->huds.clear();
+    m_target->HealthIncrement(20, m_master.get(), false, false, 0, false);
+    EXPECT_EQ(m_target->GetHP(), 70);
+    m_target->HealthIncrement(10, m_target.get(), false, false, 0, false);
+    EXPECT_EQ(m_target->GetHP(), 80);
+    m_target->KillSelf();
+    EXPECT_EQ(m_target->GetHP(), 0);
+    EXPECT_EQ(m_target->dies, 1);
+    EXPECT_EQ(m_view->huds, std::vector<std::string>{"+20"}) << "a creature's own heal and end show no number";
+}
+
 TEST_F(Creatures, TimedImpactsRefreshCapAndDispelOnlyWhatIsLive) {
     ASSERT_TRUE(m_target->ImpactRegisterImpact(Timed(m_halving, 5, 77)));
     m_target->ImpactGetImpactList()[0]->m_continuanceElapsed = 500;

@@ -40,6 +40,10 @@ TEST_F(Funnel, TheTutorialsControlStartReachesTheAttributionServiceByItsStepName
     EXPECT_THAT(Calls("attribution"), ElementsAre(HasSubstr(R"(["GuideLog","[NewHandTrack][LOADING_END]"])")));
 }
 
+TEST(FunnelSteps, AreKeyedByTheirNumber) {
+    EXPECT_EQ(KavoGame::Stat::GetKey(StatEvent::RPG2_LOADING_BEGIN), "statIndex_41");
+}
+
 TEST_F(Funnel, ADelayedStepWaitsItsTimeInGameSeconds) {
     Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
     Client& host = *Client::Inst();

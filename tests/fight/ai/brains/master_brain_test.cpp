@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -296,6 +297,27 @@ TEST(ScriptedWaits, EndAtTheirFrameAndAWaitBeyondTheLastFrameEndsThereInsteadOfA
         EXPECT_FALSE(operations.CheckQueueUpdate(33, c.lastWaiting)) << c.seconds;
         EXPECT_TRUE(operations.CheckQueueUpdate(33, c.ready)) << c.seconds;
     }
+}
+
+TEST(ScriptedWaits, ARandomWaitBetweenEqualBoundsWaitsThoseFramesAndStillDraws) {
+    KavoGame::FSPRandom& random = KavoGame::FSPRandom::Default();
+    random.SetSeed(12345);
+    KavoGame::FSPRandom once;
+    once.SetSeed(12345);
+    once.Rnd();
+    const auto hero = std::make_shared<CPlayer>(5);
+    hero->InitPropNum(CREATURE_PROPID_OCCUPATION, 33);
+    const auto record = [](AIOperation type, AIOperationRecord::Parameter value) {
+        return std::make_shared<const AIOperationRecord>(AIOperationRecord{.type = type, .value = std::move(value)});
+    };
+    MasterAIOperation operations;
+    operations.SendQueueSerialOperation(
+        hero, {record(AIOperation::RandTime, std::array<float, 2>{0.5f, 0.5f}), record(AIOperation::Time, 0.0f)}, 1);
+    operations.Update(100);
+    EXPECT_EQ(random.Seed(), once.Seed());
+    // trunc(0.5 / 0.032) = 15 frames.
+    EXPECT_FALSE(operations.CheckQueueUpdate(33, 114));
+    EXPECT_TRUE(operations.CheckQueueUpdate(33, 115));
 }
 
 TEST(PatrolPoints, FallInTheRingSectorAndARadiusOfZeroGivesTheOriginAfterTwoDraws) {

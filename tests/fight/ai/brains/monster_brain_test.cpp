@@ -4,6 +4,7 @@
 #include "fight/config/tables/ai_tables.h"
 #include "fight/config/tables/monster_tables.h"
 #include "fight/core/c_logic_mgr.h"
+#include "fight/sync/fsp_manager.h"
 
 namespace kavo::test {
 namespace {
@@ -35,9 +36,24 @@ KavoGame::MonsterCSV& MonsterRow(int32_t monster) {
 
 using MonsterBrain = BrainFight;
 
+/// Counts its idle steps.
+struct IdleCounter : CAiCreature {
+    void AiLogicIdle(int32_t /*frameId*/) override { ++idles; }
+    int32_t idles = 0;
+};
+
 TEST(AiStates, AreSharedByIdAndAChangeToTheCurrentStateIsRefused) {
     EXPECT_EQ(CAiCreature().GetStateId(), AiState_Invalid) << "no registry, no state";
+    IdleCounter early;
+    EXPECT_TRUE(early.AiLogic(1));
+    EXPECT_EQ(early.idles, 0) << "a brain without a state does nothing";
     CLogicMgr::CreateInstance(false)->Init();
+    IdleCounter later;
+    later.AiLogic(2);
+    EXPECT_EQ(later.idles, 1);
+    EXPECT_FALSE(early.ChangeState(AiState_Idle)) << "a brain without a state takes the idle one first";
+    early.AiLogic(3);
+    EXPECT_EQ(early.idles, 1);
     for (const EAiState state : {AiState_Idle, AiState_Combat, AiState_Approach, AiState_Patrol, AiState_Follow})
         EXPECT_EQ(CLogicMgr::getAiState(state)->GetStateId(), state);
 
@@ -48,6 +64,29 @@ TEST(AiStates, AreSharedByIdAndAChangeToTheCurrentStateIsRefused) {
     EXPECT_EQ(brain.GetAiState(), CLogicMgr::getAiState(AiState_Combat)) << "one object serves every brain";
     EXPECT_EQ(CAiState().Logic(nullptr, 1), false);
     EXPECT_EQ(CAiState::ObjUseSkill(nullptr, 1, {}, {}, nullptr), SystemMessageKey::SYSMSG_ERROR);
+}
+
+TEST_F(MonsterBrain, ACastAskedForWhileTheMonsterIsBusyAnswersOkAndQueuesNothing) {
+    const std::shared_ptr<CMap> scene = Start(kArena, {{kBait, 33, 1}});
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<CPlayer> bait = CPlayerMgr::Get(kBait);
+    const std::shared_ptr<CMonster> raider =
+        scene->CreateMonster(kRaider, Vector2d::FromInts(100, 100), 0, 1.0f, 1.0f, 0, nullptr, {});
+    CAiMonster& brain = *raider->GetAiMonster();
+    const KavoGame::FSPManager& frames = *m_logic.GetFSPManager();
+    const auto queued = [&] {
+        const KavoGame::FSPFramePtr next = frames.GetReplayFspFrameMap().Get(frames.GetCurrentFrameIndex() + 1, {});
+        return next ? next->vkeys.size() : 0;
+    };
+    const int32_t skill = MonsterRow(kRaider).lSkill.at(0);
+    const size_t before = queued();
+
+    raider->SetActionTime(1000);
+    EXPECT_EQ(brain.ObjUseSkill(skill, bait.get(), bait->GetPos(), Vector2d::up), SystemMessageKey::SYSMSG_OK);
+    EXPECT_EQ(queued(), before);
+    raider->SetActionTime(0);
+    EXPECT_EQ(brain.ObjUseSkill(skill, bait.get(), bait->GetPos(), Vector2d::up), SystemMessageKey::SYSMSG_OK);
+    EXPECT_EQ(queued(), before + 1);
 }
 
 TEST_F(MonsterBrain, LuredPastItsLeashItWalksHomeIgnoringEnemiesUntilItIsNearItsSpawn) {

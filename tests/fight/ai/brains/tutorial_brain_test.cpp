@@ -45,6 +45,10 @@ TEST_F(TutorialBrain, ItsEventsSetTheForcedPositionFacingAndAllowedSkillsOfTheir
         EXPECT_EQ(brain->GetCanUseSkills(), step.skills) << step.event;
     }
     EXPECT_EQ(brain->GetAiStatusIndex(), 5);
+
+    brain->ListenEvent(FGEventArg(300002));
+    EXPECT_TRUE(GameServerManager::Instance()->IsPaused()) << "the energy event pauses the fight";
+    EXPECT_EQ(hero->GetPropNum(CREATURE_PROPID_ENERGY), 1000);
     CMapMgr::Destroy();
 }
 

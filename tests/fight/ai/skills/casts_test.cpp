@@ -604,6 +604,8 @@ TEST_F(Casts, ASkillAreaHitsWhatItsCircleSectorOrRectangleHolds) {
     };
     for (const Case& c : cases) {
         const auto target = Creature(2, 100, c.target);
+        // Stealth hides from the search for the nearest enemy, not from an area.
+        target->SetState(DState::State_InStealthMode, true);
         Frame();
         std::vector<std::shared_ptr<CCreature>> found;
         auto scan = std::make_shared<TScanAeSkill>();
@@ -620,6 +622,38 @@ TEST_F(Casts, ASkillAreaHitsWhatItsCircleSectorOrRectangleHolds) {
             << "angle " << c.angle << " at " << KavoGame::FixedMath::ToFloat(c.target.x) << ", "
             << KavoGame::FixedMath::ToFloat(c.target.y);
         target->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    }
+}
+
+// A barrier's square from (7, 8) to (13, 12) round (10, 10).
+TEST_F(Casts, ABarrierTakesFriendsAndFoesInsideItButNoNeutralMonsterOrTheDead) {
+    const auto at = [](float x, float y) {
+        return Vector2d{KavoGame::FixedMath::Create(x), KavoGame::FixedMath::Create(y)};
+    };
+    // Its first half is the triangle above the diagonal from (7, 8) to (13, 12).
+    const auto friendly = Creature(1, 100, at(8, 10));
+    const auto foe = Creature(2, 100, at(9, 10.5f));
+    const auto corner = Creature(2, 100, at(12.5f, 8.5f));
+    Creature(0, 100, at(11, 9));
+    Creature(2, 100, at(12, 11))->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    Creature(2, 100, at(14, 10));
+    Frame();
+    for (const bool triangle : {false, true}) {
+        std::vector<std::shared_ptr<CCreature>> found;
+        auto scan = std::make_shared<TScanAeSkillBarrier>();
+        scan->targets = &found;
+        scan->radius = 3;
+        scan->pos = at(10, 10);
+        scan->pos1 = at(7, 12);
+        scan->pos2 = at(7, 8);
+        scan->pos3 = at(13, 12);
+        scan->pos4 = at(13, 8);
+        scan->isTriangle = triangle;
+        ASSERT_TRUE(m_scene->Scan(ScanMgrEnum::ScanAeSkillBarrier, 0, 0, false, scan));
+        if (triangle)
+            EXPECT_THAT(found, testing::UnorderedElementsAre(friendly, foe)) << "the first half only";
+        else
+            EXPECT_THAT(found, testing::UnorderedElementsAre(friendly, foe, corner));
     }
 }
 

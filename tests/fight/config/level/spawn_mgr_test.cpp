@@ -1,12 +1,16 @@
 #include "fight/config/level/spawn_mgr.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "base/logic/custom_math.h"
+#include "base/logic/fixed_math.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/core/c_thing_mgr.h"
 #include "fight/fight_tables_support.h"
+#include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fsp_messages.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/frame/scene_switch.h"
@@ -33,12 +37,14 @@ const std::string kMonsters = test::CsvText(
                          "3007,g,g,1,1,0,0,1,100,100,1,2,2,0,0,10,0,0,0,64,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
                      });
 // Stage 1: spawner 7 places monster 3001 at world (5, 0, 5) facing 30 degrees; spawners 8 and 9 release one monster
-// each, a second later; spawner 10 releases none.
+// each, a second later; spawner 10 releases none. Spawners 11 and 12 place one at (5, 0, 5), 11 as an area monster.
 const std::string kSpawners = test::CsvText(12, {
                                                     "1,7,3001,0,5;0;5,30,1,0,0,0,0,0",
                                                     "1,8,3001,0,5;0;5,0,1,1000,0,0,0,0",
                                                     "1,9,3001,0,5;0;5,0,1,1000,0,0,0,0",
                                                     "1,10,3001,0,5;0;5,0,0,1000,0,0,0,0",
+                                                    "1,11,3001,0,5;0;5,0,1,0,0,0,2,0",
+                                                    "1,12,3001,0,5;0;5,0,1,0,0,0,-1,0",
                                                 });
 
 Vector2d Facing(int32_t degrees) {
@@ -112,6 +118,31 @@ TEST_F(Spawning, OneMonsterStandsWhereTheRequestOrItsRowSaysAndAnUnknownKindSpaw
     EXPECT_EQ(CMonsterMgr::GetMonsters().size(), before);
 }
 
+TEST_F(Spawning, AnAreaSpawnerPlacesItsMonstersAtRandomWithinThreeUnitsAndAnotherExactlyAtItsPoint) {
+    ASSERT_TRUE(m_scene);
+    const Vector2d at = Vector2d::FromInts(10, 10);
+    for (int32_t i = 0; i < 5; ++i) {
+        const std::shared_ptr<CMonster> monster = m_spawner.SpawnMonster(Request(12), 0, Vector3(0), 0);
+        ASSERT_TRUE(monster);
+        EXPECT_EQ(monster->GetPos(), at) << "SpawnArea -1 places it where it is asked";
+    }
+    // Whole-unit offsets of -3 to 2 on each axis.
+    std::set<int32_t> xs, ys;
+    for (int32_t i = 0; i < 60; ++i) {
+        const std::shared_ptr<CMonster> monster = m_spawner.SpawnMonster(Request(11), 0, Vector3(0), 0);
+        ASSERT_TRUE(monster);
+        const Vector2d offset = monster->GetPos() - at;
+        const int32_t dx = KavoGame::FixedMath::ToInt(offset.x), dy = KavoGame::FixedMath::ToInt(offset.y);
+        ASSERT_EQ(offset, Vector2d::FromInts(dx, dy)) << i;
+        xs.insert(dx);
+        ys.insert(dy);
+    }
+    EXPECT_EQ(*xs.begin(), -3);
+    EXPECT_EQ(*xs.rbegin(), 2);
+    EXPECT_EQ(*ys.begin(), -3);
+    EXPECT_EQ(*ys.rbegin(), 2);
+}
+
 TEST_F(Spawning, ClearingKillsOnlyKillableMonstersAndPoliceCarsOfTheShotOrOfAll) {
     ASSERT_TRUE(m_scene);
     std::vector<std::shared_ptr<CMonster>> monsters;
@@ -167,6 +198,45 @@ TEST_F(Spawning, AShotKeepsItsEntryUntilItsLastGroupIsDestroyedAtTheNextTick) {
     EXPECT_FALSE(m_spawner.CreateGroup(SpawnMgr::CreateSpawnGroupInfo(99, 4, 1, 13, false, false), record));
     EXPECT_TRUE(log.Contains("spawn id=99 stage id=1"));
     EXPECT_FALSE(m_spawner.IsExistGroup());
+}
+
+TEST_F(Spawning, AGroupThatReleasedItsLastMonsterCompletesAtTheNextTickAndLeavesItsShotAtTheTickAfter) {
+    std::vector<int32_t> completed;
+    const auto group = m_spawner.SpawnGroup(SpawnMgr::CreateSpawnGroupInfo(8, 4, 1, 31, false, false),
+                                            [&](int32_t serial) { completed.push_back(serial); });
+    ASSERT_TRUE(group);
+    const size_t before = CMonsterMgr::GetMonsters().size();
+    // The delay runs on the logic frames' timers.
+    CFrameTimeMgr& timers = *CFrameTimeMgr::CreateInstance(true);
+    int32_t frame = 1;
+    for (; frame < 100 && CMonsterMgr::GetMonsters().size() == before; ++frame) {
+        timers.Advance();
+        m_spawner.Tick(frame);
+    }
+    ASSERT_EQ(CMonsterMgr::GetMonsters().size(), before + 1);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_TRUE(m_spawner.IsExistGroupInShot(4));
+
+    m_spawner.Tick(frame++);
+    EXPECT_EQ(completed, std::vector<int32_t>{31});
+    EXPECT_TRUE(m_spawner.IsExistGroupInShot(4)) << "queued, not yet destroyed";
+    m_spawner.Tick(frame++);
+    EXPECT_FALSE(m_spawner.IsExistGroupInShot(4));
+}
+
+TEST_F(Spawning, ClearingEveryGroupDestroysEachOnceAlsoOneAlreadyQueued) {
+    test::LogCapture log;
+    std::vector<int32_t> completed;
+    const auto record = [&](int32_t serial) { completed.push_back(serial); };
+    const auto first = m_spawner.CreateGroup(SpawnMgr::CreateSpawnGroupInfo(8, 4, 1, 11, false, false), record);
+    ASSERT_TRUE(m_spawner.CreateGroup(SpawnMgr::CreateSpawnGroupInfo(9, 5, 1, 12, false, false), record));
+    m_spawner.AddDeleteGroup(first);
+    m_spawner.ClearAllGrounp();
+    EXPECT_EQ(log.Count("AddDeleteGroup is repeat"), 1);
+    EXPECT_EQ(completed, (std::vector<int32_t>{11, 12}));
+    EXPECT_FALSE(m_spawner.IsExistGroup());
+    m_spawner.Tick(1);
+    EXPECT_EQ(completed, (std::vector<int32_t>{11, 12})) << "nothing is left queued";
 }
 
 TEST_F(Spawning, AGroupOfNoMonstersCompletesAsItStartsAndIsGoneAtTheNextTick) {
