@@ -299,8 +299,10 @@ TEST_F(Walker, AWalkThatEndsMidSegmentStopsThereAndGoesOnFromThereLater) {
     ctl->m_round = 1000;
     ctl->Relocate(0);
     ctl->BeginWalk();
+    // Each rest is an idle of 4 s or a sign of 2 s, and the next walk comes at random three times in ten: 200 s of
+    // frames leave no chance of a try that never walks again.
     const auto step_until = [&](auto done) {
-        for (int32_t frame = 0; frame < 1200 && !done(); ++frame)
+        for (int32_t frame = 0; frame < 12000 && !done(); ++frame)
             Step();
         return done();
     };
