@@ -130,12 +130,24 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     const KavoGame::TimelineCsvData* row = FindRow(obj);
     if (!row)
         return;
+    // The timeline's load starts first: a resource that cannot be loaded raises before the fight pauses or anything
+    // counts as playing. Its answer comes in a later frame, when the cut-scene below has started.
+    const int32_t serial = m_playSerial + 1;
+    auto info = std::make_shared<EntityBaseInfo>();
+    info->m_resID = row->TimelineResId;
+    info->m_ilayer = row->Layer;
+    const int32_t timelineEntity =
+        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eNone, info, [serial](const NewEntityPtr& entity) {
+            TimelineManager* self = Instance();
+            if (self && self->isPlaying && self->m_playSerial == serial)
+                self->OnEntityTimelineLoad(entity);
+        });
     _endCallback = std::move(endCallback);
     isPlaying = true;
     isSLGTimeline = isSLG;
     ShowLeaveButton(false);
     curTimelineID = obj;
-    const int32_t serial = ++m_playSerial;
+    m_playSerial = serial;
     if (obj != kUnpausedTimeline)
         GameServerManager::Instance()->PauseOrResume(true, false);
     curCsvData = *row;
@@ -149,16 +161,7 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     LoadBindEntities.assign(static_cast<size_t>(binds), nullptr);
     LoadBindGos.assign(static_cast<size_t>(binds), nullptr);
     bindMonsters.clear();
-
-    auto info = std::make_shared<EntityBaseInfo>();
-    info->m_resID = data.TimelineResId;
-    info->m_ilayer = data.Layer;
-    myTLEntityId =
-        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eNone, info, [serial](const NewEntityPtr& entity) {
-            TimelineManager* self = Instance();
-            if (self && self->isPlaying && self->m_playSerial == serial)
-                self->OnEntityTimelineLoad(entity);
-        });
+    myTLEntityId = timelineEntity;
 
     const auto viewLoaded = [serial](CMonster& monster) {
         TimelineManager* self = Instance();
