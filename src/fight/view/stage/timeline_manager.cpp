@@ -144,7 +144,7 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
         });
     _endCallback = std::move(endCallback);
     isPlaying = true;
-    isSLGTimeline = isSLG;
+    const bool wasSLG = std::exchange(isSLGTimeline, isSLG);
     ShowLeaveButton(false);
     curTimelineID = obj;
     m_playSerial = serial;
@@ -169,20 +169,26 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
             self->OnMonsterViewLoad(monster);
     };
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    for (const KavoGame::TLBindData& bind : data.BindList) {
-        std::shared_ptr<CMonster> monster;
-        if (data.FreshMonster == 0) {
-            if (map)
-                monster = map->CreateMonster(bind.BindResId, data.BornPos, 0, kBornSize, kBornSize, 0, viewLoaded, {});
-        } else {
-            monster = CMonsterMgr::GetMonster(bind.BindResId);
+    try {
+        for (const KavoGame::TLBindData& bind : data.BindList) {
+            std::shared_ptr<CMonster> monster;
+            if (data.FreshMonster == 0) {
+                if (map)
+                    monster =
+                        map->CreateMonster(bind.BindResId, data.BornPos, 0, kBornSize, kBornSize, 0, viewLoaded, {});
+            } else {
+                monster = CMonsterMgr::GetMonster(bind.BindResId);
+            }
+            if (!monster)
+                continue;
+            SetAiPaused(*monster, true);
+            bindMonsters.push_back(monster);
+            if (data.FreshMonster != 0)
+                OnMonsterViewLoad(*monster);
         }
-        if (!monster)
-            continue;
-        SetAiPaused(*monster, true);
-        bindMonsters.push_back(monster);
-        if (data.FreshMonster != 0)
-            OnMonsterViewLoad(*monster);
+    } catch (...) {
+        TakeBackStart(wasSLG);
+        throw;
     }
     if (ShowsBossHealthInCutScenes())
         if (const LayoutMgr* layout = LayoutMgr::Instance())
@@ -193,6 +199,25 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     // Not before the loads above: a cut-scene that is ready at once must not wait for the timer it would remove.
     if (isPlaying && m_playSerial == serial && !director)
         SetLoadErrTimer();
+}
+
+void TimelineManager::TakeBackStart(bool wasSLG) {
+    EntityMgr::CreateInstance(true)->RemoveEntity(std::exchange(myTLEntityId, 0), false);
+    GiveBackMonsters();
+    LoadBindEntities.clear();
+    LoadBindGos.clear();
+    NeedLoadResCount = 0;
+    LoadedResCount = 0;
+    if (curTimelineID != kUnpausedTimeline)
+        GameServerManager::Instance()->PauseOrResume(false, false);
+    if (curCsvData && curCsvData->EnterBlackMask)
+        Mask().HideMask();
+    curCsvData.reset();
+    _endCallback = {};
+    curTimelineID = 0;
+    isSLGTimeline = wasSLG;
+    isPlaying = false;
+    ShowLeaveButton(true);
 }
 
 void TimelineManager::OnEntityTimelineLoad(const NewEntityPtr& entity) {

@@ -6,6 +6,7 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/monster_tables.h"
 #include "fight/config/tables/timeline_tables.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
@@ -566,6 +567,29 @@ TEST_F(StageFlow, ACutSceneWhoseTimelineCannotBeLoadedChangesNothing) {
     EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
     EXPECT_FALSE(m_logic.IsPause());
     EXPECT_EQ(m_entities->GetEntitysNum(), level);
+    m_timelines->PlayTimeLine(kShortCutScene, nullptr, false);
+    EXPECT_TRUE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), kShortCutScene);
+}
+
+// So is one whose actor's model cannot be loaded, though its own timeline can: the start is taken back whole, the end
+// callback and the end dialogue are not run, and the next cut-scene starts.
+TEST_F(StageFlow, ACutSceneWhoseActorCannotBeMadeChangesNothing) {
+    Start();
+    auto odd = std::make_shared<ResInfo>(
+        ResInfo{.nResID = 340000099, .strUrl = "mo/mo_odd", .strName = "mo_odd", .iType = "oddInfo", .m_size = 100});
+    KavoGame::ResInfosResource::Table().m_mapIDResInfo.Set(odd->nResID, odd);
+    const auto* monsters = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    const_cast<KavoGame::MonsterCSV*>(monsters->GetMonsterCSV(kBoss))->nNpcModelID = odd->nResID;
+    const size_t level = m_entities->GetEntitysNum();
+    bool ended = false;
+    EXPECT_THROW(m_timelines->PlayTimeLine(kDialogueCutScene, [&] { ended = true; }, false), Error);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_EQ(m_entities->GetEntitysNum(), level) << "the timeline's entity goes again";
+    EXPECT_FALSE(ended);
+    EXPECT_NE(ChatMgr::CreateInstance(true)->GetCurChatId(), kEndDialogue) << "no end dialogue";
     m_timelines->PlayTimeLine(kShortCutScene, nullptr, false);
     EXPECT_TRUE(m_timelines->IsPlaying());
     EXPECT_EQ(m_timelines->GetCurTimelineId(), kShortCutScene);
