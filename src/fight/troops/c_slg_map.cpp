@@ -49,9 +49,12 @@ Vector3 CSLGMap::ToWorldPos(Vector2d pos) const {
 }
 
 bool CSLGMap::Enter(const std::shared_ptr<CObject>& object) {
+    // Only a creature that the map took is listed, so the list and the map hold the same creatures.
+    if (!CMap::Enter(object))
+        return false;
     if (auto creature = std::dynamic_pointer_cast<CSlgCreature>(object))
         _slgCreatureList.push_back(std::move(creature));
-    return CMap::Enter(object);
+    return true;
 }
 
 void CSLGMap::InitByLua(Ref<Node> mainCityAxisParent, Ref<Node> sceneRoot, Ref<Node> battleAxisRoot) {

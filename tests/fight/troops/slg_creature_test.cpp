@@ -80,6 +80,19 @@ TEST_F(TroopCreatures, TakeHitPointsFigureAndSkillsFromTheirMonsterRowOrElseTheF
     EXPECT_EQ(figure->GetScale(), Vector3(0.002f));
 }
 
+// A creature that cannot enter, with neither its own monster row nor the fallback row, is not listed either: the
+// inspector's first creature is one on the map.
+TEST_F(TroopCreatures, ACreatureThatCannotEnterIsNotListed) {
+    Lone(1, 600002, 1);
+    auto* table = const_cast<KavoGame::CsvMonsterCfg*>(
+        KavoGame::CsvMgr::Instance()->GetCsv<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg));
+    table->Clear();
+    const auto stray = std::make_shared<CSlgCreature>(std::weak_ptr<CTeam>(), 2, 600002, SlgCreatureType::Fighter);
+    EXPECT_FALSE(m_map->Enter(stray));
+    ASSERT_EQ(m_map->GetSlgCreatureList().size(), 1u);
+    EXPECT_EQ(m_map->GetSlgCreatureList()[0]->GetId(), 1);
+}
+
 TEST_F(TroopCreatures, TheFirstCastWaitsUpToTwentyNineFramesAndLaterCastsTheCooldownToo) {
     engine::Random::Seed(11);
     const auto target = Lone(100, 600001, 2);

@@ -130,12 +130,24 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     const KavoGame::TimelineCsvData* row = FindRow(obj);
     if (!row)
         return;
+    // The timeline's load starts first: a resource that cannot be loaded raises before the fight pauses or anything
+    // counts as playing. Its answer comes in a later frame, when the cut-scene below has started.
+    const int32_t serial = m_playSerial + 1;
+    auto info = std::make_shared<EntityBaseInfo>();
+    info->m_resID = row->TimelineResId;
+    info->m_ilayer = row->Layer;
+    const int32_t timelineEntity =
+        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eNone, info, [serial](const NewEntityPtr& entity) {
+            TimelineManager* self = Instance();
+            if (self && self->isPlaying && self->m_playSerial == serial)
+                self->OnEntityTimelineLoad(entity);
+        });
     _endCallback = std::move(endCallback);
     isPlaying = true;
-    isSLGTimeline = isSLG;
+    const bool wasSLG = std::exchange(isSLGTimeline, isSLG);
     ShowLeaveButton(false);
     curTimelineID = obj;
-    const int32_t serial = ++m_playSerial;
+    m_playSerial = serial;
     if (obj != kUnpausedTimeline)
         GameServerManager::Instance()->PauseOrResume(true, false);
     curCsvData = *row;
@@ -149,16 +161,7 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     LoadBindEntities.assign(static_cast<size_t>(binds), nullptr);
     LoadBindGos.assign(static_cast<size_t>(binds), nullptr);
     bindMonsters.clear();
-
-    auto info = std::make_shared<EntityBaseInfo>();
-    info->m_resID = data.TimelineResId;
-    info->m_ilayer = data.Layer;
-    myTLEntityId =
-        EntityMgr::CreateInstance(true)->CreateEntity(eEntityType::eNone, info, [serial](const NewEntityPtr& entity) {
-            TimelineManager* self = Instance();
-            if (self && self->isPlaying && self->m_playSerial == serial)
-                self->OnEntityTimelineLoad(entity);
-        });
+    myTLEntityId = timelineEntity;
 
     const auto viewLoaded = [serial](CMonster& monster) {
         TimelineManager* self = Instance();
@@ -166,20 +169,26 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
             self->OnMonsterViewLoad(monster);
     };
     const std::shared_ptr<CMap> map = CMapMgr::Get();
-    for (const KavoGame::TLBindData& bind : data.BindList) {
-        std::shared_ptr<CMonster> monster;
-        if (data.FreshMonster == 0) {
-            if (map)
-                monster = map->CreateMonster(bind.BindResId, data.BornPos, 0, kBornSize, kBornSize, 0, viewLoaded, {});
-        } else {
-            monster = CMonsterMgr::GetMonster(bind.BindResId);
+    try {
+        for (const KavoGame::TLBindData& bind : data.BindList) {
+            std::shared_ptr<CMonster> monster;
+            if (data.FreshMonster == 0) {
+                if (map)
+                    monster =
+                        map->CreateMonster(bind.BindResId, data.BornPos, 0, kBornSize, kBornSize, 0, viewLoaded, {});
+            } else {
+                monster = CMonsterMgr::GetMonster(bind.BindResId);
+            }
+            if (!monster)
+                continue;
+            SetAiPaused(*monster, true);
+            bindMonsters.push_back(monster);
+            if (data.FreshMonster != 0)
+                OnMonsterViewLoad(*monster);
         }
-        if (!monster)
-            continue;
-        SetAiPaused(*monster, true);
-        bindMonsters.push_back(monster);
-        if (data.FreshMonster != 0)
-            OnMonsterViewLoad(*monster);
+    } catch (...) {
+        TakeBackStart(wasSLG);
+        throw;
     }
     if (ShowsBossHealthInCutScenes())
         if (const LayoutMgr* layout = LayoutMgr::Instance())
@@ -190,6 +199,25 @@ void TimelineManager::PlayTimeLine(int32_t obj, Action endCallback, bool isSLG) 
     // Not before the loads above: a cut-scene that is ready at once must not wait for the timer it would remove.
     if (isPlaying && m_playSerial == serial && !director)
         SetLoadErrTimer();
+}
+
+void TimelineManager::TakeBackStart(bool wasSLG) {
+    EntityMgr::CreateInstance(true)->RemoveEntity(std::exchange(myTLEntityId, 0), false);
+    GiveBackMonsters();
+    LoadBindEntities.clear();
+    LoadBindGos.clear();
+    NeedLoadResCount = 0;
+    LoadedResCount = 0;
+    if (curTimelineID != kUnpausedTimeline)
+        GameServerManager::Instance()->PauseOrResume(false, false);
+    if (curCsvData && curCsvData->EnterBlackMask)
+        Mask().HideMask();
+    curCsvData.reset();
+    _endCallback = {};
+    curTimelineID = 0;
+    isSLGTimeline = wasSLG;
+    isPlaying = false;
+    ShowLeaveButton(true);
 }
 
 void TimelineManager::OnEntityTimelineLoad(const NewEntityPtr& entity) {

@@ -130,6 +130,9 @@ private:
     std::vector<Ref<engine::Camera>> TimelineCameras() const;
     void BindTracks();
     void GiveBackMonsters();
+    /// Undoes a start that raised before its cut-scene could show: no entity, pause, mask or callback of it stays, and
+    /// actors already made are given back as at a release.
+    void TakeBackStart(bool wasSLG);
     void ShowGuideButton(int32_t resId);
     void StopGuidedStep(const Ref<engine::PlayableDirector>& guided, const std::string& notice, int32_t next);
 

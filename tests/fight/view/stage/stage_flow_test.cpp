@@ -6,6 +6,8 @@
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
+#include "fight/config/tables/monster_tables.h"
+#include "fight/config/tables/timeline_tables.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
 #include "fight/core/c_monster_mgr.h"
@@ -548,6 +550,49 @@ TEST_F(StageFlow, AnUnknownCutSceneIsLoggedAndChangesNothing) {
     EXPECT_FALSE(m_timelines->IsPlaying());
     EXPECT_FALSE(m_logic.IsPause());
     EXPECT_EQ(m_entities->GetEntitysNum(), level);
+}
+
+// A cut-scene whose timeline names a resource of a kind that nothing loads is refused before anything changes: the
+// fight is not paused, nothing plays, and the next cut-scene starts.
+TEST_F(StageFlow, ACutSceneWhoseTimelineCannotBeLoadedChangesNothing) {
+    Start();
+    auto odd = std::make_shared<ResInfo>(
+        ResInfo{.nResID = 340000099, .strUrl = "tl/tl_odd", .strName = "tl_odd", .iType = "oddInfo", .m_size = 100});
+    KavoGame::ResInfosResource::Table().m_mapIDResInfo.Set(odd->nResID, odd);
+    const auto* table = KavoGame::CsvMgr::Find<KavoGame::CsvTimelineCfg>(KavoGame::eAC_CsvTimelineCfg);
+    const_cast<KavoGame::TimelineCsvData*>(table->GetData(kLateCutScene))->TimelineResId = odd->nResID;
+    const size_t level = m_entities->GetEntitysNum();
+    EXPECT_THROW(m_timelines->PlayTimeLine(kLateCutScene, nullptr, false), Error);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_EQ(m_entities->GetEntitysNum(), level);
+    m_timelines->PlayTimeLine(kShortCutScene, nullptr, false);
+    EXPECT_TRUE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), kShortCutScene);
+}
+
+// So is one whose actor's model cannot be loaded, though its own timeline can: the start is taken back whole, the end
+// callback and the end dialogue are not run, and the next cut-scene starts.
+TEST_F(StageFlow, ACutSceneWhoseActorCannotBeMadeChangesNothing) {
+    Start();
+    auto odd = std::make_shared<ResInfo>(
+        ResInfo{.nResID = 340000099, .strUrl = "mo/mo_odd", .strName = "mo_odd", .iType = "oddInfo", .m_size = 100});
+    KavoGame::ResInfosResource::Table().m_mapIDResInfo.Set(odd->nResID, odd);
+    const auto* monsters = KavoGame::CsvMgr::Find<KavoGame::CsvMonsterCfg>(KavoGame::eAC_CsvMonsterCfg);
+    const_cast<KavoGame::MonsterCSV*>(monsters->GetMonsterCSV(kBoss))->nNpcModelID = odd->nResID;
+    const size_t level = m_entities->GetEntitysNum();
+    bool ended = false;
+    EXPECT_THROW(m_timelines->PlayTimeLine(kDialogueCutScene, [&] { ended = true; }, false), Error);
+    EXPECT_FALSE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), 0);
+    EXPECT_FALSE(m_logic.IsPause());
+    EXPECT_EQ(m_entities->GetEntitysNum(), level) << "the timeline's entity goes again";
+    EXPECT_FALSE(ended);
+    EXPECT_NE(ChatMgr::CreateInstance(true)->GetCurChatId(), kEndDialogue) << "no end dialogue";
+    m_timelines->PlayTimeLine(kShortCutScene, nullptr, false);
+    EXPECT_TRUE(m_timelines->IsPlaying());
+    EXPECT_EQ(m_timelines->GetCurTimelineId(), kShortCutScene);
 }
 
 TEST_F(StageFlow, TheFirstStagesOpeningCutSceneEndsByClearingTheBlackScreenAndResumingTheLevelsMusic) {
