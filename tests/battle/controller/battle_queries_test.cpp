@@ -250,6 +250,15 @@ TEST_F(BattleQueriesTest, TombstonesFillRingByRingAndGiveUpBeyondTwentyNine) {
     EXPECT_FALSE(m_mgr->FindNearestPlaceTombGrid(unit));
     EXPECT_FALSE(m_mgr->FindNonTombstoneGrid(50, 50));
 
+    // Off the field there is no centre cell, so no ring to search either.
+    m_mgr->m_tomb_data.assign(m_mgr->m_tomb_data.size(), 0);
+    const Ref<ListeningUnit> stray = Unit(50050, EnumAICharacterType::Solider, true);
+    stray->GetNode()->SetPosition(RTSBattleUtil::GetPosition(100100) + Vector3(50, 0, 50));
+    EXPECT_FALSE(m_mgr->FindNearestPlaceTombGrid(stray));
+    EXPECT_EQ(std::ranges::count(m_mgr->m_tomb_data, 1), 0);
+    EXPECT_FALSE(m_mgr->FindNonTombstoneGrid(0, 50));
+    EXPECT_FALSE(m_mgr->FindNonTombstoneGrid(101, 50));
+
     const GridPtr cell = m_mgr->NavigateMap()->GetGrid(5, 5);
     cell->IsObstacle = true;
     m_mgr->SetSoliderAStarMapWalkable({cell});

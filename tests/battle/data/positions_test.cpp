@@ -109,6 +109,11 @@ TEST_F(BattleGridTest, RingsOfCellsByManhattanDistance) {
     EXPECT_EQ(coords(BattleUtil::GenerateGridByRange(0, *m_map, m_map->GetGrid(5, 5))), (std::vector<P>{{5, 5}}));
     EXPECT_TRUE(BattleUtil::GenerateGridByRange(-1, *m_map, m_map->GetGrid(5, 5)).empty());
     EXPECT_EQ(BattleUtil::GenerateGridByRange(3, *m_map, m_map->GetGrid(50, 50)).size(), 12u);
+    // Round a centre six columns left of the field, ring 5 lies wholly outside it and ring 6 touches column 1.
+    const GridPtr outside = Grid::New(0, -5, 50, Vector3(0));
+    EXPECT_TRUE(BattleUtil::GenerateGridByRange(5, *m_map, outside).empty());
+    EXPECT_EQ(coords(BattleUtil::GenerateGridByRange(6, *m_map, outside)), (std::vector<P>{{1, 50}}));
+    EXPECT_EQ(BattleUtil::GenerateGridByRange(7, *m_map, outside).size(), 3u);
 }
 
 class FootprintTest : public BattleGridTest {
