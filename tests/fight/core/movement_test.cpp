@@ -1,4 +1,5 @@
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,42 @@ TEST_F(Movement, AMoveIntoABarrierSlidesAlongItAndThenResumes) {
     EXPECT_EQ(m_walker->GetMoveDir(), heading);
     EXPECT_GE(m_walker->GetPos().x, FixedMath::Create(13));
     EXPECT_GT(m_walker->GetPos().y, FixedMath::Create(8)) << "it went round the top of the wall";
+}
+
+TEST_F(Movement, ABlockedStepMovesNothingAndWhatCannotSlideStaysPressingOn) {
+    // A wall from x 9 to 11 and y 2 to 8, facing +y.
+    const auto wall = std::make_shared<CMapAreaObj>(0, 7);
+    wall->SetPos(Vector2d::FromInts(10, 5));
+    wall->SetBarrierSize(FixedMath::Create(1), FixedMath::Create(3), Vector2d::up);
+    wall->CalcBarrier();
+    m_scene->SetPropBarrier(wall, true);
+
+    // The creature turns its blocked step into a slide in that frame and stays put.
+    Walk(KavoGame::CAlgo::CalcDir(Vector2d::FromInts(5, 1)));
+    Vector2d before = m_walker->GetPos();
+    for (int32_t i = 0; i < 100 && !m_walker->IsSliding(); ++i) {
+        before = m_walker->GetPos();
+        Frame();
+    }
+    ASSERT_TRUE(m_walker->IsSliding());
+    EXPECT_EQ(m_walker->GetPos(), before) << "frame " << m_frame;
+    EXPECT_GT(m_walker->GetPos().x, FixedMath::Create(8)) << "it came up to the wall first";
+
+    // A map area has no slide of its own: it stands at the wall, still moving, and tries again every frame.
+    const auto crate = std::make_shared<CMapAreaObj>(0, 8);
+    crate->SetPos(Vector2d::FromInts(8, 5));
+    crate->SetPaths(Vector2d::right, 0, {}, FixedMath::Create(5), false, false, 0, MoveEnum::eFront);
+    std::vector<Vector2d> trail;
+    for (int32_t i = 0; i < 40; ++i) {
+        crate->EnterFrame(++m_frame);
+        trail.push_back(crate->GetPos());
+        ASSERT_FALSE(wall->IsContain(crate->GetPos())) << "frame " << m_frame;
+    }
+    EXPECT_GT(trail.front().x, FixedMath::Create(8)) << "free steps move it";
+    EXPECT_EQ(trail[30], trail.back());
+    EXPECT_GT(trail.back().x, FixedMath::Create(8) + FixedMath::Create(0.5f));
+    EXPECT_TRUE(crate->IsMoving());
+    EXPECT_FALSE(crate->IsSliding());
 }
 
 TEST_F(Movement, ASearchAroundABlockedPointWithoutDepthFindsNothing) {
