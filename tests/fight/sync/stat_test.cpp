@@ -44,6 +44,34 @@ TEST(FunnelSteps, AreKeyedByTheirNumber) {
     EXPECT_EQ(KavoGame::Stat::GetKey(StatEvent::RPG2_LOADING_BEGIN), "statIndex_41");
 }
 
+TEST(FunnelSteps, DelayTablesKeepTheirStepsInOrderAndOnlyTheFirstHasTheVideos) {
+    using Entries = std::vector<std::pair<int32_t, float>>;
+    const auto entries = [](const OrderedMap<StatEvent, float>& table) {
+        Entries out;
+        for (const auto& [step, seconds] : table)
+            out.emplace_back(static_cast<int32_t>(step), seconds);
+        return out;
+    };
+    EXPECT_EQ(entries(KavoGame::Stat::StatEventDelayTime()), (Entries{{2, 3.0f},
+                                                                      {3, 9.0f},
+                                                                      {4, 11.7f},
+                                                                      {5, 13.4f},
+                                                                      {17, 3.0f},
+                                                                      {18, 11.2f},
+                                                                      {27, 5.0f},
+                                                                      {28, 10.0f},
+                                                                      {29, 16.0f},
+                                                                      {126, 4.0f},
+                                                                      {127, 5.0f},
+                                                                      {128, 10.0f},
+                                                                      {129, 15.0f},
+                                                                      {134, 20.0f},
+                                                                      {135, 25.0f},
+                                                                      {136, 30.0f}}));
+    EXPECT_EQ(entries(KavoGame::Stat::BTestStatEventDelayTime()),
+              (Entries{{126, 4.0f}, {127, 5.0f}, {128, 10.0f}, {129, 15.0f}, {134, 20.0f}, {29, 21.0f}}));
+}
+
 TEST_F(Funnel, ADelayedStepWaitsItsTimeInGameSeconds) {
     Build(R"({"name": "FightGame", "components": [{"type": "Client"}]})");
     Client& host = *Client::Inst();
