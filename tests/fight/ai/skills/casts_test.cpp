@@ -657,6 +657,143 @@ TEST_F(Casts, ABarrierTakesFriendsAndFoesInsideItButNoNeutralMonsterOrTheDead) {
     }
 }
 
+// A view that keeps the frame and kind of every command it is told, and whether each hit was on a creature.
+struct ShotRecorder final : CViewObject {
+    explicit ShotRecorder(const GameServerContext& context) : m_context(context) {}
+    void DoCmd(const IFspCmdType& cmd) override {
+        m_cmds.emplace_back(m_context.currentFrameIndex, cmd.GetCmdType());
+        if (const auto* hit = dynamic_cast<const CmdFspHit*>(&cmd))
+            m_onCreature.push_back(hit->bPlayer);
+    }
+    void StopBullet() override { m_stops.push_back(m_context.currentFrameIndex); }
+    std::vector<int32_t> FramesOf(CmdFspEnum kind) const {
+        std::vector<int32_t> frames;
+        for (const auto& [frame, cmdKind] : m_cmds)
+            if (cmdKind == kind)
+                frames.push_back(frame);
+        return frames;
+    }
+
+    const GameServerContext& m_context;
+    std::vector<std::pair<int32_t, CmdFspEnum>> m_cmds;
+    std::vector<bool> m_onCreature;
+    std::vector<int32_t> m_stops;
+};
+
+// Ids for skill objects made by hand, far above those that casts give.
+int64_t HandMadeShotUid() {
+    static int64_t last = 900000;
+    return ++last;
+}
+
+// A skill object of the bolt's skill made by hand and put on the map; ticks count from the frame it is made in.
+template <class Shot>
+std::shared_ptr<Shot> MakeShot(CMap& scene, CCreature& owner, const std::shared_ptr<LogicView>& view, Vector2d pos,
+                               Vector2d dir, int32_t speed, int32_t st, int32_t ed, int32_t ld, int32_t stay,
+                               const std::shared_ptr<CCreature>& target = nullptr) {
+    const auto shot = std::make_shared<Shot>(HandMadeShotUid());
+    shot->Init(view, kBolt, owner, pos, dir, speed, st, ed, ld, stay, 0);
+    if constexpr (std::is_same_v<Shot, CSkillObjectFlyReach>)
+        shot->SetTarget(target);
+    EXPECT_TRUE(scene.Enter(shot));
+    return shot;
+}
+
+TEST_F(Casts, ABulletWaitsItsStartDelayFliesItsEndTimeStaysItsStayTimeAndEndsWithItsLifetime) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    Frame();
+    struct Case {
+        int32_t st, ed, ld, stay;
+        int32_t endTick;    // the tick on which it answers that it is over
+        int32_t startTick;  // the tick that tells the view it starts, 0 for none
+        int32_t stopTick;   // the tick that stops the view's flight, 0 for none
+    };
+    for (const Case& c : {Case{0, 0, 320, 0, 11, 0, 0}, Case{100, 0, 320, 0, 11, 4, 0}, Case{0, 200, 10000, 0, 7, 0, 0},
+                          Case{0, 200, 10000, 64, 9, 0, 7}}) {
+        const auto view = std::make_shared<ShotRecorder>(*m_context);
+        const int32_t made = m_context->currentFrameIndex;
+        const std::weak_ptr<CSkillObjectFly> bullet = MakeShot<CSkillObjectFly>(
+            *m_scene, *caster, view, Vector2d::FromInts(20, 50), Vector2d::up, 5, c.st, c.ed, c.ld, c.stay);
+        int32_t ticks = 0;
+        while (!bullet.expired() && ticks < 400) {
+            Frame();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, c.endTick) << "start " << c.st << " end " << c.ed << " stay " << c.stay;
+        EXPECT_EQ(view->FramesOf(CmdFspEnum::eDynamicEffect),
+                  c.startTick ? std::vector{made + c.startTick} : std::vector<int32_t>{})
+            << "start " << c.st;
+        EXPECT_EQ(view->m_stops, c.stopTick ? std::vector{made + c.stopTick} : std::vector<int32_t>{})
+            << "stay " << c.stay;
+    }
+}
+
+TEST_F(Casts, AShotHomingOnADeadTargetStillStrikesItWithinReachOrEndsOnTheGroundAfterItsEndTime) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto near = Creature(2, 500, Vector2d::FromInts(30, 40));
+    const auto far = Creature(2, 500, Vector2d::FromInts(80, 40));
+    Frame();
+    near->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    far->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    ASSERT_TRUE(near->IsDie() && far->IsDie());
+
+    // Without an end time it turns round to the target, which is ten units behind it, and strikes it within 3.
+    auto view = std::make_shared<ShotRecorder>(*m_context);
+    std::weak_ptr<CSkillObjectFlyReach> shot = MakeShot<CSkillObjectFlyReach>(*m_scene, *caster, view, caster->GetPos(),
+                                                                              Vector2d::left, 50, 0, 0, 10000, 0, near);
+    for (int32_t i = 0; i < 60 && !shot.expired(); ++i)
+        Frame();
+    EXPECT_TRUE(shot.expired());
+    EXPECT_EQ(view->m_onCreature, std::vector{true}) << "one hit, on the target";
+
+    // With an end time of 64 ms it ends on the first tick past it, with a hit on the ground.
+    view = std::make_shared<ShotRecorder>(*m_context);
+    const int32_t made = m_context->currentFrameIndex;
+    shot = MakeShot<CSkillObjectFlyReach>(*m_scene, *caster, view, caster->GetPos(), Vector2d::right, 50, 0, 64, 10000,
+                                          0, far);
+    int32_t ticks = 0;
+    while (!shot.expired() && ticks < 60) {
+        Frame();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(view->m_onCreature, std::vector{false});
+    EXPECT_EQ(view->FramesOf(CmdFspEnum::eHit), std::vector{made + 3});
+}
+
+TEST_F(Casts, ABarrierPlacedAtAPointStandsItsWidthPlusOneEitherWayAndItsRadiusPlusOneAcross) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    caster->GetTarDepParams(kWall).SetDirection(Vector2d::right);
+    const auto barrier = std::make_shared<CSkillObjectBarrier>(HandMadeShotUid());
+    barrier->Init(nullptr, kWall, *caster, Vector2d::FromInts(10, 10), Vector2d::right, 0, 0, 0, 10000, 0, 0);
+    ASSERT_TRUE(barrier->CreateBarrier());
+    // Width 2 and radius 1 round (10, 10) along +x.
+    EXPECT_EQ(barrier->GetCorner(1), Vector2d::FromInts(7, 12));
+    EXPECT_EQ(barrier->GetCorner(2), Vector2d::FromInts(7, 8));
+    EXPECT_EQ(barrier->GetCorner(3), Vector2d::FromInts(13, 12));
+    EXPECT_EQ(barrier->GetCorner(4), Vector2d::FromInts(13, 8));
+}
+
+TEST_F(Casts, ABulletTouchesACreatureAsFarAsItsRadiusAndNoFurther) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto bullet = std::make_shared<CSkillObjectFly>(HandMadeShotUid());
+    bullet->Init(nullptr, kBolt, *caster, Vector2d::FromInts(40, 40), Vector2d::up, 0, 0, 0, 10000, 0, 0);
+    for (const auto& [y, hit] : {std::pair(41.0f, true), std::pair(41.01f, false)}) {
+        const auto target = Creature(2, 100, Vector2d{KavoGame::FixedMath::Create(40), KavoGame::FixedMath::Create(y)});
+        Frame();
+        auto scan = std::make_shared<TScanAeSkillFly>();
+        scan->me = bullet.get();
+        scan->pos = bullet->GetPos();
+        scan->OwnType = caster->GetClassId();
+        scan->Owntid = caster->GetId();
+        scan->SkillID = kBolt;
+        ASSERT_EQ(scan->Radians, 1);
+        ASSERT_TRUE(m_scene->Scan(ScanMgrEnum::ScanAeSkillFly, 0, 0, false, scan));
+        EXPECT_EQ(scan->target, hit ? std::static_pointer_cast<CObject>(target) : nullptr) << y;
+        target->SetPropNum(CREATURE_PROPID_HPCUR, 0);
+    }
+}
+
 using ImpactLogics = Casts;
 
 TEST_F(ImpactLogics, AJumpLandsShortOfItsTargetAndWithoutTimeOrFreeGroundStaysPut) {
