@@ -11,6 +11,7 @@
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
+#include "fight/core/c_map_area_obj.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -206,6 +207,33 @@ TEST_F(AutoPlay, ACompanionFarFromTheMasterFightsOnWhileItsEnemyLivesThenComesBa
     ASSERT_TRUE(StepUntil([&] { return brain->GetStateId() == AiState_Follow; }, 11)) << "at the next 300 ms check";
     ASSERT_TRUE(StepUntil([&] { return brain->GetStateId() == AiState_Idle; }, 600));
     EXPECT_LT(fromMaster(), 6.0f) << "back in its slot";
+    EXPECT_LT(companion->GetDir().Angle(master->GetDir()), 10.0f) << "facing as the master does";
+}
+
+TEST_F(AutoPlay, ACompanionWhoseFollowSlotIsInAWallTurnsLikeTheMasterWhereItStands) {
+    ASSERT_TRUE(Start(kArena, {{0, 33, 0}, {101, 34, 1}}));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(StepUntil([&] { return !Brain()->isFirstIdle; }, 400));
+    const std::shared_ptr<CPlayer> companion = CPlayerMgr::Get(101);
+    const std::shared_ptr<CAiPlayer> brain = companion->GetAiPlayer();
+    const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
+    const Vector2d slot = brain->GetFollowPos();
+    const auto wall = std::make_shared<CMapAreaObj>(0, 7);
+    wall->SetPos(slot);
+    wall->SetBarrierSize(FixedMath::Create(2), FixedMath::Create(2), Vector2d::up);
+    wall->CalcBarrier();
+    scene->SetPropBarrier(wall, true);
+    ASSERT_FALSE(scene->IsCanGo(slot));
+
+    const Vector2d masterAt = master->GetPos();
+    const Vector2d at = masterAt + Vector2d::FromInts(0, 12);
+    companion->SetPos(at);
+    const Vector2d facing = master->GetDir();
+    companion->SetDir(Vector2d{-facing.y, facing.x}, false, false, 0, false);
+    ASSERT_TRUE(brain->ToFollow(Frame()));
+    Steps(40);
+    ASSERT_EQ(master->GetPos(), masterAt) << "the slot stayed in the wall";
+    EXPECT_EQ(companion->GetPos(), at) << "it never walked";
     EXPECT_LT(companion->GetDir().Angle(master->GetDir()), 10.0f) << "facing as the master does";
 }
 
