@@ -761,6 +761,24 @@ TEST_F(Casts, AShotHomingOnADeadTargetStillStrikesItWithinReachOrEndsOnTheGround
     EXPECT_EQ(view->FramesOf(CmdFspEnum::eHit), std::vector{made + 3});
 }
 
+TEST_F(Casts, AChannelledShotGoesOffAtItsDelayAndAgainEachIntervalThatTheChannelStillHolds) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    Frame();
+    const auto view = std::make_shared<ShotRecorder>(*m_context);
+    const int32_t made = m_context->currentFrameIndex;
+    const std::shared_ptr<CSkillObjectFlyDelay> shot = MakeShot<CSkillObjectFlyDelay>(
+        *m_scene, *caster, view, Vector2d::FromInts(30, 40), Vector2d::right, 0, 0, 0, 2000, 0);
+    shot->m_channelTime = 1000;
+    shot->m_delayTime = 100;
+    shot->m_intervalTime = 300;
+    for (int32_t i = 0; i < 40; ++i)
+        Frame();
+    // 100 ms run out in tick 4 with 872 ms of channel left, 300 more in tick 14 with 552 left; the shot due in
+    // tick 24 is the last, with 232 left.
+    EXPECT_EQ(view->FramesOf(CmdFspEnum::eHit), (std::vector{made + 4, made + 14, made + 24}));
+    EXPECT_FALSE(shot->m_isContinue);
+}
+
 TEST_F(Casts, ABarrierPlacedAtAPointStandsItsWidthPlusOneEitherWayAndItsRadiusPlusOneAcross) {
     const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
     caster->GetTarDepParams(kWall).SetDirection(Vector2d::right);
