@@ -12,6 +12,7 @@
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
 #include "fight/core/c_map_area_obj.h"
+#include "fight/core/creature_tables.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -235,6 +236,43 @@ TEST_F(AutoPlay, ACompanionWhoseFollowSlotIsInAWallTurnsLikeTheMasterWhereItStan
     ASSERT_EQ(master->GetPos(), masterAt) << "the slot stayed in the wall";
     EXPECT_EQ(companion->GetPos(), at) << "it never walked";
     EXPECT_LT(companion->GetDir().Angle(master->GetDir()), 10.0f) << "facing as the master does";
+}
+
+TEST_F(AutoPlay, ACompanionWithEverySkillCoolingPlansItsApproachWhereItStandsUntilOneHasCooled) {
+    ASSERT_TRUE(Start(kArena, {{0, 33, 0}, {101, 34, 1}}));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(StepUntil([&] { return !Brain()->isFirstIdle; }, 400));
+    const std::shared_ptr<CPlayer> companion = CPlayerMgr::Get(101);
+    const std::shared_ptr<CAiPlayer> brain = companion->GetAiPlayer();
+    const Vector2d at = master->GetPos() + Vector2d::FromInts(20, 0);
+    ASSERT_GT(brain->GetMaxToFollowDis(), 20.0f);
+    companion->SetPos(at);
+    const std::shared_ptr<CMonster> dummy =
+        CMapMgr::GetMainScene()->CreateMonster(kDummy, at + Vector2d::FromInts(5, 0), 0, 1, 1, 0, nullptr, {});
+    dummy->SetPropNum(CREATURE_PROPID_HPMAXCUR, 100000);
+    dummy->SetHp(100000);
+    // Every skill cools for two seconds from now; the passive one waits for its bullets.
+    for (const int32_t skill : brain->GetSkillIdList()) {
+        const KavoGame::SkillCsvInfo* row = CreatureTables::Skill(skill);
+        ASSERT_TRUE(row) << skill;
+        if (row->CdId != -1)
+            companion->SetCooldown(row->CdId, 2000, skill, false);
+        if (row->CommonCdType != -1)
+            companion->SetCooldown(row->CommonCdType, 2000, skill, false);
+    }
+    companion->ResetUseBulletCount();
+    bool passive = false;
+    ASSERT_EQ(brain->ChangeSkillFromDistance(*dummy, passive), -1);
+    EXPECT_EQ(brain->GetSkillMaxRange().Raw(), -1);
+
+    const int32_t cooled = Frame() + 2000 / 32;
+    ASSERT_TRUE(StepUntil([&] { return brain->GetStateId() == AiState_Approach; }, 20));
+    while (Frame() < cooled - 1) {
+        Steps(1);
+        ASSERT_EQ(brain->GetStateId(), AiState_Approach) << "frame " << Frame();
+        ASSERT_EQ(companion->GetPos(), at) << "frame " << Frame();
+    }
+    EXPECT_TRUE(StepUntil([&] { return brain->GetStateId() == AiState_Combat; }, 10)) << "once a skill has cooled";
 }
 
 TEST_F(AutoPlay, BrainsOfAFinishedFightNoLongerHearTheLockedMonster) {
