@@ -34,6 +34,8 @@
 #include "fight/sync/fight_test_support.h"
 #include "fight/sync/fsp_commands.h"
 #include "fight/sync/game_server_manager.h"
+#include "fight/troops/c_slg_creature.h"
+#include "fight/troops/c_team.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/views/c_view_object_mgr.h"
 #include "fight/view/views/c_view_skill.h"
@@ -759,6 +761,31 @@ TEST_F(Casts, AShotHomingOnADeadTargetStillStrikesItWithinReachOrEndsOnTheGround
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(view->m_onCreature, std::vector{false});
     EXPECT_EQ(view->FramesOf(CmdFspEnum::eHit), std::vector{made + 3});
+}
+
+TEST_F(Casts, ABulletThatTouchesATroopCreatureEndsOnItsNextTickWithoutStrikingIt) {
+    const auto caster = Creature(1, 1000, Vector2d::FromInts(20, 40));
+    const auto troop = std::make_shared<CSlgCreature>(std::weak_ptr<CTeam>(), CMonsterMgr::GenerateUid(), 600001,
+                                                      SlgCreatureType::Fighter);
+    troop->SetPos(Vector2d::FromInts(20, 45));
+    ASSERT_TRUE(m_scene->Enter(troop));
+    troop->SetPropNum(CREATURE_PROPID_REALCAMP, 2);
+    const int32_t hp = troop->GetPropNum(CREATURE_PROPID_HPCUR);
+    Frame();
+    // A cast away from it gives the caster the skill's logic that a strike would use.
+    ASSERT_EQ(Cast(*caster, kBolt, nullptr, caster->GetPos(), Vector2d::down), SystemMessageKey::SYSMSG_OK);
+    ASSERT_TRUE(caster->GetSkillInfo(kBolt).GetDataLogic());
+    const auto view = std::make_shared<ShotRecorder>(*m_context);
+    const std::weak_ptr<CSkillObjectFly> bullet =
+        MakeShot<CSkillObjectFly>(*m_scene, *caster, view, Vector2d::FromInts(20, 44), Vector2d::up, 0, 0, 0, 10000, 0);
+    int32_t ticks = 0;
+    while (!bullet.expired() && ticks < 40) {
+        Frame();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(view->m_onCreature.empty()) << "no hit shown";
+    EXPECT_EQ(troop->GetPropNum(CREATURE_PROPID_HPCUR), hp);
 }
 
 TEST_F(Casts, AChannelledShotGoesOffAtItsDelayAndAgainEachIntervalThatTheChannelStillHolds) {
