@@ -10,7 +10,7 @@
 #include "platform/engine/clock.h"
 #include "support.h"
 #include "tests/fight/troops/troop_stage.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

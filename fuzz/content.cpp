@@ -5,7 +5,7 @@
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
 #include "tests/support/draw_interface.h"
 
 namespace kavo::fuzz {

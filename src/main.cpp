@@ -13,7 +13,7 @@
 
 #include "base/arithmetic.h"
 #include "base/files.h"
-#include "game.h"
+#include "app/game.h"
 #include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"

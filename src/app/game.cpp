@@ -1,4 +1,4 @@
-#include "game.h"
+#include "app/game.h"
 
 namespace kavo {
 

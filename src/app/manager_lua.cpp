@@ -1,7 +1,7 @@
 #include "platform/script/module.h"
 #include "platform/script/state.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 

@@ -1,5 +1,5 @@
-#include "game.h"
-#include "map/anim_curve.h"
+#include "app/game.h"
+#include "ui/controls/animations/anim_curve.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 

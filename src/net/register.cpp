@@ -1,4 +1,4 @@
-#include "game.h"
+#include "app/game.h"
 #include "net/bindings.h"
 #include "net/endpoint/net_selection_helper.h"
 #include "net/endpoint/show_network.h"

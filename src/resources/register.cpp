@@ -1,6 +1,6 @@
 #include "resources/register.h"
 
-#include "game.h"
+#include "app/game.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 #include "resources/components/attach_prefab.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "app/game.h"
 
 /// The script bindings of this folder.
 namespace kavo {

@@ -1,6 +1,6 @@
 #include "app/effects/particle_mask.h"
-#include "app/effects/particle_scale.h"
-#include "app/effects/screen_fade_controller.h"
+#include "ui/controls/effects/particle_scale.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 #include "app/preview/animation_preview.h"
 #include "app/preview/effect_play_handle.h"
 #include "fight/sync/fg_event_system_mgr.h"

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/containers/bi_dictionary.h"
-#include "app/containers/object_pool_new.h"
-#include "app/containers/safe_queue.h"
-#include "app/containers/serialization.h"
+#include "core/containers/bi_dictionary.h"
+#include "core/containers/object_pool_new.h"
+#include "core/containers/safe_queue.h"
+#include "core/containers/serialization.h"
 
 namespace kavo {
 namespace {

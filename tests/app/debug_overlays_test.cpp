@@ -1,7 +1,7 @@
-#include "app/const.h"
+#include "core/config/const.h"
 #include "app/debug/profiler_panel.h"
 #include "app/debug/show_lua_c_func_call.h"
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/files.h"
 #include "base/logic/custom_math.h"
 #include "game_support/game_test.h"
@@ -9,7 +9,7 @@
 #include "platform/engine/gui/gui.h"
 #include "resources/update/asset_layout.h"
 #include "support/touches.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 namespace {

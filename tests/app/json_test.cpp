@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/json/base_data_util.h"
-#include "app/json/json_object.h"
-#include "app/json/parser.h"
+#include "core/json/base_data_util.h"
+#include "core/json/json_object.h"
+#include "core/json/parser.h"
 #include "support/log_capture.h"
 
 namespace kavo {

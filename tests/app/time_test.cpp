@@ -1,5 +1,5 @@
-#include "app/time/time_event_mgr.h"
-#include "app/time/timer_manager.h"
+#include "core/time/time_event_mgr.h"
+#include "core/time/timer_manager.h"
 #include "game_support/game_test.h"
 #include "platform/engine/clock.h"
 #include "platform/script/module.h"

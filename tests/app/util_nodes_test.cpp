@@ -1,4 +1,4 @@
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 
 #include "game_support/game_test.h"
 #include "platform/engine/animation/particle_system.h"
@@ -6,7 +6,7 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/root.h"
-#include "ui/facade/layout/reset_sorting_order.h"
+#include "core/util/reset_sorting_order.h"
 
 namespace kavo {
 namespace {

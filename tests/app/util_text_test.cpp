@@ -1,11 +1,11 @@
-#include "app/util/util_text.h"
+#include "core/util/util_text.h"
 
 #include <set>
 
-#include "app/const.h"
-#include "app/qz_util/device.h"
-#include "app/util/util_device.h"
-#include "app/util/util_time.h"
+#include "core/config/const.h"
+#include "core/config/device.h"
+#include "core/config/util_device.h"
+#include "core/time/util_time.h"
 #include "base/settings.h"
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"

@@ -14,7 +14,7 @@
 #include "platform/engine/class_registry.h"
 #include "platform/widgets/widget.h"
 #include "ui/controls/bridges/on_click_handle.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

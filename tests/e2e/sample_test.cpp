@@ -35,7 +35,7 @@
 #include "resources/update/asset_update_manager.h"
 #include "tools/packer/packer.h"
 #include "ui/facade/wrappers/ui_util.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/script/lua_manager.h"
-#include "app/util/util_nodes.h"
+#include "resources/script/lua_manager.h"
+#include "core/util/util_nodes.h"
 #include "game_support/game_test.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/application.h"

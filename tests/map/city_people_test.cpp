@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "resources/audio/sound_manager.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
@@ -13,8 +13,8 @@
 #include "resources/legacy/resource_manager.h"
 #include "resources/loading_fixture.h"
 #include "support/sounds.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "core/bus/msg_manager.h"
+#include "app/manager.h"
 
 namespace kavo::test {
 namespace {

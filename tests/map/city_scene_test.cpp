@@ -6,12 +6,12 @@
 #include "fight/view/stage/mask_mgr.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_manager.h"
-#include "map/world/scene_camera.h"
+#include "ui/facade/components/scene_camera.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

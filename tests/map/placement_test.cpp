@@ -1,5 +1,5 @@
 #include "game_support/game_test.h"
-#include "map/placement/cell_grid.h"
+#include "ui/controls/grid/cell_grid.h"
 #include "platform/engine/render/renderer.h"
 
 namespace kavo::test {

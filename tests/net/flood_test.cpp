@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "net/socket_test.h"
 #include "platform/script/state.h"
-#include "services/cipher/external_lib.h"
+#include "core/config/external_lib.h"
 #include "tools/devserver/web_server.h"
 
 #if defined(__has_feature)

@@ -1,8 +1,8 @@
-#include "services/cipher/external_lib.h"
+#include "core/config/external_lib.h"
 
 #include <gtest/gtest.h>
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "base/zip.h"
 #include "support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/config_util.h"
-#include "app/json/json_object.h"
+#include "core/config/config_util.h"
+#include "core/json/json_object.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "game_support/game_test.h"
@@ -9,7 +9,7 @@
 #include "net/tables/bin_database.h"
 #include "platform/engine/record.h"
 #include "tools/devserver/dev_server.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::test {
 

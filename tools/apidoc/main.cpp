@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/settings.h"
-#include "game.h"
+#include "app/game.h"
 #include "platform/register.h"
 #include "platform/script/module.h"
 #include "tools/apidoc/apidoc.h"

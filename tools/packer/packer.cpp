@@ -12,8 +12,8 @@
 #include "base/text.h"
 #include "base/zip.h"
 #include "platform/engine/record.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "resources/update/asset_layout.h"
 #include "resources/update/manifests.h"
 

@@ -1,6 +1,6 @@
 #include "app/audio/music_manager.h"
-#include "app/audio/sound_helper.h"
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_helper.h"
+#include "resources/audio/sound_manager.h"
 #include "app/bindings.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"

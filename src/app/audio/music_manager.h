@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "app/qz_util/environment.h"
 #include "base/console.h"
 #include "base/parse.h"
@@ -8,8 +8,8 @@
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/tabs/tab_group.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/config/login_model.h"
+#include "core/bus/msg_manager.h"
 #include "ui/framework/plugins/plugin_manager.h"
 #include "ui/framework/windows/window_base.h"
 

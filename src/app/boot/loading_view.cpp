@@ -1,10 +1,10 @@
-#include "ui/framework/boot/loading_view.h"
+#include "app/boot/loading_view.h"
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
-#include "app/const.h"
-#include "app/util/util_nodes.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/util/util_nodes.h"
 #include "base/number_format.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/class_registry.h"
@@ -15,8 +15,8 @@
 #include "platform/widgets/sprite_widget.h"
 #include "ui/facade/rivo/nodes.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/boot/loading_ctl.h"
-#include "ui/framework/boot/login_model.h"
+#include "app/boot/loading_ctl.h"
+#include "core/config/login_model.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

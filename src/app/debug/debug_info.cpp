@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "app/debug/overlay_style.h"
 #include "platform/engine/device.h"
 #include "platform/widgets/draw_list.h"

@@ -1,6 +1,6 @@
 #include "app/debug/memory_sample.h"
 
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 #include "platform/engine/device.h"
 
 namespace kavo {

@@ -1,7 +1,7 @@
 #include "app/debug/show_lua_memory.h"
 
 #include "app/debug/overlay_style.h"
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 #include "platform/engine/clock.h"
 
 namespace kavo {

@@ -1,16 +1,16 @@
-#include "ui/framework/developer/zudiz_view.h"
+#include "app/developer/zudiz_view.h"
 
 #include <filesystem>
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
-#include "app/const.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
 #include "app/debug/auto_test.h"
 #include "app/debug/show_fps.h"
 #include "app/debug/show_lua_memory.h"
 #include "app/qz_util/environment.h"
-#include "app/util/util_time.h"
+#include "core/time/util_time.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "net/endpoint/show_network.h"

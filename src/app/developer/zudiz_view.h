@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/url_replace_model.h"
 #include "ui/framework/windows/window_base.h"
 
 namespace kavo {

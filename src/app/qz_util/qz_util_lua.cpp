@@ -5,15 +5,15 @@
 #include "app/qz_util/environment.h"
 #include "app/qz_util/log.h"
 #include "app/qz_util/messages.h"
-#include "app/qz_util/text.h"
-#include "app/util/util_device.h"
-#include "app/util/util_text.h"
+#include "core/util/qz_text.h"
+#include "core/config/util_device.h"
+#include "core/util/util_text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/script/module.h"
-#include "services/cipher/external_lib.h"
+#include "core/config/external_lib.h"
 #include "ui/framework/account/account_util.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 // What the scripts know as `QZUtil` but another class already does is bound straight to that class.
 namespace kavo {

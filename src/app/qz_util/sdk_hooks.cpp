@@ -1,6 +1,6 @@
 #include "app/qz_util/sdk_hooks.h"
 
-#include "app/util_user_data.h"
+#include "core/config/util_user_data.h"
 #include "base/console.h"
 #include "base/parse.h"
 #include "platform/script/function.h"

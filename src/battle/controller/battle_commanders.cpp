@@ -16,7 +16,7 @@
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/helpers.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

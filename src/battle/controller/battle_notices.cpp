@@ -3,7 +3,7 @@
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
 #include "ui/facade/rivo/core.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle::BattleUtil {
 namespace {

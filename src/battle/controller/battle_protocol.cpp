@@ -17,7 +17,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -1,8 +1,8 @@
 #include "battle/controller/battle_scene_mgr.h"
 
-#include "app/audio/sound_manager.h"
-#include "app/log/debuger.h"
-#include "app/script/lua_manager.h"
+#include "resources/audio/sound_manager.h"
+#include "core/log/debuger.h"
+#include "resources/script/lua_manager.h"
 #include "base/error.h"
 #include "battle/controller/json_payload.h"
 #include "battle/data/battle_util.h"
@@ -30,8 +30,8 @@
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/core.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "core/bus/msg_manager.h"
+#include "app/manager.h"
 
 namespace kavo::battle {
 namespace {

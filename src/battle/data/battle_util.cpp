@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/units/ai_character_base.h"
 #include "platform/engine/animation/animator.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/ordered_map.h"

@@ -11,7 +11,7 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/primitives.h"
 #include "ui/facade/rivo/cameras.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 

@@ -1,7 +1,7 @@
 #include "battle/data/rts_battle_sound_mgr.h"
 
-#include "app/audio/sound_manager.h"
-#include "app/log/debuger.h"
+#include "resources/audio/sound_manager.h"
+#include "core/log/debuger.h"
 #include "base/error.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_game_data.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/error.h"
 #include "base/files.h"

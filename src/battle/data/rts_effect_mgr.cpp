@@ -1,6 +1,6 @@
 #include "battle/data/rts_effect_mgr.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/error.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"

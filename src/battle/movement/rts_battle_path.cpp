@@ -1,6 +1,6 @@
 #include "battle/movement/rts_battle_path.h"
 
-#include "app/surface/surface_effects.h"
+#include "ui/controls/effects/surface_effects.h"
 #include "base/error.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"

@@ -1,6 +1,6 @@
 #include "battle/skills/ai_skill_strike.h"
 
-#include "app/effects/particle_scale.h"
+#include "ui/controls/effects/particle_scale.h"
 #include "base/arithmetic.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
@@ -9,7 +9,7 @@
 #include "battle/units/ai_character_base.h"
 #include "platform/engine/node.h"
 #include "platform/engine/record.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

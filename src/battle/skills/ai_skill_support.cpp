@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/qz_util/nodes.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_effect_mgr.h"

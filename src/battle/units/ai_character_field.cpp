@@ -1,6 +1,6 @@
 #include "battle/units/ai_character_field.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_sound_mgr.h"

@@ -1,7 +1,7 @@
 #include "battle/units/ai_character_tank.h"
 
-#include "app/log/debuger.h"
-#include "app/qz_util/nodes.h"
+#include "core/log/debuger.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"

@@ -1,11 +1,11 @@
-#include "ui/framework/bus/messenger.h"
+#include "core/bus/messenger.h"
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "base/regex.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo::Messenger {

@@ -1,13 +1,13 @@
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
 #include "platform/script/function.h"
-#include "ui/framework/bus/messenger.h"
+#include "core/bus/messenger.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "app/util/built_in_text.h"
+#include "core/config/built_in_text.h"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,15 @@
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
 
 #include <unordered_set>
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 
 namespace kavo::CFileUtil {
 namespace {

@@ -1,9 +1,9 @@
-#include "resources/files/coder.h"
+#include "core/config/coder.h"
 
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/zip.h"
-#include "resources/files/rc4.h"
+#include "core/config/rc4.h"
 
 namespace kavo::Coder {
 namespace {

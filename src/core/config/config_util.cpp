@@ -1,15 +1,15 @@
-#include "app/config_util.h"
+#include "core/config/config_util.h"
 
 #include <filesystem>
 
-#include "app/const.h"
-#include "app/util_user_data.h"
+#include "core/config/const.h"
+#include "core/config/util_user_data.h"
 #include "base/console.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/url_replace_model.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
-#include "resources/files/c_file_util.h"
-#include "ui/framework/boot/login_model.h"
+#include "core/config/c_file_util.h"
+#include "core/config/login_model.h"
 
 namespace kavo::ConfigUtil {
 namespace {

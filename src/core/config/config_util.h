@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/enum_names.h"
 
 namespace kavo {

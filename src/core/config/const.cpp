@@ -1,20 +1,20 @@
-#include "app/const.h"
+#include "core/config/const.h"
 
 #include <utility>
 
-#include "app/json/json_object.h"
-#include "app/qz_util/device.h"
-#include "app/util/built_in_text.h"
+#include "core/json/json_object.h"
+#include "core/config/device.h"
+#include "core/config/built_in_text.h"
 #include "base/arithmetic.h"
 #include "base/date_time.h"
 #include "base/immortal.h"
 #include "base/parse.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/url_replace_model.h"
 #include "platform/engine/application.h"
-#include "resources/files/c_file_util.h"
-#include "services/cipher/external_lib.h"
+#include "core/config/c_file_util.h"
+#include "core/config/external_lib.h"
 
 namespace kavo::Const {
 namespace {

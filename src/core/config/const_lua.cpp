@@ -1,6 +1,6 @@
 #include "app/bindings.h"
-#include "app/const.h"
-#include "app/json/json_object.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
 #include "platform/script/module.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
-#include "app/const_propety.h"
+#include "core/config/const_propety.h"
 
-#include "app/const.h"
+#include "core/config/const.h"
 
 namespace kavo {
 

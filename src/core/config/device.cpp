@@ -1,6 +1,6 @@
-#include "app/qz_util/device.h"
+#include "core/config/device.h"
 
-#include "app/util/util_device.h"
+#include "core/config/util_device.h"
 #include "platform/engine/device.h"
 
 namespace kavo::QZUtil {

@@ -1,5 +1,5 @@
 #include "app/bindings.h"
-#include "app/qz_util/device.h"
+#include "core/config/device.h"
 #include "platform/script/module.h"
 
 namespace kavo {

@@ -1,8 +1,8 @@
-#include "resources/files/directory_util.h"
+#include "core/config/directory_util.h"
 
 #include "base/console.h"
 #include "platform/engine/application.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 
 namespace kavo::DirectoryUtil {
 

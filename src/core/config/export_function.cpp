@@ -1,7 +1,7 @@
-#include "app/util/export_function.h"
+#include "core/config/export_function.h"
 
 #include "platform/engine/application.h"
-#include "services/device/android_setting.h"
+#include "core/config/android_setting.h"
 
 namespace kavo::ExportFunction {
 

@@ -1,6 +1,6 @@
-#include "services/cipher/external_lib.h"
+#include "core/config/external_lib.h"
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "base/arithmetic.h"
 #include "platform/sdk/crypt_compress.h"
 

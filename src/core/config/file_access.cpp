@@ -1,17 +1,17 @@
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "base/utf16.h"
 #include "platform/engine/dispatcher.h"
-#include "services/crash/bugly_report_manager.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/crash/bugly_report_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::file_access {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/framework/boot/login_model.h"
+#include "core/config/login_model.h"
 
 #include <utility>
 
-#include "app/config_util.h"
-#include "app/util/built_in_text.h"
-#include "app/util/util_text.h"
+#include "core/config/config_util.h"
+#include "core/config/built_in_text.h"
+#include "core/util/util_text.h"
 #include "base/console.h"
 
 namespace kavo::LoginModel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 
 /// What the boot screens need before any script runs: built-in texts by id in the configured language, and whether
 /// the scripts have finished the login.

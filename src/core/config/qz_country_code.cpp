@@ -1,4 +1,4 @@
-#include "services/device/qz_country_code.h"
+#include "core/config/qz_country_code.h"
 
 #include "base/settings.h"
 

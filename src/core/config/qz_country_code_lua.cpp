@@ -1,6 +1,6 @@
 #include "platform/script/module.h"
 #include "services/bindings.h"
-#include "services/device/qz_country_code.h"
+#include "core/config/qz_country_code.h"
 
 namespace kavo {
 

@@ -1,9 +1,9 @@
-#include "resources/files/qz_file_util.h"
+#include "core/config/qz_file_util.h"
 
 #include "base/files.h"
 #include "base/utf16.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 
 namespace kavo::QZFileUtil {
 

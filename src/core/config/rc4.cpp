@@ -1,4 +1,4 @@
-#include "resources/files/rc4.h"
+#include "core/config/rc4.h"
 
 #include <numeric>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/url_replace_model.h"
 
-#include "app/const.h"
-#include "app/json/json_object.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "platform/engine/assets/resources.h"

@@ -1,18 +1,18 @@
-#include "app/util/util_device.h"
+#include "core/config/util_device.h"
 
 #include <optional>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/util/export_function.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/config/export_function.h"
 #include "base/parse.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/uri.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
-#include "resources/files/c_file_util.h"
-#include "services/device/android_setting.h"
+#include "core/config/c_file_util.h"
+#include "core/config/android_setting.h"
 
 namespace kavo::Util {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/util_user_data.h"
+#include "core/config/util_user_data.h"
 
-#include "app/config_util.h"
-#include "app/const.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
 #include "base/immortal.h"
 #include "net/tables/bin_database.h"
 

@@ -1,5 +1,5 @@
 #include "app/bindings.h"
-#include "app/util_user_data.h"
+#include "core/config/util_user_data.h"
 #include "platform/script/module.h"
 
 namespace kavo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/ordered_map.h"
 
 namespace kavo {

@@ -1,15 +1,15 @@
-#include "services/crash/bugly_report_manager.h"
+#include "core/crash/bugly_report_manager.h"
 
 #include <deque>
 #include <mutex>
 
-#include "app/time/timer_manager.h"
+#include "core/time/timer_manager.h"
 #include "base/immortal.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
 #include "platform/engine/clock.h"
 #include "platform/sdk/crash_reports.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/ordered_map.h"
 #include "base/parse.h"
 

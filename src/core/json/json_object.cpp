@@ -1,11 +1,11 @@
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 
 #include <iterator>
 
 #include <fmt/format.h>
 
-#include "app/json/parser.h"
-#include "app/json/printer.h"
+#include "core/json/parser.h"
+#include "core/json/printer.h"
 #include "base/console.h"
 
 namespace kavo {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/json/node.h"
+#include "core/json/node.h"
 #include "base/bytes.h"
 #include "base/error.h"
 

@@ -1,4 +1,4 @@
-#include "app/json/node.h"
+#include "core/json/node.h"
 
 #include <algorithm>
 #include <array>

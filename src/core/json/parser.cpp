@@ -1,4 +1,4 @@
-#include "app/json/parser.h"
+#include "core/json/parser.h"
 
 #include <array>
 #include <charconv>

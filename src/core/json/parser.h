@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/json/node.h"
+#include "core/json/node.h"
 
 /// Reads JSON text. Beyond the standard it accepts block comments, containers left open at the end, and closing
 /// brackets, commas and colons outside any container; it refuses an exponent after a bare zero. A zero byte ends the

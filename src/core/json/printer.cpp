@@ -1,4 +1,4 @@
-#include "app/json/printer.h"
+#include "core/json/printer.h"
 
 #include <unordered_set>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/json/node.h"
+#include "core/json/node.h"
 
 /// Writes JSON text, compact or indented with tabs. Characters outside ASCII are not escaped. Any thread may print.
 namespace kavo::TinyJSON::Printer {

@@ -1,4 +1,4 @@
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "app/log/time_cost.h"
+#include "core/log/time_cost.h"
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/number_format.h"
 #include "platform/engine/clock.h"
 

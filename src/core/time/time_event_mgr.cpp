@@ -1,8 +1,8 @@
-#include "app/time/time_event_mgr.h"
+#include "core/time/time_event_mgr.h"
 
 #include <algorithm>
 
-#include "app/time/timer_manager.h"
+#include "core/time/timer_manager.h"
 #include "base/scope_exit.h"
 
 namespace kavo {

@@ -1,4 +1,4 @@
-#include "app/time/timer_manager.h"
+#include "core/time/timer_manager.h"
 
 #include <algorithm>
 #include <functional>

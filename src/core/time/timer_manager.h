@@ -7,7 +7,7 @@
 #include "base/delegate.h"
 #include "platform/engine/value.h"
 #include "platform/script/script_values.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 

@@ -1,5 +1,5 @@
 #include "app/bindings.h"
-#include "app/time/timer_manager.h"
+#include "core/time/timer_manager.h"
 #include "platform/script/module.h"
 
 namespace kavo {

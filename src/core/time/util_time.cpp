@@ -1,4 +1,4 @@
-#include "app/util/util_time.h"
+#include "core/time/util_time.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/qz_util/param_list.h"
+#include "core/util/param_list.h"
 
 #include "platform/engine/node.h"
 

@@ -1,4 +1,4 @@
-#include "app/qz_util/text.h"
+#include "core/util/qz_text.h"
 
 #include <array>
 #include <istream>

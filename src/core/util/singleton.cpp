@@ -1,4 +1,4 @@
-#include "fight/sync/singleton.h"
+#include "core/util/singleton.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include <cxxabi.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/text.h"
 
 namespace kavo::Util {

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/root.h"
-#include "ui/facade/layout/reset_sorting_order.h"
+#include "core/util/reset_sorting_order.h"
 
 namespace kavo::Util {
 namespace {

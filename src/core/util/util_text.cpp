@@ -1,4 +1,4 @@
-#include "app/util/util_text.h"
+#include "core/util/util_text.h"
 
 #include <algorithm>
 #include <array>

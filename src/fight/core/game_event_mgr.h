@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fight/config/tables/event_tables.h"
-#include "fight/sync/singleton.h"
+#include "core/util/singleton.h"
 
 namespace kavo {
 

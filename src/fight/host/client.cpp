@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/log/profile_mgr.h"
-#include "app/qz_util/device.h"
+#include "net/log/profile_mgr.h"
+#include "core/config/device.h"
 #include "base/files.h"
 #include "fight/core/debuger.h"
 #include "fight/host/client_init.h"

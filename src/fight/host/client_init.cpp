@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/log/log_manager.h"
+#include "net/log/log_manager.h"
 #include "base/arithmetic.h"
 #include "base/number_format.h"
 #include "fight/config/tables/csv_list_resource.h"

@@ -1,4 +1,4 @@
-#include "app/const.h"
+#include "core/config/const.h"
 #include "fight/core/debuger.h"
 #include "fight/host/bindings/core_bindings.h"
 #include "fight/host/client.h"
@@ -6,7 +6,7 @@
 #include "fight/host/edit_client.h"
 #include "fight/troops/bindings/slg_bindings.h"
 #include "fight/view/bindings/presentation_bindings.h"
-#include "game.h"
+#include "app/game.h"
 #include "platform/engine/class_registry.h"
 
 namespace kavo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fight/sync/frame_timer_run.h"
-#include "fight/sync/singleton.h"
+#include "core/util/singleton.h"
 
 namespace kavo::KavoGame {
 class StateFold;

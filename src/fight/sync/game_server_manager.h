@@ -9,7 +9,7 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_run.h"
 #include "fight/sync/pvp_start_param.h"
-#include "fight/sync/singleton.h"
+#include "core/util/singleton.h"
 
 namespace kavo {
 

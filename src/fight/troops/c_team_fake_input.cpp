@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/camera/urp_base_camera.h"
-#include "app/json/json_object.h"
+#include "ui/framework/windows/urp_base_camera.h"
+#include "core/json/json_object.h"
 #include "base/arithmetic.h"
 #include "base/restart_state.h"
 #include "fight/config/tables/timeline_tables.h"
@@ -21,7 +21,7 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "platform/engine/render/camera.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/sync/singleton.h"
+#include "core/util/singleton.h"
 
 namespace kavo {
 

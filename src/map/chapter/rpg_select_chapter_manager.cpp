@@ -10,7 +10,7 @@
 #include "resources/facade/res_mgr_loaders.h"
 #include "ui/facade/rivo/animators.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 #include "base/arithmetic.h"
 #include "map/city/people_path_finder.h"
 #include "map/city/walking_speed.h"

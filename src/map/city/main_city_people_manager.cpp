@@ -15,7 +15,7 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 

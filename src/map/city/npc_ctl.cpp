@@ -9,7 +9,7 @@
 #include "ui/controls/animations/qz_sprite_animation.h"
 #include "ui/facade/rivo/core.h"
 #include "ui/facade/rivo/materials.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 

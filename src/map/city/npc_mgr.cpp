@@ -4,7 +4,7 @@
 #include "map/city/npc_ctl.h"
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "map/placement/cell_grid.h"
+#include "ui/controls/grid/cell_grid.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 

@@ -1,6 +1,6 @@
 #include "map/world/map_item_pool.h"
 
-#include "app/qz_util/param_list.h"
+#include "core/util/param_list.h"
 #include "base/console.h"
 #include "base/text.h"
 #include "platform/engine/node.h"

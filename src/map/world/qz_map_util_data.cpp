@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/parse.h"
 #include "base/restart_state.h"
 #include "base/text.h"

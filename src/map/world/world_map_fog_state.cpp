@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/arithmetic.h"
 #include "base/ordered_map.h"
 #include "map/world/qz_map_util.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "app/containers/safe_queue.h"
+#include "core/containers/safe_queue.h"
 #include "base/delegate.h"
 #include "base/socket.h"
 #include "net/connection/base_connection.h"

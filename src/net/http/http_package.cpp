@@ -1,6 +1,6 @@
 #include "net/http/http_package.h"
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/settings.h"
 #include "base/uri.h"
 

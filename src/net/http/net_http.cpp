@@ -1,8 +1,8 @@
 #include "net/http/net_http.h"
 
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "core/config/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
@@ -12,7 +12,7 @@
 #include "net/http/http_package.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/web/web_request.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 namespace {

@@ -1,7 +1,7 @@
 #include "net/http/net_http_protocol.h"
 
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "base/console.h"
 #include "base/log_text.h"
 #include "net/http/http_helpers.h"
@@ -9,7 +9,7 @@
 #include "net/http/net_http.h"
 #include "net/request/request_book.h"
 #include "net/tables/bin_database.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 

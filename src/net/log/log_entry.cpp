@@ -1,18 +1,18 @@
-#include "app/log/log_entry.h"
+#include "net/log/log_entry.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
 #include "base/number_format.h"
 #include "base/text.h"
 #include "platform/engine/application.h"
-#include "resources/update/svr_meta_manager.h"
-#include "services/cipher/external_lib.h"
+#include "net/tables/svr_meta_manager.h"
+#include "core/config/external_lib.h"
 
 namespace kavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/log/log_manager.h"
+#include "net/log/log_manager.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,13 +6,13 @@
 
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/json/parser.h"
-#include "app/log/debuger.h"
-#include "app/log/log_entry.h"
-#include "app/log/spool_folder.h"
-#include "app/time/timer_manager.h"
-#include "app/util/lazy_component.h"
+#include "core/config/const.h"
+#include "core/json/parser.h"
+#include "core/log/debuger.h"
+#include "net/log/log_entry.h"
+#include "net/log/spool_folder.h"
+#include "core/time/timer_manager.h"
+#include "core/util/lazy_component.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "base/settings.h"
@@ -23,7 +23,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/engine/web/web_request.h"
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

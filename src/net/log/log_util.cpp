@@ -1,8 +1,8 @@
-#include "app/log/log_util.h"
+#include "net/log/log_util.h"
 
 #include <algorithm>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/utf16.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"

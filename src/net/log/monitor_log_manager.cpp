@@ -1,21 +1,21 @@
-#include "app/log/monitor_log_manager.h"
+#include "net/log/monitor_log_manager.h"
 
 #include <algorithm>
 #include <mutex>
 
 #include <fmt/format.h>
 
-#include "app/log/log_util.h"
-#include "app/log/spool_folder.h"
-#include "app/time/timer_manager.h"
-#include "app/util/lazy_component.h"
+#include "net/log/log_util.h"
+#include "net/log/spool_folder.h"
+#include "core/time/timer_manager.h"
+#include "core/util/lazy_component.h"
 #include "base/text.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/dispatcher.h"
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/log/profile_mgr.h"
+#include "net/log/profile_mgr.h"
 
-#include "app/json/json_object.h"
-#include "app/log/log_manager.h"
+#include "core/json/json_object.h"
+#include "net/log/log_manager.h"
 #include "base/arithmetic.h"
 #include "base/number_format.h"
 #include "base/parse.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/log/profile_samples.h"
+#include "net/log/profile_samples.h"
 #include "base/console.h"
 #include "base/ordered_map.h"
 

@@ -1,5 +1,5 @@
 #include "app/bindings.h"
-#include "app/log/profile_mgr.h"
+#include "net/log/profile_mgr.h"
 #include "platform/script/module.h"
 
 namespace kavo {

@@ -1,4 +1,4 @@
-#include "app/log/profile_samples.h"
+#include "net/log/profile_samples.h"
 
 #include <algorithm>
 #include <numeric>

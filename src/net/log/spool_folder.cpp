@@ -1,4 +1,4 @@
-#include "app/log/spool_folder.h"
+#include "net/log/spool_folder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include "base/date_time.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

@@ -1,8 +1,8 @@
 #include "net/request/net_req.h"
 
-#include "app/const.h"
-#include "app/log/monitor_log_manager.h"
-#include "app/time/timer_manager.h"
+#include "core/config/const.h"
+#include "net/log/monitor_log_manager.h"
+#include "core/time/timer_manager.h"
 #include "base/restart_state.h"
 #include "net/tables/bin_database.h"
 

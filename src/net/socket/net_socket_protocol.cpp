@@ -1,14 +1,14 @@
 #include "net/socket/net_socket_protocol.h"
 
-#include "app/log/debuger.h"
-#include "app/log/profile_mgr.h"
-#include "app/time/timer_manager.h"
+#include "core/log/debuger.h"
+#include "net/log/profile_mgr.h"
+#include "core/time/timer_manager.h"
 #include "base/console.h"
 #include "base/log_text.h"
 #include "net/net_track.h"
 #include "net/packet/package_protocol.h"
 #include "net/socket/socket_layer.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {

@@ -1,11 +1,11 @@
-#include "resources/update/svr_meta_manager.h"
+#include "net/tables/svr_meta_manager.h"
 
-#include "app/config_util.h"
-#include "app/log/debuger.h"
+#include "core/config/config_util.h"
+#include "core/log/debuger.h"
 #include "base/utf16.h"
 #include "net/tables/bin_database.h"
 #include "resources/update/asset_update_manager.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::SvrMetaManager {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/bytes.h"
 
 /// Holds the newest server metadata, the table "op_new_meta", which describes the downloadable packages.

@@ -1,18 +1,18 @@
 #include "net/udp/udp_sender.h"
 
-#include "app/const.h"
-#include "app/containers/safe_queue.h"
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
+#include "core/config/const.h"
+#include "core/containers/safe_queue.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/socket.h"
 #include "net/udp/udp_sender_helper.h"
 #include "platform/engine/application.h"
 #include "platform/engine/dispatcher.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/audio/sound_helper.h"
+#include "resources/audio/sound_helper.h"
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/widgets/tweener.h"

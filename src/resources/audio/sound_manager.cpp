@@ -1,11 +1,11 @@
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 
-#include "app/audio/sound_helper.h"
+#include "resources/audio/sound_helper.h"
 #include "base/immortal.h"
 #include "platform/engine/audio/audio_source.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/pools/object_pool.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::SoundManager {
 namespace {

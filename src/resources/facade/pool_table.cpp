@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/qz_util/device.h"
+#include "core/config/device.h"
 #include "base/text.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"

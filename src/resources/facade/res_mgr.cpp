@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/qz_util/device.h"
+#include "core/log/debuger.h"
+#include "core/config/device.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/text.h"
@@ -19,7 +19,7 @@
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::ResMgr {
 namespace {

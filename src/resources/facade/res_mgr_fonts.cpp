@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/log/log_util.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
+#include "net/log/log_util.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
 #include "base/text.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/render/atlas.h"

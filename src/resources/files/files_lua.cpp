@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "platform/script/module.h"
-#include "resources/files/coder.h"
-#include "resources/files/qz_file_util.h"
+#include "core/config/coder.h"
+#include "core/config/qz_file_util.h"
 #include "resources/register.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
 #include "resources/legacy/resource_manager.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "base/text.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/assets/bundle.h"
@@ -14,7 +14,7 @@
 #include "resources/loading/reference_atlases.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/icons/icon_ctrl.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::ResourceManager {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/console.h"
 #include "base/open_file.h"
 #include "platform/engine/application.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 #include "resources/packs/google_pack_config.h"
 
 namespace kavo {

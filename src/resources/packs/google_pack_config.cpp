@@ -11,7 +11,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/record.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 #include "resources/update/asset_layout.h"
 
 namespace kavo {

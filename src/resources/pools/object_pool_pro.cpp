@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
 #include "base/text.h"
 #include "platform/engine/assets/bundle.h"
 

@@ -1,4 +1,4 @@
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/text.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"

@@ -1,6 +1,6 @@
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 
-#include "app/script/lua_res_loader.h"
+#include "resources/script/lua_res_loader.h"
 #include "base/console.h"
 #include "platform/script/looper.h"
 

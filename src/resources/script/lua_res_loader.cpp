@@ -1,4 +1,4 @@
-#include "app/script/lua_res_loader.h"
+#include "resources/script/lua_res_loader.h"
 
 #include <fmt/format.h>
 

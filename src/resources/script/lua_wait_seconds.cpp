@@ -1,9 +1,9 @@
-#include "app/script/lua_wait_seconds.h"
+#include "resources/script/lua_wait_seconds.h"
 
 #include "base/restart_state.h"
 #include "platform/engine/clock.h"
 #include "platform/script/state.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::LuaWaitSeconds {
 namespace {

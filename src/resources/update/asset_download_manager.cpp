@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/immortal.h"
 #include "net/udp/udp_sender.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/download_queue.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "core/bus/msg_manager.h"
+#include "app/manager.h"
 
 namespace kavo::AssetDownloadManager {
 namespace {

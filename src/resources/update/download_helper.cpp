@@ -6,8 +6,8 @@
 #include "base/console.h"
 #include "base/open_file.h"
 #include "platform/engine/web/web_request.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "resources/update/asset_update_manager.h"
 
 namespace kavo {

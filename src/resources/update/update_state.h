@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/containers/safe_queue.h"
+#include "core/containers/safe_queue.h"
 #include "base/ordered_map.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"

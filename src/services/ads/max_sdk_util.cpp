@@ -1,6 +1,6 @@
 #include "services/ads/max_sdk_util.h"
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "base/console.h"
 #include "base/settings.h"
 #include "platform/sdk/ads.h"

@@ -1,7 +1,7 @@
 #include "services/analytics/firebase_util.h"
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 #include "base/console.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/sdk/analytics.h"

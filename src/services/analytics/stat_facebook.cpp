@@ -1,6 +1,6 @@
 #include "services/analytics/stat_facebook.h"
 
-#include "app/log/log_util.h"
+#include "net/log/log_util.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "platform/sdk/social.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/util/export_function.h"
+#include "core/config/export_function.h"
 #include "base/delegate.h"
 #include "base/enum_names.h"
 

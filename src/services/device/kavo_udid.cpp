@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "platform/engine/application.h"
 #include "platform/sdk/qz_udid.h"
-#include "resources/files/file_access.h"
+#include "core/config/file_access.h"
 
 namespace kavo::KavoUDID {
 namespace {

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 #include "base/console.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"
@@ -11,7 +11,7 @@
 #include "platform/engine/record.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::IapManager {
 namespace {

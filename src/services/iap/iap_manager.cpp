@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 #include "platform/engine/clock.h"
 #include "services/analytics/stat_facebook.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
 #include "services/iap/pay_helper.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::IapManager {
 namespace {

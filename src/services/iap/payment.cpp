@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/log/log_util.h"
+#include "net/log/log_util.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "services/iap/iap_log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/text.h"
 #include "services/social/social_log.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "base/settings.h"
 #include "platform/sdk/customer_service.h"
 

@@ -1,4 +1,4 @@
-#include "game.h"
+#include "app/game.h"
 #include "ui/framework/bindings.h"
 #include "ui/framework/plugins/game_plugin.h"
 

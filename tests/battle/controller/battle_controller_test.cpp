@@ -1,6 +1,6 @@
-#include "app/audio/sound_helper.h"
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "resources/audio/sound_helper.h"
+#include "resources/audio/sound_manager.h"
+#include "core/config/config_util.h"
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/blood_bar.h"
@@ -20,8 +20,8 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support/log_capture.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "core/bus/msg_manager.h"
+#include "app/manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/engine/node.h"
 #include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite_widget.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -1,5 +1,5 @@
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "resources/audio/sound_manager.h"
+#include "core/config/config_util.h"
 #include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "game_support/game_test.h"
@@ -10,7 +10,7 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support/sounds.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::battle {
 namespace {

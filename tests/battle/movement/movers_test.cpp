@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/surface/surface_effects.h"
+#include "ui/controls/effects/surface_effects.h"
 #include "battle/movement/ai_lerp_custom.h"
 #include "battle/movement/curve_movers.h"
 #include "battle/movement/rts_battle_path.h"

@@ -9,7 +9,7 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "platform/engine/node.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::battle {
 

@@ -18,7 +18,7 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/pathfinding/path_grid.h"
 #include "support/sounds.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::battle {
 namespace {

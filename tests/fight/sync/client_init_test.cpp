@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config_util.h"
-#include "app/log/log_manager.h"
-#include "app/log/profile_mgr.h"
+#include "core/config/config_util.h"
+#include "net/log/log_manager.h"
+#include "net/log/profile_mgr.h"
 #include "base/settings.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_player.h"

@@ -13,7 +13,7 @@
 #include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/game_test.h"
 #include "tests/fight/troops/troop_stage.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

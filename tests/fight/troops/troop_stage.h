@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/urp_base_camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 #include "base/logic/game_stream.h"
 #include "base/logic/stream.h"
 #include "fight/config/tables/csv_list_resource.h"

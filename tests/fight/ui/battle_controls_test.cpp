@@ -32,7 +32,7 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "tests/fight/ui/battle_panels_fixture.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/guide/game_archive_mgr.h"
 #include "support/engine_test.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 #include "fight/fight_tables_support.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/frame/gui_mgr.h"

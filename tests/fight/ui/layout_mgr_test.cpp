@@ -21,7 +21,7 @@
 #include "platform/canvas/text.h"
 #include "platform/engine/render/font.h"
 #include "resources/facade/res_mgr_fonts.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -23,8 +23,8 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/render/camera.h"
 #include "services/services_test.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/config/login_model.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

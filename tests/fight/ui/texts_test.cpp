@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 #include "base/files.h"
 #include "fight/host/client.h"
 #include "fight/ui/bridge/fg_docm_data.h"

@@ -4,7 +4,7 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "ui/facade/facade_test.h"
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 namespace kavo::test {
 

@@ -1,5 +1,5 @@
 #include "facade_test.h"
-#include "map/world/scene_camera.h"
+#include "ui/facade/components/scene_camera.h"
 #include "platform/engine/device.h"
 #include "platform/widgets/widget.h"
 

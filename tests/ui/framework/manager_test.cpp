@@ -1,7 +1,7 @@
-#include "ui/framework/manager.h"
+#include "app/manager.h"
 
 #include "app/audio/music_manager.h"
-#include "app/config_util.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/render/renderer.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/camera/urp_base_camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 #include "fight/troops/c_team.h"
 #include "fight/troops/ui/slg_input_module.h"
 #include "fight/ui/frame/gui_mgr.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/script/lua_manager.h"
+#include "resources/script/lua_manager.h"
 #include "base/immortal.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/text_tables.h"

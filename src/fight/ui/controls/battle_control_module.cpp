@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/records/entity_data.h"
+#include "core/records/entity_data.h"
 #include "base/logic/c_algo.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"

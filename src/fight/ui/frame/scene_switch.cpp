@@ -1,6 +1,6 @@
 #include "fight/ui/frame/scene_switch.h"
 
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 #include "fight/core/c_map.h"
 #include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"

@@ -1,6 +1,6 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/config/tables/show_tables.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/qz_util/device.h"
+#include "core/config/device.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "fight/config/tables/csv_mgr.h"

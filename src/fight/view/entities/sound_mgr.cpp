@@ -1,6 +1,6 @@
 #include "fight/view/entities/sound_mgr.h"
 
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 #include "base/console.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/view/entities/entity_mgr.h"

@@ -9,7 +9,7 @@
 #include "fight/view/resources/dp_resource_mgr.h"
 #include "fight/view/resources/globle_config.h"
 #include "fight/view/resources/new_resource_mgr.h"
-#include "resources/files/qz_file_util.h"
+#include "core/config/qz_file_util.h"
 #include "resources/loading/load.h"
 #include "resources/update/asset_update_manager.h"
 

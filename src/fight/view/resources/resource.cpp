@@ -11,7 +11,7 @@
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/shader.h"
 #include "platform/engine/render/texture.h"
-#include "resources/files/qz_file_util.h"
+#include "core/config/qz_file_util.h"
 
 namespace kavo::KavoGame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/camera/urp_base_camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 #include "base/arithmetic.h"
 #include "base/logic/custom_math.h"
 #include "base/scope_exit.h"

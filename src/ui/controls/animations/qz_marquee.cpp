@@ -1,6 +1,6 @@
 #include "ui/controls/animations/qz_marquee.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/number_format.h"
 #include "base/parse.h"
 #include "base/text.h"

@@ -3,7 +3,7 @@
 #include "base/text.h"
 #include "platform/engine/animation/animator.h"
 #include "ui/controls/bridges/window_event.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

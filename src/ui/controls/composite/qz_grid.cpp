@@ -1,7 +1,7 @@
 #include "ui/controls/composite/qz_grid.h"
 
-#include "app/util/util_nodes.h"
-#include "app/util/util_text.h"
+#include "core/util/util_nodes.h"
+#include "core/util/util_text.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "platform/widgets/bounds.h"

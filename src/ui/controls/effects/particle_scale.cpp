@@ -1,4 +1,4 @@
-#include "app/effects/particle_scale.h"
+#include "ui/controls/effects/particle_scale.h"
 
 #include "platform/engine/animation/particle_system.h"
 #include "ui/facade/rivo/particles.h"

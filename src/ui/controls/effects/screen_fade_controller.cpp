@@ -1,4 +1,4 @@
-#include "app/effects/screen_fade_controller.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 
 #include "base/console.h"
 #include "platform/engine/clock.h"

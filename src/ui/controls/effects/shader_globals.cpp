@@ -1,4 +1,4 @@
-#include "app/surface/shader_globals.h"
+#include "ui/controls/effects/shader_globals.h"
 
 #include "platform/engine/clock.h"
 #include "platform/engine/html_color.h"

@@ -1,6 +1,6 @@
-#include "app/surface/surface_effects.h"
+#include "ui/controls/effects/surface_effects.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/noise.h"
 #include "resources/facade/res_mgr.h"

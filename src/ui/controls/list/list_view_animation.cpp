@@ -1,6 +1,6 @@
 // The part of the list view that animates changes of its content.
-#include "app/util/util_nodes.h"
-#include "map/anim_curve.h"
+#include "core/util/util_nodes.h"
+#include "ui/controls/animations/anim_curve.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/widgets/panel.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/preview/joystick_component.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/console.h"
 #include "platform/gestures/gesture_manager.h"
 #include "platform/gestures/joystick.h"

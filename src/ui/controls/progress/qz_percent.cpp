@@ -1,7 +1,7 @@
 #include "ui/controls/progress/qz_percent.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "base/number_format.h"
 #include "base/parse.h"
 #include "base/text.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/scroll/qz_scroll_view.h"
 
-#include "app/camera/urp_base_camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 #include "base/error.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/widgets/draggable_camera.h"

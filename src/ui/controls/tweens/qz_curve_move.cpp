@@ -1,6 +1,6 @@
 #include "ui/controls/tweens/qz_curve_move.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "base/console.h"
 #include "platform/engine/clock.h"
 #include "platform/widgets/tweener.h"

@@ -9,7 +9,7 @@
 #include "ui/facade/components/sorting.h"
 #include "ui/facade/components/ui_follow_target.h"
 #include "ui/facade/components/ui_sprite_define.h"
-#include "ui/facade/layout/reset_sorting_order.h"
+#include "core/util/reset_sorting_order.h"
 
 namespace kavo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/parallel_lists.h"
 #include "base/text.h"
-#include "map/world/scene_camera.h"
+#include "ui/facade/components/scene_camera.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/camera.h"

@@ -1,6 +1,6 @@
 #include "ui/facade/rivo/depth.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "base/parallel_lists.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/render/renderer.h"

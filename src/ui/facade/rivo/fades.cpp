@@ -1,6 +1,6 @@
 #include "ui/facade/rivo/fades.h"
 
-#include "app/effects/screen_fade_controller.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/particle_system.h"

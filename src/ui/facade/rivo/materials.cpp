@@ -1,7 +1,7 @@
 #include "ui/facade/rivo/materials.h"
 
-#include "app/json/json_object.h"
-#include "app/surface/shader_globals.h"
+#include "core/json/json_object.h"
+#include "ui/controls/effects/shader_globals.h"
 #include "base/text.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"

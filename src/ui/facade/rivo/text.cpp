@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
-#include "app/util/util_text.h"
+#include "core/config/config_util.h"
+#include "core/util/util_text.h"
 #include "base/text.h"
 #include "base/utf16.h"
 #include "platform/canvas/text.h"

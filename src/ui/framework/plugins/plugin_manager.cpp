@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/script/lua_manager.h"
+#include "core/log/debuger.h"
+#include "resources/script/lua_manager.h"
 #include "base/restart_state.h"
 #include "ui/framework/windows/base_controller.h"
 #include "ui/framework/windows/view_base.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
+#include "core/util/util_nodes.h"
 #include "base/console.h"
 #include "base/restart_state.h"
 #include "base/text.h"

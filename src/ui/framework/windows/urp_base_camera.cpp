@@ -1,4 +1,4 @@
-#include "app/camera/urp_base_camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 #include "fight/view/camera_mgr.h"
 #include "platform/widgets/event_camera.h"

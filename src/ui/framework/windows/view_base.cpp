@@ -1,8 +1,8 @@
 #include "ui/framework/windows/view_base.h"
 
-#include "app/camera/urp_base_camera.h"
-#include "app/qz_util/device.h"
-#include "app/util/util_nodes.h"
+#include "ui/framework/windows/urp_base_camera.h"
+#include "core/config/device.h"
+#include "core/util/util_nodes.h"
 #include "base/arithmetic.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"

@@ -22,7 +22,7 @@
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/views/c_view_object.h"
 #include "support/log_capture.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

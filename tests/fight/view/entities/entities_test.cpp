@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/audio/sound_manager.h"
+#include "resources/audio/sound_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/host/client.h"
 #include "fight/view/entities/bone_entity.h"
