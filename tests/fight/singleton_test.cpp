@@ -1,4 +1,4 @@
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 #include <gtest/gtest.h>
 

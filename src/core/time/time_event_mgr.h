@@ -7,7 +7,7 @@
 
 #include "base/date_time.h"
 #include "base/delegate.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/value.h"
 
 namespace kavo {

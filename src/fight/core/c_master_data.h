@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fight/config/tables/event_tables.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

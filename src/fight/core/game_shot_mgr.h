@@ -8,7 +8,7 @@
 #include "fight/config/tables/event_tables.h"
 #include "fight/core/game_conditionals.h"
 #include "fight/core/game_shot_run.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

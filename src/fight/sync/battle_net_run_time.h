@@ -16,7 +16,7 @@
 #include "base/logic/game_stream.h"
 #include "fight/sync/m_encrypter.h"
 #include "fight/sync/net_message.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fight/sync/frame_timer_run.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo::KavoGame {
 class StateFold;

@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "fight/sync/net_message.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

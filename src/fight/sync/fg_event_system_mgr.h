@@ -6,7 +6,7 @@
 #include "base/delegate.h"
 #include "fight/sync/fg_event_arg.h"
 #include "fight/sync/fg_game_event.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

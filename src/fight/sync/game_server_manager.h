@@ -9,7 +9,7 @@
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_run.h"
 #include "fight/sync/pvp_start_param.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -8,7 +8,7 @@
 #include "base/vector_types.h"
 #include "fight/config/level/group_base.h"
 #include "fight/config/level/spawn_run.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -7,7 +7,7 @@
 #include "base/ordered_map.h"
 #include "fight/config/tables/csv_ex_wrapper.h"
 #include "fight/config/tables/e_all_csv.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo::KavoGame {
 

@@ -1,5 +1,5 @@
 #include "fight/host/bindings/core_bindings.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/script/module.h"
 
 namespace kavo {

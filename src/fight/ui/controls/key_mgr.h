@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {

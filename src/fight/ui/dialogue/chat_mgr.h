@@ -9,7 +9,7 @@
 #include "base/enum_names.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/engine/node.h"
 

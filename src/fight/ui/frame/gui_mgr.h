@@ -3,7 +3,7 @@
 #include <string>
 
 #include "fight/sync/c_frame_time_mgr.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/maths.h"
 #include "platform/engine/node.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/ordered_map.h"
 #include "fight/sync/fg_event_arg.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/ui/frame/logic_module_index.h"
 #include "platform/engine/node.h"
 #include "platform/engine/value.h"

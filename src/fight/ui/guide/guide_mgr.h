@@ -6,7 +6,7 @@
 
 #include "base/ordered_map.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/engine/maths.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fight/config/tables/hero_tables.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/render/camera.h"
 #include "platform/tween/tween.h"

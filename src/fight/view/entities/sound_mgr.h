@@ -6,7 +6,7 @@
 
 #include "base/ordered_map.h"
 #include "fight/config/tables/show_tables.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/audio/audio_source.h"
 

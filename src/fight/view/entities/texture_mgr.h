@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/canvas/image.h"
 

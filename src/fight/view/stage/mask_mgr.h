@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/fwd.h"
 #include "platform/tween/tween.h"
 

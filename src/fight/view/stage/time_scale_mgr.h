@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "platform/tween/tween.h"
 
 namespace kavo {

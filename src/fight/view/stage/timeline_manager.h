@@ -12,7 +12,7 @@
 #include "fight/config/tables/timeline_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_arg.h"
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/value.h"
 

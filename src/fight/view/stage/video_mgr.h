@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/util/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/stage/mask_mgr.h"
 
 namespace kavo::engine {
