@@ -3,6 +3,7 @@
 namespace kavo {
 
 void RegisterGame(script::Module& lua) {
+    RegisterCore(lua);
     RegisterApp(lua);
     RegisterFramework(lua);
     RegisterResources(lua);

@@ -6,7 +6,6 @@
 #include "app/qz_util/environment.h"
 #include "resources/script/lua_manager.h"
 #include "core/time/timer_manager.h"
-#include "base/console.h"
 #include "core/config/url_replace_model.h"
 #include "net/http/net_http.h"
 #include "net/http/net_http_protocol.h"
@@ -31,23 +30,6 @@
 #include "ui/framework/windows/window_manager.h"
 
 namespace kavo {
-namespace {
-
-Ref<Node> managerHelper;
-OrderedMap<std::string, int32_t> m_plugin_hash;
-
-void CreateHelper() {
-    if (!managerHelper)
-        managerHelper = Node::Create("ManagerHelper");
-}
-
-// At once, so that a start in the same frame makes a fresh node.
-void DestroyHelperAndNames() {
-    DestroyNow(managerHelper);
-    m_plugin_hash.Clear();
-}
-
-}  // namespace
 
 void Manager::Init() {
     CreateHelper();
@@ -71,7 +53,7 @@ void Manager::Init() {
     BuglyReportManager::Init();
     SoundManager::Init();
     ProxyDeepLinkManager::Init();
-    managerHelper->GetOrAddComponent<sdk::TextPlugin::PluginMsgHandler>();
+    GetManagerObj()->GetOrAddComponent<sdk::TextPlugin::PluginMsgHandler>();
 }
 
 void Manager::UnInit() {
@@ -127,23 +109,9 @@ void Manager::ManagerUnInit() {
     QZUtil::ReleaseMemory();
 }
 
-void Manager::RegistPlugin(const std::string& plugin, int32_t type) {
-    if (m_plugin_hash.Remove(plugin))
-        console::LogError("[plugin: " + plugin + " is exist!!");
-    m_plugin_hash.Add(plugin, type);
-}
-
 void Manager::PluginRegister() {
-    for (const auto& [name, type] : OrderedMap(m_plugin_hash))
+    for (const auto& [name, type] : OrderedMap(RecordedPlugins()))
         PluginManager::RegistPlugin(name, static_cast<Plugin::EnumPluginType>(type));
-}
-
-Ref<Node> Manager::GetManagerObj() {
-    return managerHelper;
-}
-
-void Manager::SetManagerObj(Ref<Node> node) {
-    managerHelper = node;
 }
 
 std::shared_ptr<script::State> Manager::GameLua() {

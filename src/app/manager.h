@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <memory>
 
-#include "platform/engine/component.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 
-/// The base of the long-lived managers, and the one place that starts and stops them all in their fixed order.
-class Manager : public engine::Component {
+/// The one place that starts and stops all the managers in their fixed order. Their base is `ManagerBase`.
+class Manager : public ManagerBase {
 public:
     static void Init();
     static void UnInit();
@@ -17,14 +16,8 @@ public:
     static void ManagerInit();
     static void ManagerUnInit();
 
-    /// Records a plugin's name and kind; `PluginRegister` hands all that are recorded to the plugin registry.
-    static void RegistPlugin(const std::string& plugin, int32_t type);
+    /// Hands every plugin that `RegistPlugin` recorded to the plugin registry.
     static void PluginRegister();
-
-    /// The node "ManagerHelper", which carries the managers' components; empty while they are stopped.
-    static Ref<Node> GetManagerObj();
-    /// For a scene that runs single managers on a node of its own, without `Init`.
-    static void SetManagerObj(Ref<Node> node);
 
     /// The script host's state; null while there is no host.
     static std::shared_ptr<script::State> GameLua();

@@ -1,6 +1,6 @@
 #include "platform/script/module.h"
 #include "platform/script/state.h"
-#include "ui/framework/bindings.h"
+#include "app/bindings.h"
 #include "app/manager.h"
 
 namespace kavo {

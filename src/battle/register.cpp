@@ -8,7 +8,7 @@
 #include "battle/movement/curve_movers.h"
 #include "battle/movement/rts_battle_path.h"
 #include "battle/movement/rts_transport.h"
-#include "app/game.h"
+#include "battle/register.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/texture.h"

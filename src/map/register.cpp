@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "map/register.h"
 #include "ui/controls/animations/anim_curve.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"

@@ -1,6 +1,5 @@
 #include "resources/register.h"
 
-#include "app/game.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 #include "resources/components/attach_prefab.h"
@@ -9,6 +8,7 @@
 #include "resources/facade/dynamic_load_help.h"
 #include "resources/legacy/dynamic_load_prefab.h"
 #include "resources/packs/google_asset_mgr.h"
+#include "resources/script/lua_manager.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_download_manager.h"
 
@@ -42,6 +42,8 @@ void RegisterResources(script::Module& lua) {
     engine::RegisterClass<DynamicLoadPrefab>("DynamicLoadPrefab");
     engine::RegisterClass<DynamicLoadPrefabHelp>("DynamicLoadPrefabHelp");
     engine::RegisterClass<GoogleAssetMgr>("GoogleAssetMgr");
+    engine::RegisterClass<LuaManager>("LuaManager");
+    engine::RegisterClass<TestLuaClient>("TestLuaClient");
     RegisterContentComponents(lua);
 
     BindFiles(lua);

@@ -1,8 +1,7 @@
-#include "app/game.h"
+#include "services/register.h"
 #include "platform/engine/class_registry.h"
 #include "platform/sdk/text_plugin.h"
 #include "services/bindings.h"
-#include "core/crash/bugly_report_manager.h"
 #include "services/iap/pay_helper.h"
 #include "services/input/my_native_edit_box.h"
 #include "services/input/native_edit_box.h"
@@ -28,7 +27,6 @@ void RegisterTextInput() {
 }  // namespace
 
 void RegisterServices(script::Module& lua) {
-    RegisterClass<BuglyReportHelper>("BuglyReportHelper");
     RegisterClass<IIapHelper>("IIapHelper");
     RegisterClass<PayHelper, IIapHelper>("PayHelper");
     RegisterClass<VideoPlayerHelp>("VideoPlayerHelp");
@@ -38,7 +36,6 @@ void RegisterServices(script::Module& lua) {
     BindAIHelpUtil(lua);
     BindFacebookSDKManager(lua);
     BindIap(lua);
-    BindQZCountryCode(lua);
     BindVideoPlayers(lua);
 }
 

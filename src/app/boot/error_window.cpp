@@ -7,7 +7,7 @@
 #include "platform/engine/class_registry.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/tabs/tab_group.h"
-#include "ui/framework/bindings.h"
+#include "app/bindings.h"
 #include "core/config/login_model.h"
 #include "core/bus/msg_manager.h"
 #include "ui/framework/plugins/plugin_manager.h"

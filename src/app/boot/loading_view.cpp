@@ -14,7 +14,7 @@
 #include "platform/engine/render/texture.h"
 #include "platform/widgets/sprite_widget.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bindings.h"
+#include "app/bindings.h"
 #include "app/boot/loading_ctl.h"
 #include "core/config/login_model.h"
 #include "ui/framework/plugins/plugin_manager.h"

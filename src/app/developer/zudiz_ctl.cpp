@@ -11,7 +11,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/preferences.h"
 #include "ui/framework/account/account_login_model.h"
-#include "ui/framework/bindings.h"
+#include "app/bindings.h"
 #include "core/bus/msg_manager.h"
 #include "app/developer/zudiz_view.h"
 #include "ui/framework/plugins/plugin_manager.h"

@@ -15,7 +15,7 @@
 #include "core/config/c_file_util.h"
 #include "core/config/android_setting.h"
 #include "core/config/login_model.h"
-#include "app/manager.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo::QZUtil {
 
@@ -68,13 +68,13 @@ int32_t GetSystemLanguageId() {
 }
 
 void DoFile(std::string_view name) {
-    Require(Manager::GameLua(), "the script host").DoFile(name);
+    Require(LuaManager::GameLua(), "the script host").DoFile(name);
 }
 
 void ReleaseMemory() {
     // Each full collection runs the finalizers of the one before, so one pass would leave what they free.
     constexpr int kCollections = 8;
-    if (const auto state = Manager::GameLua())
+    if (const auto state = LuaManager::GameLua())
         for (int i = 0; i < kCollections; ++i)
             state->CollectGarbage();
 }

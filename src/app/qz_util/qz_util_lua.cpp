@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "app/bindings.h"
+#include "core/bindings.h"
 #include "app/qz_util/account.h"
 #include "app/qz_util/environment.h"
 #include "app/qz_util/log.h"
@@ -13,7 +14,7 @@
 #include "platform/script/module.h"
 #include "core/config/external_lib.h"
 #include "ui/framework/account/account_util.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 // What the scripts know as `QZUtil` but another class already does is bound straight to that class.
 namespace kavo {
@@ -88,7 +89,7 @@ void BindEnvironment(script::NamespaceBuilder util) {
         .Static("Quit", &Quit)
         .Static("SetAutoSimulation", &SetAutoSimulation)
         .Static("SetQualitySettingAnisotropicFiltering", &SetQualitySettingAnisotropicFiltering)
-        .Static("GetManagerObj", &Manager::GetManagerObj);
+        .Static("GetManagerObj", &ManagerBase::GetManagerObj);
 }
 
 /// Scripts ask these on every platform; the answers are Android's.

@@ -31,7 +31,7 @@
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/core.h"
 #include "core/bus/msg_manager.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::battle {
 namespace {
@@ -150,8 +150,8 @@ void BattleSceneMgr::Init() {
     if (IsSimulator) {
         // The level tool runs without the managers: its scene carries the node that the sound service stands on.
         if (const Ref<Node> helper = Node::FindInScene("SoundHelper"))
-            Manager::SetManagerObj(helper);
-        if (Manager::GetManagerObj())
+            ManagerBase::SetManagerObj(helper);
+        if (ManagerBase::GetManagerObj())
             SoundManager::Init();
     }
     RTSBattleSoundMgr::Init();

@@ -1,4 +1,4 @@
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "core/config/const.h"
 #include "core/json/json_object.h"
 #include "platform/script/module.h"

@@ -1,5 +1,5 @@
 #include "platform/script/module.h"
-#include "services/bindings.h"
+#include "core/bindings.h"
 #include "core/config/qz_country_code.h"
 
 namespace kavo {

@@ -1,4 +1,4 @@
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "core/config/util_user_data.h"
 #include "platform/script/module.h"
 

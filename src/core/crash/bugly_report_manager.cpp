@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "platform/engine/clock.h"
 #include "platform/sdk/crash_reports.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {
@@ -36,7 +36,7 @@ void BuglyReportHelper::OnUpdate() {
 namespace BuglyReportManager {
 
 void Init() {
-    Manager::GetManagerObj()->GetOrAddComponent<BuglyReportHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<BuglyReportHelper>();
     const std::lock_guard lock(s_reports->m_exception_lock);
     s_reports->m_exception_type_hash.Clear();
 }

@@ -76,7 +76,7 @@ TimerInfo::TimerInfo(int64_t run_time, Delegate<void(Params)> call_back, int64_t
 
 void TimerManager::Init() {
     RemoveAllTimers();
-    s_state->m_timer_manager = Manager::GetManagerObj()->AddComponent<TimerManager>();
+    s_state->m_timer_manager = ManagerBase::GetManagerObj()->AddComponent<TimerManager>();
     s_state->m_timer_manager->StartTimer();
 }
 

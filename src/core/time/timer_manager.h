@@ -7,7 +7,7 @@
 #include "base/delegate.h"
 #include "platform/engine/value.h"
 #include "platform/script/script_values.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 
@@ -34,7 +34,7 @@ struct TimerInfo {
 
 /// The estimate of the server's clock, the device clock, and one-shot timers. The clocks outlive a restart and may
 /// be read on any thread; the timers belong to the main thread and end with `UnInit`, their period does not.
-class TimerManager : public Manager {
+class TimerManager : public ManagerBase {
 public:
     static void Init();
     static void UnInit();

@@ -1,4 +1,4 @@
-#include "app/bindings.h"
+#include "core/bindings.h"
 #include "core/time/timer_manager.h"
 #include "platform/script/module.h"
 

@@ -6,7 +6,7 @@
 #include "fight/host/edit_client.h"
 #include "fight/troops/bindings/slg_bindings.h"
 #include "fight/view/bindings/presentation_bindings.h"
-#include "app/game.h"
+#include "fight/host/register.h"
 #include "platform/engine/class_registry.h"
 
 namespace kavo {

@@ -16,7 +16,7 @@
 #include "platform/engine/record.h"
 #include "platform/sdk/crash_reports.h"
 #include "core/config/c_file_util.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::QZ::NetSelection {
 namespace {
@@ -118,7 +118,7 @@ void CheckAndUpdateNetWorkSelection(const std::string& region_name, const std::s
     InitConfig(config_str);
     has_init_config = true;
     InitPingPackage();
-    Manager::GetManagerObj()->AddComponent<NetSelectionHelper>();
+    ManagerBase::GetManagerObj()->AddComponent<NetSelectionHelper>();
     GeneralNetworkTestList(region_name);
 }
 

@@ -12,7 +12,7 @@
 #include "net/http/http_package.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/web/web_request.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {
@@ -93,7 +93,7 @@ namespace NetHttp {
 void Init() {
     // There is no stop: each start begins with nothing waiting.
     s_state.Reset();
-    Manager::GetManagerObj()->GetOrAddComponent<NetHttpHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<NetHttpHelper>();
 }
 
 void AddPackage(HttpPackage package) {

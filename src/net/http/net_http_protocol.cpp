@@ -9,7 +9,7 @@
 #include "net/http/net_http.h"
 #include "net/request/request_book.h"
 #include "net/tables/bin_database.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 
@@ -59,7 +59,7 @@ void SetAllReqTimeOut() {
 void Init() {
     SetAllReqTimeOut();
     NetHttp::m_receive_call_back = &ReceivePkgCallback;
-    Manager::GetManagerObj()->GetOrAddComponent<NetHttpProtocolHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<NetHttpProtocolHelper>();
 }
 
 void AddRequest(const NetReqPtr& request) {

@@ -1,4 +1,4 @@
-#include "app/bindings.h"
+#include "net/bindings.h"
 #include "net/log/profile_mgr.h"
 #include "platform/script/module.h"
 

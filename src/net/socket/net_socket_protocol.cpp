@@ -8,7 +8,7 @@
 #include "net/net_track.h"
 #include "net/packet/package_protocol.h"
 #include "net/socket/socket_layer.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {
@@ -67,7 +67,7 @@ void Init() {
     client.CreateConnection(EConnType::TCP, kMain);
     client.CreateConnection(EConnType::TCP, kPush);
 
-    State().m_netHelper = Manager::GetManagerObj()->GetOrAddComponent<NetSocketProtocolHelper>();
+    State().m_netHelper = ManagerBase::GetManagerObj()->GetOrAddComponent<NetSocketProtocolHelper>();
 }
 
 void UnInit() {

@@ -12,7 +12,7 @@
 #include "net/udp/udp_sender_helper.h"
 #include "platform/engine/application.h"
 #include "platform/engine/dispatcher.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {
@@ -79,7 +79,7 @@ void Init() {
     if (!g_appid)
         g_appid = Const::State().APP_ID;
 
-    const auto helper = Manager::GetManagerObj()->GetOrAddComponent<UDPSenderHelper>();
+    const auto helper = ManagerBase::GetManagerObj()->GetOrAddComponent<UDPSenderHelper>();
     if (!host.empty())
         helper->LookUp(host, port);
 }

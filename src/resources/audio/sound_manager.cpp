@@ -5,7 +5,7 @@
 #include "platform/engine/audio/audio_source.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/pools/object_pool.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::SoundManager {
 namespace {
@@ -129,7 +129,7 @@ void DuckTrackUnder(Ref<AudioSource> effect, float seconds) {
 void Init() {
     if (Sound().s_has_init)
         return;
-    const Ref<Node> node = Manager::GetManagerObj();
+    const Ref<Node> node = ManagerBase::GetManagerObj();
     Sound().s_listener = node->AddComponent<engine::AudioListener>();
     Sound().s_helper = node->AddComponent<SoundHelper>();
     Sound().s_music_pool.Clear();

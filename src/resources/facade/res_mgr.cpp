@@ -19,7 +19,7 @@
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -63,7 +63,7 @@ void OpenBundle(ObjectPoolPro& pool, const std::string& pkg_name, const std::str
 
 void Init() {
     StaticInit();
-    Manager::GetManagerObj()->GetOrAddComponent<DynamicLoadHelp>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<DynamicLoadHelp>();
     DynamicLoadHelp::Init();
 }
 

@@ -14,7 +14,7 @@
 #include "resources/loading/reference_atlases.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/icons/icon_ctrl.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::ResourceManager {
 namespace {
@@ -62,7 +62,7 @@ void Init() {
     s_altas_object.Clear();
     IconCtrl::Init();
     PrefabCtrl::Init();
-    Manager::GetManagerObj()->GetOrAddComponent<DynamicLoadPrefabHelp>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<DynamicLoadPrefabHelp>();
 }
 
 void UnInit() {

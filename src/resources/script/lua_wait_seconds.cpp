@@ -3,7 +3,7 @@
 #include "base/restart_state.h"
 #include "platform/engine/clock.h"
 #include "platform/script/state.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::LuaWaitSeconds {
 namespace {
@@ -50,7 +50,7 @@ bool IsOver(const WaitSecondPair& wait) {
 
 void Init(script::State& lua) {
     s_state.Reset();
-    s_state->waitforsecondHelper = Manager::GetManagerObj()->AddComponent<LuaWaitSecondsHelper>();
+    s_state->waitforsecondHelper = ManagerBase::GetManagerObj()->AddComponent<LuaWaitSecondsHelper>();
     s_state->m_lua_func = lua.GetFunction("CheckCoroutine");
 }
 

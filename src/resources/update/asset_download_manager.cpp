@@ -14,7 +14,7 @@
 #include "resources/update/asset_update_client.h"
 #include "resources/update/download_queue.h"
 #include "core/bus/msg_manager.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::AssetDownloadManager {
 namespace {
@@ -81,7 +81,7 @@ bool HasEnded(DownloadAssetInfo& transfer, int64_t now) {
 }  // namespace
 
 void Init() {
-    Manager::GetManagerObj()->GetOrAddComponent<AssetDownloadHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<AssetDownloadHelper>();
     s_downloads->m_needful_assets_loading_size = 0;
 }
 

@@ -23,7 +23,7 @@
 #include "net/tables/svr_meta_manager.h"
 #include "resources/update/update_state.h"
 #include "core/bus/msg_manager.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::AssetUpdateManager {
 namespace {
@@ -134,7 +134,7 @@ void Init() {
     state.m_manifests.Load();
     m_disk_full = false;
 
-    Manager::GetManagerObj()->GetOrAddComponent<AssetUpdateHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<AssetUpdateHelper>();
     AssetDownloadManager::Init();
     AssetDownloadManager::SetDownLoadedCallback(DownloadedCallback);
     AssetUpdateClient::Init();

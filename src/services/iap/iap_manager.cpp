@@ -11,7 +11,7 @@
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
 #include "services/iap/pay_helper.h"
-#include "app/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo::IapManager {
 namespace {
@@ -205,7 +205,7 @@ void OnIapPurchaseAwaitingConfirm(const IapTransaction& transaction) {
 void Init() {
     OnTrackPurchase = nullptr;
     Debuger::LogError("[IAP_TRACK][Init]");
-    m_iap_helper = Manager::GetManagerObj()->AddComponent<PayHelper>();
+    m_iap_helper = ManagerBase::GetManagerObj()->AddComponent<PayHelper>();
     g_session.m_need_retry_request_product_list = false;
 
     for (PurchaseRecords* records : {&g_started, &g_last_failed, &g_awaiting_confirm})
@@ -224,7 +224,7 @@ void Init() {
 void UnInit() {
     OnTrackPurchase = nullptr;
     g_session.m_delay_check.Stop();
-    const Ref<Node> managers = Manager::GetManagerObj();
+    const Ref<Node> managers = ManagerBase::GetManagerObj();
     if (const Ref<PayHelper> helper = managers ? managers->GetComponent<PayHelper>() : nullptr) {
         helper->UnInitHelper();
         DestroyNow(helper);

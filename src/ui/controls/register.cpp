@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "ui/controls/register.h"
 #include "ui/controls/bindings.h"
 #include "ui/controls/emoji/default_emoji_provider.h"
 

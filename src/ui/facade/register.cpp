@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "ui/facade/register.h"
 #include "ui/facade/bindings.h"
 
 namespace kavo {
