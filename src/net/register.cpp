@@ -1,4 +1,5 @@
 #include "net/register.h"
+#include "core/config/util_user_data.h"
 #include "net/bindings.h"
 #include "net/endpoint/net_selection_helper.h"
 #include "net/endpoint/show_network.h"
@@ -6,12 +7,14 @@
 #include "net/log/log_manager.h"
 #include "net/log/monitor_log_manager.h"
 #include "net/socket/socket_layer.h"
+#include "net/tables/bin_database.h"
 #include "net/udp/udp_sender_helper.h"
 #include "platform/engine/class_registry.h"
 
 namespace kavo {
 
 void RegisterNet(script::Module& lua) {
+    UtilUserData::s_login_over = BinDatabase::LoginOver;
     engine::RegisterClass<NetHttpHelper>("NetHttpHelper")
         .Method("StartGetIp", &NetHttpHelper::StartGetIp)
         .Method("StopAll", &NetHttpHelper::StopAll);

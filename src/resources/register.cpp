@@ -1,5 +1,7 @@
 #include "resources/register.h"
 
+#include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 #include "resources/components/attach_prefab.h"
@@ -36,6 +38,8 @@ void RegisterContentComponents(script::Module& lua) {
 }  // namespace
 
 void RegisterResources(script::Module& lua) {
+    SvrMetaManager::s_reload = AssetUpdateManager::LoadMeta;
+    BinDatabase::s_script_host_running = [] { return static_cast<bool>(LuaClient::Instance()); };
     engine::RegisterClass<AssetDownloadHelper>("AssetDownloadHelper");
     engine::RegisterClass<AssetUpdateHelper>("AssetUpdateHelper");
     engine::RegisterClass<DynamicLoadHelp>("DynamicLoadHelp");

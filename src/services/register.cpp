@@ -1,6 +1,9 @@
 #include "services/register.h"
+#include "net/request/net_req.h"
 #include "platform/engine/class_registry.h"
 #include "platform/sdk/text_plugin.h"
+#include "services/analytics/firebase_util.h"
+#include "services/analytics/stat_adjust.h"
 #include "services/bindings.h"
 #include "services/iap/pay_helper.h"
 #include "services/input/my_native_edit_box.h"
@@ -27,6 +30,8 @@ void RegisterTextInput() {
 }  // namespace
 
 void RegisterServices(script::Module& lua) {
+    s_header_ids.m_adjust_did = StatAdjust::GetAdjustDid;
+    s_header_ids.m_firebase_id = FirebaseUtil::GetFirebaseId;
     RegisterClass<IIapHelper>("IIapHelper");
     RegisterClass<PayHelper, IIapHelper>("PayHelper");
     RegisterClass<VideoPlayerHelp>("VideoPlayerHelp");

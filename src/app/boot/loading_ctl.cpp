@@ -36,6 +36,7 @@
 #include "core/config/qz_country_code.h"
 #include "services/iap/iap_manager.h"
 #include "services/links/proxy_deep_link_manager.h"
+#include "ui/facade/rivo/helpers.h"
 #include "ui/framework/account/account_login_model.h"
 #include "ui/framework/account/account_util.h"
 #include "core/config/login_model.h"
@@ -135,7 +136,7 @@ void LoadingCtl::Init() {
 }
 
 void LoadingCtl::LoadMainScenFinish() {
-    Const::State().IS_IN_GAME = true;
+    RIVO::LoadMainSceneFinish();
 }
 
 void LoadingCtl::OpenPrivacyWindow(const Action& callback) {

@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/log/debuger.h"
-#include "core/util/util_nodes.h"
-#include "base/regex.h"
 #include "core/bus/msg_manager.h"
-#include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo::Messenger {
 namespace {
 
 OrderedMap<std::string, std::any> eventTable;
 std::vector<std::string> permanentMessages;
+Route defaultRoute = nullptr;
 
 std::string_view SignatureName(const std::any& listener) {
     if (listener.type() == typeid(Callback<>))
@@ -26,58 +24,14 @@ std::string_view SignatureName(const std::any& listener) {
     return listener.type().name();
 }
 
-void RouteToWindow(Plugin& plugin, std::string_view action, const Params& param, bool force) {
-    static const Regex actionPattern(R"(\[[^\]]*\])");
-    const Ref<engine::Component> controller = plugin.GetController(force);
-    if (!controller)
-        return;
-    const Ref<Node> window = controller->GetNode();
-    if (!window->ActiveSelf()) {
-        if (!force)
-            return;
-        Util::SetActive(window, true);
-    }
-
-    const Params execute{{"action", actionPattern.Replace(action, "_d_")}};
-    if (param) {
-        execute.Set("param", param);
-        window->SendMessage("action_execute", execute);
-    } else {
-        controller->StartRoutine("action_execute", execute);
-    }
-}
-
-void RouteToScript(Plugin& plugin, std::string_view action, const Params& param) {
-    const script::Function member(plugin.GetScriptTable().Get(action));
-    if (param)
-        member.Call(param);
-    else
-        member.Call();
-}
-
 }  // namespace
 
-Value DefaultRoute(std::string_view key, const Params& param) {
-    if (std::ranges::count(key, ':') != 1)
-        return {};
-    const size_t colon = key.find(':');
-    const std::shared_ptr<Plugin> plugin = PluginManager::GetPlugin(key.substr(0, colon));
-    if (!plugin)
-        return {};
+void SetDefaultRoute(Route route) {
+    defaultRoute = route;
+}
 
-    const std::string_view action = key.substr(colon + 1);
-    switch (plugin->GetPluginType()) {
-        case Plugin::EnumPluginType::UI:
-        case Plugin::EnumPluginType::SCENE:
-            RouteToWindow(*plugin, action, param, MsgManager::ForceGetController(key));
-            break;
-        case Plugin::EnumPluginType::SYSTEM:
-            return plugin->CallMethod(action, param);
-        case Plugin::EnumPluginType::LUA:
-            RouteToScript(*plugin, action, param);
-            break;
-    }
-    return {};
+Value DefaultRoute(std::string_view key, const Params& param) {
+    return defaultRoute ? defaultRoute(key, param) : Value();
 }
 
 void Cleanup() {

@@ -15,7 +15,10 @@ struct ListenerException : Error {
     explicit ListenerException(const std::string& message) : Error("ListenerException", message) {}
 };
 
-/// Calls the plugin that the key names. Gives what a system plugin's method returned.
+/// The route from a key to the plugin that it names, which the plugin registry sets when it records a plugin.
+using Route = Value (*)(std::string_view key, const Params& param);
+void SetDefaultRoute(Route route);
+/// Calls the plugin that the key names, once a route is set. Gives what a system plugin's method returned.
 Value DefaultRoute(std::string_view key, const Params& param);
 
 /// Removes the listeners of every key that is not permanent.

@@ -3,7 +3,6 @@
 #include "core/config/config_util.h"
 #include "core/config/const.h"
 #include "base/immortal.h"
-#include "net/tables/bin_database.h"
 
 namespace kavo::UtilUserData {
 
@@ -67,7 +66,7 @@ void SetUserId(int32_t uid) {
 int32_t GetUserId() {
     if (State().m_uid == 0)
         return ConfigUtil::GetIntField(ConfigType::LastUid);
-    if (!Const::State().IS_RELEASE && !BinDatabase::LoginOver() &&
+    if (!Const::State().IS_RELEASE && !(s_login_over && s_login_over()) &&
         ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
     return State().m_uid;

@@ -7,6 +7,10 @@
 /// Who and where the player is in this session. Nothing here is stored.
 namespace kavo::UtilUserData {
 
+/// Whether the login is over. The server's tables know it and set this at their registration; while it is unset the
+/// login counts as not over.
+inline bool (*s_login_over)() = nullptr;
+
 /// Lives for the process. A restart forgets the login time in its first half and the server, the kingdom, the alliance
 /// and `ExtraInfo` in its second (`Init`); the user id, the scene, the advertisement values and the other texts stay.
 struct UserData {

@@ -3,7 +3,6 @@
 #include "core/config/config_util.h"
 #include "core/config/const.h"
 #include "core/log/debuger.h"
-#include "resources/script/lua_manager.h"
 #include "core/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
@@ -129,7 +128,7 @@ void AddTable(const std::string& table_name, int32_t update_type, std::optional<
 }
 
 void FinishOneNetProtocol() {
-    if (State().onDataTableUpdate && LuaClient::Instance())
+    if (State().onDataTableUpdate && s_script_host_running && s_script_host_running())
         State().onDataTableUpdate();
 }
 

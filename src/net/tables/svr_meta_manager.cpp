@@ -4,7 +4,6 @@
 #include "core/log/debuger.h"
 #include "base/utf16.h"
 #include "net/tables/bin_database.h"
-#include "resources/update/asset_update_manager.h"
 #include "core/bus/msg_manager.h"
 
 namespace kavo::SvrMetaManager {
@@ -39,7 +38,8 @@ void UpdateMeta() {
     SetMetaData(json);
     s_last_seq = delivery->m_data_seq;
     if (BinDatabase::State().s_login_over && s_meta_data.IsTable() && AsksForReload(s_meta_data))
-        AssetUpdateManager::LoadMeta();
+        if (s_reload)
+            s_reload();
 }
 
 void SetMetaData(BytesView json) {

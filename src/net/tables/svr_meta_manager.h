@@ -11,6 +11,8 @@ namespace kavo::SvrMetaManager {
 
 /// The version of the metadata that the client runs with; empty while none is known.
 inline std::string MetaVersion;
+/// What a metadata that asks for a reload after the login starts; the asset update sets it at its registration.
+inline void (*s_reload)() = nullptr;
 
 /// Forgets the metadata and listens for deliveries. The local configuration must be loaded.
 void Init();

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "base/utf16.h"
 #include "platform/engine/device.h"
-#include "app/boot/loading_ctl.h"
+#include "core/config/const.h"
 #include "core/bus/msg_manager.h"
 
 namespace kavo::RIVO {
@@ -89,7 +89,7 @@ std::string GetConvertedString(std::string_view input_string) {
 }
 
 void LoadMainSceneFinish() {
-    LoadingCtl::LoadMainScenFinish();
+    Const::State().IS_IN_GAME = true;
 }
 
 void Reload() {

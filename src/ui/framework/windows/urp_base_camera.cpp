@@ -1,6 +1,5 @@
 #include "ui/framework/windows/urp_base_camera.h"
 
-#include "fight/view/camera_mgr.h"
 #include "platform/widgets/event_camera.h"
 
 namespace kavo {
@@ -27,7 +26,7 @@ void URPBaseCamera::OnCreate() {
 
 void URPBaseCamera::AddOverlayCamera(Ref<Camera> camera) {
     if (camera->m_depth >= kFightOverlayDepth)
-        return CameraMgr::AddOverlayCamera(OverlayCameraType::SLGUI, {camera});
+        return s_add_fight_overlay ? s_add_fight_overlay(camera) : void();
     SetCameraRenderType(camera, engine::CameraRenderType::Overlay);
     if (std::ranges::count(Stack(), camera) == 0)
         Stack().push_back(camera);
@@ -37,7 +36,7 @@ void URPBaseCamera::AddOverlayCamera(Ref<Camera> camera) {
 // Windows are still being disabled while the application quits, when either camera may already be gone.
 void URPBaseCamera::RemoveOverlayCamera(Ref<Camera> camera) {
     if (camera && camera->m_depth >= kFightOverlayDepth)
-        CameraMgr::RemoveOverlayCamera(OverlayCameraType::SLGUI, {camera});
+        s_remove_fight_overlay ? s_remove_fight_overlay(camera) : void();
     else if (!_instance.WasDestroyed())
         std::erase(Stack(), camera);
 }

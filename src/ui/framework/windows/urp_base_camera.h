@@ -19,6 +19,11 @@ public:
 
     void OnCreate() override;
 
+    /// Where a camera of depth 5000 or more goes instead: the fight's overlay stack, which the fight sets at its
+    /// registration. Unset, such a camera is left as it is.
+    static inline void (*s_add_fight_overlay)(Ref<engine::Camera> camera) = nullptr;
+    static inline void (*s_remove_fight_overlay)(Ref<engine::Camera> camera) = nullptr;
+
 private:
     static std::vector<Ref<engine::Camera>>& Stack() { return GetInstance()->_baseCam->m_stack; }
 
