@@ -16,36 +16,8 @@
 #include "net/tables/svr_meta_manager.h"
 
 namespace kavo::QZUtil {
-namespace {
-
-void WriteStamped(console::Level level, const Value& value) {
-    // A text is written from where it is: a script's text may be far longer than the log takes of it.
-    if (value.IsText())
-        console::WriteStamped(level, LogPre(), value.AsText());
-    else
-        console::WriteStamped(level, LogPre(), value.ToString());
-}
-
-}  // namespace
-
 void RecordView(const std::string& window_name, const std::string& function_name) {
     onRecordView(window_name, function_name);
-}
-
-std::string LogPre() {
-    return FormatFloat(engine::Time::RealTime()) + ">";
-}
-
-void Log(const Value& value) {
-    WriteStamped(console::Level::Info, value);
-}
-
-void LogWarning(const Value& value) {
-    WriteStamped(console::Level::Warning, value);
-}
-
-void LogError(const Value& value) {
-    WriteStamped(console::Level::Error, value);
 }
 
 void OperateLog(std::string_view text) {

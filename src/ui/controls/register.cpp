@@ -27,6 +27,7 @@ void RegisterControls(script::Module& lua) {
     RegisterTweenComponents(lua);
     RegisterAnimations(lua);
     RegisterPreviews(lua);
+    RegisterTextInput();
     widgets::SetDefaultEmojiProvider(DefaultEmojiProvider::instance);
 }
 

@@ -1,4 +1,4 @@
-#include "services/input/my_native_edit_box.h"
+#include "ui/controls/input/my_native_edit_box.h"
 
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/input/input.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas/input_field.h"
-#include "services/input/native_field.h"
+#include "ui/controls/input/native_field.h"
 
 namespace kavo {
 

@@ -1,4 +1,4 @@
-#include "services/input/native_edit_box.h"
+#include "ui/controls/input/native_edit_box.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "base/enum_names.h"
 #include "platform/widgets/input_field.h"
-#include "services/input/native_field.h"
+#include "ui/controls/input/native_field.h"
 
 namespace kavo {
 

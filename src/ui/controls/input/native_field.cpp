@@ -1,4 +1,4 @@
-#include "services/input/native_field.h"
+#include "ui/controls/input/native_field.h"
 
 #include <fmt/format.h>
 

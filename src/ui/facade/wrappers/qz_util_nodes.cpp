@@ -9,7 +9,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/render/renderer.h"
-#include "services/input/native_edit_box.h"
+#include "ui/controls/input/native_edit_box.h"
 #include "ui/facade/rivo/animators.h"
 
 namespace kavo::QZUtil {
