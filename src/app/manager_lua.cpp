@@ -1,7 +1,7 @@
-#include "platform/script/module.h"
-#include "platform/script/state.h"
 #include "app/bindings.h"
 #include "app/manager.h"
+#include "platform/script/module.h"
+#include "platform/script/state.h"
 
 namespace kavo {
 

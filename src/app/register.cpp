@@ -1,6 +1,7 @@
+#include "app/register.h"
+
 #include "app/bindings.h"
 #include "app/game_main.h"
-#include "app/register.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/font.h"
 

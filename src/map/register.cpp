@@ -1,7 +1,8 @@
 #include "map/register.h"
-#include "ui/controls/animations/anim_curve.h"
+
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "ui/controls/animations/anim_curve.h"
 
 namespace kavo {
 

@@ -1,10 +1,10 @@
 #include "net/net_track.h"
 
+#include "core/config/qz_country_code.h"
 #include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "net/log/log_manager.h"
 #include "net/log/monitor_log_manager.h"
-#include "core/time/timer_manager.h"
-#include "core/config/qz_country_code.h"
 
 namespace kavo {
 

@@ -1,4 +1,5 @@
 #include "net/register.h"
+
 #include "core/config/util_user_data.h"
 #include "net/bindings.h"
 #include "net/endpoint/net_selection_helper.h"

@@ -1,4 +1,5 @@
 #include "services/register.h"
+
 #include "net/request/net_req.h"
 #include "platform/engine/class_registry.h"
 #include "services/analytics/firebase_util.h"

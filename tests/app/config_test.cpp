@@ -1,15 +1,15 @@
-#include "core/config/config_util.h"
-#include "core/config/const.h"
-#include "core/config/util_device.h"
-#include "core/config/util_user_data.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "game_support/game_test.h"
-#include "core/config/url_replace_model.h"
-#include "net/tables/bin_database.h"
-#include "core/config/external_lib.h"
 #include "core/config/android_setting.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/config/external_lib.h"
 #include "core/config/login_model.h"
+#include "core/config/url_replace_model.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "game_support/game_test.h"
+#include "net/tables/bin_database.h"
 
 namespace kavo {
 namespace {

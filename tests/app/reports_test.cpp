@@ -1,20 +1,20 @@
 #include <thread>
 
+#include "base/settings.h"
+#include "base/text.h"
 #include "core/config/config_util.h"
 #include "core/config/const.h"
+#include "core/config/external_lib.h"
+#include "core/config/util_user_data.h"
 #include "core/log/debuger.h"
+#include "core/log/time_cost.h"
+#include "game_support/game_test.h"
 #include "net/log/log_manager.h"
 #include "net/log/monitor_log_manager.h"
 #include "net/log/profile_mgr.h"
 #include "net/log/spool_folder.h"
-#include "core/log/time_cost.h"
-#include "core/config/util_user_data.h"
-#include "base/settings.h"
-#include "base/text.h"
-#include "game_support/game_test.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/clock.h"
-#include "core/config/external_lib.h"
 #include "tools/devserver/web_server.h"
 
 namespace kavo {

@@ -1,12 +1,12 @@
 #include "core/util/util_nodes.h"
 
+#include "core/util/reset_sorting_order.h"
 #include "game_support/game_test.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/root.h"
-#include "core/util/reset_sorting_order.h"
 
 namespace kavo {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "base/settings.h"
 #include "core/config/const.h"
 #include "core/config/device.h"
 #include "core/config/util_device.h"
 #include "core/time/util_time.h"
-#include "base/settings.h"
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"
 

@@ -1,7 +1,7 @@
+#include "app/manager.h"
 #include "net/endpoint/show_network.h"
 #include "net/socket_test.h"
 #include "platform/engine/gui/gui.h"
-#include "app/manager.h"
 
 namespace kavo::test {
 namespace {

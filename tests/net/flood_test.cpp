@@ -2,9 +2,9 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/config/external_lib.h"
 #include "net/socket_test.h"
 #include "platform/script/state.h"
-#include "core/config/external_lib.h"
 #include "tools/devserver/web_server.h"
 
 #if defined(__has_feature)

@@ -2,8 +2,8 @@
 #include <thread>
 
 #include "core/config/const.h"
-#include "core/json/json_object.h"
 #include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
 #include "net/net_test.h"
 #include "net/packet/net_packet.h"
 #include "net/packet/package_protocol.h"

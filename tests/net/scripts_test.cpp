@@ -1,5 +1,5 @@
-#include "net/socket_test.h"
 #include "core/bus/msg_manager.h"
+#include "net/socket_test.h"
 
 namespace kavo::test {
 namespace {

@@ -1,9 +1,9 @@
+#include "core/bus/msg_manager.h"
+#include "core/config/util_user_data.h"
 #include "core/json/json_object.h"
 #include "core/time/timer_manager.h"
-#include "core/config/util_user_data.h"
 #include "net/socket_test.h"
 #include "net/tables/bin_database.h"
-#include "core/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

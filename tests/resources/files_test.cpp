@@ -1,10 +1,10 @@
 #include <thread>
 
-#include "game_support/game_test.h"
-#include "platform/engine/dispatcher.h"
+#include "core/bus/msg_manager.h"
 #include "core/config/c_file_util.h"
 #include "core/config/qz_file_util.h"
-#include "core/bus/msg_manager.h"
+#include "game_support/game_test.h"
+#include "platform/engine/dispatcher.h"
 
 namespace kavo {
 namespace {

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/json/json_object.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/json/json_object.h"
 #include "platform/engine/clock.h"
 #include "support/temp_folder.h"
 

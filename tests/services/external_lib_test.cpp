@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/const.h"
 #include "base/zip.h"
+#include "core/config/const.h"
 #include "support/temp_folder.h"
 
 namespace kavo::ExternalLib {

@@ -3,9 +3,9 @@
 #include "platform/sdk/text_plugin.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/root.h"
+#include "services/services_test.h"
 #include "ui/controls/input/my_native_edit_box.h"
 #include "ui/controls/input/native_edit_box.h"
-#include "services/services_test.h"
 
 namespace kavo::test {
 namespace {

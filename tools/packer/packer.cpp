@@ -11,9 +11,9 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/zip.h"
-#include "platform/engine/record.h"
 #include "core/config/c_file_util.h"
 #include "core/config/file_access.h"
+#include "platform/engine/record.h"
 #include "resources/update/asset_layout.h"
 #include "resources/update/manifests.h"
 

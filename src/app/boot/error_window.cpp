@@ -1,15 +1,15 @@
 #include <fmt/format.h>
 
-#include "core/config/const.h"
+#include "app/bindings.h"
 #include "app/qz_util/environment.h"
 #include "base/console.h"
 #include "base/parse.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/login_model.h"
 #include "platform/engine/class_registry.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/controls/tabs/tab_group.h"
-#include "app/bindings.h"
-#include "core/config/login_model.h"
-#include "core/bus/msg_manager.h"
 #include "ui/framework/plugins/plugin_manager.h"
 #include "ui/framework/windows/window_base.h"
 

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "app/bindings.h"
+#include "app/boot/loading_ctl.h"
+#include "base/number_format.h"
 #include "core/config/config_util.h"
 #include "core/config/const.h"
+#include "core/config/login_model.h"
 #include "core/util/util_nodes.h"
-#include "base/number_format.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
@@ -14,9 +17,6 @@
 #include "platform/engine/render/texture.h"
 #include "platform/widgets/sprite_widget.h"
 #include "ui/facade/rivo/nodes.h"
-#include "app/bindings.h"
-#include "app/boot/loading_ctl.h"
-#include "core/config/login_model.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

@@ -1,7 +1,7 @@
 #include "app/camera/fixed_render_camera.h"
-#include "ui/framework/windows/urp_base_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 

@@ -1,7 +1,7 @@
 #include "app/debug/memory_sample.h"
 
-#include "resources/script/lua_manager.h"
 #include "platform/engine/device.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo {
 

@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "core/config/config_util.h"
-#include "core/config/const.h"
 #include "app/debug/auto_test.h"
 #include "app/debug/show_fps.h"
 #include "app/debug/show_lua_memory.h"
 #include "app/qz_util/environment.h"
-#include "core/time/util_time.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/time/util_time.h"
 #include "net/endpoint/show_network.h"
 #include "platform/engine/application.h"
 #include "platform/engine/class_registry.h"

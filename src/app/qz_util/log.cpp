@@ -1,19 +1,19 @@
 #include "app/qz_util/log.h"
 
-#include "core/config/config_util.h"
-#include "core/config/const.h"
-#include "net/log/log_manager.h"
-#include "net/log/log_util.h"
 #include "app/qz_util/environment.h"
-#include "core/util/util_text.h"
-#include "core/time/util_time.h"
 #include "base/console.h"
 #include "base/log_text.h"
 #include "base/number_format.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/time/util_time.h"
+#include "core/util/util_text.h"
+#include "net/log/log_manager.h"
+#include "net/log/log_util.h"
 #include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/sdk/crash_reports.h"
-#include "net/tables/svr_meta_manager.h"
 
 namespace kavo::QZUtil {
 void RecordView(const std::string& window_name, const std::string& function_name) {

@@ -1,12 +1,12 @@
 #include "app/qz_util/messages.h"
 
+#include "base/parse.h"
+#include "core/bus/msg_manager.h"
 #include "core/json/json_object.h"
 #include "core/util/qz_text.h"
-#include "base/parse.h"
 #include "platform/engine/device.h"
 #include "platform/engine/node.h"
 #include "platform/script/function.h"
-#include "core/bus/msg_manager.h"
 
 namespace kavo::QZUtil {
 namespace {

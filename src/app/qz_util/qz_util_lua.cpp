@@ -1,20 +1,20 @@
 #include <sstream>
 
 #include "app/bindings.h"
-#include "core/bindings.h"
 #include "app/qz_util/account.h"
 #include "app/qz_util/environment.h"
 #include "app/qz_util/log.h"
 #include "app/qz_util/messages.h"
-#include "core/util/qz_text.h"
+#include "core/bindings.h"
+#include "core/config/external_lib.h"
 #include "core/config/util_device.h"
+#include "core/manager/manager_base.h"
+#include "core/util/qz_text.h"
 #include "core/util/util_text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/script/module.h"
-#include "core/config/external_lib.h"
 #include "ui/framework/account/account_util.h"
-#include "core/manager/manager_base.h"
 
 // What the scripts know as `QZUtil` but another class already does is bound straight to that class.
 namespace kavo {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
 #include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
 
 namespace kavo::Messenger {
 namespace {

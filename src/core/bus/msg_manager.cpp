@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
 #include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
-#include "platform/script/function.h"
 #include "core/bus/messenger.h"
+#include "core/log/debuger.h"
+#include "platform/script/function.h"
 
 namespace kavo {
 

@@ -1,10 +1,10 @@
 #include "core/config/android_setting.h"
 
-#include "core/config/config_util.h"
 #include "base/text.h"
+#include "core/config/config_util.h"
+#include "core/config/external_lib.h"
 #include "platform/engine/device.h"
 #include "platform/sdk/google_play_service_proxy.h"
-#include "core/config/external_lib.h"
 
 namespace kavo::AndroidSetting {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "core/config/file_access.h"
+#include "core/log/debuger.h"
 
 namespace kavo::CFileUtil {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "core/config/const.h"
-#include "core/config/util_user_data.h"
 #include "base/console.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/login_model.h"
 #include "core/config/url_replace_model.h"
+#include "core/config/util_user_data.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
-#include "core/config/c_file_util.h"
-#include "core/config/login_model.h"
 
 namespace kavo::ConfigUtil {
 namespace {

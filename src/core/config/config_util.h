@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/json_object.h"
 #include "base/enum_names.h"
+#include "core/json/json_object.h"
 
 namespace kavo {
 

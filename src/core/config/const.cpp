@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "core/json/json_object.h"
-#include "core/config/device.h"
-#include "core/config/built_in_text.h"
 #include "base/arithmetic.h"
 #include "base/date_time.h"
 #include "base/immortal.h"
 #include "base/parse.h"
 #include "base/settings.h"
 #include "base/text.h"
-#include "core/config/url_replace_model.h"
-#include "platform/engine/application.h"
+#include "core/config/built_in_text.h"
 #include "core/config/c_file_util.h"
+#include "core/config/device.h"
 #include "core/config/external_lib.h"
+#include "core/config/url_replace_model.h"
+#include "core/json/json_object.h"
+#include "platform/engine/application.h"
 
 namespace kavo::Const {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/config/directory_util.h"
 
 #include "base/console.h"
-#include "platform/engine/application.h"
 #include "core/config/file_access.h"
+#include "platform/engine/application.h"
 
 namespace kavo::DirectoryUtil {
 

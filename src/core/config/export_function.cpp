@@ -1,7 +1,7 @@
 #include "core/config/export_function.h"
 
-#include "platform/engine/application.h"
 #include "core/config/android_setting.h"
+#include "platform/engine/application.h"
 
 namespace kavo::ExportFunction {
 

@@ -1,7 +1,7 @@
 #include "core/config/external_lib.h"
 
-#include "core/config/const.h"
 #include "base/arithmetic.h"
+#include "core/config/const.h"
 #include "platform/sdk/crypt_compress.h"
 
 namespace kavo::ExternalLib {

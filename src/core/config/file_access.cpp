@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "core/config/const.h"
-#include "core/log/debuger.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "base/utf16.h"
-#include "platform/engine/dispatcher.h"
-#include "core/crash/bugly_report_manager.h"
 #include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/crash/bugly_report_manager.h"
+#include "core/log/debuger.h"
+#include "platform/engine/dispatcher.h"
 
 namespace kavo::file_access {
 namespace {

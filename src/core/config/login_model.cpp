@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/config/config_util.h"
-#include "core/config/built_in_text.h"
-#include "core/util/util_text.h"
 #include "base/console.h"
+#include "core/config/built_in_text.h"
+#include "core/config/config_util.h"
+#include "core/util/util_text.h"
 
 namespace kavo::LoginModel {
 namespace {

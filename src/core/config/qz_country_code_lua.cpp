@@ -1,6 +1,6 @@
-#include "platform/script/module.h"
 #include "core/bindings.h"
 #include "core/config/qz_country_code.h"
+#include "platform/script/module.h"
 
 namespace kavo {
 

@@ -1,9 +1,9 @@
 #include "core/config/url_replace_model.h"
 
-#include "core/config/const.h"
-#include "core/json/json_object.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
 #include "platform/engine/assets/resources.h"
 
 namespace kavo::UrlReplaceModel {

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "core/config/const.h"
-#include "core/log/debuger.h"
-#include "core/config/export_function.h"
 #include "base/parse.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/uri.h"
+#include "core/config/android_setting.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/export_function.h"
+#include "core/log/debuger.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
-#include "core/config/c_file_util.h"
-#include "core/config/android_setting.h"
 
 namespace kavo::Util {
 namespace {

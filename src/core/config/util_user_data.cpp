@@ -1,8 +1,8 @@
 #include "core/config/util_user_data.h"
 
+#include "base/immortal.h"
 #include "core/config/config_util.h"
 #include "core/config/const.h"
-#include "base/immortal.h"
 
 namespace kavo::UtilUserData {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "core/json/json_object.h"
 #include "base/ordered_map.h"
+#include "core/json/json_object.h"
 
 namespace kavo {
 

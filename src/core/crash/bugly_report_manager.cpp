@@ -3,13 +3,13 @@
 #include <deque>
 #include <mutex>
 
-#include "core/time/timer_manager.h"
 #include "base/immortal.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/sdk/crash_reports.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {

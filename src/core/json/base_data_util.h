@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "core/json/json_object.h"
 #include "base/ordered_map.h"
 #include "base/parse.h"
+#include "core/json/json_object.h"
 
 namespace kavo {
 

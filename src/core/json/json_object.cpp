@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/console.h"
 #include "core/json/parser.h"
 #include "core/json/printer.h"
-#include "base/console.h"
 
 namespace kavo {
 namespace {

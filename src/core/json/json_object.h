@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/json/node.h"
 #include "base/bytes.h"
 #include "base/error.h"
+#include "core/json/node.h"
 
 namespace kavo {
 

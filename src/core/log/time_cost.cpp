@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
 #include "base/number_format.h"
+#include "core/log/debuger.h"
 #include "platform/engine/clock.h"
 
 namespace kavo {

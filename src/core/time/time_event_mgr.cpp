@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/time/timer_manager.h"
 #include "base/scope_exit.h"
+#include "core/time/timer_manager.h"
 
 namespace kavo {
 namespace {

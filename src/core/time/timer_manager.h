@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/delegate.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/value.h"
 #include "platform/script/script_values.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo {
 

@@ -6,8 +6,8 @@
 
 #include <cxxabi.h>
 
-#include "core/log/debuger.h"
 #include "base/text.h"
+#include "core/log/debuger.h"
 
 namespace kavo::Util {
 namespace {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/util/reset_sorting_order.h"
 #include "core/util/util_nodes.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
@@ -7,7 +8,6 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/root.h"
-#include "core/util/reset_sorting_order.h"
 
 namespace kavo::Util {
 namespace {

@@ -28,10 +28,10 @@
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_scene.h"
 #include "fight/view/views/client_views.h"
-#include "ui/controls/grid/cell_grid.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/tween/shortcuts.h"
+#include "ui/controls/grid/cell_grid.h"
 
 namespace kavo {
 namespace {

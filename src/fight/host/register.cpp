@@ -1,3 +1,5 @@
+#include "fight/host/register.h"
+
 #include "core/config/const.h"
 #include "fight/core/debuger.h"
 #include "fight/host/bindings/core_bindings.h"
@@ -5,9 +7,8 @@
 #include "fight/host/client_presentation.h"
 #include "fight/host/edit_client.h"
 #include "fight/troops/bindings/slg_bindings.h"
-#include "fight/view/bindings/presentation_bindings.h"
-#include "fight/host/register.h"
 #include "fight/ui/rich_text/ui_rich_text.h"
+#include "fight/view/bindings/presentation_bindings.h"
 #include "fight/view/camera_mgr.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/camera.h"

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "base/ordered_map.h"
-#include "fight/sync/net_message.h"
 #include "base/singleton.h"
+#include "fight/sync/net_message.h"
 
 namespace kavo {
 

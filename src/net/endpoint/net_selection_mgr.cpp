@@ -1,13 +1,15 @@
 #include "net/endpoint/net_selection_mgr.h"
 
-#include "core/log/debuger.h"
-#include "net/log/log_manager.h"
-#include "core/config/util_device.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "core/config/c_file_util.h"
+#include "core/config/url_replace_model.h"
+#include "core/config/util_device.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "net/endpoint/endpoint_probe.h"
 #include "net/endpoint/net_selection_helper.h"
-#include "core/config/url_replace_model.h"
+#include "net/log/log_manager.h"
 #include "net/packet/package_protocol.h"
 #include "net/packet/package_type.h"
 #include "net/proto/client_netio_protocol.pb.h"
@@ -15,8 +17,6 @@
 #include "platform/engine/dispatcher.h"
 #include "platform/engine/record.h"
 #include "platform/sdk/crash_reports.h"
-#include "core/config/c_file_util.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::QZ::NetSelection {
 namespace {

@@ -1,12 +1,12 @@
 #include "net/http/http_answer.h"
 
-#include "core/json/json_object.h"
 #include "base/console.h"
 #include "base/parse.h"
 #include "base/text.h"
-#include "net/http/http_package.h"
-#include "core/config/external_lib.h"
 #include "core/bus/msg_manager.h"
+#include "core/config/external_lib.h"
+#include "core/json/json_object.h"
+#include "net/http/http_package.h"
 
 namespace kavo::NetHttp {
 namespace {

@@ -1,18 +1,18 @@
 #include "net/http/net_http.h"
 
-#include "core/json/json_object.h"
-#include "core/log/debuger.h"
-#include "core/config/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/settings.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "net/http/http_answer.h"
 #include "net/http/http_helpers.h"
 #include "net/http/http_package.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/web/web_request.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {

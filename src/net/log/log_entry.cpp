@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/config/const.h"
-#include "core/json/json_object.h"
-#include "core/log/debuger.h"
-#include "core/config/util_device.h"
-#include "core/config/util_user_data.h"
 #include "base/number_format.h"
 #include "base/text.h"
-#include "platform/engine/application.h"
-#include "net/tables/svr_meta_manager.h"
+#include "core/config/const.h"
 #include "core/config/external_lib.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "net/tables/svr_meta_manager.h"
+#include "platform/engine/application.h"
 
 namespace kavo {
 namespace {

@@ -6,24 +6,24 @@
 
 #include <fmt/format.h>
 
-#include "core/config/const.h"
-#include "core/json/parser.h"
-#include "core/log/debuger.h"
-#include "net/log/log_entry.h"
-#include "net/log/spool_folder.h"
-#include "core/time/timer_manager.h"
-#include "core/util/lazy_component.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/utf16.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/json/parser.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "core/util/lazy_component.h"
+#include "net/log/log_entry.h"
+#include "net/log/spool_folder.h"
 #include "net/tables/bin_database.h"
 #include "net/udp/udp_sender.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/engine/web/web_request.h"
-#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

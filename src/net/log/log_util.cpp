@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/json/json_object.h"
 #include "base/utf16.h"
+#include "core/json/json_object.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"
 

@@ -5,17 +5,17 @@
 
 #include <fmt/format.h>
 
-#include "net/log/log_util.h"
-#include "net/log/spool_folder.h"
+#include "base/text.h"
+#include "core/config/c_file_util.h"
 #include "core/time/timer_manager.h"
 #include "core/util/lazy_component.h"
-#include "base/text.h"
+#include "net/log/log_util.h"
+#include "net/log/spool_folder.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/dispatcher.h"
-#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

@@ -1,10 +1,10 @@
 #include "net/log/profile_mgr.h"
 
-#include "core/json/json_object.h"
-#include "net/log/log_manager.h"
 #include "base/arithmetic.h"
 #include "base/number_format.h"
 #include "base/parse.h"
+#include "core/json/json_object.h"
+#include "net/log/log_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/sdk/android_device_info.h"

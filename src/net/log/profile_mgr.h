@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "net/log/profile_samples.h"
 #include "base/console.h"
 #include "base/ordered_map.h"
+#include "net/log/profile_samples.h"
 
 namespace kavo {
 

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "base/date_time.h"
+#include "core/config/c_file_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
-#include "core/config/c_file_util.h"
 
 namespace kavo {
 namespace {

@@ -1,9 +1,9 @@
 #include "net/request/net_req.h"
 
-#include "core/config/const.h"
-#include "net/log/monitor_log_manager.h"
-#include "core/time/timer_manager.h"
 #include "base/restart_state.h"
+#include "core/config/const.h"
+#include "core/time/timer_manager.h"
+#include "net/log/monitor_log_manager.h"
 #include "net/tables/bin_database.h"
 
 namespace kavo {

@@ -1,3 +1,4 @@
+#include "core/bus/msg_manager.h"
 #include "core/config/const.h"
 #include "net/endpoint/net_selection_mgr.h"
 #include "net/net_track.h"
@@ -5,7 +6,6 @@
 #include "net/socket/socket_status.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
-#include "core/bus/msg_manager.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {

@@ -1,14 +1,14 @@
 #include "net/socket/net_socket_protocol.h"
 
-#include "core/log/debuger.h"
-#include "net/log/profile_mgr.h"
-#include "core/time/timer_manager.h"
 #include "base/console.h"
 #include "base/log_text.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
+#include "net/log/profile_mgr.h"
 #include "net/net_track.h"
 #include "net/packet/package_protocol.h"
 #include "net/socket/socket_layer.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {

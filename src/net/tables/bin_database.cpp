@@ -1,13 +1,13 @@
 #include "net/tables/bin_database.h"
 
-#include "core/config/config_util.h"
-#include "core/config/const.h"
-#include "core/log/debuger.h"
-#include "core/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/ordered_map.h"
 #include "base/restart_state.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "platform/engine/clock.h"
 
 namespace kavo::BinDatabase {

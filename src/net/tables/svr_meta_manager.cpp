@@ -1,10 +1,10 @@
 #include "net/tables/svr_meta_manager.h"
 
+#include "base/utf16.h"
+#include "core/bus/msg_manager.h"
 #include "core/config/config_util.h"
 #include "core/log/debuger.h"
-#include "base/utf16.h"
 #include "net/tables/bin_database.h"
-#include "core/bus/msg_manager.h"
 
 namespace kavo::SvrMetaManager {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/json/json_object.h"
 #include "base/bytes.h"
+#include "core/json/json_object.h"
 
 /// Holds the newest server metadata, the table "op_new_meta", which describes the downloadable packages.
 namespace kavo::SvrMetaManager {

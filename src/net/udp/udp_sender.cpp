@@ -1,18 +1,18 @@
 #include "net/udp/udp_sender.h"
 
-#include "core/config/const.h"
-#include "core/containers/safe_queue.h"
-#include "core/log/debuger.h"
-#include "core/time/timer_manager.h"
-#include "core/config/util_device.h"
-#include "core/config/util_user_data.h"
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/socket.h"
+#include "core/config/const.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "core/containers/safe_queue.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
 #include "net/udp/udp_sender_helper.h"
 #include "platform/engine/application.h"
 #include "platform/engine/dispatcher.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo {
 namespace {

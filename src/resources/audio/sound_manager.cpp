@@ -1,11 +1,11 @@
 #include "resources/audio/sound_manager.h"
 
-#include "resources/audio/sound_helper.h"
 #include "base/immortal.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/audio/audio_source.h"
+#include "resources/audio/sound_helper.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/pools/object_pool.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::SoundManager {
 namespace {

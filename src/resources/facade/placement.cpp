@@ -129,7 +129,8 @@ ObjectCallback AddViewCallBack(const Address& address, const Placement& placemen
 }
 
 PlacedCallback LoadAdaptEffect(const PlacedCallback& call_back) {
-    return After([](Ref<Node> instance) { InterfaceHooks::Need(InterfaceHooks::s_adapt_particles)(instance); }, call_back);
+    return After([](Ref<Node> instance) { InterfaceHooks::Need(InterfaceHooks::s_adapt_particles)(instance); },
+                 call_back);
 }
 
 PlacedCallback WithLowProfile(const PlacedCallback& call_back) {

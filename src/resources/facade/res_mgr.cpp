@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
-#include "core/config/device.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/text.h"
+#include "core/config/device.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/atlas_request.h"
@@ -19,7 +20,6 @@
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::ResMgr {
 namespace {

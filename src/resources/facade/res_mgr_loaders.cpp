@@ -1,9 +1,9 @@
-#include "resources/facade/interface_hooks.h"
 #include "resources/facade/res_mgr_loaders.h"
 
 #include "base/text.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/video/video_clip.h"
+#include "resources/facade/interface_hooks.h"
 #include "resources/facade/placement.h"
 #include "resources/facade/script_check.h"
 #include "resources/pools/pool_keys.h"

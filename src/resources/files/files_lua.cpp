@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/script/module.h"
 #include "core/config/coder.h"
 #include "core/config/qz_file_util.h"
+#include "platform/script/module.h"
 #include "resources/register.h"
 
 namespace kavo {

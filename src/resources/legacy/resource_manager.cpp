@@ -1,7 +1,8 @@
 #include "resources/legacy/resource_manager.h"
 
-#include "core/util/util_nodes.h"
 #include "base/text.h"
+#include "core/manager/manager_base.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_clip.h"
@@ -14,7 +15,6 @@
 #include "resources/loading/load.h"
 #include "resources/loading/reference_atlases.h"
 #include "resources/update/asset_update_manager.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::ResourceManager {
 namespace {

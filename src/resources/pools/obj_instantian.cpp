@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/arithmetic.h"
 #include "core/log/debuger.h"
 #include "core/util/util_nodes.h"
-#include "base/arithmetic.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/widget.h"
 

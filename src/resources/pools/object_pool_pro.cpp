@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "core/config/const.h"
 #include "core/log/debuger.h"
-#include "base/text.h"
 #include "platform/engine/assets/bundle.h"
 
 namespace kavo {

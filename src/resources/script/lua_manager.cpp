@@ -1,8 +1,8 @@
 #include "resources/script/lua_manager.h"
 
-#include "resources/script/lua_res_loader.h"
 #include "base/console.h"
 #include "platform/script/looper.h"
+#include "resources/script/lua_res_loader.h"
 
 namespace kavo {
 namespace {

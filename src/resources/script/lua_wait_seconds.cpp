@@ -1,9 +1,9 @@
 #include "resources/script/lua_wait_seconds.h"
 
 #include "base/restart_state.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/clock.h"
 #include "platform/script/state.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::LuaWaitSeconds {
 namespace {

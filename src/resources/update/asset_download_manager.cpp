@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "core/log/debuger.h"
-#include "core/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/immortal.h"
-#include "net/udp/udp_sender.h"
+#include "core/bus/msg_manager.h"
 #include "core/config/file_access.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
+#include "net/udp/udp_sender.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/download_queue.h"
-#include "core/bus/msg_manager.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::AssetDownloadManager {
 namespace {

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/config/config_util.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/digest.h"
@@ -13,17 +12,18 @@
 #include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
-#include "core/config/url_replace_model.h"
-#include "net/tables/bin_database.h"
-#include "platform/engine/application.h"
+#include "core/bus/msg_manager.h"
 #include "core/config/c_file_util.h"
+#include "core/config/config_util.h"
 #include "core/config/file_access.h"
+#include "core/config/url_replace_model.h"
+#include "core/manager/manager_base.h"
+#include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
+#include "platform/engine/application.h"
 #include "resources/update/asset_download_manager.h"
 #include "resources/update/asset_update_client.h"
-#include "net/tables/svr_meta_manager.h"
 #include "resources/update/update_state.h"
-#include "core/bus/msg_manager.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::AssetUpdateManager {
 namespace {

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <utility>
 
-#include "core/config/const.h"
-#include "core/json/parser.h"
 #include "base/console.h"
 #include "base/files.h"
 #include "core/config/c_file_util.h"
+#include "core/config/const.h"
 #include "core/config/file_access.h"
-#include "resources/update/asset_update_manager.h"
 #include "core/crash/bugly_report_manager.h"
+#include "core/json/parser.h"
+#include "resources/update/asset_update_manager.h"
 
 namespace kavo {
 namespace {

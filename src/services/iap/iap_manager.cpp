@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "net/log/log_util.h"
 #include "platform/engine/clock.h"
 #include "services/analytics/stat_facebook.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
 #include "services/iap/pay_helper.h"
-#include "core/manager/manager_base.h"
 
 namespace kavo::IapManager {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "core/config/const.h"
 #include "core/log/debuger.h"
-#include "net/log/log_util.h"
 #include "core/time/timer_manager.h"
-#include "base/text.h"
+#include "net/log/log_util.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_products.h"
 

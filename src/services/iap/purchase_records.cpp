@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "core/config/const.h"
-#include "core/json/json_object.h"
-#include "core/log/debuger.h"
-#include "core/config/util_device.h"
 #include "base/files.h"
 #include "core/config/c_file_util.h"
+#include "core/config/const.h"
 #include "core/config/external_lib.h"
+#include "core/config/util_device.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
 #include "services/iap/iap_log.h"
 
 namespace kavo {

@@ -1,8 +1,9 @@
 #include "ui/controls/register.h"
+
+#include "resources/facade/interface_hooks.h"
 #include "ui/controls/bindings.h"
 #include "ui/controls/emoji/default_emoji_provider.h"
 #include "ui/controls/icons/icon_ctrl.h"
-#include "resources/facade/interface_hooks.h"
 
 namespace kavo {
 

@@ -1,4 +1,5 @@
 #include "ui/facade/register.h"
+
 #include "resources/facade/interface_hooks.h"
 #include "ui/facade/bindings.h"
 #include "ui/facade/rivo/clipping.h"

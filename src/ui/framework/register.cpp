@@ -1,10 +1,11 @@
 #include "ui/framework/register.h"
+
 #include "net/request/net_req.h"
-#include "ui/framework/account/account_util.h"
 #include "resources/facade/interface_hooks.h"
+#include "ui/framework/account/account_util.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/windows/view_base.h"
 #include "ui/framework/plugins/game_plugin.h"
+#include "ui/framework/windows/view_base.h"
 
 namespace kavo {
 

@@ -1,6 +1,6 @@
-#include "game_support/game_test.h"
 #include "core/bus/messenger.h"
 #include "core/bus/msg_manager.h"
+#include "game_support/game_test.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

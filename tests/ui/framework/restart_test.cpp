@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "core/config/const.h"
-#include "game_support/boot_test.h"
-#include "core/config/external_lib.h"
 #include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/external_lib.h"
+#include "game_support/boot_test.h"
 
 namespace kavo {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "base/logic/fixed_math.h"
 #include "base/logic/vector2d.h"
-#include "fight/core/c_thing.h"
 #include "base/singleton.h"
+#include "fight/core/c_thing.h"
 
 namespace kavo {
 

@@ -1,5 +1,5 @@
-#include "fight/host/bindings/core_bindings.h"
 #include "base/singleton.h"
+#include "fight/host/bindings/core_bindings.h"
 #include "platform/script/module.h"
 
 namespace kavo {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "ui/framework/windows/urp_base_camera.h"
 #include "fight/troops/c_team.h"
 #include "fight/troops/ui/slg_input_module.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/engine/render/camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

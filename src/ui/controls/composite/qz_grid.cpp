@@ -1,9 +1,9 @@
 #include "ui/controls/composite/qz_grid.h"
 
-#include "core/util/util_nodes.h"
-#include "core/util/util_text.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/util/util_nodes.h"
+#include "core/util/util_text.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"

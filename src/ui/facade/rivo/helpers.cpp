@@ -1,14 +1,14 @@
 #include "ui/facade/rivo/helpers.h"
 
-#include "core/util/util_text.h"
-#include "core/time/util_time.h"
 #include "base/parse.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "base/utf16.h"
-#include "platform/engine/device.h"
-#include "core/config/const.h"
 #include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/time/util_time.h"
+#include "core/util/util_text.h"
+#include "platform/engine/device.h"
 
 namespace kavo::RIVO {
 namespace {

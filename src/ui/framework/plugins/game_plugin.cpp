@@ -1,8 +1,8 @@
 #include "ui/framework/plugins/game_plugin.h"
 
-#include "net/log/log_util.h"
 #include "core/bus/msg_manager.h"
 #include "core/manager/manager_base.h"
+#include "net/log/log_util.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "base/regex.h"
+#include "base/restart_state.h"
 #include "core/bus/messenger.h"
 #include "core/bus/msg_manager.h"
 #include "core/log/debuger.h"
 #include "core/util/util_nodes.h"
 #include "resources/script/lua_manager.h"
-#include "base/restart_state.h"
 #include "ui/framework/windows/base_controller.h"
 #include "ui/framework/windows/view_base.h"
 #include "ui/framework/windows/window_manager.h"

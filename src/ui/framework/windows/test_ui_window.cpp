@@ -1,6 +1,5 @@
 #include "ui/framework/windows/test_ui_window.h"
 
-#include "ui/framework/windows/urp_base_camera.h"
 #include "core/config/config_util.h"
 #include "core/util/util_nodes.h"
 #include "platform/engine/render/camera.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/pools/qz_list.h"
 #include "ui/controls/tabs/qz_tab_group.h"
 #include "ui/facade/layout/render_util.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {
