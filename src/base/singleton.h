@@ -10,7 +10,7 @@
 
 namespace kavo {
 
-/// A long-lived service of the fight mode, initialised and ticked by a registry.
+/// A long-lived service, initialised and ticked by a registry: those of the fight mode, and the timed events.
 class BaseSingleton {
 public:
     BaseSingleton() = default;

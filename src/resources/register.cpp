@@ -13,6 +13,7 @@
 #include "resources/script/lua_manager.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_download_manager.h"
+#include "resources/update/asset_update_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/audio/audio_model.h"
 #include "app/audio/music_manager.h"
+#include "app/manager.h"
 #include "core/bus/msg_manager.h"
 #include "core/config/config_util.h"
 #include "game_support/game_test.h"

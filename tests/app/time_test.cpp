@@ -1,3 +1,4 @@
+#include "app/manager.h"
 #include "core/time/time_event_mgr.h"
 #include "core/time/timer_manager.h"
 #include "game_support/game_test.h"

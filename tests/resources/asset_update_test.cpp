@@ -1,3 +1,4 @@
+#include "app/manager.h"
 #include "base/text.h"
 #include "core/bus/msg_manager.h"
 #include "core/config/c_file_util.h"

@@ -1,6 +1,7 @@
 #include "core/log/stamped_log.h"
 
 #include "base/console.h"
+#include "base/log_text.h"
 #include "base/number_format.h"
 #include "platform/engine/clock.h"
 

@@ -1,6 +1,7 @@
 #include "resources/facade/res_mgr_loaders.h"
 
 #include "base/text.h"
+#include "platform/engine/node.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/video/video_clip.h"
 #include "resources/facade/interface_hooks.h"
