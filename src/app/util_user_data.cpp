@@ -4,6 +4,7 @@
 #include "app/const.h"
 #include "base/immortal.h"
 #include "net/tables/bin_database.h"
+#include "platform/engine/device.h"
 
 namespace kavo::UtilUserData {
 
@@ -67,7 +68,7 @@ void SetUserId(int32_t uid) {
 int32_t GetUserId() {
     if (State().m_uid == 0)
         return ConfigUtil::GetIntField(ConfigType::LastUid);
-    if (!Const::State().IS_RELEASE && !BinDatabase::LoginOver() &&
+    if ((!Const::State().IS_RELEASE || engine::Device::IsEditor()) && !BinDatabase::LoginOver() &&
         ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
     return State().m_uid;

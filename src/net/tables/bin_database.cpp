@@ -10,6 +10,7 @@
 #include "base/ordered_map.h"
 #include "base/restart_state.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/device.h"
 
 namespace kavo::BinDatabase {
 namespace {
@@ -105,7 +106,8 @@ void UnInit() {
 }
 
 int32_t UserId() {
-    if (!Const::State().IS_RELEASE && !State().s_login_over && ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
+    if ((!Const::State().IS_RELEASE || engine::Device::IsEditor()) && !State().s_login_over &&
+        ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
     return State().s_curr_uid;
 }

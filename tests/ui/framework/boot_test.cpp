@@ -2,6 +2,7 @@
 
 #include "app/config_util.h"
 #include "app/const.h"
+#include "app/qz_util/device.h"
 #include "base/digest.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -129,6 +130,17 @@ TEST_F(Boot, EachRestartClosesTheStateAndStartsOnce) {
     EXPECT_EQ(lowered_width, 486);
     EXPECT_EQ(engine::Screen::Width(), lowered_width);
     engine::Application::Shutdown();
+}
+
+TEST_F(Boot, OnlyALowEndAndroidDeviceStartsAtALowerResolution) {
+    settings::Set("device.platform", "IPhone");
+    settings::Set("device.model", "iPhone8,1");
+    settings::Set("device.cpu_mhz", "1000");
+    settings::Set("device.memory_mb", "1000");
+    Start();
+    Step();
+    EXPECT_TRUE(QZUtil::IsLowProfileDevice());
+    EXPECT_EQ(engine::Screen::Width(), 540);
 }
 
 TEST_F(Boot, ARestartWorksBeforeTheScriptsExist) {
