@@ -66,7 +66,7 @@ void GameMain::OnStart() {
 }
 
 void GameMain::SetUpDisplay() {
-    if (QZUtil::IsLowProfileDevice())
+    if (engine::Device::Platform() == engine::PlatformKind::Android && QZUtil::IsLowProfileDevice())
         LowerResolution();
     Const::InitFrameRate();
     engine::Time::SetTargetFrameRate(Const::State().FrameRate);

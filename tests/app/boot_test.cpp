@@ -7,6 +7,7 @@
 #include "core/bus/msg_manager.h"
 #include "core/config/config_util.h"
 #include "core/config/const.h"
+#include "core/config/device.h"
 #include "core/config/external_lib.h"
 #include "core/config/url_replace_model.h"
 #include "platform/engine/clock.h"
@@ -129,6 +130,17 @@ TEST_F(Boot, EachRestartClosesTheStateAndStartsOnce) {
     EXPECT_EQ(lowered_width, 486);
     EXPECT_EQ(engine::Screen::Width(), lowered_width);
     engine::Application::Shutdown();
+}
+
+TEST_F(Boot, OnlyALowEndAndroidDeviceStartsAtALowerResolution) {
+    settings::Set("device.platform", "IPhone");
+    settings::Set("device.model", "iPhone8,1");
+    settings::Set("device.cpu_mhz", "1000");
+    settings::Set("device.memory_mb", "1000");
+    Start();
+    Step();
+    EXPECT_TRUE(QZUtil::IsLowProfileDevice());
+    EXPECT_EQ(engine::Screen::Width(), 540);
 }
 
 TEST_F(Boot, ARestartWorksBeforeTheScriptsExist) {

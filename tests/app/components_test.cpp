@@ -1,4 +1,5 @@
 #include "app/effects/particle_mask.h"
+#include "app/effects/particle_time.h"
 #include "app/preview/animation_preview.h"
 #include "app/preview/effect_play_handle.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -121,6 +122,15 @@ TEST_F(Components, AnEffectsSpeedReachesAttachmentsAndIsForgottenOnDisabling) {
     effect->SetActive(true);
     EXPECT_EQ(attached->GetComponent<Animator>()->m_speed, 1);
     EXPECT_FALSE(effect->GetComponent<ParticleSystem>()->m_use_unscaled_time);
+    // An attachment made while the component is disabled takes what disabling left.
+    effect->GetComponent<ParticleSystemUnscaledTime>()->SetEnabled(false);
+    const Ref<Node> late = Build(R"({"components": [{"type": "Animator", "speed": 5, "update_mode": "UnscaledTime"},
+        {"type": "ParticleSystem", "simulation_speed": 5}]})",
+                                 effect);
+    effect->SendMessage("OnAttachmentCreated", late);
+    EXPECT_EQ(late->GetComponent<Animator>()->m_speed, 1);
+    EXPECT_EQ(late->GetComponent<Animator>()->m_update_mode, engine::AnimatorUpdateMode::Normal);
+    EXPECT_EQ(late->GetComponent<ParticleSystem>()->m_simulation_speed, 1);
 }
 
 TEST_F(Components, ParticlesKeepRealTimeInAPausedGame) {

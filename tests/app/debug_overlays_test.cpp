@@ -44,6 +44,30 @@ TEST_F(DebugOverlays, ShowTheFrameRateAndTheScriptsMemory) {
     EXPECT_THAT(Texts(), Contains("fps:8"));
 }
 
+TEST_F(DebugOverlays, TheProfilerKeepsTheScriptsHeapAtItsLargestWhileItsUseFallsBack) {
+    AddResource("Lua/Main.lua", "function Main() end");
+    m_node->AddComponent("LuaManager");
+    m_node->AddComponent<ProfilerPanel>();
+    ProfilerPanel::OpenProfile = true;
+    const auto megabytes = [](std::string_view name) {
+        for (const std::string& text : Texts())
+            if (const size_t at = text.find(std::string(name) + ":"); at != std::string::npos)
+                return std::stof(text.substr(at + name.size() + 1));
+        return -1.0f;
+    };
+    Step();
+    Manager::GameLua()->DoString("held = {} for i = 1, 400000 do held[i] = {i} end");
+    Step();
+    const float grown = megabytes("MonoUsedSize");
+    EXPECT_GT(grown, 10);
+    EXPECT_EQ(megabytes("MonoHeapSize"), grown);
+
+    Manager::GameLua()->DoString("held = nil collectgarbage()");
+    Step();
+    EXPECT_LT(megabytes("MonoUsedSize"), grown / 2);
+    EXPECT_EQ(megabytes("MonoHeapSize"), grown);
+}
+
 TEST_F(DebugOverlays, TheCallRecorderSavesItsCountsInsideTheAssetFolderOnly) {
     m_data.Write("assets/other", "");
     AssetUpdateManager::SetAssetPath((m_data / "assets/").native());

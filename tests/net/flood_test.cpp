@@ -5,6 +5,7 @@
 #include "core/config/external_lib.h"
 #include "net/socket_test.h"
 #include "platform/script/state.h"
+#include "support/sanitizers.h"
 #include "tools/devserver/web_server.h"
 
 #if defined(__has_feature)
@@ -67,7 +68,9 @@ TEST_F(Flood, PushesWithoutPauseKeepTheClientsMemoryLevel) {
 TEST_F(Flood, PushesThatScriptsPopAndDropKeepTheClientsMemoryLevelWithoutACollectionByHand) {
     constexpr int32_t kPushesEachFrame = 4;
     constexpr double kFrameSeconds = 0.02;
-    constexpr int32_t kFrames = 1500;
+    // 500 frames pass 1.2 GB through the scripts, six times the bound below, in seconds under the address check. The
+    // thread check slows every push twentyfold and needs only a few frames to see the threads meet.
+    constexpr int32_t kFrames = kThreadSanitizer ? 100 : 500;
     constexpr int32_t kFramesAhead = 10;
     constexpr int32_t kDataTypeBytes = 2;
     const devserver::Table table{"city", Bytes(600 * 1024, 'x'), kDataTypeBytes};

@@ -1,3 +1,4 @@
+#include "base/settings.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/animator.h"
@@ -102,6 +103,20 @@ TEST_F(Loaders, ReportACallbackThatWasLostInARestartOfTheScripts) {
     m_lua.reset();
     Step(3);
     EXPECT_THAT(m_log.Errors(), ElementsAre("func has been disposed", "func has been disposed"));
+}
+
+TEST_F(Loaders, APreLoadInTheEditorFetchesNothingAndNeverCallsBack) {
+    AddResource("p/door.node.json", "{}");
+    settings::Set("device.editor", "true");
+    RunLua("ResMgr.PreLoadAsset('Prefab', 'p/door', f)");
+    Step(3);
+    EXPECT_EQ(RunLua("return calls").AsInteger(), 0);
+    EXPECT_FALSE(IsPooled("Prefab", "p/door"));
+
+    settings::Set("device.editor", "false");
+    RunLua("ResMgr.PreLoadAsset('Prefab', 'p/door', f)");
+    Step(3);
+    EXPECT_EQ(RunLua("return calls").AsInteger(), 1);
 }
 
 TEST_F(Loaders, BattleScenesLoseParticlesAndAnimatorsOnLowEndDevices) {

@@ -97,7 +97,7 @@ TEST_F(Purchases, ARefusalKeepsThePurchaseUntilARetrySucceedsAndNoLogHoldsItsTok
     m_game.On("gem_recharge", Answer{.m_ret_code = 500});
     Start();
     EXPECT_EQ(Buy("200gems99", /*retry=*/true), "10105 37100");
-    EXPECT_FALSE(IapManager::g_session.WaitsForStore());
+    EXPECT_EQ(IapManager::g_session.m_purchase_response_seq, -1) << "a retry takes one answer back, record or not";
 
     EXPECT_EQ(Buy("100gems99"), "10105 500");
     EXPECT_EQ(Buy("200gems99"), "20719 500");
@@ -203,6 +203,25 @@ TEST_F(Purchases, AReloadCreditsAKeptPurchaseAtOnceAndTheStoreConfirmsIt) {
     EXPECT_EQ(m_log.Count("Send recharge request to server, cmd: operate_gem_recharge"), 1);
     ASSERT_TRUE(PlayUntil([&] { return !IapManager::IsPurchaseProcessing(); }));
     EXPECT_EQ(Confirmations(), 1);
+    ExpectNothingKept();
+}
+
+TEST_F(Purchases, AReloadDuringACreditingKeepsItsRequestingMarkUntilTheNextCreditingEnds) {
+    m_game.On("gem_recharge", Answer{.m_silent = true});
+    Start();
+    RunLua("Buy('100gems99', false)");
+    ASSERT_TRUE(PlayUntil([&] { return m_game.Requests("gem_recharge").size() == 1; }));
+    ASSERT_TRUE(IapManager::g_session.m_is_requesting_recharge);
+
+    NetSocketProtocol::ClearRequest();
+    IapManager::UnInit();
+    EXPECT_TRUE(IapManager::g_session.m_is_requesting_recharge);
+    EXPECT_FALSE(IapManager::IsPurchaseProcessing());
+    EXPECT_FALSE(IapManager::IsNormalProcessing());
+
+    Start();
+    ASSERT_TRUE(PlayUntil([&] { return Confirmations() == 1 && !IapManager::IsPurchaseProcessing(); }));
+    EXPECT_FALSE(IapManager::g_session.m_is_requesting_recharge);
     ExpectNothingKept();
 }
 

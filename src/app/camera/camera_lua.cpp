@@ -1,3 +1,4 @@
+#include "app/camera/camera_viewport_editor.h"
 #include "app/camera/fixed_render_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"

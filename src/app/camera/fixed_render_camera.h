@@ -27,14 +27,4 @@ private:
     Ref<engine::Camera> _renderCam;
 };
 
-/// Outlines, in an editor, the ground that a tilted camera sees. Templates still carry it; on a phone, which is all
-/// that this client runs as, it only removes itself.
-class CameraViewportEditor final : public engine::Component {
-public:
-    void OnStart() override { engine::Destroy(this); }
-
-    float upperDistance = 8.5f;
-    float lowerDistance = 12;
-};
-
 }  // namespace kavo

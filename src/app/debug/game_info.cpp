@@ -19,13 +19,17 @@ namespace {
 
 namespace Gui = engine::Gui;
 
-constexpr Gui::Style kStyle{.m_font_size = 30};
+constexpr int32_t kPhoneFontSize = 30;
+constexpr int32_t kDesktopFontSize = 24;
 constexpr float kSampleInterval = 0.2f;
 constexpr Rect kWholeWindow{0, 0, 10000, 10000};
 
+constexpr int32_t kDesignWidth = 1920;
+constexpr int32_t kDesignHeight = 1080;
+
 /// A size that was chosen for a screen of 1920 by 1080.
 Vector2 ScaledToScreen(int32_t width, int32_t height) {
-    return {engine::Screen::Width() * width / 1920, engine::Screen::Height() * height / 1080};
+    return {engine::Screen::Width() * width / kDesignWidth, engine::Screen::Height() * height / kDesignHeight};
 }
 
 std::string WholeMegabytes(int64_t bytes) {
@@ -39,7 +43,7 @@ std::string Listing(std::string (Service::*list)() const) {
 }
 
 std::vector<std::string> Sample() {
-    const int64_t managed_heap = MemorySample::Take().m_managed;
+    const int64_t managed_heap = MemorySample::Take().m_managed_heap;
     QZUtil::ReleaseMemory();
     const MemorySample memory = MemorySample::Take();
     return {
@@ -60,12 +64,24 @@ std::vector<std::string> Sample() {
     };
 }
 
+bool IsWindowsEditor() {
+    return engine::Device::Platform() == engine::PlatformKind::Windows && engine::Device::IsEditor();
+}
+
 }  // namespace
 
+void GameInfo::OnStart() {
+    m_style = {.m_font_size = engine::Device::IsMobilePlatform() ? kPhoneFontSize : kDesktopFontSize};
+    m_meter.Restart();
+}
+
 void GameInfo::OnGui() {
-    m_openWin = Gui::Toggle({10, 10, 400, 100}, m_openWin, "打开调试界面", kStyle);
+    m_openWin = Gui::Toggle({10, 10, 400, 100}, m_openWin, "打开调试界面", m_style);
     if (!m_openWin)
         return;
+    // The editor's window is resized at will, so its text follows the height.
+    if (IsWindowsEditor())
+        m_style.m_font_size = engine::Screen::Height() * kDesktopFontSize / kDesignHeight;
     if (m_sample_lines.empty() || fSample > kSampleInterval) {
         m_sample_lines = Sample();
         fSample = 0;
@@ -84,11 +100,11 @@ void GameInfo::DrawWindow() {
 }
 
 void GameInfo::DrawLines() const {
-    Gui::LayoutLabel("FPS: " + FormatNumber(m_meter.Fps(), "f2"), kStyle);
+    Gui::LayoutLabel("FPS: " + FormatNumber(m_meter.Fps(), "f2"), m_style);
     if (const auto& context = GameServerManager::Instance()->Context())
-        Gui::LayoutLabel(fmt::format("帧序号：{}", context->currentFrameIndex), kStyle);
+        Gui::LayoutLabel(fmt::format("帧序号：{}", context->currentFrameIndex), m_style);
     for (const std::string& line : m_sample_lines)
-        Gui::LayoutLabel(line, line.empty() ? Gui::Style() : kStyle);
+        Gui::LayoutLabel(line, line.empty() ? Gui::Style() : m_style);
 }
 
 }  // namespace kavo

@@ -5,6 +5,7 @@
 
 #include "app/debug/frame_rate_meter.h"
 #include "platform/engine/component.h"
+#include "platform/engine/gui/gui.h"
 
 namespace kavo {
 
@@ -12,7 +13,7 @@ namespace kavo {
 /// has loaded. While it is open it collects the scripts' garbage five times a second.
 class GameInfo final : public engine::Component {
 public:
-    void OnStart() override { m_meter.Restart(); }
+    void OnStart() override;
     void OnUpdate() override { m_meter.CountFrame(); }
     void OnGui() override;
 
@@ -21,6 +22,7 @@ private:
     void DrawLines() const;
 
     bool m_openWin = false;
+    engine::Gui::Style m_style;
     Rect windowRect{20, 20, 1300, 900};
     Vector2 scrollPosition{0};
     FrameRateMeter m_meter;

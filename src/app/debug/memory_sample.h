@@ -12,8 +12,10 @@ struct MemorySample {
 
     int64_t m_allocated = 0;
     int64_t m_reserved = 0;
-    /// The scripts' heap, which is the one that is garbage-collected.
+    /// What the scripts' heap, the one that is garbage-collected, holds now.
     int64_t m_managed = 0;
+    /// The size of that heap: a collected heap keeps the pages it grew to, so the most it has held.
+    int64_t m_managed_heap = 0;
 };
 
 }  // namespace kavo

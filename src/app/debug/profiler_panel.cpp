@@ -21,9 +21,9 @@ void ProfilerPanel::OnUpdate() {
     const MemorySample sample = MemorySample::Take();
     memory = FormatIndexed(
         "TotalAllocatedMemory:{0}MB\nTotalReservedMemory:{1}MB\nTotalUnusedReservedMemory:{2}MB\n"
-        "MonoHeapSize:{3}MB\nMonoUsedSize:{3}MB",
+        "MonoHeapSize:{3}MB\nMonoUsedSize:{4}MB",
         {Megabytes(sample.m_allocated), Megabytes(sample.m_reserved), Megabytes(sample.UnusedReserved()),
-         Megabytes(sample.m_managed)});
+         Megabytes(sample.m_managed_heap), Megabytes(sample.m_managed)});
 }
 
 void ProfilerPanel::MeasureFrame() {

@@ -12,6 +12,7 @@
 #include "core/config/url_replace_model.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/device.h"
 #include "platform/engine/preferences.h"
 #include "ui/framework/account/account_login_model.h"
 #include "ui/framework/plugins/plugin_manager.h"
@@ -37,6 +38,8 @@ void SetQuickLogin(int32_t uid) {
 }
 
 void CheckAutoTest(const Params& param) {
+    if (engine::Device::Platform() != engine::PlatformKind::Android)
+        return;
     const std::vector<std::string> parts = Split(Trim(param.Get("auto_test_id_desc").ToString()), '|');
     if (parts.size() == 2)
         AutoTest::StartTest(parts[0], parts[1]);

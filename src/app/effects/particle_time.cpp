@@ -38,11 +38,15 @@ void ParticleSystemUnscaledTime::Reset() {
     Refresh();
 }
 
+void ParticleSystemUnscaledTime::Gather(const Ref<Node>& node) {
+    std::ranges::copy(node->GetComponentsInChildren<ParticleSystem>(), std::back_inserter(particles));
+    std::ranges::copy(node->GetComponentsInChildren<Animator>(), std::back_inserter(animators));
+}
+
+// Also while disabled: an attachment then takes the values that disabling left, speed 1 in scaled time.
 void ParticleSystemUnscaledTime::OnAttachmentCreated(Ref<Node> created) {
-    std::ranges::copy(created->GetComponentsInChildren<ParticleSystem>(), std::back_inserter(particles));
-    std::ranges::copy(created->GetComponentsInChildren<Animator>(), std::back_inserter(animators));
-    if (IsEnabled())
-        Refresh();
+    Gather(created);
+    Refresh();
 }
 
 void ParticleIgnoreTimeScale::OnCreate() {

@@ -22,11 +22,14 @@ public:
     /// The message of whoever puts a further object under the effect.
     void OnAttachmentCreated(Ref<Node> created);
 
-    void OnCreate() override { OnAttachmentCreated(GetNode()); }
+    void OnCreate() override { Gather(GetNode()); }
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Reset(); }
 
 private:
+    /// Adds the active systems and animators at and below the node.
+    void Gather(const Ref<Node>& node);
+
     float m_speed = 1;
     bool m_use_unscaled_time = false;
     std::vector<Ref<engine::ParticleSystem>> particles;

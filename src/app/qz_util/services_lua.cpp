@@ -7,7 +7,6 @@
 #include "platform/sdk/ads.h"
 #include "platform/sdk/clipboard.h"
 #include "platform/sdk/customer_service.h"
-#include "platform/sdk/text_plugin.h"
 #include "resources/facade/res_mgr_downloads.h"
 #include "resources/update/asset_update_manager.h"
 #include "services/analytics/firebase_util.h"
@@ -35,7 +34,6 @@ void BindSdkHooks(script::NamespaceBuilder util) {
         .Static("ResetNotification", &NotificationUtil::ResetBadgeNumber)
         .Static("SetClipBoard", &sdk::Clipboard::SetText)
         .Static("GetClipBoard", &sdk::Clipboard::GetText)
-        .Static("GetKeyboardHeight", &sdk::TextPlugin::KeyboardHeight)
         .Static("OpenMaxSdkDebug", &sdk::Ads::ShowMediationDebugger)
         .Static("UpdateAIHelpSupportLanguage", &sdk::CustomerService::SetLanguage);
 }

@@ -342,6 +342,13 @@ Ref<AICharacterBase> BattleSceneMgr::InitBuildingAI(Ref<Node> node, int32_t buil
     }
     const int32_t category = At(record->a(), 0, "a");
     const EnumAICharacterType kind = BattleUtil::GetAICharacterTypeByBuildingType(category);
+    // The whole record is read before the node or the unit numbers change, so that a short one leaves neither.
+    const bool can_be_attacked = At(record->a(), 6, "a") == 1;
+    const int32_t width = At(record->a(), 3, "a");
+    const int32_t height = At(record->a(), 4, "a");
+    const int32_t bonus = At(record->a(), 5, "a");
+    const auto onattacked = static_cast<EnumOnattackType>(At(record->a(), 8, "a"));
+    const int32_t explode = At(record->a(), 9, "a");
     UnitKindSetup setup;
     setup.m_kind_type = building_id;
     std::string_view class_name;
@@ -355,7 +362,6 @@ Ref<AICharacterBase> BattleSceneMgr::InitBuildingAI(Ref<Node> node, int32_t buil
             setup.m_is_main_base = category == 4;
             break;
         case EnumAICharacterType::Wall:
-            RIVO::SetLayer(13, node);
             class_name = "AICharacterWall";
             break;
         case EnumAICharacterType::OilDrum:
@@ -370,6 +376,8 @@ Ref<AICharacterBase> BattleSceneMgr::InitBuildingAI(Ref<Node> node, int32_t buil
         default:
             return {};
     }
+    if (kind == EnumAICharacterType::Wall)
+        RIVO::SetLayer(13, node);
     const Ref<AICharacterBase> unit = AddUnitOfKind(node, class_name);
     unit->SetBattleSceneMgr(Ref<BattleSceneMgr>(this));
     unit->SetCharacterType(kind);
@@ -383,17 +391,17 @@ Ref<AICharacterBase> BattleSceneMgr::InitBuildingAI(Ref<Node> node, int32_t buil
     unit->SetSearchRange(0);
     unit->SetDamageType(damage);
     unit->SetScopeDamageRange(scope);
-    unit->SetCanBeAttackedTarget(At(record->a(), 6, "a") == 1);
+    unit->SetCanBeAttackedTarget(can_be_attacked);
     unit->SetAttackPointSparse(1);
-    unit->SetWidth(At(record->a(), 3, "a"));
-    unit->SetHeight(At(record->a(), 4, "a"));
+    unit->SetWidth(width);
+    unit->SetHeight(height);
     unit->SetAtk(atk);
     unit->SetDef(def);
-    unit->SetBonus(At(record->a(), 5, "a"));
+    unit->SetBonus(bonus);
     unit->SetTroopCounter({property.counter().begin(), property.counter().end()});
-    unit->SetOnattackedType(static_cast<EnumOnattackType>(At(record->a(), 8, "a")));
+    unit->SetOnattackedType(onattacked);
     node->SetName("[" + std::to_string(unit->GetID()) + "]" + node->Name());
-    unit->SetExplodeType(At(record->a(), 9, "a"));
+    unit->SetExplodeType(explode);
     unit->GameBuildingId = building_id;
     unit->SkillDamageReduction =
         level >= 1 && level <= property.dem_r_size() ? static_cast<float>(property.dem_r(level - 1)) / 10000.0f : 0;

@@ -40,16 +40,23 @@ const std::vector<Vector3>& Centres() {
     return posId2Position;
 }
 
-/// A world coordinate to its cell number on one axis, 0 off the field.
-int32_t AxisCell(float p, int32_t count) {
+/// A world coordinate to its cell number on one axis, below 1 or above `count` beyond the field, within one more
+/// field's width of it.
+std::optional<int32_t> AxisCellBeyond(float p, int32_t count) {
     const float f = (p + halfGridLen) / GRID_LEN;
     if (!std::isfinite(f))
-        return 0;
+        return std::nullopt;
     const double fraction = static_cast<double>(f) - std::trunc(static_cast<double>(f));
     const double cell = fraction > 0.5 ? std::ceil(static_cast<double>(f)) : std::floor(static_cast<double>(f));
-    if (cell < 1 || cell > count)
-        return 0;
+    if (cell < 1 - count || cell > 2 * count)
+        return std::nullopt;
     return static_cast<int32_t>(cell);
+}
+
+/// A world coordinate to its cell number on one axis, 0 off the field.
+int32_t AxisCell(float p, int32_t count) {
+    const std::optional<int32_t> cell = AxisCellBeyond(p, count);
+    return cell && *cell >= 1 && *cell <= count ? *cell : 0;
 }
 
 // The level table is shared by every battle of the process, until a level scene drops it.
@@ -92,6 +99,14 @@ int32_t GetPositionId(Vector3 position) {
     if (x == 0 || y == 0)
         return 0;
     return x * 1000 + y;
+}
+
+std::optional<std::pair<int32_t, int32_t>> GetPositionCoord(Vector3 position) {
+    const std::optional<int32_t> x = AxisCellBeyond(position.x, X_LEN);
+    const std::optional<int32_t> y = AxisCellBeyond(position.z, Z_LEN);
+    if (!x || !y)
+        return std::nullopt;
+    return std::pair(*x, *y);
 }
 
 Vector3 GetBaseScale() {

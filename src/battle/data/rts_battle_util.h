@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"
@@ -39,6 +41,9 @@ inline int32_t Coord2Id(int32_t x, int32_t y) {
 }
 /// The cell of a world position, 0 off the field. A cell x covers ((x - 1) * GRID_LEN, x * GRID_LEN].
 int32_t GetPositionId(Vector3 position);
+/// The cell (x, y) of a world position by the same rule, also beyond the field's edge; none when the position is
+/// not finite or lies more than a field's width beyond it.
+std::optional<std::pair<int32_t, int32_t>> GetPositionCoord(Vector3 position);
 Vector3 GetBaseScale();
 /// Forward 0, Backward 180, Left 90, Right -90 degrees about the vertical axis.
 Quaternion GetQuaternion(int32_t direction);

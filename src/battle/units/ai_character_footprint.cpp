@@ -1,3 +1,4 @@
+#include "battle/data/rts_battle_util.h"
 #include "battle/units/ai_character_base.h"
 
 namespace kavo::battle {
@@ -55,12 +56,22 @@ Vector3 AICharacterBase::GetBottomRightPosition() const {
     return GetNode()->Position() + Vector3(-w / 2 * u, 0, h / 2 * u);
 }
 
+namespace {
+/// The coordinates of the top-right cell, also where that corner lies beyond the field's edge: the lists below then
+/// hold empty entries for the cells that are not on the field.
+std::optional<std::pair<int32_t, int32_t>> TopRightCoord(Vector3 position, int32_t width, int32_t height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    return RTSBattleUtil::GetPositionCoord(position + Vector3(-(w / 2 - 0.5f) * u, 0, -(h / 2 - 0.5f) * u));
+}
+}  // namespace
+
 std::vector<GridPtr> AICharacterBase::GetOuterGridList() const {
     std::vector<GridPtr> ring;
-    const GridPtr corner = GetTopRightGrid();
+    const auto corner = TopRightCoord(GetNode()->Position(), m_width, m_height);
     if (!corner || !m_astar_map)
         return ring;
-    const int32_t x0 = corner->x, y0 = corner->y, w = m_width, h = m_height;
+    const auto [x0, y0] = *corner;
+    const int32_t w = m_width, h = m_height;
     for (int32_t r = 0; r <= h - 1; ++r)
         ring.push_back(m_astar_map->GetGrid(x0, y0 + r));
     if (w > 1)
@@ -75,12 +86,12 @@ std::vector<GridPtr> AICharacterBase::GetOuterGridList() const {
 
 std::vector<GridPtr> AICharacterBase::GetOccupiedGridList() const {
     std::vector<GridPtr> cells;
-    const GridPtr corner = GetTopRightGrid();
+    const auto corner = TopRightCoord(GetNode()->Position(), m_width, m_height);
     if (!corner || !m_astar_map || m_width <= 0 || m_height <= 0)
         return cells;
     for (int32_t r = 0; r < m_height; ++r)
         for (int32_t c = 0; c < m_width; ++c)
-            cells.push_back(m_astar_map->GetGrid(corner->x + c, corner->y + r));
+            cells.push_back(m_astar_map->GetGrid(corner->first + c, corner->second + r));
     return cells;
 }
 

@@ -15,6 +15,7 @@
 #include "core/config/url_replace_model.h"
 #include "core/json/json_object.h"
 #include "platform/engine/application.h"
+#include "platform/engine/device.h"
 
 namespace kavo::Const {
 namespace {
@@ -103,7 +104,10 @@ void InitFrameRate() {
 std::string BUGLY_APP_ID() {
     static std::string S_BUGLY_APP_ID;
     if (S_BUGLY_APP_ID.empty())
-        S_BUGLY_APP_ID = settings::Text(State().IS_RELEASE ? "app.crash_id.release" : "app.crash_id.debug");
+        S_BUGLY_APP_ID = settings::Text(std::string(engine::Device::Platform() == engine::PlatformKind::Android
+                                                        ? "app.crash_id."
+                                                        : "app.crash_id.other_") +
+                                        (State().IS_RELEASE ? "release" : "debug"));
     return S_BUGLY_APP_ID;
 }
 

@@ -12,6 +12,7 @@ void BindQZUtilDevice(script::Module& lua) {
         .Static("DeviceLowMemSize", &QZUtil::DeviceLowMemSize)
         .Static("TextureSupportCompress", &QZUtil::TextureSupportCompress)
         .Static("CheckAdCacheCount", &QZUtil::CheckAdCacheCount)
+        .Static("GetKeyboardHeight", &QZUtil::GetKeyboardHeight)
         .Static("IsSupportUniweb", &QZUtil::IsSupportUniweb);
 }
 

@@ -3,6 +3,7 @@
 #include "base/immortal.h"
 #include "core/config/config_util.h"
 #include "core/config/const.h"
+#include "platform/engine/device.h"
 
 namespace kavo::UtilUserData {
 
@@ -66,7 +67,7 @@ void SetUserId(int32_t uid) {
 int32_t GetUserId() {
     if (State().m_uid == 0)
         return ConfigUtil::GetIntField(ConfigType::LastUid);
-    if (!Const::State().IS_RELEASE && !(s_login_over && s_login_over()) &&
+    if ((!Const::State().IS_RELEASE || engine::Device::IsEditor()) && !(s_login_over && s_login_over()) &&
         ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
     return State().m_uid;

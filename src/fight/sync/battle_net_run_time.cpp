@@ -420,9 +420,12 @@ void NetAsynSend::SendQueued() {
 void NetAsynSend::SendToSever() {
     if (m_bFsp && !BattleNetRunTime::CreateInstance(true)->IsConnected())
         return;
-    m_socket->m_bSending = true;
     m_outPutStream->MakeBuffer(m_listMsg);
-    m_socket->Post(m_outPutStream->Written());
+    // Only bytes on their way hold the next batch back: the link marks a send done once it has written them all.
+    if (const BytesView bytes = m_outPutStream->Written(); !bytes.empty()) {
+        m_socket->m_bSending = true;
+        m_socket->Post(bytes);
+    }
     m_outPutStream->Reset();
 }
 

@@ -309,20 +309,21 @@ void SceneMgr::CalcLoadSize() {
         if (const HeroCsvData* row = heroes ? heroes->GetData(hero) : nullptr)
             models.push_back(row->SkinID);
     const CsvMonsterCfg* monster_table = CsvMgr::Find<CsvMonsterCfg>(eAC_CsvMonsterCfg);
-    if (!m_npcCsvId.empty())
-        for (const int32_t id : monsters) {
-            const MonsterCSV* monster = monster_table ? monster_table->GetMonsterCSV(id) : nullptr;
-            if (!monster) {
-                Debuger::LogError("", "地图NPC表中所填的怪物信息为空，请检查：{0}", {id});
-                continue;
-            }
-            if (std::ranges::find(models, monster->nNpcModelID) == models.end())
-                models.push_back(monster->nNpcModelID);
-            for (const int32_t skill : monster->lSkill)
-                AddShowEffects(skill, 0, effects);
-            if (monster->DieSkill >= 1)
-                AddShowEffects(monster->DieSkill, 0, effects);
+    // Every caller hands over a list of placed monsters, an empty one included, so the scene's own monsters are
+    // preloaded also where nothing is placed.
+    for (const int32_t id : monsters) {
+        const MonsterCSV* monster = monster_table ? monster_table->GetMonsterCSV(id) : nullptr;
+        if (!monster) {
+            Debuger::LogError("", "地图NPC表中所填的怪物信息为空，请检查：{0}", {id});
+            continue;
         }
+        if (std::ranges::find(models, monster->nNpcModelID) == models.end())
+            models.push_back(monster->nNpcModelID);
+        for (const int32_t skill : monster->lSkill)
+            AddShowEffects(skill, 0, effects);
+        if (monster->DieSkill >= 1)
+            AddShowEffects(monster->DieSkill, 0, effects);
+    }
     std::vector<int32_t> ids = m_preLoadId;
     Append(ids, m_sceneInfo->m_ReLoadTimeLineResId);
     Append(ids, effects);

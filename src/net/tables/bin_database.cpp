@@ -9,6 +9,7 @@
 #include "core/log/debuger.h"
 #include "core/time/timer_manager.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/device.h"
 
 namespace kavo::BinDatabase {
 namespace {
@@ -104,7 +105,8 @@ void UnInit() {
 }
 
 int32_t UserId() {
-    if (!Const::State().IS_RELEASE && !State().s_login_over && ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
+    if ((!Const::State().IS_RELEASE || engine::Device::IsEditor()) && !State().s_login_over &&
+        ConfigUtil::GetBoolField(ConfigType::USE_QUICK_LOGIN))
         return ConfigUtil::GetIntField(ConfigType::QUICK_LOGIN_KEY);
     return State().s_curr_uid;
 }

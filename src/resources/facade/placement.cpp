@@ -1,6 +1,7 @@
 #include "resources/facade/placement.h"
 
 #include "platform/engine/animation/particle_system.h"
+#include "platform/engine/device.h"
 #include "resources/facade/interface_hooks.h"
 #include "resources/facade/res_mgr_fonts.h"
 #include "resources/facade/res_mgr_loaders.h"
@@ -77,6 +78,9 @@ SafeLoadPtr SafeLoadObj(const Address& address, const Placement& placement, bool
 }
 
 void PreLoadObj(const Address& address, const PreLoadCallback& call_back, const Value& param) {
+    // The editor loads what it shows as it shows it.
+    if (engine::Device::IsEditor())
+        return;
     LoadAt(address, PreLoadedCallBack(param, call_back), kAsync);
 }
 

@@ -11,6 +11,7 @@
 #include "core/config/file_access.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
+#include "platform/engine/device.h"
 #include "platform/engine/record.h"
 #include "resources/update/asset_layout.h"
 
@@ -48,7 +49,8 @@ GooglePackConfig& GooglePackConfig::self() {
 GooglePackConfig::GooglePackConfig() {
     const Ref<engine::TextAsset> flag = engine::Resources::Load<engine::TextAsset>("use_google_pack");
     m_enabled = flag && ToLower(Trim(flag->Text())) == "true";
-    console::LogError("[GAP] Use Google Asset Pack : " + FormatBool(m_enabled));
+    if (engine::Device::Platform() == engine::PlatformKind::Android)
+        console::LogError("[GAP] Use Google Asset Pack : " + FormatBool(m_enabled));
     for (const char* name : {"3dui", "atlas", "dyn_resource_icon", "music", "spriteatlas", "ui", "fightgame"})
         RegPack("", name, GetPackRootDirEditor() + "/" + AssetUpdateManager::kShippedSubFolder + name);
 }

@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/number_format.h"
 #include "net/log/log_util.h"
+#include "platform/engine/device.h"
 #include "platform/sdk/social.h"
 
 namespace kavo::StatFacebook {
@@ -21,6 +22,9 @@ void Echo(const std::string& text) {
 }  // namespace
 
 void Init() {
+    // The editor has no social SDK to start.
+    if (engine::Device::IsEditor())
+        return;
     if (sdk::Social::IsInitialized()) {
         console::Log("send facebook activate app");
         sdk::Social::ActivateApp();

@@ -52,6 +52,8 @@ void TrackOrder(std::string_view event, const IapOrder& order) {
 
 void RetryRecordedPurchase(const IapOrder& order) {
     TrackOrder("[RETRY] Start Retry PurchaseProcess", order);
+    // So that a record counts as the store's answer to the scripts' purchase. Without one the count stays down.
+    --g_session.m_purchase_response_seq;
     const IapPurchaseInfo* record = g_started.m_table.Find(order.m_product_id);
     if (!record) {
         TrackOrder("[RETRY] No recorded purchase info, product_id", order);
@@ -61,8 +63,6 @@ void RetryRecordedPurchase(const IapOrder& order) {
         return;
     }
     TrackOrder("[RETRY] Transaction is null but has recorded purchase", order);
-    // So that the record counts as the store's answer to the scripts' purchase.
-    --g_session.m_purchase_response_seq;
     OnIapPurchaseAwaitingConfirm(IapTransaction(*record));
 }
 
@@ -230,7 +230,10 @@ void UnInit() {
         DestroyNow(helper);
     }
     m_iap_helper = nullptr;
+    // A crediting cut short leaves its mark: the next crediting to end clears it.
+    const bool requesting = g_session.m_is_requesting_recharge;
     g_session = {};
+    g_session.m_is_requesting_recharge = requesting;
     // The next helper hears of the unconfirmed purchases again, the last one included.
     m_last_process_transaction_id.clear();
 }

@@ -2,6 +2,7 @@
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/blood_bar.h"
+#include "battle/data/command_num.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_level.h"
 #include "battle/data/rts_battle_util.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
+#include "platform/widgets/label.h"
 #include "resources/audio/sound_helper.h"
 #include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
@@ -536,6 +538,39 @@ TEST_F(BattleControllerTest, TheLevelSceneLoadTakesTheMapFromTheLevelRecord) {
 
 namespace kavo::battle {
 namespace {
+
+TEST_F(BattleControllerTest, ACommandPointNumberRisesAndFadesOverItsUnit) {
+    const Ref<engine::Camera> camera = m_root->Find("UICamera")->GetComponent<engine::Camera>();
+    const Ref<Node> unit = Node::Create("unit", m_root->Find("battle_root/ai_root"));
+    unit->SetPosition({30, 0, 40});
+    const auto on_screen = [&](const Ref<Node>& node) {
+        return Vector2(camera->WorldToViewportPoint(node->Position()));
+    };
+
+    const Ref<CommandNum> number = Mgr()->CommandNumMgr->GetCommandNum();
+    ASSERT_TRUE(number);
+    number->Init(12, unit);
+    number->DoMotion(100, 1, 0.5f);
+    ASSERT_TRUE(number->m_num_lb);
+    const Ref<widgets::Label> label = number->m_num_lb->GetComponent<widgets::Label>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->Text(), "12");
+    Step();
+    EXPECT_NEAR(glm::distance(on_screen(number->GetNode()), on_screen(unit)), 0, 1e-3f);
+    unit->SetPosition({60, 0, 20});
+    Step();
+    EXPECT_NEAR(glm::distance(on_screen(number->GetNode()), on_screen(unit)), 0, 1e-3f) << "it follows its unit";
+
+    RunFor(0.45);
+    EXPECT_NEAR(on_screen(number->m_num_lb).x, on_screen(unit).x, 1e-3f);
+    EXPECT_GT(on_screen(number->m_num_lb).y, on_screen(unit).y + 0.01f) << "it rises on the screen";
+    EXPECT_NEAR(label->Alpha(), 1, 0.05f) << "the fade waits half a second";
+    RunFor(0.3);
+    EXPECT_NEAR(label->Alpha(), 0.5f, 0.15f);
+    RunFor(0.4);
+    EXPECT_FALSE(number->GetNode()->ActiveSelf()) << "back in the pool";
+    EXPECT_EQ(Mgr()->CommandNumMgr->GetCommandNum(), number);
+}
 
 TEST_F(BattleControllerTest, BarsScaleWithTheZoomBetweenTheCameraLimits) {
     SetUpBattle();

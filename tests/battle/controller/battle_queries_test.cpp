@@ -317,6 +317,38 @@ TEST_F(BuildingSetUpTest, TheShippedTableGivesBuildingsTheirStatsByLevelAndTheCa
     EXPECT_EQ(Place(8, 1)->GetMaxHP(), 2500);
 }
 
+TEST_F(BuildingSetUpTest, AShortRecordRaisesBeforeItChangesTheNodeOrUsesUpAUnitNumber) {
+    game_main::game_building_rpg table;
+    ASSERT_TRUE(table.ParseFromString(*Database::GetTable("game_building_rpg", false)->m_data));
+    auto& short_record = *table.add_list();
+    short_record.set_id(999);
+    for (const int32_t entry : {0, 0, 0, 1})
+        short_record.add_a(entry);
+    auto& property = *short_record.mutable_b();
+    property.add_a0(5);
+    property.add_a1(5);
+    property.add_a2(100);
+    RTSBattleGameData::ResetForTests();
+    Database::GetTable("game_building_rpg", false)->m_data = table.SerializeAsString();
+
+    const int32_t next_id = m_mgr->m_ai_id;
+    const Ref<Node> node = Node::Create("building", m_root);
+    RTSBattleBuilding record;
+    record.id = 999;
+    record.level = 1;
+    try {
+        m_mgr->InitBuildingAI(node, 999, false, record);
+        ADD_FAILURE() << "a record without entry 6 is refused";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "building record a has no entry 6");
+    }
+    EXPECT_TRUE(node->GetComponents<engine::Component>().empty());
+    EXPECT_EQ(node->Name(), "building");
+    EXPECT_EQ(m_mgr->m_ai_id, next_id);
+    EXPECT_TRUE(m_mgr->m_defend_building_list.empty());
+    EXPECT_EQ(Place(8, 2)->GetID(), next_id) << "the next building takes the number";
+}
+
 }  // namespace
 }  // namespace kavo::battle
 

@@ -179,6 +179,12 @@ TEST_F(FootprintTest, PerimeterAndCoveredCellsStartAtTheTopRightCorner) {
     EXPECT_EQ(ids(building->GetOuterGridList()), (std::vector<int32_t>{29030, 29031, 30031, 31031, 31030, 30030}));
     EXPECT_EQ(ids(building->GetOccupiedGridList()), (std::vector<int32_t>{29030, 30030, 31030, 29031, 30031, 31031}));
     EXPECT_EQ(BattleUtil::GetGridDistance(m_map->GetGrid(35, 30), *building), 4);
+
+    // At the field's corner the cells beyond its edge are empty entries, in their places.
+    const Ref<AICharacterBase> cornered = Unit(RTSBattleUtil::GetPosition(1001), 3, 3, EnumAICharacterType::Building);
+    EXPECT_EQ(ids(cornered->GetOuterGridList()), (std::vector<int32_t>{0, 0, 0, 1002, 2002, 2001, 0, 0}));
+    EXPECT_EQ(ids(cornered->GetOccupiedGridList()), (std::vector<int32_t>{0, 0, 0, 0, 1001, 2001, 0, 1002, 2002}));
+    EXPECT_EQ(BattleUtil::GetGridDistance(m_map->GetGrid(5, 1), *cornered), 3);
 }
 
 TEST(BattleUtil, SegmentsRectanglesKindsAndShakeDirections) {

@@ -153,6 +153,39 @@ TEST_F(BattleNet, QueuedMessagesGoOutOnTheNextTickAndAClosedPeerFailsTheConnecti
     EXPECT_EQ(net.SendList().Count(), 0) << "online but not connected drops the message";
 }
 
+TEST_F(BattleNet, ABatchThatWritesNoBytesLeavesTheConnectionFreeForTheNextOne) {
+    test::StartFight(1);
+    BattleNetRunTime& net = *BattleNetRunTime::CreateInstance(true);
+    net.Conn("127.0.0.1", m_listener.LocalAddress().Port(), {});
+    Socket peer = Accept();
+    ASSERT_TRUE(RunUntil([&] { return net.IsConnected(); }, 0));
+
+    test::LogCapture log;
+    net.SendMessage(KavoGame::FspGameResult::CreateMessage());
+    net.FixedUpdate();
+    EXPECT_TRUE(log.Contains("22消息时 消息长度为2 实际发送的消息长度却是0"));
+    for (const uint8_t actor : {5, 6}) {
+        auto ready = KavoGame::FspPlayerReady::CreateMessage();
+        ready->nActorDBID = actor;
+        net.SendMessage(ready);
+    }
+    net.FixedUpdate();
+
+    const Bytes head = U16(12) + U16(19) + U16(19);
+    const Bytes expected = head + Bytes("\x05\0\0\0\0\0\0\0", 8) + head + Bytes("\x06\0\0\0\0\0\0\0", 8);
+    Bytes got;
+    std::string buffer(64, '\0');
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            net.FixedUpdate();
+            if (const auto bytes = peer.Receive(buffer))
+                got += *bytes;
+            return got.size() >= expected.size();
+        },
+        0));
+    EXPECT_EQ(got, expected);
+}
+
 /// Server frames as a peer sends them: one bundle for each frame, each a move of hero 0 with direction (frame, 0).
 Bytes ServerFrames(std::initializer_list<uint16_t> frames) {
     Bytes bytes;

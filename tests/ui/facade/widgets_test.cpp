@@ -8,6 +8,7 @@
 #include "resources/facade/res_mgr.h"
 #include "ui/controls/bridges/on_click_handle.h"
 #include "ui/controls/bridges/on_press_handle.h"
+#include "ui/facade/components/sorting.h"
 #include "ui/facade/layout/render_container.h"
 
 namespace kavo::test {
@@ -98,6 +99,14 @@ TEST_F(Widgets, AGradientReplacesTheColoursOfAGraphic) {
     const widgets::Quad quad = Get<canvas::Image>()->GetGeometry().Quads()[0];
     EXPECT_EQ(quad[0].m_color, kBlack);
     EXPECT_EQ(quad[1].m_color, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(Widgets, AnImageTakesItsDepthClassFromItsTemplateByTheProperty) {
+    Open(R"({"name": "icon", "components": [{"type": "QZImgDepth", "depthType": "DynIcon"}]})");
+    const Ref<QZImgDepth> depth = Get<QZImgDepth>();
+    EXPECT_EQ(depth->m_depthType, ImgDepthType::DynIcon);
+    depth->SetDepthType(ImgDepthType::Label);
+    EXPECT_EQ(depth->depthType(), ImgDepthType::Label);
 }
 
 TEST_F(Widgets, ABackgroundFollowsTheSizeOfItsText) {

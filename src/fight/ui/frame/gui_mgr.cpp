@@ -76,11 +76,10 @@ void GUIMgr::InitEvent() {
     const Ref<canvas::StandaloneInputModule> input = node->GetComponent<canvas::StandaloneInputModule>();
     if (!input)
         return;
-    // The module carries the touches as well as the mouse, so a phone keeps it as the scene gave it: switched off, it
-    // would leave the fight without any touch.
-    using engine::PlatformKind;
-    const PlatformKind platform = engine::Device::Platform();
-    if ((platform == PlatformKind::Windows && engine::Device::IsEditor()) || platform == PlatformKind::Linux)
+    // The editor plays with the mouse. Every other platform keeps the module as the scene gave it; the phones too,
+    // since the module carries the touches as well as the mouse: switched off, it would leave the fight without any
+    // touch, and the desktop window, which reports itself as a phone, without its pointer.
+    if (engine::Device::Platform() == engine::PlatformKind::Windows && engine::Device::IsEditor())
         input->SetEnabled(true);
 }
 

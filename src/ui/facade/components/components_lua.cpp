@@ -40,7 +40,9 @@ void RegisterSorting(script::Module& lua) {
         .Field("widgets", &WidgetOffsetOrder::widgets)
         .Method("UpdateOffset", &WidgetOffsetOrder::UpdateOffset);
     RegisterClass<RenderQueue>("RenderQueue").Field("num", &RenderQueue::num);
-    RegisterClass<QZImgDepth>("QZImgDepth").Field("m_depthType", &QZImgDepth::m_depthType);
+    RegisterClass<QZImgDepth>("QZImgDepth")
+        .Field("m_depthType", &QZImgDepth::m_depthType)
+        .Property("depthType", &QZImgDepth::depthType, &QZImgDepth::SetDepthType);
 
     const auto add_setting_fields = [](auto builder) {
         builder.Field("IsAbsolute", &SortLayerOrderSetting::IsAbsolute)

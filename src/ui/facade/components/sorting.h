@@ -54,6 +54,13 @@ KAVO_ENUM(ImgDepthType, PageMask, BgIcon, AtlasBg, AtlasBasicComponent, AtlasIco
 /// The class of depth that an image was given when its window was authored.
 class QZImgDepth final : public engine::Component {
 public:
+    ImgDepthType depthType() const { return m_depthType; }
+    /// Leaves the field untouched when it already holds the class.
+    void SetDepthType(ImgDepthType value) {
+        if (m_depthType != value)
+            m_depthType = value;
+    }
+
     ImgDepthType m_depthType = ImgDepthType::BgIcon;
 };
 

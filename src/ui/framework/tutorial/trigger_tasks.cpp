@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "base/restart_state.h"
+#include "platform/engine/device.h"
 #include "ui/framework/tutorial/guide_config.h"
 
 namespace kavo::BTGuide {
@@ -32,25 +33,35 @@ std::string TriggerGuide::ToString() const {
 }
 
 void TriggerGuide::OnStart() {
+    if (!engine::Device::IsEditor())
+        _testTriggerOnce = false;
     _canTrigger = false;
     if (m_guide_id == -1)
         return console::LogError(
             fmt::format("[TriggerGuide] Error:Invalid GuideID:{}, {}:{}", m_guide_id, m_id, m_name));
     if (_isFinished || std::ranges::count(_setTypes, State().m_action_type) == 0)
         return;
-    _canTrigger = m_can_re_trigger || !Ask(State().m_guide_is_done, m_guide_id);
+    _canTrigger = _testTriggerOnce || m_can_re_trigger || !Ask(State().m_guide_is_done, m_guide_id);
     if (!_canTrigger)
         m_disabled = _isFinished = true;
 }
 
 TaskStatus TriggerGuide::OverrideStatus(TaskStatus status) {
+    if (std::exchange(_testTriggerOnce, false)) {
+        StartGuide();
+        return TaskStatus::Success;
+    }
     if (status != TaskStatus::Success || !_canTrigger)
         return TaskStatus::Failure;
+    StartGuide();
+    return TaskStatus::Success;
+}
+
+void TriggerGuide::StartGuide() const {
     if (State().m_start_guide)
         State().m_start_guide(m_guide_id);
     else
         console::LogError(fmt::format("default start: {}", m_guide_id));
-    return TaskStatus::Success;
 }
 
 std::string TriggerCondition::ToString() const {

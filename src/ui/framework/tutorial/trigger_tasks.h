@@ -29,6 +29,7 @@ public:
 class TriggerGuide final : public behaviour::Sequence, public Described<TriggerGuide> {
 public:
     static void Members(auto&& member) {
+        member("_testTriggerOnce", &TriggerGuide::_testTriggerOnce);
         member("GuideId", &TriggerGuide::m_guide_id);
         member("CanReTrigger", &TriggerGuide::m_can_re_trigger);
         member("ActionTypes", &TriggerGuide::m_action_types);
@@ -40,11 +41,15 @@ public:
     bool CanExecute() override { return _canTrigger && Sequence::CanExecute(); }
     TaskStatus OverrideStatus(TaskStatus status) override;
 
+    /// Inside the editor, starts the guide once when the action matches, whatever the conditions say.
+    bool _testTriggerOnce = false;
     int32_t m_guide_id = -1;
     bool m_can_re_trigger = false;
     std::vector<int32_t> m_action_types = {0};
 
 private:
+    void StartGuide() const;
+
     std::vector<int32_t> _setTypes;
     bool _isFinished = false;
     bool _canTrigger = false;

@@ -26,7 +26,16 @@ constexpr std::string_view kScenes =
     "501,100,1_1_1,103,0.5_0.5_0.6_1,,6101,1,101,102,0,,,105;105,\n"
     "502,106,1_1_1,0,0.25_0.5_0.75_1,5;80,0,1,0,0,0,,,,\n"
     "503,199,1_1_1,0,0_0_0_1,,0,1,0,0,0,,,,\n"
-    "504,0,1_1_1,0,0_0_0_1,,0,1,0,0,0,,,,\n";
+    "504,0,1_1_1,0,0_0_0_1,,0,1,0,0,0,,,,\n"
+    "505,100,1_1_1,103,0.5_0.5_0.6_1,,6101,1,101,102,0,9002,,105,\n";
+constexpr std::string_view kMonsters =
+    "ID,Name,Remark,Type,VolRatio,AI,Camp,Model,MaxHp,MoveSpeed,Skills,Length,Width,Patrol,Barrier,Attack,Defence,"
+    "DieEffect,DieSkill,DieLeave,Energy,HPHeight,IsBoss,CritRate,CritAdd,EnergyMax,EnergyHit,RageHp,RageSkill,BossSec,"
+    "BossAtk,CanLock,MiniMap,RageAttack,BornAction,Faint\n"
+    "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35\n"
+    "int,string,string,int,float,int,int,int,int,int,string,float,float,int,int,int,int,int,int,int,int,float,bool,int,"
+    "int,int,int,int,int,int,int,bool,bool,int,int,int\n"
+    "9002,m,m,1,1,0,2,160002,500,2,0,1,1,0,0,40,10,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
 constexpr std::string_view kSounds =
     "Id,Type,ResId,Loop,Describe\n0,1,2,3,4\nint,int,int,bool,string\n6101,3,6101,1,bgm\n";
 
@@ -46,6 +55,7 @@ protected:
         add(103, "level/lm_level", "lightMapInfo", "lm_level_0.png", Picture(4));
         add(6101, "sound/snd_bgm", "soundInfo", "snd_bgm.wav", WavFile(0.1));
         add(105, "fx/fx_pre", "effectInfo", "fx_pre.node.json", "{}");
+        add(160002, "model/mo_pre", "ModelInfo", "mo_pre.node.json", R"({"name": "mo_pre"})");
         add(150001, "fx/fx_always", "effectInfo", "fx_always.node.json", "{}");
         add(992, "ui/fight_guide", "panelInfo", "fight_guide.node.json", "{}");
         Ready();
@@ -53,6 +63,7 @@ protected:
         tables.Init();
         EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvSceneCfg)->Load(kScenes));
         EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvSoundCfg)->Load(kSounds));
+        EXPECT_TRUE(tables.GetOrCreateGetCsv(eAC_CsvMonsterCfg)->Load(kMonsters));
         m_scenes = SceneMgr::CreateInstance(true);
     }
 
@@ -176,6 +187,28 @@ TEST_F(Levels, KeepTheirSceneRowWhenTheTablesAreLoadedAnewMeanwhile) {
     tables.Init();
     ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
     EXPECT_EQ(m_scenes->GetSceneData()->m_staticData, 101);
+}
+
+TEST_F(Levels, PreloadTheModelOfTheScenesOwnMonsterAlsoWhereNoMonsterIsPlaced) {
+    // A load of the preloads only: no model, data, lightmap or music is fetched.
+    int loaded = 0;
+    m_scenes->LoadRescoue(505, [&] { ++loaded; });
+    ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(m_scenes->GetModel());
+    for (const std::string name : {"scene_level", "sd_block", "lm_level", "snd_bgm"})
+        EXPECT_FALSE(m_manager->m_mapResource.Contains(name)) << name;
+    EXPECT_EQ(m_scenes->GetPreLoadRes().size(), 4u);
+    for (const std::string name : {"mo_pre", "fx_pre", "fx_always", "fight_guide"})
+        EXPECT_TRUE(m_manager->m_mapResource.Contains(name)) << name;
+
+    m_scenes->UnLoadScene(true);
+    TickLevel();
+    EXPECT_FALSE(m_manager->m_mapResource.Contains("mo_pre"));
+    m_scenes->LoadScene(505, {}, {}, {});
+    ASSERT_TRUE(TickUntil([&] { return m_scenes->IsLoaded(); }));
+    EXPECT_EQ(m_scenes->GetPreLoadRes().size(), 4u) << "an empty list of placed monsters";
+    EXPECT_TRUE(m_manager->m_mapResource.Contains("mo_pre"));
 }
 
 TEST_F(Levels, LogAMissingSceneAndLoadNothing) {
