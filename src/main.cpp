@@ -12,6 +12,7 @@
 
 #include "base/arithmetic.h"
 #include "base/files.h"
+#include "base/folder_lock.h"
 #include "game.h"
 #include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
@@ -208,6 +209,8 @@ int Run(int argc, char** argv) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
         Application::Start(line->m_engine);
+        // Two clients on one data folder would overwrite each other's settings and downloads.
+        const FolderLock data_lock(Application::PersistentDataPath());
         RegisterPlatform(script::Bindings());
         RegisterGame(script::Bindings());
         Play(*line);
