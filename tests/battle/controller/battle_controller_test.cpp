@@ -374,6 +374,10 @@ TEST_F(BattleControllerTest, ABrokenOrEmptyTuningFileStillPlaysABattleToItsEnd) 
             "rocket_rotate_speed": 720, "armored_kanone_rotate_speed": 90, "armored_move_rotate_speed": 720,
             "armored_attack_point_sparse": 2, "hitted_point_offset_limit": [0.05]})",
          "lacks hitted_point_offset_limit entries 1 to 3: playable values used"},
+        {R"({"solider_rotate_speed": 0, "tank_kanone_rotate_speed": 90, "helicopter_rotate_speed": 720,
+            "rocket_rotate_speed": -5, "armored_kanone_rotate_speed": 90, "armored_move_rotate_speed": 720,
+            "armored_attack_point_sparse": 2, "hitted_point_offset_limit": [0, 0.1, 0.2, 0.3]})",
+         "holds solider_rotate_speed 0, rocket_rotate_speed -5, with which no battle ends: playable values used"},
     };
     for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);
