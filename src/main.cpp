@@ -122,6 +122,13 @@ void StartQuitTimer(timeval first) {
     setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+/// Once the shutdown has finished, what runs at the process's exit (a sanitizer's leak check among it) takes the
+/// time it needs.
+void StopQuitTimer() {
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+}
+
 [[noreturn]] void GiveUp(std::string_view line) {
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(EXIT_FAILURE);
@@ -215,10 +222,12 @@ int Run(int argc, char** argv) {
         RegisterGame(script::Bindings());
         Play(*line);
         Application::Shutdown();
+        StopQuitTimer();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());
         Application::Shutdown();
+        StopQuitTimer();
         return kCannotStart;
     }
 }
