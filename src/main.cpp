@@ -195,7 +195,7 @@ int Run(int argc, char** argv) {
         RegisterGame(script::Bindings());
         Play(*line);
         Application::Shutdown();
-        return EXIT_SUCCESS;
+        return Application::ExitCode();
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());
         Application::Shutdown();
