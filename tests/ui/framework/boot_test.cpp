@@ -3,6 +3,7 @@
 #include "app/config_util.h"
 #include "app/const.h"
 #include "base/digest.h"
+#include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "net/endpoint/url_replace_model.h"
@@ -175,6 +176,57 @@ TEST_F(Boot, AScriptErrorInMainInitShowsTheScriptsTextAndTheButtonTriesAgain) {
     Tap(Part("Error", "center_btn"));
     ASSERT_TRUE(RunUntil(IsLoggedIn));
     EXPECT_EQ(RunInGame("return tries"), Value(2.0));
+}
+
+// A start that cannot go on says why in the error window, as an error in "MainInit" does, never leaving the player
+// before a loading screen that stands still.
+TEST_F(Boot, AMainFileThatDoesNotCompileShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", "function Main() end\nfunction MainInit( end");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("Main.lua:2:"));
+}
+
+TEST_F(Boot, AMissingMainInitShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", "function Main() end function MianInit() QZUtil.UpdateIsFinishedLogin() end");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("MainInit"));
+}
+
+TEST_F(Boot, AFirstWindowWithoutItsTemplateShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", R"(function Main() end
+function MainInit()
+    ResMgr.LoadView("view/autor_uiwindow", function() QZUtil.UpdateIsFinishedLogin() end)
+end)");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")),
+                HasSubstr("view/autor_uiwindow load failed,please check assets ! (at Main.lua:3)"));
+}
+
+/// The text between `open` and `close` that follows `heading` in docs/scripting.md.
+std::string GuideExample(std::string_view heading, std::string_view open, std::string_view close) {
+    static const std::string guide = files::Read(KAVO_SOURCE_DIR "/docs/scripting.md");
+    return std::string(Before(After(After(guide, heading), open), close));
+}
+
+using ScriptingGuide = Boot;
+
+TEST_F(ScriptingGuide, ItsFirstScriptGetsPastTheLoadingScreen) {
+    AddResource("Lua/Main.lua", GuideExample("## A first script", "<<'EOF'\n", "\nEOF"));
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_TRUE(Const::State().IS_IN_GAME);
+}
+
+TEST_F(ScriptingGuide, ItsTickRunsEverySecond) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    RunInGame("ticks = 0 function EverySecond() ticks = ticks + 1 end");
+    RunInGame(GuideExample("## Every second", "```lua\n", "```"));
+    Step(10, 0.25);
+    EXPECT_EQ(RunInGame("return ticks"), Value(2.0));
 }
 
 TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumber) {
