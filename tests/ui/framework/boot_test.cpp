@@ -220,6 +220,30 @@ TEST_F(ScriptingGuide, ItsFirstScriptGetsPastTheLoadingScreen) {
     EXPECT_TRUE(Const::State().IS_IN_GAME);
 }
 
+TEST_F(ScriptingGuide, ItsWorkedScreenShowsItsListCountsTheSecondsAndAsksTheServer) {
+    AddResource("view/Clock_uiwindow.node.json", GuideExample("## A worked screen", "```json\n", "```"));
+    AddResource("Lua/Main.lua", GuideExample("## A worked screen", "```lua\n", "```"));
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_TRUE(Part("Clock", "logo"));
+    EXPECT_EQ(UiUtil::GetLabel(Part("Clock", "title")), "A screen of my own");
+    std::vector<std::string> rows;
+    for (const Ref<Node> node : Window("Clock")->Subtree(Search::ActiveOnly))
+        if (node->Name() == "text")
+            rows.push_back(UiUtil::GetLabel(node));
+    EXPECT_THAT(rows, testing::Contains("Row 1"));
+    EXPECT_THAT(rows, testing::Contains("Row 2"));
+
+    const std::string before = UiUtil::GetLabel(Part("Clock", "clock"));
+    RunFor(2.2);
+    EXPECT_NE(UiUtil::GetLabel(Part("Clock", "clock")), before);
+    EXPECT_THAT(UiUtil::GetLabel(Part("Clock", "clock")), testing::EndsWith(" s"));
+
+    Tap(Part("Clock", "ask_btn"));
+    ASSERT_TRUE(RunUntil([] { return UiUtil::GetLabel(Part("Clock", "label")) == "Answered"; }));
+    EXPECT_EQ(Sent("clock"), 1u);
+}
+
 TEST_F(ScriptingGuide, ItsTickRunsEverySecond) {
     Start();
     ASSERT_TRUE(RunUntil(IsLoggedIn));
