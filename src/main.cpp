@@ -223,7 +223,7 @@ int Run(int argc, char** argv) {
         Play(*line);
         Application::Shutdown();
         StopQuitTimer();
-        return EXIT_SUCCESS;
+        return Application::ExitCode();
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());
         Application::Shutdown();

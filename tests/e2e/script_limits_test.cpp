@@ -49,6 +49,23 @@ TEST_F(Client, ASignalEndsAScriptThatNeverEndsAndTheClientQuitsInOrder) {
     }
 }
 
+TEST_F(Client, OsExitEndsTheClientInOrderWithItsCode) {
+    m_content.Write("resources/Lua/Main.lua", R"(
+function Main() end
+function MainInit()
+    print("exiting")
+    os.exit(3)
+    print("still running")
+end
+function OnApplicationQuit() print("goodbye") end)");
+    ClientProcess client(Arguments());
+    EXPECT_EQ(client.Wait(), 3) << client.Output();
+    EXPECT_EQ(client.Count("exiting"), 1) << client.Output();
+    EXPECT_EQ(client.Count("still running"), 0) << client.Output();
+    EXPECT_EQ(client.Count("goodbye"), 1) << client.Output();
+    EXPECT_EQ(client.Count("still running, at"), 0) << client.Output();
+}
+
 TEST_F(Client, TheTimeLimitEndsAScriptThatNeverEnds) {
     constexpr int kSeconds = 10;
     m_content.Write("resources/Lua/Main.lua", kEndless);

@@ -13,6 +13,7 @@
 #include "app/script/lua_manager.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "fight/host/client.h"
 #include "fight/host/client_init.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/clock.h"
 #include "platform/script/function.h"
 #include "platform/sdk/crash_reports.h"
+#include "resources/pools/object_pool_pro.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/svr_meta_manager.h"
@@ -370,11 +372,26 @@ Routine LoadingCtl::LogInThroughScripts() {
     AccountLoginModel::Init();
     // Cleared first: the scripts may report the login from inside either of their entry functions.
     LoginModel::IsFinishedLogin = false;
-    Node::FindInScene("Game")->GetOrAddComponent<LuaManager>();
-    Require(LuaManager::GameLua(), "the script state").GetFunction("MainInit").Call();
-    do
+    const Ref<LuaManager> host = Node::FindInScene("Game")->GetOrAddComponent<LuaManager>();
+    if (host && !host->StartError().empty())
+        throw script::ScriptError(host->StartError());
+    const script::Function main_init = Require(LuaManager::GameLua(), "the script state").GetFunction("MainInit");
+    // Without it nothing would ever report the login, unless the scripts already have.
+    if (!main_init && !LoginModel::IsFinishedLogin)
+        throw script::ScriptError("the scripts have no function MainInit, which starts the game");
+    // A first window that cannot open would leave the player before a loading screen that stands still.
+    const auto view_failure = std::make_shared<std::string>();
+    ObjectPoolPro::on_view_load_failed = [view_failure](const std::string& report) {
+        if (view_failure->empty())
+            *view_failure = report;
+    };
+    const ScopeExit stop_watching([] { ObjectPoolPro::on_view_load_failed = nullptr; });
+    main_init.Call();
+    while (!LoginModel::IsFinishedLogin) {
+        if (!view_failure->empty())
+            throw script::ScriptError(*view_failure);
         co_await EndOfFrame();
-    while (!LoginModel::IsFinishedLogin);
+    }
 
     if (!Client::Inst()->needPlayStartTimeline)
         co_return;
