@@ -1,4 +1,3 @@
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "app/game.h"
 #include "base/arithmetic.h"
 #include "base/files.h"
+#include "base/folder_lock.h"
 #include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
@@ -90,10 +90,14 @@ constexpr timeval kScriptCheck{.tv_sec = 0, .tv_usec = 500'000};
 /// Checks after which a script that was stopped and still has not given control back, as when it waits in native
 /// code, ends the process without its shutdown.
 constexpr int kChecksBeforeGivingUp = 2;
+/// Checks after which a shutdown that has not finished, as when the display never answers, ends the process.
+constexpr int kChecksBeforeShutdownGivesUp = 8;
 
 pthread_t g_main_thread;
-std::atomic<bool> g_quit_timer_started = false;
 int g_checks_pending = 0;
+int g_shutdown_checks = 0;
+volatile std::sig_atomic_t g_shutting_down = 0;
+volatile std::sig_atomic_t g_quit_signals = 0;
 
 /// Signals are handled on the main thread, whose script they may stop.
 bool IsOnMainThread(int signal) {
@@ -103,23 +107,41 @@ bool IsOnMainThread(int signal) {
     return false;
 }
 
+bool IsSooner(timeval a, timeval b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_usec < b.tv_usec;
+}
+
+/// Arms the checks to come at `first` from now, unless they are already due sooner.
 void StartQuitTimer(timeval first) {
-    if (g_quit_timer_started.exchange(true))
+    itimerval armed{};
+    getitimer(ITIMER_REAL, &armed);
+    const bool is_armed = armed.it_value.tv_sec != 0 || armed.it_value.tv_usec != 0;
+    if (is_armed && !IsSooner(first, armed.it_value))
         return;
     const itimerval timer{.it_interval = kScriptCheck, .it_value = first};
     setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
-void GiveUp() {
-    static constexpr std::string_view kLine =
-        "[error] a stopped script has not given control back; the client ends without its shutdown\n";
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine.data(), kLine.size());
+/// Once the shutdown has finished, what runs at the process's exit (a sanitizer's leak check among it) takes the
+/// time it needs.
+void StopQuitTimer() {
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+}
+
+[[noreturn]] void GiveUp(std::string_view line) {
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(EXIT_FAILURE);
 }
 
 void OnQuitSignal(int signal) {
     if (!IsOnMainThread(signal))
         return;
+    // Whoever asks again does not mean to wait for the first request.
+    const bool again = g_quit_signals != 0;
+    g_quit_signals = 1;
+    if (again)
+        GiveUp("[error] asked to quit a second time; the client ends without its shutdown\n");
     Application::Quit();
     StartQuitTimer(kScriptGrace);
 }
@@ -128,10 +150,12 @@ void OnQuitTimer(int signal) {
     if (!IsOnMainThread(signal))
         return;
     Application::Quit();
+    if (g_shutting_down && ++g_shutdown_checks == kChecksBeforeShutdownGivesUp)
+        GiveUp("[error] the shutdown has not finished in time; the client ends without it\n");
     if (script::InterruptRunningScript() != script::Interruption::Pending)
         g_checks_pending = 0;
     else if (++g_checks_pending == kChecksBeforeGivingUp)
-        GiveUp();
+        GiveUp("[error] a stopped script has not given control back; the client ends without its shutdown\n");
 }
 
 void HandleSignals(const CommandLine& line) {
@@ -177,6 +201,7 @@ void Play(const CommandLine& line) {
     const std::unique_ptr<Presenter> presenter = OpenPresenter(line);
     Application::LoadScene("main");
     RunFrames(line, presenter.get());
+    g_shutting_down = 1;
     StartQuitTimer(kScriptGrace);
     if (!line.m_screenshot.empty())
         files::Write(line.m_screenshot, presenter->Screenshot());
@@ -191,14 +216,18 @@ int Run(int argc, char** argv) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
         Application::Start(line->m_engine);
+        // Two clients on one data folder would overwrite each other's settings and downloads.
+        const FolderLock data_lock(Application::PersistentDataPath());
         RegisterPlatform(script::Bindings());
         RegisterGame(script::Bindings());
         Play(*line);
         Application::Shutdown();
-        return EXIT_SUCCESS;
+        StopQuitTimer();
+        return Application::ExitCode();
     } catch (const std::exception& error) {
         fmt::print(stderr, "kavo: {}\n", error.what());
         Application::Shutdown();
+        StopQuitTimer();
         return kCannotStart;
     }
 }

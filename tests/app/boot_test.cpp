@@ -2,6 +2,7 @@
 
 #include "app/boot/loading_ctl.h"
 #include "base/digest.h"
+#include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
 #include "core/bus/msg_manager.h"
@@ -187,6 +188,81 @@ TEST_F(Boot, AScriptErrorInMainInitShowsTheScriptsTextAndTheButtonTriesAgain) {
     Tap(Part("Error", "center_btn"));
     ASSERT_TRUE(RunUntil(IsLoggedIn));
     EXPECT_EQ(RunInGame("return tries"), Value(2.0));
+}
+
+// A start that cannot go on says why in the error window, as an error in "MainInit" does, never leaving the player
+// before a loading screen that stands still.
+TEST_F(Boot, AMainFileThatDoesNotCompileShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", "function Main() end\nfunction MainInit( end");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("Main.lua:2:"));
+}
+
+TEST_F(Boot, AMissingMainInitShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", "function Main() end function MianInit() QZUtil.UpdateIsFinishedLogin() end");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")), HasSubstr("MainInit"));
+}
+
+TEST_F(Boot, AFirstWindowWithoutItsTemplateShowsWhyInTheErrorWindow) {
+    AddResource("Lua/Main.lua", R"(function Main() end
+function MainInit()
+    ResMgr.LoadView("view/autor_uiwindow", function() QZUtil.UpdateIsFinishedLogin() end)
+end)");
+    Start();
+    ASSERT_TRUE(AwaitWindow("Error"));
+    EXPECT_THAT(UiUtil::GetLabel(Part("Error", "error_desc")),
+                HasSubstr("view/autor_uiwindow load failed,please check assets ! (at Main.lua:3)"));
+}
+
+/// The text between `open` and `close` that follows `heading` in docs/scripting.md.
+std::string GuideExample(std::string_view heading, std::string_view open, std::string_view close) {
+    static const std::string guide = files::Read(KAVO_SOURCE_DIR "/docs/scripting.md");
+    return std::string(Before(After(After(guide, heading), open), close));
+}
+
+using ScriptingGuide = Boot;
+
+TEST_F(ScriptingGuide, ItsFirstScriptGetsPastTheLoadingScreen) {
+    AddResource("Lua/Main.lua", GuideExample("## A first script", "<<'EOF'\n", "\nEOF"));
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_TRUE(Const::State().IS_IN_GAME);
+}
+
+TEST_F(ScriptingGuide, ItsWorkedScreenShowsItsListCountsTheSecondsAndAsksTheServer) {
+    AddResource("view/Clock_uiwindow.node.json", GuideExample("## A worked screen", "```json\n", "```"));
+    AddResource("Lua/Main.lua", GuideExample("## A worked screen", "```lua\n", "```"));
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    EXPECT_TRUE(Part("Clock", "logo"));
+    EXPECT_EQ(UiUtil::GetLabel(Part("Clock", "title")), "A screen of my own");
+    std::vector<std::string> rows;
+    for (const Ref<Node> node : Window("Clock")->Subtree(Search::ActiveOnly))
+        if (node->Name() == "text")
+            rows.push_back(UiUtil::GetLabel(node));
+    EXPECT_THAT(rows, testing::Contains("Row 1"));
+    EXPECT_THAT(rows, testing::Contains("Row 2"));
+
+    const std::string before = UiUtil::GetLabel(Part("Clock", "clock"));
+    RunFor(2.2);
+    EXPECT_NE(UiUtil::GetLabel(Part("Clock", "clock")), before);
+    EXPECT_THAT(UiUtil::GetLabel(Part("Clock", "clock")), testing::EndsWith(" s"));
+
+    Tap(Part("Clock", "ask_btn"));
+    ASSERT_TRUE(RunUntil([] { return UiUtil::GetLabel(Part("Clock", "label")) == "Answered"; }));
+    EXPECT_EQ(Sent("clock"), 1u);
+}
+
+TEST_F(ScriptingGuide, ItsTickRunsEverySecond) {
+    Start();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    RunInGame("ticks = 0 function EverySecond() ticks = ticks + 1 end");
+    RunInGame(GuideExample("## Every second", "```lua\n", "```"));
+    Step(10, 0.25);
+    EXPECT_EQ(RunInGame("return ticks"), Value(2.0));
 }
 
 TEST_F(Boot, TheErrorWindowReadsAButtonCountGivenAsTextAndRefusesOneThatIsNoNumber) {

@@ -33,7 +33,7 @@ const LookedUp kLookedUp[] = {
     {kBattle.data(), "command_num_root", "CommandNumMgr"},
     {kBattle.data(), "command_num_root/command_num_item", "TweenAlpha"},
     {kBattle.data(), "command_num_root/command_num_item", "UIFollowTarget"},
-    {kBattle.data(), "command_num_root/command_num_item/command_num", "Label"},
+    {kBattle.data(), "command_num_root/command_num_item/command_num_offset/command_num", "Label"},
     // The commanders' models move by their skin's animator.
     {"UI/Scene/RTSBattle/commander3d/commander3d-1", "*skin", "Animator"},
     {"UI/Scene/RTSBattle/commander3d/commander3d-3", "*skin", "Animator"},

@@ -53,6 +53,22 @@ TEST_F(Config, RepairsADamagedFileAndKeepsUnknownKeys) {
     EXPECT_FALSE(ConfigUtil::GetBoolField(ConfigType::SoundOn));
 }
 
+TEST_F(Config, AFailedSaveIsLoggedOnceAndItsValueKeptForTheNextSave) {
+    ConfigUtil::Init();
+    // A folder in the file's place: the new file cannot take its name.
+    std::filesystem::remove(m_data / "config.json");
+    m_data.Write("config.json/blocking", "");
+    ConfigUtil::ModifyField("first", JSONObject(1));
+    ConfigUtil::ModifyField("second", JSONObject(2));
+    EXPECT_EQ(m_log.Count("the settings could not be saved to " + (m_data / "config.json").string() + " ("), 1);
+
+    std::filesystem::remove_all(m_data / "config.json");
+    ConfigUtil::ModifyField("third", JSONObject(3));
+    EXPECT_EQ(Stored()["first"].AsInt(), 1);
+    EXPECT_EQ(Stored()["second"].AsInt(), 2);
+    EXPECT_EQ(Stored()["third"].AsInt(), 3);
+}
+
 TEST_F(Config, EachEnvironmentHasItsOwnMetaVersionAndAppId) {
     ConfigUtil::Init();
     ConfigUtil::SetMetaVersion("2.50");

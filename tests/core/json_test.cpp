@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +26,7 @@ TEST(JsonReader, AcceptsItsLenientGrammar) {
         {",:[1]]}", "[1]"},
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
         {"7\0garbage"sv, "7"},
-        {"[0.3,1e15,1.0E-5,-0,1e999,1e-99999999999]", "[0.3,1E+15,1E-05,0,Infinity,0]"},
+        {"[0.3,1e15,1.0E-5,-0,1e-99999999999]", "[0.3,1E+15,1E-05,0,0]"},
         {"[0.0e9991,-0.00e400]", "[0,0]"},
         {R"("\u00e9\t\/\u001f\"\\")", R"("é\t/\u001F\"\\")"},
         {R"("\ud83d\ude00 \ud83d\u0041 \ude00")", "\"😀 \uFFFDA \uFFFD\""},
@@ -32,6 +35,20 @@ TEST(JsonReader, AcceptsItsLenientGrammar) {
     for (const auto& [text, printed] : cases)
         EXPECT_EQ(JSONObject::FromBytes(text).ToString(), printed) << text;
     EXPECT_FALSE(TinyJSON::Parser::LoadComplete("[1,2").IsAny());
+}
+
+TEST(JsonWriter, WritesNumbersBeyondADoubleAsTheNearestFiniteOneAndNotANumberAsNull) {
+    JSONObject held = JSONObject::FromBytes(R"({"size": 1e400, "debt": -1e999})");
+    ASSERT_TRUE(std::isinf(held.GetField("size").AsDouble()));
+    held.AddField("largest", std::numeric_limits<double>::max());
+    held.AddField("odd", std::numeric_limits<double>::quiet_NaN());
+    const std::string text = held.ToString();
+    EXPECT_EQ(text, R"({"size":1.79769313486231E+308,"debt":-1.79769313486231E+308,)"
+                    R"("largest":1.79769313486231E+308,"odd":null})");
+    const JSONObject again = JSONObject::FromBytes(text);
+    for (const char* name : {"size", "debt", "largest"})
+        EXPECT_TRUE(std::isfinite(again.GetField(name).AsDouble())) << name;
+    EXPECT_TRUE(again.GetField("odd").IsNull());
 }
 
 TEST(JsonReader, LeavesAnythingElseAsAString) {

@@ -76,8 +76,12 @@ int ClientProcess::Wait() {
 }
 
 int ClientProcess::Stop(int signal) {
-    kill(m_pid, signal);
+    Signal(signal);
     return Wait();
+}
+
+void ClientProcess::Signal(int signal) const {
+    kill(m_pid, signal);
 }
 
 std::filesystem::path ClientProcess::Proc(std::string_view name) const {

@@ -31,6 +31,8 @@ public:
     /// The exit code, or 128 plus the signal that ended it.
     int Wait();
     int Stop(int signal);
+    /// Sends the signal and goes on.
+    void Signal(int signal) const;
 
     int Threads() const { return CountEntries("task"); }
     int OpenFiles() const { return CountEntries("fd"); }

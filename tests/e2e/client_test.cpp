@@ -65,6 +65,23 @@ TEST_F(Client, ASignalIsAnOrderlyQuit) {
     EXPECT_EQ(client.Count("[exception]"), 0) << client.Output();
 }
 
+TEST_F(Client, ASecondClientOnTheSameDataFolderIsRefusedUntilTheFirstIsGoneHoweverItEnded) {
+    m_content.Write("resources/Lua/Main.lua", R"(
+        function Main() end
+        function MainInit() QZUtil.UpdateIsFinishedLogin() end)");
+    {
+        ClientProcess first(Arguments());
+        ASSERT_TRUE(AwaitLogins(1)) << first.Output();
+        ClientProcess second(Arguments());
+        EXPECT_EQ(second.Wait(), 2);
+        EXPECT_EQ(second.Output(), fmt::format("kavo: the data folder {} is in use by another running client\n",
+                                               m_data.Path().string()));
+        EXPECT_EQ(first.Stop(SIGKILL), 128 + SIGKILL);
+    }
+    ClientProcess after_a_kill(Arguments());
+    EXPECT_TRUE(AwaitLogins(2)) << after_a_kill.Output();
+}
+
 class KilledFirstStart : public Client, public testing::WithParamInterface<int> {
 public:
     static constexpr int kModules = 20;

@@ -1,4 +1,8 @@
 #include "base/settings.h"
+#include "battle/controller/battle_scene_mgr.h"
+#include "battle/data/command_num.h"
+#include "battle/data/rts_battle_config.h"
+#include "battle/units/ai_character_base.h"
 #include "e2e/routine_errors.h"
 #include "e2e/window_session.h"
 #include "fight/core/c_map.h"
@@ -257,6 +261,72 @@ TEST_F(SampleInAWindow, AHeroSkillOfTheTroopBattleFlashesOnceOverTheTeamsBars) {
         EXPECT_LT(tinted(centre.y - 52) + tinted(centre.y + 30), 2 * 100 * 22 / 4)
             << effect->Name() << " at " << centre.x << ", " << centre.y;
     }
+}
+
+TEST_F(SampleInAWindow, ACommandPointNumberRisesAndFadesOverAFallenDefender) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "battle_group_btn"));
+    ASSERT_TRUE(PlayUntil([] { return !!battle::BattleSceneMgr::Instance; }));
+    const Ref<battle::BattleSceneMgr> mgr = battle::BattleSceneMgr::Instance;
+    Ref<battle::AICharacterBase> fallen;
+    ASSERT_TRUE(PlayUntil([&] {
+        for (const Ref<battle::AICharacterBase>& defender : mgr->GetDefendTroop())
+            if (defender->GetCurrentHP() <= 0)
+                fallen = defender;
+        return !!fallen;
+    })) << "a defender falls";
+
+    // The number's yellow in a band over the unit, up to where the number ends its rise.
+    const glm::ivec2 unit = PixelOf(fallen->GetNode());
+    struct Seen {
+        int32_t pixels = 0;
+        int32_t top = 0;
+        int32_t bottom = 0;
+    };
+    const auto number_seen = [&] {
+        Seen seen{.top = unit.y, .bottom = 0};
+        for (int32_t y = unit.y - 150; y < unit.y - 40; ++y)
+            for (int32_t x = unit.x - 40; x < unit.x + 40; ++x)
+                if (IsNear(At(x, y), Hex(0xffd84a), 24)) {
+                    ++seen.pixels;
+                    seen.top = std::min(seen.top, y);
+                    seen.bottom = std::max(seen.bottom, y);
+                }
+        return seen;
+    };
+    Shoot("island_battle_before_the_number");
+    EXPECT_LT(number_seen().pixels, 10) << "nothing yellow over the unit yet";
+
+    // The island's defenders are troops, whose fall yields no points; the number that a fallen building yields is
+    // shown over this one as that fall shows it.
+    const Ref<battle::CommandNum> number = mgr->CommandNumMgr->GetCommandNum();
+    ASSERT_TRUE(number);
+    number->Init(30, fallen->GetNode());
+    const battle::RTSBattleConfig& config = mgr->Config();
+    number->DoMotion(config.command_num_move_distance, config.command_num_move_duration, config.command_num_fade_delay);
+    // By the battle's clock, which a slow machine's frames hold back.
+    const float shown = engine::Time::GameTime();
+    const auto play_until = [&](float seconds) {
+        ASSERT_TRUE(PlayUntil([&] { return engine::Time::GameTime() - shown >= seconds; }));
+    };
+    play_until(0.1f);
+    Shoot("island_battle_command_num");
+    const Seen early = number_seen();
+    play_until(0.4f);
+    Shoot("island_battle_command_num_risen");
+    const Seen risen = number_seen();
+    play_until(0.8f);
+    Shoot("island_battle_command_num_fading");
+    const Seen fading = number_seen();
+
+    EXPECT_GT(early.pixels, 60) << "the number shows over its unit";
+    EXPECT_GT(risen.pixels, 60);
+    EXPECT_GE(risen.bottom - risen.top, 14) << "tall enough to read";
+    EXPECT_LE(risen.bottom - risen.top, 40) << "no taller than its unit";
+    EXPECT_LE(risen.top, early.top - 8) << "it rises";
+    EXPECT_LT(fading.pixels, risen.pixels / 3) << "and fades";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -30,18 +31,39 @@ function OnApplicationQuit() print("goodbye") end)";
 
 TEST_F(Client, ASignalEndsAScriptThatNeverEndsAndTheClientQuitsInOrder) {
     m_content.Write("resources/Lua/Main.lua", kEndless);
-    for (const int signal : {SIGINT, SIGTERM}) {
-        ClientProcess client(Arguments());
+    // A time limit far off must not hold back the grace that a signal gives.
+    const std::vector<std::vector<std::string>> limits = {{}, {"--seconds", "60"}};
+    for (const auto& [signal, limit] : {std::pair(SIGINT, limits[0]), std::pair(SIGTERM, limits[0]),
+                                        std::pair(SIGINT, limits[1]), std::pair(SIGTERM, limits[1])}) {
+        SCOPED_TRACE(fmt::format("signal {} with {}", signal, fmt::join(limit, " ")));
+        ClientProcess client(Arguments(limit));
         ASSERT_TRUE(client.AwaitOutput("looping")) << client.Output();
         // Long enough for the loop to be compiled.
         std::this_thread::sleep_for(1500ms);
         const Clock::time_point signalled = Clock::now();
         EXPECT_EQ(client.Stop(signal), 0) << client.Output();
-        EXPECT_LT(Clock::now() - signalled, 3s) << signal;
+        EXPECT_LT(Clock::now() - signalled, 3s);
         EXPECT_EQ(client.Count(kStopped), 1) << client.Output();
         EXPECT_EQ(client.Count("goodbye"), 1) << client.Output();
         EXPECT_EQ(client.Count("[exception]"), 0) << client.Output();
     }
+}
+
+TEST_F(Client, OsExitEndsTheClientInOrderWithItsCode) {
+    m_content.Write("resources/Lua/Main.lua", R"(
+function Main() end
+function MainInit()
+    print("exiting")
+    os.exit(3)
+    print("still running")
+end
+function OnApplicationQuit() print("goodbye") end)");
+    ClientProcess client(Arguments());
+    EXPECT_EQ(client.Wait(), 3) << client.Output();
+    EXPECT_EQ(client.Count("exiting"), 1) << client.Output();
+    EXPECT_EQ(client.Count("still running"), 0) << client.Output();
+    EXPECT_EQ(client.Count("goodbye"), 1) << client.Output();
+    EXPECT_EQ(client.Count("still running, at"), 0) << client.Output();
 }
 
 TEST_F(Client, TheTimeLimitEndsAScriptThatNeverEnds) {
@@ -70,6 +92,18 @@ TEST_F(Client, AStoppedScriptThatWaitsInNativeCodeEndsTheClientWithoutItsShutdow
     EXPECT_LT(Clock::now() - signalled, 3s);
     EXPECT_EQ(client.Count("a stopped script has not given control back"), 1) << client.Output();
     EXPECT_EQ(client.Count("goodbye"), 0);
+}
+
+TEST_F(Client, ASecondSignalEndsTheClientWithoutWaitingForItsShutdown) {
+    m_content.Write("resources/Lua/Main.lua", R"(
+        function Main() end
+        function MainInit() print("waiting") require("socket.core").sleep(1000) end)");
+    ClientProcess client(Arguments());
+    ASSERT_TRUE(client.AwaitOutput("waiting")) << client.Output();
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Stop(SIGINT), 1) << client.Output();
+    EXPECT_EQ(client.Count("asked to quit a second time"), 1) << client.Output();
+    EXPECT_EQ(client.Count("a stopped script has not given control back"), 0) << client.Output();
 }
 
 /// Every line of the output is within the log's bound, give or take its label and its note of what was cut.

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "e2e/client.h"
@@ -6,13 +8,18 @@
 namespace kavo::test {
 namespace {
 
-TEST_F(Client, AWindowDestroyedByAnotherClientIsAnOrderlyQuit) {
+class DestroyedWindow : public Client, public testing::WithParamInterface<bool> {};
+
+TEST_P(DestroyedWindow, IsAnOrderlyQuit) {
     m_content.Write("resources/Lua/Main.lua", R"(
         function Main() end
         function MainInit() QZUtil.UpdateIsFinishedLogin() end
         function OnApplicationQuit() print("goodbye") end)");
     const TempFolder display_folder;
     const WindowDisplay display(display_folder.Path() / "display");
+    std::optional<WindowManager> manager;
+    if (GetParam())
+        manager.emplace(display_folder.Path() / "managed");
     // The D-Bus library, which SDL opens on X11, never frees one of its buffers, and the display's library keeps the
     // answer to a request on the window that was gone.
     const std::filesystem::path leaks = display_folder.Write("leaks", "leak:libdbus\nleak:libxcb\n");
@@ -25,6 +32,10 @@ TEST_F(Client, AWindowDestroyedByAnotherClientIsAnOrderlyQuit) {
     EXPECT_EQ(client.Count("goodbye"), 1);
     EXPECT_EQ(client.Count("BadWindow"), 0) << "no error of the display";
 }
+
+INSTANTIATE_TEST_SUITE_P(Client, DestroyedWindow, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "UnderAWindowManager" : "OnABareDisplay");
+});
 
 }  // namespace
 }  // namespace kavo::test

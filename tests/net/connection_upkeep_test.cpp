@@ -1,6 +1,7 @@
 #include "app/manager.h"
 #include "net/endpoint/show_network.h"
 #include "net/socket_test.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/gui/gui.h"
 
 namespace kavo::test {
@@ -63,6 +64,22 @@ TEST_F(Upkeep, WithoutANetworkTheNextAttemptWaitsThreeSeconds) {
         Frame();
         EXPECT_EQ(m_log.Count("Connecting to the network"), attempts);
     }
+}
+
+TEST_F(Upkeep, AServerThatClosesEachConnectionAtOnceIsTriedASecondLaterThenTwiceAsLongEachTime) {
+    constexpr std::string_view kAttempt = "Connecting to the network... Id=[0]";
+    std::vector<double> attempts = {engine::Time::RealTime()};
+    ASSERT_EQ(m_log.Count(kAttempt), 1);
+    m_game.CloseOnAccept();
+    m_game.HangUp();
+    for (size_t attempt = 1; attempt <= 5; ++attempt) {
+        ASSERT_TRUE(RunUntil([&] { return std::cmp_greater(m_log.Count(kAttempt), attempt); }, 0.05)) << attempt;
+        attempts.push_back(engine::Time::RealTime());
+    }
+    // The clock moves in steps of 0.05 s; an attempt that is due goes at the first step after.
+    for (const auto& [attempt, pause] : {std::pair(1, 1.0), {2, 2.0}, {3, 4.0}, {4, 8.0}, {5, 16.0}})
+        EXPECT_GE(attempts[attempt] - attempts[attempt - 1], pause - 0.01) << attempt;
+    EXPECT_GE(m_game.AcceptedConnections(), 5);
 }
 
 TEST_F(Upkeep, DisconnectCancelsAReconnection) {

@@ -143,8 +143,8 @@ protected:
     devserver::WebServer m_collector;
 };
 
-// The client goes on trying every 0.2 s; the outage is told once when it begins and once, with its count of
-// attempts, when the server is back.
+// The client goes on trying, a second after the first attempt and then twice as long each time; the outage is told
+// once when it begins and once, with its count of attempts, when the server is back.
 TEST_F(DownServer, AnOutageIsReportedOnceWithItsCountOfAttempts) {
     const int32_t port = DeadPort();
     NetSocketProtocol::Connect(devserver::kLoopback, port);
@@ -165,7 +165,9 @@ TEST_F(DownServer, AnOutageIsReportedOnceWithItsCountOfAttempts) {
         lines, [](const std::string& line) { return line.find("connected again after") != std::string::npos; });
     ASSERT_NE(told, lines.end());
     const int32_t attempts = std::stoi(std::string(After(*told, "after ")));
-    EXPECT_GT(attempts, 20) << *told;
+    // Within the 20 s: the first attempt, and those after 1, 3, 7 and 15 s.
+    EXPECT_GE(attempts, 4) << *told;
+    EXPECT_LE(attempts, 5) << *told;
 }
 
 }  // namespace

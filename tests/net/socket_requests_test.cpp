@@ -4,6 +4,7 @@
 #include "core/time/timer_manager.h"
 #include "net/socket_test.h"
 #include "net/tables/bin_database.h"
+#include "tools/devserver/wire.h"
 
 namespace kavo::test {
 namespace {
@@ -42,6 +43,29 @@ TEST_F(SocketRequests, ARefusalPassesTheCodeOnDropsItsTablesAndFreesTheQueue) {
     EXPECT_THAT(m_ends, ElementsAre("refused:42004", "next:0"));
     EXPECT_EQ(refused->m_err_msg, "no");
     EXPECT_EQ(BinDatabase::GetSeqNo("t"), 0);
+}
+
+TEST_F(SocketRequests, OnlyTheFirstAnswerToARequestInFlightCounts) {
+    const NetReqPtr first = Request("first");
+    const NetReqPtr second = Request("second");
+    const auto second_seq = static_cast<uint32_t>(second->m_seq_num);
+    m_game.On("first", [second_seq](const devserver::Request& request) {
+        const int32_t type = devserver::wire::AnswerType(request.m_service_type);
+        const auto packet = [&](uint32_t seq, const Answer& answer) {
+            return devserver::wire::WritePacket({devserver::wire::WriteEnvelope(type, seq, {}, answer)});
+        };
+        // A repeat that would refuse it, then an answer to the request that waits behind it in its queue.
+        return Answer{.m_raw = packet(request.m_seq, {}) + packet(request.m_seq, {.m_ret_code = 42004}) +
+                               packet(second_seq, {.m_tables = {{"forged", "1"}}})};
+    });
+    m_game.On("second", Answer{.m_ret_code = 7});
+    NetSocketProtocol::AddRequest(first);
+    NetSocketProtocol::AddRequest(second);
+    ASSERT_TRUE(Await(second));
+
+    EXPECT_THAT(m_ends, ElementsAre("first:0", "second:7"));
+    EXPECT_THAT(Commands(m_game), ElementsAre("first", "second"));
+    EXPECT_EQ(m_log.Count("dropped an answer that no request in flight awaits"), 2);
 }
 
 TEST_F(SocketRequests, OnlyRemovingTheRequestInFlightFreesItsQueue) {

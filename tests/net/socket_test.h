@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/connection/connect_pacer.h"
 #include "net/net_test.h"
 #include "net/socket/net_socket_protocol.h"
 
@@ -27,8 +28,9 @@ protected:
     [[nodiscard]] bool ServerSees(std::string_view command, size_t times = 1) {
         return RunUntil([&] { return m_game.Requests(command).size() >= times; });
     }
+    /// The attempts to one address are a second apart at least.
     [[nodiscard]] static bool AwaitReconnection() {
-        Frame(0.25);
+        Frame(ConnectPacer::kFirstPause + 0.25);
         return RunUntil(&NetSocketProtocol::IsConnected);
     }
 };

@@ -84,6 +84,18 @@ TEST_F(AssetDownload, AnAnswerWithoutALengthIsReadToItsEnd) {
     EXPECT_EQ(OnDevice("ui", "a"), "good");
 }
 
+TEST_F(AssetDownload, AnAnswerLongerThanTheListedSizeIsCutThereAndRefused) {
+    const auto attempt = std::make_shared<std::atomic<size_t>>();
+    m_server.On(kMain, [attempt](const devserver::WebRequest&) {
+        return ++*attempt == 1 ? devserver::WebReply{.m_body = "goodgood", .m_endless = true}
+                               : devserver::WebReply{.m_body = "good"};
+    });
+    Load();
+    EXPECT_EQ(*attempt, 2u);
+    EXPECT_EQ(OnDevice("ui", "a"), "good");
+    EXPECT_EQ(m_log.Count("download failthe answer runs past the 4 bytes that it may bring"), 1);
+}
+
 TEST_F(AssetDownload, OnlyATransferWithoutProgressIsCancelled) {
     Stall(kMain);
     Start();

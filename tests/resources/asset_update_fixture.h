@@ -40,8 +40,9 @@ protected:
     void Offer(const std::vector<zip::File>& listed, std::vector<zip::File> in_archive = {}, bool backup = true) {
         JSONObject file_list = JSONObject::Object();
         for (const auto& [key, bytes] : listed)
-            file_list.AddField(key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes),
-                                                m_listed_sizes.contains(key) ? m_listed_sizes.at(key) : bytes.size()));
+            file_list.AddField(
+                key, fmt::format(R"({{"md5":"{}","size":{},"ts":7}})", Md5Hex(bytes),
+                                 m_listed_sizes.contains(key) ? m_listed_sizes.at(key) : std::to_string(bytes.size())));
         const std::string file_backup = backup ? fmt::format(R"("url_bak":"{}/backup",)", m_server.Url()) : "";
         in_archive.push_back({"op_ui.json", fmt::format(R"({{"url":"{0}/main",{1}"file_list":{2}}})", m_server.Url(),
                                                         file_backup, file_list.ToString())});
@@ -116,8 +117,8 @@ protected:
     TempFolder m_served;
     devserver::WebServer m_server;
     std::string m_meta;
-    /// What `Offer` lists as the size of a key instead of its true one.
-    std::map<std::string, size_t> m_listed_sizes;
+    /// What `Offer` lists as the size of a key instead of its true one, as JSON.
+    std::map<std::string, std::string> m_listed_sizes;
 };
 
 }  // namespace kavo::test

@@ -178,7 +178,7 @@ TEST_F(AssetUpdate, ANameTooLongForTheFileSystemIsRefusedAsAnUnsafeOneAndTheLoad
 }
 
 TEST_F(AssetUpdate, AFileOfAnotherSizeThanListedIsKeptForItsDigestAndToldOnce) {
-    m_listed_sizes["a---.force"] = 99'999;
+    m_listed_sizes["a---.force"] = "99999";
     Offer({{"a---.force", "8 bytes!"}});
     m_served.Write("main/ui/a---.force.7", "8 bytes!");
 
@@ -202,11 +202,15 @@ struct RefusedArchive {
     const char* m_name;
     std::vector<zip::File> m_entries;
     const char* m_why;
+    /// What the archive's list gives as the size of b, when not its true one.
+    const char* m_size_of_b = nullptr;
 };
 
 class RefusedArchives : public AssetUpdate, public testing::WithParamInterface<RefusedArchive> {};
 
 TEST_P(RefusedArchives, LeaveNoneOfTheirEntriesBehind) {
+    if (GetParam().m_size_of_b)
+        m_listed_sizes["b---.force"] = GetParam().m_size_of_b;
     Offer({{"a---.force", "1"}, {"b---.force", "2"}}, GetParam().m_entries);
     // A zero byte cannot be written into a name: it takes the place of the byte 1 in the names of an entry.
     const Bytes archive = files::Read(m_served / "res_dev/pkg/ui/ui.1.zip.5");
@@ -231,10 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedArchive{"AnEntryWhoseNameHoldsAZeroByte",
                                    {{"a---.force", "1"}, {"b---.force", "2"}, {"b\x01x---.force", "3"}},
                                    "---.force\" cannot be taken over: its digest is"},
-                    RefusedArchive{
-                        "AnEntryThatIsNotListed",
-                        {{"a---.force", "1"}, {"b---.force", "2"}, {"c---.force", "3"}},
-                        "[Download]the archive of ui failed: its entry \"c---.force\" cannot be taken over"}),
+                    RefusedArchive{"AnEntryThatIsNotListed",
+                                   {{"a---.force", "1"}, {"b---.force", "2"}, {"c---.force", "3"}},
+                                   "[Download]the archive of ui failed: its entry \"c---.force\" cannot be taken over"},
+                    RefusedArchive{"AListedSizeThatIsNoNumber",
+                                   {{"a---.force", "1"}, {"b---.force", "2"}},
+                                   "[Download]the archive of ui failed: its file list op_ui.json cannot be read: ",
+                                   "\"abc\""}),
     [](const auto& info) { return std::string(info.param.m_name); });
 
 TEST_F(AssetUpdate, APackageWhoseMetadataCannotBeReadIsLeftOutAndTheOthersAreFetched) {

@@ -15,20 +15,43 @@
 
 namespace kavo::test {
 
-VirtualDisplay::VirtualDisplay(const std::filesystem::path& number_file, const std::string& screen) {
-    std::string command = "exec Xvfb -displayfd 1 -terminate -screen 0 " + screen + " >'" + number_file.string() + "'";
+namespace {
+
+pid_t SpawnShell(std::string command) {
     std::string shell = "sh";
     std::string option = "-c";
     const std::array<char*, 4> arguments{shell.data(), option.data(), command.data(), nullptr};
-    EXPECT_EQ(posix_spawnp(&m_process, "sh", nullptr, nullptr, arguments.data(), environ), 0);
+    pid_t process = 0;
+    EXPECT_EQ(posix_spawnp(&process, "sh", nullptr, nullptr, arguments.data(), environ), 0);
+    return process;
+}
+
+void End(pid_t process) {
+    kill(process, SIGTERM);
+    waitpid(process, nullptr, 0);
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& number_file, const std::string& screen) {
+    m_process =
+        SpawnShell("exec Xvfb -displayfd 1 -terminate -screen 0 " + screen + " >'" + number_file.string() + "'");
     EXPECT_TRUE(EngineTest::RunUntil([&] { return files::TryRead(number_file).value_or("").ends_with('\n'); }));
     setenv("DISPLAY", (":" + Trim(files::Read(number_file))).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-    kill(m_process, SIGTERM);
-    waitpid(m_process, nullptr, 0);
+    End(m_process);
+}
+
+WindowManager::WindowManager(const std::filesystem::path& ready_file) {
+    m_process = SpawnShell("exec openbox --sm-disable --startup 'touch " + ready_file.string() + "'");
+    EXPECT_TRUE(EngineTest::RunUntil([&] { return std::filesystem::exists(ready_file); }));
+}
+
+WindowManager::~WindowManager() {
+    End(m_process);
 }
 
 bool Xdotool(const std::string& commands) {

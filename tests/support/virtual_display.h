@@ -21,6 +21,20 @@ private:
     pid_t m_process = 0;
 };
 
+/// A window manager on the process's display, as a desktop has: it frames the windows and their closing goes through
+/// it.
+class WindowManager {
+public:
+    /// `ready_file` is made once it manages the display.
+    explicit WindowManager(const std::filesystem::path& ready_file);
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    ~WindowManager();
+
+private:
+    pid_t m_process = 0;
+};
+
 /// Runs xdotool on the shown window titled "Kavo", which its commands reach as %1. False when xdotool fails.
 [[nodiscard]] bool Xdotool(const std::string& commands);
 

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "platform/script/module.h"
+#include "tools/apidoc/signatures.h"
 
 namespace kavo::apidoc {
 namespace {
@@ -25,81 +26,11 @@ hand. [architecture.md](architecture.md) says how values cross between C++ and L
 | Line | Meaning |
 |---|---|
 | `.Name(path: string, count: integer = 1) -> Node` | Called on the class. `Class(...)` is `Class.New(...)` |
-| `:Name(show: boolean?, inout value: number)` | Called on an object. `?` and a default may be left out; an `inout` is also a further result |
+| `:Name(show: boolean?, inout value: number)` | Called on an object. `?` and a default may be left out; an `inout` is also a further result. `nil` is also taken, without an error, for a `string`, a list (`T[]`), a `function` or a `boolean`: as an empty text, an empty list, no function, false |
 | `.name: number` | A property of the class |
 | `name: number (read-only)` | A property of an object |
 | `.NAME = 1` | A constant, or a member of an enum. A parameter of an enum's type is an `integer` |
 )";
-
-std::string Literal(const Value& value) {
-    switch (value.GetKind()) {
-        case Value::Kind::Nil:
-            return "nil";
-        case Value::Kind::Bool:
-            return fmt::to_string(value.AsBool());
-        case Value::Kind::Integer:
-            return value.ToString();
-        case Value::Kind::Number:
-            return fmt::format("{:g}", value.AsNumber());
-        case Value::Kind::Text:
-            return fmt::format("{:?}", value.AsText());
-        default:
-            return "default";
-    }
-}
-
-/// The names read from the declarations, by class, "." or ":" and member, each binding's in the order of binding.
-class ParameterNames {
-public:
-    explicit ParameterNames(std::string_view text) {
-        for (const std::string& line : Split(text, '\n')) {
-            if (line.empty() || line.starts_with('#'))
-                continue;
-            const std::vector<std::string> fields = Split(line, '\t');
-            if (fields.size() == 4)
-                m_names[{fields[0], fields[1], fields[2]}].push_back({Split(fields[3], ','), false});
-        }
-    }
-
-    /// The names of the first binding of the member not yet taken whose count fits: the same as the overload's
-    /// parameters, or one fewer for a member function, whose object is no parameter of its declaration.
-    std::vector<std::string> Take(const std::string& owner, std::string_view prefix, const std::string& member,
-                                  const Overload& overload, size_t skipped) {
-        const auto found = m_names.find({owner, std::string(prefix), member});
-        if (found == m_names.end())
-            return {};
-        const size_t count = overload.m_parameters.size();
-        for (auto& [names, taken] : found->second) {
-            if (taken || (names.size() != count && names.size() + skipped != count))
-                continue;
-            taken = true;
-            std::vector<std::string> aligned(count - names.size());
-            aligned.insert(aligned.end(), names.begin(), names.end());
-            return aligned;
-        }
-        return {};
-    }
-
-private:
-    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::pair<std::vector<std::string>, bool>>>
-        m_names;
-};
-
-/// `skipped` leaves out the object of a method; `names` has one entry for each parameter, or none.
-std::string Signature(const Overload& overload, size_t skipped, const std::vector<std::string>& names) {
-    const size_t first_default = overload.m_parameters.size() - overload.m_defaults.size();
-    std::vector<std::string> parameters;
-    for (size_t i = skipped; i < overload.m_parameters.size(); ++i) {
-        const script::Parameter& parameter = overload.m_parameters[i];
-        const bool named = i < names.size() && !names[i].empty();
-        parameters.push_back((parameter.m_is_out ? "inout " : "") + (named ? names[i] + ": " : "") +
-                             parameter.m_name());
-        if (i >= first_default)
-            parameters.back() += " = " + Literal(overload.m_defaults[i - first_default]);
-    }
-    const std::string result = overload.m_result_name();
-    return fmt::format("({}){}{}", fmt::join(parameters, ", "), result.empty() ? "" : " -> ", result);
-}
 
 std::string Functions(const std::string& owner, const Members& members, std::string_view prefix, size_t skipped,
                       ParameterNames& names) {
@@ -132,6 +63,38 @@ std::string Section(const Binding& binding, const Binding* base, ParameterNames&
 }
 
 }  // namespace
+
+std::string Literal(const Value& value) {
+    switch (value.GetKind()) {
+        case Value::Kind::Nil:
+            return "nil";
+        case Value::Kind::Bool:
+            return fmt::to_string(value.AsBool());
+        case Value::Kind::Integer:
+            return value.ToString();
+        case Value::Kind::Number:
+            return fmt::format("{:g}", value.AsNumber());
+        case Value::Kind::Text:
+            return fmt::format("{:?}", value.AsText());
+        default:
+            return "default";
+    }
+}
+
+std::string Signature(const Overload& overload, size_t skipped, const std::vector<std::string>& names) {
+    const size_t first_default = overload.m_parameters.size() - overload.m_defaults.size();
+    std::vector<std::string> parameters;
+    for (size_t i = skipped; i < overload.m_parameters.size(); ++i) {
+        const script::Parameter& parameter = overload.m_parameters[i];
+        const bool named = i < names.size() && !names[i].empty();
+        parameters.push_back((parameter.m_is_out ? "inout " : "") + (named ? names[i] + ": " : "") +
+                             parameter.m_name());
+        if (i >= first_default)
+            parameters.back() += " = " + Literal(overload.m_defaults[i - first_default]);
+    }
+    const std::string result = overload.m_result_name();
+    return fmt::format("({}){}{}", fmt::join(parameters, ", "), result.empty() ? "" : " -> ", result);
+}
 
 std::string Describe(const script::Module& module, std::string_view parameter_names) {
     ParameterNames names(parameter_names);

@@ -65,6 +65,23 @@ def first_child(cursor):
     return next(cursor.get_children(), None)
 
 
+def called_name(call):
+    """The name of the function that a call calls. In a template a call through a dependent object has no spelling,
+    so the name is read from the member reference: its last token."""
+    if call.spelling:
+        return call.spelling
+    member = first_child(call)
+    if member is None or member.kind != K.MEMBER_REF_EXPR:
+        return ""
+    if member.spelling:
+        return member.spelling
+    for child in member.get_children():
+        if child.kind == K.OVERLOADED_DECL_REF:
+            return child.spelling
+    tokens = [token.spelling for token in member.get_tokens()]
+    return tokens[-1] if tokens else ""
+
+
 class Chains:
     """Finds the name given to `Class(...)` or `Namespace(...)` at the start of the chain that a binding is a link of,
     also through builders kept in variables or passed to helper functions."""
@@ -76,6 +93,10 @@ class Chains:
         for node in unit.cursor.walk_preorder():
             if node.kind == K.CALL_EXPR and node.referenced is not None:
                 self.calls.setdefault(node.referenced.get_usr(), []).append(node)
+                # A call of a function template names its specialisation; the parameters are the template's.
+                template = ci.conf.lib.clang_getSpecializedCursorTemplate(node.referenced)
+                if template is not None and not template.kind.is_invalid():
+                    self.calls.setdefault(template.get_usr(), []).append(node)
             if node.kind == K.CXX_FOR_RANGE_STMT:
                 inside = list(node.walk_preorder())
                 roots = {literal(call) for call in inside if call.kind == K.CALL_EXPR and call.spelling in ROOTS}
@@ -86,37 +107,54 @@ class Chains:
                             self.looped[reference.referenced.get_usr()] = next(iter(roots))
 
     def root(self, expression, depth=0):
+        """Every name that the chain can start with: a helper that binds through a parameter may be called with
+        several."""
         if expression is None or depth > 200:
-            return None
+            return []
         kind = expression.kind
-        if kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR) or (kind == K.CALL_EXPR and expression.spelling == ""):
+        if kind == K.STRING_LITERAL and expression.spelling.startswith('"'):
+            return [json.loads(expression.spelling)]
+        if kind in (K.UNEXPOSED_EXPR, K.PAREN_EXPR):
             return self.root(first_child(expression), depth + 1)
         if kind == K.CALL_EXPR:
-            if expression.spelling in ROOTS:
-                return literal(expression)
+            name = called_name(expression)
+            if name in ROOTS:
+                found = literal(expression)
+                if found:
+                    return [found]
+                given = [child for child in expression.get_children() if child.kind == K.DECL_REF_EXPR]
+                return self.root(given[-1], depth + 1) if given else []
+            if name == "":
+                return self.root(first_child(expression), depth + 1)
             if expression.referenced is not None and expression.referenced.kind == K.CONSTRUCTOR:
                 given = list(expression.get_arguments())
-                return self.root(given[0], depth + 1) if given else None
+                return self.root(given[0], depth + 1) if given else []
             member = first_child(expression)
             if member is not None and member.kind == K.MEMBER_REF_EXPR:
                 return self.root(first_child(member), depth + 1)
-            return None
+            # A helper that adds members to the builder that it is given and returns it.
+            given = list(expression.get_arguments())
+            return self.root(given[0], depth + 1) if given else []
         if kind == K.DECL_REF_EXPR and expression.referenced is not None:
             declaration = expression.referenced
             if declaration.kind == K.VAR_DECL:
                 children = [child for child in declaration.get_children() if child.kind.is_expression()]
-                return self.root(children[-1], depth + 1) if children else None
+                return self.root(children[-1], depth + 1) if children else []
             if declaration.kind == K.PARM_DECL:
                 function = declaration.semantic_parent
-                index = [p.get_usr() for p in function.get_arguments()].index(declaration.get_usr())
+                # A function template's cursor lists its parameters only among its children.
+                parameters = [child for child in function.get_children() if child.kind == K.PARM_DECL]
+                index = [p.get_usr() for p in parameters].index(declaration.get_usr())
+                names = []
                 for call in self.calls.get(function.get_usr(), []):
                     given = list(call.get_arguments())
                     if index < len(given):
-                        name = self.root(given[index], depth + 1)
-                        if name:
-                            return name
-                return self.looped.get(function.get_usr())
-        return None
+                        names += [name for name in self.root(given[index], depth + 1) if name not in names]
+                if names:
+                    return names
+                looped = self.looped.get(function.get_usr())
+                return [looped] if looped else []
+        return []
 
 
 def scan(entry):
@@ -127,16 +165,18 @@ def scan(entry):
         return path, []
     chains, found = Chains(unit), []
     for node in unit.cursor.walk_preorder():
-        if node.kind != K.CALL_EXPR or node.spelling not in BUILDERS:
+        if node.kind != K.CALL_EXPR or called_name(node) not in BUILDERS:
             continue
         if node.location.file is None or node.location.file.name != path:
             continue
         given = list(node.get_arguments())
         if len(given) < 2:
             continue
-        member, names, owner = literal(given[0]), bound_names(given[1]), chains.root(node)
-        if member and owner and names is not None and any(names):
-            found.append((given[0].location.line, given[0].location.column, owner, BUILDERS[node.spelling], member, names))
+        member, names, owners = literal(given[0]), bound_names(given[1]), chains.root(node)
+        if member and names is not None and any(names):
+            for owner in owners:
+                found.append((given[0].location.line, given[0].location.column, owner, BUILDERS[called_name(node)],
+                              member, names))
     return path, sorted(found)
 
 

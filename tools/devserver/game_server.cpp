@@ -168,6 +168,10 @@ void GameServer::AcceptConnections(const std::stop_token& stop) {
         m_listener.Wait({.m_readable = true}, waker);
         while (std::optional<Socket> socket = m_listener.Accept()) {
             const std::lock_guard lock(m_state_mutex);
+            if (m_close_on_accept) {
+                ++m_accepted;
+                continue;
+            }
             std::erase_if(m_connections, [](const auto& connection) { return !connection->m_open; });
             m_connections.push_back(std::make_shared<Connection>(*this, std::move(*socket), ++m_accepted));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 #include "tools/devserver/answers.h"
@@ -25,6 +26,8 @@ public:
     void Push(int32_t service_type, const Answer& answer = {});
     /// Closes every connection; new ones are still accepted.
     void HangUp();
+    /// Closes each new connection as soon as it is accepted.
+    void CloseOnAccept() { m_close_on_accept = true; }
 
     int32_t OpenConnections() const;
     int32_t AcceptedConnections() const;
@@ -48,6 +51,7 @@ private:
     int32_t m_accepted = 0;
     std::vector<std::string> m_faults;
     std::vector<std::shared_ptr<Connection>> m_connections;
+    std::atomic<bool> m_close_on_accept = false;
 
     std::jthread m_thread;
 };

@@ -133,6 +133,12 @@ void WebServer::Respond(const httplib::Request& request, httplib::Response& resp
     const WebReply reply = ReplyTo({request.method, request.path, request.body});
     Pause(reply.m_stall && !reply.m_cut_after ? kUntilTheEnd : reply.m_delay);
     response.status = reply.m_status;
+    if (reply.m_endless) {
+        response.set_chunked_content_provider(kContentType, [body = reply.m_body](size_t, httplib::DataSink& sink) {
+            return sink.write(body.data(), body.size());
+        });
+        return;
+    }
     if (reply.m_without_length) {
         response.set_chunked_content_provider(kContentType, [body = reply.m_body](size_t, httplib::DataSink& sink) {
             sink.write(body.data(), body.size());

@@ -31,6 +31,8 @@ struct WebReply {
     bool m_stall = false;
     /// Sends the whole body without announcing its length.
     bool m_without_length = false;
+    /// Sends the body again and again, without announcing a length, until the client hangs up.
+    bool m_endless = false;
 };
 
 /// Everything that the client reaches over HTTP. Unless `On` says otherwise for a path:

@@ -6,6 +6,7 @@
 #include "app/qz_util/messages.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "base/scope_exit.h"
 #include "base/text.h"
 #include "core/bus/msg_manager.h"
 #include "core/config/config_util.h"
@@ -32,6 +33,7 @@
 #include "platform/script/function.h"
 #include "platform/sdk/crash_reports.h"
 #include "resources/audio/sound_manager.h"
+#include "resources/pools/object_pool_pro.h"
 #include "resources/script/lua_manager.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/asset_update_manager.h"
@@ -371,11 +373,26 @@ Routine LoadingCtl::LogInThroughScripts() {
     AccountLoginModel::Init();
     // Cleared first: the scripts may report the login from inside either of their entry functions.
     LoginModel::IsFinishedLogin = false;
-    Node::FindInScene("Game")->GetOrAddComponent<LuaManager>();
-    Require(LuaManager::GameLua(), "the script state").GetFunction("MainInit").Call();
-    do
+    const Ref<LuaManager> host = Node::FindInScene("Game")->GetOrAddComponent<LuaManager>();
+    if (host && !host->StartError().empty())
+        throw script::ScriptError(host->StartError());
+    const script::Function main_init = Require(LuaManager::GameLua(), "the script state").GetFunction("MainInit");
+    // Without it nothing would ever report the login, unless the scripts already have.
+    if (!main_init && !LoginModel::IsFinishedLogin)
+        throw script::ScriptError("the scripts have no function MainInit, which starts the game");
+    // A first window that cannot open would leave the player before a loading screen that stands still.
+    const auto view_failure = std::make_shared<std::string>();
+    ObjectPoolPro::on_view_load_failed = [view_failure](const std::string& report) {
+        if (view_failure->empty())
+            *view_failure = report;
+    };
+    const ScopeExit stop_watching([] { ObjectPoolPro::on_view_load_failed = nullptr; });
+    main_init.Call();
+    while (!LoginModel::IsFinishedLogin) {
+        if (!view_failure->empty())
+            throw script::ScriptError(*view_failure);
         co_await EndOfFrame();
-    while (!LoginModel::IsFinishedLogin);
+    }
 
     if (!Client::Inst()->needPlayStartTimeline)
         co_return;

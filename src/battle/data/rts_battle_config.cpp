@@ -19,17 +19,28 @@ constexpr std::string_view kPlayableValues = R"({"solider_rotate_speed": 360, "t
     "helicopter_rotate_speed": 360, "rocket_rotate_speed": 360, "armored_kanone_rotate_speed": 180,
     "armored_move_rotate_speed": 360, "armored_attack_point_sparse": 3, "hitted_point_offset_limit": [0, 0.1, 0.2, 0.3]})";
 
-/// Fills in what `members` lack of the playable values, and the entries that a list of hit point offsets shorter
-/// than the playable one lacks; gives the names of what it filled.
-std::vector<std::string> FillPlayableValues(RTSBattleConfig& config, const Params& members) {
+struct Filled {
+    std::vector<std::string> m_lacking;
+    /// "name value" of each member whose value no battle ends with: a speed or a spacing that is not above 0.
+    std::vector<std::string> m_endless;
+};
+
+/// Fills in what `members` lack of the playable values, or hold in a form that ends no battle, and the entries that a
+/// list of hit point offsets shorter than the playable one lacks; tells what it filled.
+Filled FillPlayableValues(RTSBattleConfig& config, const Params& members) {
     const Params lacking = Params::New();
-    std::vector<std::string> names;
+    Filled filled;
+    std::vector<std::string>& names = filled.m_lacking;
     const Params playable = engine::ParseJson(kPlayableValues).AsTable();
     for (const auto& [name, value] : playable.Entries()) {
-        if (!members.Get(name).IsNil())
+        const Value held = members.Get(name);
+        if (held.IsNil())
+            names.push_back(name);
+        else if (value.IsNumber() && held.IsNumber() && !(held.AsNumber() > 0))
+            filled.m_endless.push_back(fmt::format("{} {}", name, held.ToString()));
+        else
             continue;
         lacking.Set(name, value);
-        names.push_back(name);
     }
     engine::ReadData(lacking, config);
     RTSBattleConfig whole;
@@ -42,7 +53,7 @@ std::vector<std::string> FillPlayableValues(RTSBattleConfig& config, const Param
         limits.insert(limits.end(), playable_limits.begin() + static_cast<std::ptrdiff_t>(limits.size()),
                       playable_limits.end());
     }
-    return names;
+    return filled;
 }
 
 }  // namespace
@@ -62,10 +73,13 @@ std::shared_ptr<RTSBattleConfig> RTSBattleConfig::NewRTSBattleConfig() {
                           " unreadable, defaults used: " + error.what());
         return std::make_shared<RTSBattleConfig>(PlayableDefaults());
     }
-    const std::vector<std::string> filled = FillPlayableValues(*config, engine::ParseJson(*text).AsTable());
-    if (!filled.empty())
-        Debuger::LogError(
-            fmt::format("battle tuning file {} lacks {}: playable values used", kAssetPath, fmt::join(filled, ", ")));
+    const Filled filled = FillPlayableValues(*config, engine::ParseJson(*text).AsTable());
+    if (!filled.m_lacking.empty())
+        Debuger::LogError(fmt::format("battle tuning file {} lacks {}: playable values used", kAssetPath,
+                                      fmt::join(filled.m_lacking, ", ")));
+    if (!filled.m_endless.empty())
+        Debuger::LogError(fmt::format("battle tuning file {} holds {}, with which no battle ends: playable values used",
+                                      kAssetPath, fmt::join(filled.m_endless, ", ")));
     return config;
 }
 

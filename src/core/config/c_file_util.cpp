@@ -28,10 +28,16 @@ std::string PathIn(const std::string& folder, const std::string& file_name) {
 }  // namespace
 
 int32_t FileAction(const std::function<void()>& action) {
+    std::string reason;
+    return FileAction(action, reason);
+}
+
+int32_t FileAction(const std::function<void()>& action, std::string& reason) {
     try {
         action();
         return kSuccess;
     } catch (const std::exception& error) {
+        reason = error.what();
         AnnounceFileError(error);
         ReportCaught(error);
         return kFailure;
@@ -59,7 +65,12 @@ int32_t AppendFileSameLine(const std::string& path, std::string_view text) {
 }
 
 int32_t ReplaceFile(const std::string& path, std::string_view content) {
-    return FileAction([&] { files::Replace(path, Line(content)); });
+    std::string reason;
+    return ReplaceFile(path, content, reason);
+}
+
+int32_t ReplaceFile(const std::string& path, std::string_view content, std::string& reason) {
+    return FileAction([&] { files::Replace(path, Line(content)); }, reason);
 }
 
 void DeleteFile(const std::string& path) {

@@ -20,6 +20,8 @@ inline constexpr int32_t kFailure = -1;
 /// The guard: an error in `action` becomes `kFailure` and a crash report. A refused access and a full disk are also
 /// broadcast, on the main thread, as "system:file_unauthorized_error" and "system:action_disk_full".
 int32_t FileAction(const std::function<void()>& action);
+/// The same, telling why it failed.
+int32_t FileAction(const std::function<void()>& action, std::string& reason);
 void TestFileAction();
 
 // Guarded.
@@ -31,6 +33,7 @@ int32_t AppendFile(const std::string& path, std::string_view text);
 int32_t AppendFileSameLine(const std::string& path, std::string_view text);
 /// As `SaveFile`, but a kill or a failure leaves the old contents.
 int32_t ReplaceFile(const std::string& path, std::string_view content);
+int32_t ReplaceFile(const std::string& path, std::string_view content, std::string& reason);
 void DeleteFile(const std::string& path);
 /// Empty when the read fails.
 std::string LoadFile(const std::string& path);

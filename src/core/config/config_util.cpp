@@ -46,8 +46,18 @@ std::string Print(const JSONObject& json) {
     return text;
 }
 
+/// Whether the last save failed, so that saves that keep failing are logged once.
+bool s_save_failing = false;
+
+/// A save that fails leaves the values in memory, and the next save writes them all.
 void Save() {
-    CFileUtil::ReplaceFile(GetConfigFullPath(), Print(s_config_json));
+    const std::string path = GetConfigFullPath();
+    std::string reason;
+    const bool failed = CFileUtil::ReplaceFile(path, Print(s_config_json), reason) != CFileUtil::kSuccess;
+    if (failed && !s_save_failing)
+        console::LogError(
+            fmt::format("the settings could not be saved to {} ({}); they are kept for the next save", path, reason));
+    s_save_failing = failed;
 }
 
 JSONObject DefaultMetaVersions() {

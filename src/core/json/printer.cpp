@@ -1,8 +1,12 @@
 #include "core/json/printer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include <fmt/format.h>
+
+#include "base/number_format.h"
 
 namespace kavo::TinyJSON::Printer {
 namespace {
@@ -20,6 +24,8 @@ public:
             WriteString(node.AsString());
         else if (node.IsBool())
             m_text += node.AsBool() ? "true" : "false";
+        else if (node.GetKind() == Node::Kind::DOUBLE)
+            WriteDouble(node.AsNumber());
         else
             m_text += node.ToString();
         return node.IsAny();
@@ -53,6 +59,16 @@ private:
             BreakLine();
         m_text += closer;
         return true;
+    }
+
+    /// JSON has no word for the infinities or not-a-number: they are written as the nearest number that reads back
+    /// finite, and as null. Fifteen digits round the largest doubles up past the largest one.
+    void WriteDouble(double value) {
+        static constexpr double kLargestWritten = 1.79769313486231e308;
+        if (std::isnan(value))
+            m_text += "null";
+        else
+            m_text += FormatDouble(std::clamp(value, -kLargestWritten, kLargestWritten));
     }
 
     void BreakLine() {

@@ -45,18 +45,35 @@ bool TrySelectBetterHostAndPort(std::string& host, int32_t& port) {
     return true;
 }
 
+std::string PacedAddress(int32_t id, const std::string& host, int32_t port) {
+    return fmt::format("{} {}:{}", id, host, port);
+}
+
+/// An automatic attempt: it waits out the pause that the connection's last attempts to the address call for.
+void ConnectPaced(int32_t id, const std::string& host, int32_t port) {
+    Layer& layer = State();
+    const double pause = layer.m_pacer.Reserve(PacedAddress(id, host, port), engine::Time::RealTime());
+    if (pause <= 0) {
+        layer.m_netClient.Connect(id, host, port);
+        return;
+    }
+    layer.m_netClient.WaitTime(
+        static_cast<float>(pause), [id, host, port] { State().m_netClient.Connect(id, host, port); },
+        id == kMain ? "main" : "push");
+}
+
 void ConnectToMainEndpoint(int32_t id) {
     std::string host;
     int32_t port = 0;
     State().m_netClient.GetHostAndPort(kMain, host, port);
-    State().m_netClient.Connect(id, host, port);
+    ConnectPaced(id, host, port);
 }
 
 void ReconnectMain() {
     std::string host;
     int32_t port = 0;
     if (TrySelectBetterHostAndPort(host, port))
-        State().m_netClient.Connect(kMain, host, port);
+        ConnectPaced(kMain, host, port);
     else
         ConnectToMainEndpoint(kMain);
 }
@@ -64,6 +81,7 @@ void ReconnectMain() {
 }  // namespace
 
 void Connect(const std::string& host, int32_t port) {
+    State().m_pacer.Note(PacedAddress(kMain, host, port), engine::Time::RealTime());
     State().m_netClient.Connect(kMain, host, port);
     State().m_main_heartbeat.reset();
 }
@@ -75,7 +93,11 @@ void Connect(bool with_heartbeat, const std::string& host, int32_t port) {
 }
 
 void InitPush() {
-    ConnectToMainEndpoint(kPush);
+    std::string host;
+    int32_t port = 0;
+    State().m_netClient.GetHostAndPort(kMain, host, port);
+    State().m_pacer.Note(PacedAddress(kPush, host, port), engine::Time::RealTime());
+    State().m_netClient.Connect(kPush, host, port);
     State().m_push_heartbeat.reset();
 }
 

@@ -62,8 +62,13 @@ void ReceiveDataPush(const ResponseList& responses) {
 void ReceiveAnswer(const ResponseList& responses) {
     const ClientResponse& first = *responses.front();
     const NetReqPtr request = State().m_book.Find(static_cast<int32_t>(first.seq()));
-    if (!request)
+    // Only a request on the wire can be answered: not one still waiting in its queue, nor one already answered in
+    // this frame, whose first answer counts.
+    if (!request || request->m_status != REQUEST_STATUS::SENT) {
+        Debuger::LogWarning(
+            fmt::format("[NetSocketProtocol]dropped an answer that no request in flight awaits, seq:{}", first.seq()));
         return;
+    }
     request->m_socket_response_list = responses;
     request->m_err_code = first.ret_code();
     request->m_err_msg = first.err_msg();

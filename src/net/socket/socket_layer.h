@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "net/connection/connect_pacer.h"
 #include "net/connection/net_client.h"
 #include "net/request/request_book.h"
 #include "net/socket/net_socket_heartbeat.h"
@@ -26,6 +27,8 @@ inline constexpr auto kPush = static_cast<int32_t>(NetChannel::Push);
 struct Layer {
     RequestBook m_book;
     NetClient m_netClient;
+    /// The automatic attempts of each connection to each address.
+    ConnectPacer m_pacer;
     std::optional<NetSocketHeartbeat> m_main_heartbeat;
     std::optional<NetSocketPushHeartbeat> m_push_heartbeat;
     Ref<NetSocketProtocolHelper> m_netHelper;

@@ -36,6 +36,12 @@ SDL_Window* OpenWindow(bool visible) {
     return window;
 }
 
+/// A window that someone else destroyed stays with SDL, which the process never shuts down.
+void CloseWindow(SDL_Window* window) {
+    if (!WindowGuard::IsGone(window))
+        SDL_DestroyWindow(window);
+}
+
 SDL_GLContext CreateContext(SDL_Window* window) {
     const SDL_GLContext context = SDL_GL_CreateContext(window);
     Check(context);
@@ -53,7 +59,7 @@ void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, engi
 }  // namespace
 
 Surface::Surface(bool visible)
-    : m_window(OpenWindow(visible), SDL_DestroyWindow), m_context(CreateContext(Window()), SDL_GL_DeleteContext) {}
+    : m_window(OpenWindow(visible), CloseWindow), m_context(CreateContext(Window()), SDL_GL_DeleteContext) {}
 
 void Surface::Begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_picture.Name());

@@ -40,4 +40,14 @@ bool WindowGuard::IsLost() {
     return g_lost;
 }
 
+bool WindowGuard::IsGone(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (g_lost || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return g_lost;
+    XWindowAttributes attributes;
+    // A round trip: an error about the window has come to the handler when it returns.
+    return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0 || g_lost;
+}
+
 }  // namespace kavo::desktop

@@ -13,6 +13,10 @@ namespace WindowGuard {
 void Watch(SDL_Window* window);
 /// True once the watched window was destroyed by someone else.
 bool IsLost();
+/// Asks the display whether the window is still there, which `IsLost` alone knows only once a request on it failed.
+/// SDL must not be let to destroy a window that is gone: under a window manager it would wait for ever for the
+/// window's unmapping.
+bool IsGone(SDL_Window* window);
 
 }  // namespace WindowGuard
 

@@ -21,6 +21,7 @@ Options g_options;
 std::array<std::vector<std::function<void()>>, 4> g_phases;
 std::vector<std::function<void()>> g_at_shutdown;
 std::atomic<bool> g_quitting = false;
+std::atomic<int32_t> g_exit_code = 0;
 bool g_paused = false;
 
 fs::path Absolute(const fs::path& folder) {
@@ -111,8 +112,13 @@ bool IsPaused() {
     return g_paused;
 }
 
-void Quit() {
-    g_quitting = true;
+void Quit(int32_t exit_code) {
+    if (!g_quitting.exchange(true))
+        g_exit_code = exit_code;
+}
+
+int32_t ExitCode() {
+    return g_exit_code;
 }
 
 bool IsQuitting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -35,9 +36,10 @@ void EveryFrame(Phase phase, std::function<void()> work);
 void SetPaused(bool paused);
 bool IsPaused();
 
-/// Asks the main loop to end after this frame. Safe in a signal handler.
-void Quit();
+/// Asks the main loop to end after this frame. Safe in a signal handler. The first quit's code is the process's.
+void Quit(int32_t exit_code = 0);
 bool IsQuitting();
+int32_t ExitCode();
 
 /// Tells the components, destroys the scene, runs the `AtShutdown` work (latest first) and stops the workers.
 void Shutdown();

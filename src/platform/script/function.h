@@ -18,7 +18,11 @@ class Slot;
 
 /// A script raised an error. The message ends with the script's stack.
 struct ScriptError : Error {
-    explicit ScriptError(const std::string& message) : Error("ScriptError", message) {}
+    /// `placed` when the message already begins with where the script stood, as Lua's own errors do.
+    explicit ScriptError(const std::string& message, bool placed = false)
+        : Error("ScriptError", message), m_placed(placed) {}
+
+    bool m_placed;
 };
 
 namespace detail {

@@ -11,6 +11,7 @@ namespace {
 constexpr int kDeepestCall = 120;
 
 constexpr char kInterpreterKey[] = "kavo.interpreter";
+constexpr std::string_view kBinderChunk = "=binder";
 
 // Member lookup is written in Lua so that the JIT compiler sees through it.
 constexpr std::string_view kPrelude = R"lua(
@@ -19,7 +20,11 @@ local error, rawget, rawset, setmetatable, tostring, traceback =
       error, rawget, rawset, setmetatable, tostring, debug.traceback
 local helpers = {}
 
-function helpers.traceback(message) return traceback(cut(tostring(message)), 2) end
+function helpers.traceback(message)
+    -- Not a tail call, which would take this frame off the stack: level 2 is where the error was raised.
+    local text = traceback(cut(tostring(message)), 2)
+    return text
+end
 function helpers.get(container, key) return container[key] end
 function helpers.set(container, key, value) container[key] = value end
 
@@ -91,11 +96,22 @@ int CutMessage(lua_State* lua) {
 
 }  // namespace
 
-void LeaveErrorMessage(lua_State* lua, const std::string& message) {
+std::string ScriptPlace(lua_State* lua) {
+    lua_Debug frame{};
+    for (int level = 1; lua_getstack(lua, level, &frame) && lua_getinfo(lua, "Sl", &frame); ++level) {
+        // The binder's own members in Lua are no place of the script's.
+        if (std::string_view(frame.source) == kBinderChunk)
+            continue;
+        return frame.currentline > 0 ? fmt::format("{}:{}", frame.short_src, frame.currentline) : std::string();
+    }
+    return {};
+}
+
+void LeaveErrorMessage(lua_State* lua, const std::string& message, bool add_place) {
+    const std::string place = add_place ? ScriptPlace(lua) : std::string();
     lua_settop(lua, 0);
-    luaL_where(lua, 1);
-    lua_pushlstring(lua, message.data(), message.size());
-    lua_concat(lua, 2);
+    const std::string text = place.empty() ? message : fmt::format("{}: {}", place, message);
+    lua_pushlstring(lua, text.data(), text.size());
 }
 
 void Reserve(lua_State* lua, int count) {
@@ -121,10 +137,10 @@ Interpreter::Interpreter() : m_lua(luaL_newstate(), CloseState) {
     lua_pushlightuserdata(lua, this);
     lua_setfield(lua, LUA_REGISTRYINDEX, kInterpreterKey);
 
-    Compile(lua, kPrelude, "=binder");
+    Compile(lua, kPrelude, std::string(kBinderChunk));
     lua_pushcfunction(lua, Trampoline<CutMessage>);
     if (lua_pcall(lua, 1, 2, 0) != 0)
-        throw ScriptError(PopMessage(lua));
+        throw ScriptError(PopMessage(lua), /*placed=*/true);
     m_proxies = luaL_ref(lua, LUA_REGISTRYINDEX);
     m_helpers = luaL_ref(lua, LUA_REGISTRYINDEX);
     lua_newtable(lua);
@@ -144,7 +160,7 @@ Interpreter& Interpreter::Of(lua_State* lua) {
 
 void Interpreter::Compile(lua_State* lua, std::string_view source, const std::string& chunk_name) {
     if (luaL_loadbuffer(lua, source.data(), source.size(), chunk_name.c_str()) != 0)
-        throw ScriptError(PopMessage(lua));
+        throw ScriptError(PopMessage(lua), /*placed=*/true);
 }
 
 void Interpreter::Call(int arguments) {
@@ -171,7 +187,7 @@ void Interpreter::Call(int arguments) {
         lua_pop(lua, 1);
         lua_pushnil(lua);
     } else if (status != 0) {
-        throw ScriptError(PopMessage(lua));
+        throw ScriptError(PopMessage(lua), /*placed=*/true);
     }
     Reserve(lua, LUA_MINSTACK);
 }

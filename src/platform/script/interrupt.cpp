@@ -65,6 +65,15 @@ void CloseState(lua_State* lua) {
     lua_close(lua);
 }
 
+void StopRunningScriptQuietly() {
+    lua_State* const lua = g_running;
+    if (!lua)
+        return;
+    g_reported = true;
+    g_stopping = lua;
+    lua_sethook(lua, StopScript, LUA_MASKCOUNT, 1);
+}
+
 RunningScript::RunningScript(lua_State* lua, bool outermost)
     : m_lua(lua), m_outermost(outermost), m_outer(g_running.exchange(lua)) {}
 
@@ -84,6 +93,11 @@ bool RunningScript::IsStopped() const {
 }
 
 }  // namespace detail
+
+std::string RunningScriptPlace() {
+    lua_State* const lua = g_running;
+    return lua ? ScriptPlace(lua) : std::string();
+}
 
 Interruption InterruptRunningScript() noexcept {
     lua_State* const lua = g_running;

@@ -20,19 +20,27 @@
 /// entered only through `Interpreter::Call`, and tables are accessed raw.
 namespace kavo::script {
 
-/// Leaves the message, where the script stands, alone on the stack.
-void LeaveErrorMessage(lua_State* lua, const std::string& message);
+/// "file:line" of the innermost frame of the script's own code, past the binder's members; empty when none has a line.
+std::string ScriptPlace(lua_State* lua);
+
+/// Leaves the message alone on the stack, after where the script stands when `add_place`.
+void LeaveErrorMessage(lua_State* lua, const std::string& message, bool add_place = true);
 
 /// Runs `Body`. On an exception it leaves the message on the stack, once the handler is done, and gives -1.
 template <int (*Body)(lua_State*)>
 int RunCatching(lua_State* lua) {
     std::string message;
+    bool placed = false;
     try {
         return Body(lua);
+    } catch (const ScriptError& error) {
+        // A script's error that passed through native code keeps its own place, not that of the native call.
+        message = CutToLength(error.what());
+        placed = error.m_placed;
     } catch (const std::exception& error) {
         message = CutToLength(error.what());
     }
-    LeaveErrorMessage(lua, message);
+    LeaveErrorMessage(lua, message, !placed);
     return -1;
 }
 
@@ -141,6 +149,10 @@ struct Anchor {
 /// Lets `InterruptRunningScript` stop the scripts of a new state; before any script runs in it.
 void PrepareForInterrupts(lua_State* lua);
 void CloseState(lua_State* lua);
+
+/// Stops the script that runs now at its next step, as `InterruptRunningScript` does, but without a warning: the
+/// script itself asked for it.
+void StopRunningScriptQuietly();
 
 /// Marks its state as the one whose script the main thread runs, for as long as it lives.
 class RunningScript {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/text.h"
 #include "platform/engine/application.h"
@@ -61,7 +62,8 @@ std::optional<std::string> CompileFile(lua_State* lua, std::string_view name) {
     const std::optional<Bytes> source = loader ? loader->ReadFile(name) : std::nullopt;
     if (!source)
         return loader ? loader->FindFileError(name) : "";
-    Interpreter::Compile(lua, *source, fmt::format("@{}", name));
+    // Named for its file, as a module's name has no extension.
+    Interpreter::Compile(lua, *source, fmt::format("@{}{}", name, name.ends_with(".lua") ? "" : ".lua"));
     return std::nullopt;
 }
 
@@ -70,8 +72,16 @@ int FindFile(lua_State* lua) {
     return missing ? PushResult(lua, std::pair(Value(), *missing)) : 1;
 }
 
-int Quit(lua_State*) {
-    engine::Application::Quit();
+/// `os.exit([code])`: the client ends in order, with the code as its exit status, and the script goes no further.
+int Quit(lua_State* lua) {
+    const Slot code(lua, 1);
+    int32_t status = EXIT_SUCCESS;
+    if (code.GetKind() == Slot::Kind::Bool)
+        status = code.Bool() ? EXIT_SUCCESS : EXIT_FAILURE;
+    else if (!code.IsNil())
+        status = Truncate<int32_t>(code.Number());
+    engine::Application::Quit(status);
+    detail::StopRunningScriptQuietly();
     return 0;
 }
 

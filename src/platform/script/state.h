@@ -25,6 +25,10 @@ public:
     virtual std::string FindFileError(std::string_view name) = 0;
 };
 
+/// Where the script that the main thread runs now stands, as "file:line" of its innermost line; empty when no script
+/// runs. For reports of native code that a script called.
+std::string RunningScriptPlace();
+
 /// One Lua interpreter with the standard libraries, pb, struct, lpeg, socket.core, mime.core and everything in
 /// `Bindings()`. Destroying it closes it; that is safe from inside a script's call, which then runs to its end.
 class State {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -86,6 +87,9 @@ public:
     int32_t m_update_rate;
     /// Gets the object path.
     OnObjectDeleteDelegate OnObjectDeleted;
+    /// Gets the report of each view that could not be read, a window that will not open. Set by the one part of the
+    /// client that waits for a window: the loading sequence, while the scripts start.
+    static inline std::function<void(const std::string&)> on_view_load_failed;
     CheckFunc check_can_remove = &DefaultCheckRemove;
     HandFunc remove_func = &DefaultRemoveTrans;
     /// Holds the scripts' listeners while the pool is in use.

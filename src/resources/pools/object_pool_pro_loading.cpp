@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "base/text.h"
 #include "core/log/debuger.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/video/video_clip.h"
+#include "platform/script/state.h"
 #include "resources/facade/dynamic_load_help.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/loading/load.h"
@@ -67,8 +70,15 @@ Ref<Object> ObjectPoolPro::ReadAsset(Bundle& bundle, std::string_view name) cons
 }
 
 void ObjectPoolPro::FinishSyncRead(const std::string& obj_path, Ref<Object> object, const Action& completion) {
-    if (!object)
-        return Debuger::LogError(obj_path + " load failed,please check assets !");
+    if (!object) {
+        const std::string place = script::RunningScriptPlace();
+        const std::string report =
+            obj_path + " load failed,please check assets !" + (place.empty() ? "" : fmt::format(" (at {})", place));
+        Debuger::LogError(report);
+        if (m_pool_key == pool_key::kView && on_view_load_failed)
+            on_view_load_failed(report);
+        return;
+    }
     AddObject(obj_path, object);
     completion();
 }

@@ -29,12 +29,18 @@ void LuaClient::OnCreate() {
 }
 
 void LuaClient::StartMain() {
-    m_state->DoFile("Main.lua");
-    // The file may already have destroyed its host.
-    if (!m_state)
-        return;
-    OnMainFileRun();
-    CallMain();
+    try {
+        m_state->DoFile("Main.lua");
+        // The file may already have destroyed its host.
+        if (!m_state)
+            return;
+        OnMainFileRun();
+        CallMain();
+    } catch (const std::exception& error) {
+        // Kept for the loading sequence, which must not wait for scripts that never started.
+        m_start_error = error.what();
+        throw;
+    }
 }
 
 void LuaClient::CallMain() {

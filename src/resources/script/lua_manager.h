@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/component.h"
 #include "platform/script/state.h"
@@ -15,6 +16,9 @@ public:
     static Ref<LuaClient> Instance();
     /// Its state; null while there is no host.
     static std::shared_ptr<script::State> GameLua();
+
+    /// Why "Main.lua" or "Main" failed when the host started; empty when they ran.
+    const std::string& StartError() const { return m_start_error; }
 
     void OnCreate() override;
     void OnDestroy() override { Destroy(); }
@@ -32,6 +36,7 @@ private:
     void Destroy();
 
     Ref<engine::Component> m_looper;
+    std::string m_start_error;
 };
 
 /// The game's host, which also tells the scripts of pauses and restarts.

@@ -57,7 +57,12 @@ std::optional<ArchiveFileList> ReadFileList(const std::string& pkg_name) {
     const JSONObject json = JSONObject::FromBytes(CFileUtil::LoadFileBytes(path).value_or(""));
     if (!json.IsTable())
         return std::nullopt;
-    return ArchiveFileList::FromJson(json, pkg_name);
+    try {
+        return ArchiveFileList::FromJson(json, pkg_name);
+    } catch (const Error& error) {
+        throw FormatError(
+            fmt::format("its file list {} cannot be read: {}", FileListEntryName(pkg_name), error.what()));
+    }
 }
 
 /// Puts one unpacked entry in place, unless the device has that asset already.
@@ -147,18 +152,16 @@ std::optional<std::string> PlaceDownloaded(const AssetInfo& asset) {
         console::LogError("[Download]asset error: " + target);
         return "the downloaded file is missing";
     }
+    // Taken over or refused, and also when placing it raises, the download goes.
+    const ScopeExit discard([&] { DiscardFile(temp); });
     const std::string digest = Md5HexOfFile(temp);
-    Failure failure;
     if (digest != asset.m_md5) {
         console::LogError(fmt::format("[Download]asset length error:{}, need:, md5 need:{}, md5 download:{}", target,
                                       asset.m_md5, digest));
-        failure = fmt::format("its digest is {}, not {}", digest, asset.m_md5);
-    } else {
-        ReportSizeOtherThanListed(asset, temp);
-        failure = Place(asset, temp, target);
+        return fmt::format("its digest is {}, not {}", digest, asset.m_md5);
     }
-    RemoveFile(temp);
-    return failure;
+    ReportSizeOtherThanListed(asset, temp);
+    return Place(asset, temp, target);
 }
 
 bool SaveFile(BytesView bytes, int32_t length, const std::string& path) {

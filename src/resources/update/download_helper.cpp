@@ -1,6 +1,10 @@
 #include "resources/update/download_helper.h"
 
+#include <limits>
 #include <optional>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "base/arithmetic.h"
 #include "base/console.h"
@@ -15,15 +19,30 @@ namespace {
 
 using Status = ASSET_DOWNLOAD_STATUS;
 
-void Fetch(const std::string& url, const std::filesystem::path& temp_path, std::atomic<int32_t>& loaded_size,
-           const std::stop_token& stop) {
+/// The most that the answer may bring: its listed size, or else its announced length. What runs past it is cut there
+/// and refused, so that an answer without end costs no more disk than the file it stands for.
+int64_t BoundOf(int32_t listed_size, int64_t announced_length) {
+    if (listed_size > 0)
+        return listed_size;
+    return announced_length >= 0 ? announced_length : std::numeric_limits<int32_t>::max();
+}
+
+void Fetch(const std::string& url, const std::filesystem::path& temp_path, int32_t listed_size,
+           std::atomic<int32_t>& loaded_size, const std::stop_token& stop) {
     std::optional<OpenFile> file;
-    const auto open = [&](int64_t /*announced_length*/) {
+    int64_t bound = 0;
+    const auto open = [&](int64_t announced_length) {
+        bound = BoundOf(listed_size, announced_length);
         CFileUtil::CreateDirectory(temp_path.parent_path());
         file.emplace(temp_path, OpenFile::Mode::Write);
     };
     const auto write = [&](BytesView piece) {
-        // No listed size is beyond this counter, so the check also ends an answer that never would.
+        const int64_t room = bound - loaded_size.load();
+        if (std::cmp_greater(piece.size(), room)) {
+            file->WriteAll(piece.substr(0, static_cast<size_t>(room)));
+            loaded_size = static_cast<int32_t>(bound);
+            throw Error(fmt::format("the answer runs past the {} bytes that it may bring", bound));
+        }
         loaded_size = CheckedAdd(loaded_size.load(), CountOf(piece));
         file->WriteAll(piece);
     };
@@ -31,10 +50,10 @@ void Fetch(const std::string& url, const std::filesystem::path& temp_path, std::
     file->Close();
 }
 
-Status TryDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
-                   const std::stop_token& stop, std::string& failure) {
+Status TryDownLoad(const std::string& url, const std::string& temp_path, int32_t listed_size,
+                   std::atomic<int32_t>& loaded_size, const std::stop_token& stop, std::string& failure) {
     try {
-        Fetch(url, temp_path, loaded_size, stop);
+        Fetch(url, temp_path, listed_size, loaded_size, stop);
         return Status::DOWNLOAD_SUC;
     } catch (const engine::WebAborted&) {
         console::LogError("download cancel!");
@@ -51,9 +70,9 @@ Status TryDownLoad(const std::string& url, const std::string& temp_path, std::at
 }
 
 /// A transfer that failed leaves no part of its file behind.
-Status AsyDownLoad(const std::string& url, const std::string& temp_path, std::atomic<int32_t>& loaded_size,
-                   const std::stop_token& stop, std::string& failure) {
-    const Status status = TryDownLoad(url, temp_path, loaded_size, stop, failure);
+Status AsyDownLoad(const std::string& url, const std::string& temp_path, int32_t listed_size,
+                   std::atomic<int32_t>& loaded_size, const std::stop_token& stop, std::string& failure) {
+    const Status status = TryDownLoad(url, temp_path, listed_size, loaded_size, stop, failure);
     if (status != Status::DOWNLOAD_SUC)
         file_access::DiscardFile(temp_path);
     return status;
@@ -67,8 +86,9 @@ void DownloadHelper::BeginDownLoad(DownloadAssetInfo& transfer) {
     const std::string url = GetRealUrl(asset);
     const std::string temp_path = GetTempFullName(asset.m_pkg_name, asset.m_asset_name);
     transfer.m_down_load_status = Status::DOWNLOADING;
-    m_download_thread = std::jthread([&transfer, url, temp_path](const std::stop_token& stop) {
-        transfer.m_down_load_status = AsyDownLoad(url, temp_path, transfer.m_loaded_size, stop, transfer.m_failure);
+    m_download_thread = std::jthread([&transfer, url, temp_path, size = asset.m_size](const std::stop_token& stop) {
+        transfer.m_down_load_status =
+            AsyDownLoad(url, temp_path, size, transfer.m_loaded_size, stop, transfer.m_failure);
     });
 }
 

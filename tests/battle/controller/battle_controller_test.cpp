@@ -374,6 +374,10 @@ TEST_F(BattleControllerTest, ABrokenOrEmptyTuningFileStillPlaysABattleToItsEnd) 
             "rocket_rotate_speed": 720, "armored_kanone_rotate_speed": 90, "armored_move_rotate_speed": 720,
             "armored_attack_point_sparse": 2, "hitted_point_offset_limit": [0.05]})",
          "lacks hitted_point_offset_limit entries 1 to 3: playable values used"},
+        {R"({"solider_rotate_speed": 0, "tank_kanone_rotate_speed": 90, "helicopter_rotate_speed": 720,
+            "rocket_rotate_speed": -5, "armored_kanone_rotate_speed": 90, "armored_move_rotate_speed": 720,
+            "armored_attack_point_sparse": 2, "hitted_point_offset_limit": [0, 0.1, 0.2, 0.3]})",
+         "holds solider_rotate_speed 0, rocket_rotate_speed -5, with which no battle ends: playable values used"},
     };
     for (const auto& [text, line] : cases) {
         SCOPED_TRACE(text);
@@ -541,6 +545,8 @@ namespace {
 
 TEST_F(BattleControllerTest, ACommandPointNumberRisesAndFadesOverItsUnit) {
     const Ref<engine::Camera> camera = m_root->Find("UICamera")->GetComponent<engine::Camera>();
+    // Zoomed in as the sample's island battle is, with 32 units of the field from the bottom to the top.
+    camera->m_orthographic_size = 16;
     const Ref<Node> unit = Node::Create("unit", m_root->Find("battle_root/ai_root"));
     unit->SetPosition({30, 0, 40});
     const auto on_screen = [&](const Ref<Node>& node) {
@@ -560,10 +566,12 @@ TEST_F(BattleControllerTest, ACommandPointNumberRisesAndFadesOverItsUnit) {
     unit->SetPosition({60, 0, 20});
     Step();
     EXPECT_NEAR(glm::distance(on_screen(number->GetNode()), on_screen(unit)), 0, 1e-3f) << "it follows its unit";
+    const float start = on_screen(number->m_num_lb).y;
+    EXPECT_GT(start, on_screen(unit).y) << "it stands over its unit";
 
     RunFor(0.45);
     EXPECT_NEAR(on_screen(number->m_num_lb).x, on_screen(unit).x, 1e-3f);
-    EXPECT_GT(on_screen(number->m_num_lb).y, on_screen(unit).y + 0.01f) << "it rises on the screen";
+    EXPECT_GT(on_screen(number->m_num_lb).y, start + 0.01f) << "it rises on the screen";
     EXPECT_NEAR(label->Alpha(), 1, 0.05f) << "the fade waits half a second";
     RunFor(0.3);
     EXPECT_NEAR(label->Alpha(), 0.5f, 0.15f);

@@ -238,6 +238,54 @@ TEST_F(Binder, ErrorsUnwindNativeFramesEvenInCoroutines) {
     EXPECT_EQ(witness.use_count(), 1);
 }
 
+TEST_F(Binder, ErrorsNameTheScriptsOwnLineAndTheirStackStartsThere) {
+    static float s_speed = 0;
+    m_api.StaticField("speed", &s_speed).Static("Through", [](Action callback) { callback(); });
+    RunLua(R"(
+        function inner() local none = nil; return none.x end
+        function outer()
+            inner()
+        end)");
+    std::string message;
+    try {
+        Lua().GetFunction("outer").Call();
+    } catch (const script::ScriptError& error) {
+        message = error.what();
+    }
+    EXPECT_THAT(message, HasSubstr("stack traceback:\n\ttest:2: in function"));
+    EXPECT_THAT(message, HasSubstr("\n\ttest:4: in function"));
+    try {
+        Lua().GetFunction("inner").Call();
+    } catch (const script::ScriptError& error) {
+        message = error.what();
+    }
+    EXPECT_THAT(message, HasSubstr("stack traceback:\n\ttest:2: in function"));
+
+    // A setter's place is the assignment's, not the binder's; an error that passed through native code keeps its own.
+    EXPECT_THAT(LuaError("local x = 1\nApi.speed = 'up'"), testing::StartsWith("test:2: Api.speed: bad argument"));
+    EXPECT_THAT(LuaError("local x = 1\nApi.Through(function()\n error('deep')\nend)"),
+                testing::StartsWith("test:3: deep\n"));
+}
+
+TEST_F(Binder, NilIsTakenForTextListFunctionAndBooleanParameters) {
+    std::string taken = "unset";
+    m_api.Static("Take", [&taken](std::string text, std::vector<int32_t> list, Action done, bool flag) {
+        taken = fmt::format("'{}' {} {} {}", text, list.size(), static_cast<bool>(done), flag);
+    });
+    RunLua("Api.Take(nil, nil, nil, nil)");
+    EXPECT_EQ(taken, "'' 0 false false");
+    EXPECT_THAT(LuaError("Api.Take('a', {}, nil, 1)"), HasSubstr("bad argument #4"));
+}
+
+TEST_F(Binder, AModulesSyntaxErrorNamesItsFileAlone) {
+    struct Loader : script::FileLoader {
+        std::optional<Bytes> ReadFile(std::string_view) override { return std::optional<Bytes>("local = 1"); }
+        std::string FindFileError(std::string_view) override { return ""; }
+    };
+    m_lua = std::make_shared<script::State>(std::make_shared<Loader>());
+    EXPECT_THAT(LuaError("require 'core.json'"), testing::StartsWith("core/json.lua:1: "));
+}
+
 TEST_F(Binder, TheStateLoadsThroughItsLoaderAndIsTickedByTheLooper) {
     struct Loader : script::FileLoader {
         std::optional<Bytes> ReadFile(std::string_view name) override {

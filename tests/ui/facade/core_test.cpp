@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Facade, AMissingNodeIsLoggedRaisedOrIgnoredByTheErrorLevel) {
     RunLua("assert(RIVO.GetActive(nil, 'x') == false)");
-    EXPECT_THAT(m_log.Errors(),
-                ElementsAre("[RIVO Error]:GetTrans trans null : path is x", "[RIVO Error]:GetActive trans null"));
+    EXPECT_THAT(m_log.Errors(), ElementsAre("[RIVO Error]:GetTrans trans null : path is x (at test:1)",
+                                            "[RIVO Error]:GetActive trans null (at test:1)"));
     m_log.Clear();
 
     RunLua("RIVO.SetErrorLevel(RIVO.RIVOErrorLevel.Exception)");
@@ -45,13 +45,15 @@ TEST_F(Facade, AMissingNodeIsLoggedRaisedOrIgnoredByTheErrorLevel) {
 }
 
 TEST_F(Facade, SwitchingAComponentReportsTheMissingNodeWithItsPath) {
-    RunLua("RIVO.SetComponentEnable('Label', false, nil, 'x')");
-    EXPECT_THAT(m_log.Errors(),
-                ElementsAre("[RIVO Error]:GetTrans trans null : path is x",
-                            "[RIVO Error]:GetTrans trans null : path is ", "[RIVO Error]:GetTrans trans null"));
+    // Each report names the script's line, and the path that the script asked for.
+    RunLua("\nRIVO.SetComponentEnable('Label', false, nil, 'x')\nRIVO.SetComponentEnable('Label', false, ui, 'x')");
+    EXPECT_THAT(m_log.Errors(), ElementsAre("[RIVO Error]:GetTrans trans null : path is x (at test:2)",
+                                            "[RIVO Error]:GetTrans trans null (at test:2)",
+                                            "[RIVO Error]:GetTrans trans null,path:x (at test:3)"));
     RunLua("RIVO.SetErrorLevel(RIVO.RIVOErrorLevel.Exception)");
     EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, nil, 'x')"), HasSubstr("path is x"));
-    EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, ui, 'x')"), HasSubstr("path is "));
+    EXPECT_THAT(LuaError("RIVO.SetComponentEnable('Label', false, ui, 'x')"),
+                testing::StartsWith("test:1: RIVO.SetComponentEnable: [RIVO Error]:GetTrans trans null,path:x\n"));
     RunLua("RIVO.SetComponentEnable('Label', false, ui, 'b')");
     EXPECT_FALSE(Get<widgets::Label>("b")->IsEnabled());
 }
@@ -76,8 +78,8 @@ TEST_F(Facade, AMessageByNameReachesEveryComponentOfTheNodeButNoneOfItsChildren)
     EXPECT_THAT(m_log.Errors(), IsEmpty());
 
     RunLua("RIVO.SendMessage('Hear', ui, 'nobody') RIVO.SendMessageWithParam('Hear', 'x', ui, 'nobody')");
-    EXPECT_THAT(m_log.Errors(),
-                ElementsAre("[RIVO Error]:SendMessage trans null", "[RIVO Error]:SendMessageWithParam trans null"));
+    EXPECT_THAT(m_log.Errors(), ElementsAre("[RIVO Error]:SendMessage trans null,path:nobody (at test:1)",
+                                            "[RIVO Error]:SendMessageWithParam trans null,path:nobody (at test:1)"));
 }
 
 TEST_F(Facade, TheLayerHookReadsBackAsTheFunctionThatWasSet) {
@@ -92,9 +94,9 @@ TEST_F(Facade, TheLayerHookReadsBackAsTheFunctionThatWasSet) {
 
 TEST_F(Facade, ReportsTellNoPathFromTheEmptyPath) {
     RunLua("RIVO.SetActive(true, nil)");
-    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:SetActive trans null");
+    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:SetActive trans null (at test:1)");
     RunLua("RIVO.SetActive(true, nil, '')");
-    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:SetActive trans null,path:");
+    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:SetActive trans null,path: (at test:1)");
 }
 
 TEST_F(Facade, NoFunctionCrashesOnMissingNodesOrComponents) {

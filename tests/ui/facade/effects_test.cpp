@@ -41,7 +41,7 @@ TEST_F(Effects, AMaterialOfTheSameShaderIsNotApplied) {
 
     RunLua("RIVO.SetShader('Unlit/Grey', ui, nil, true) RIVO.SetShader('Nothing', ui, 'fx')");
     EXPECT_EQ(MaterialOf("fx"), grey);
-    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:SetShader Shader null"));
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:SetShader Shader null (at test:1)"));
 
     RunLua("RIVO.PlayLightSweep(ui:Find('icon'), 1, 2, 1, 90, 3)");
     const auto sweep = Get<widgets::Widget>("icon")->GetMaterial();
@@ -133,7 +133,7 @@ TEST_F(Effects, ANameFiresATriggerOrPlaysAStateAndTellsItsTime) {
         assert(RIVO.SetAnimatorTrigger('hit', ui, 'icon') == 0))");
     Step(3);
     RunLua("assert(RIVO.GetAnimatorStateInfo(ui, 'hero', 'hurt'))");
-    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:GetComponent Animator nullicon"));
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:GetComponent Animator nullicon (at test:4)"));
 }
 
 TEST_F(Effects, AStateWithoutASpeedLastsAsItsClipAndAProgressReplaysTheCurrentState) {

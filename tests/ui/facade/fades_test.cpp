@@ -117,7 +117,7 @@ TEST_F(Fades, AReportedFadeGivesNoTween) {
     RunLua(R"(
         assert(RIVO.TweenWidgetAlpha(0, 1, ui, 'bare') == nil)
         assert(RIVO.TweenColorRecursion(ui:Find('bare'), Color(0, 0, 0, 1), Color(1, 1, 1, 1), 1) == nil))");
-    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:TweenProgressBarCover widget len is 0");
+    EXPECT_EQ(m_log.Errors().back(), "[RIVO Error]:TweenProgressBarCover widget len is 0 (at test:3)");
 }
 
 TEST_F(Fades, AWindowFadesInNoFurtherThanItsOwnAlpha) {

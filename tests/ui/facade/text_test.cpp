@@ -39,9 +39,9 @@ TEST_F(Texts, SetTextFillsTheLabelAndMakesChineseBoldByMarkup) {
     m_log.Clear();
     RunLua("RIVO.SetText({}, ui, 'title') RIVO.SetText({'x'}, ui, 'icon') RIVO.SetText({'x'}, ui, 'gone')");
     EXPECT_EQ(Get<Label>("title")->Text(), "");
-    EXPECT_THAT(m_log.Errors(),
-                testing::ElementsAre("[RIVO Error]:doc param null:title", "[RIVO Error]:Text lbl null：icon",
-                                     "[RIVO Error]:SetText trans null,path:gone,str:x"));
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:doc param null:title (at test:1)",
+                                                     "[RIVO Error]:Text lbl null：icon (at test:1)",
+                                                     "[RIVO Error]:SetText trans null,path:gone,str:x (at test:1)"));
 }
 
 TEST_F(Texts, DocumentsReachTheirLabelsAndPlaceholdersAreFilledLater) {

@@ -50,7 +50,7 @@ TEST_F(Widgets, ACheckBoxCanIgnoreItsGroupOnce) {
         RIVO.SetCheckBox(true, ui, 'c')
         assert(not RIVO.GetCheckBox(ui, 'a') and not RIVO.GetCheckBox(ui, 'b'))
         assert(RIVO.GetCheckBox(ui) == false))");
-    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:UIToggle component is null"));
+    EXPECT_THAT(m_log.Errors(), testing::ElementsAre("[RIVO Error]:UIToggle component is null (at test:6)"));
 }
 
 TEST_F(Widgets, AProgressBarKeepsToItsRange) {

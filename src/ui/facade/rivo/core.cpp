@@ -4,6 +4,7 @@
 
 #include "core/log/debuger.h"
 #include "core/util/util_nodes.h"
+#include "platform/script/state.h"
 #include "ui/facade/rivo/guard.h"
 
 namespace kavo::RIVO {
@@ -43,10 +44,13 @@ void SetErrorLevel(RIVOErrorLevel level) {
 
 void ReportError(std::string_view error) {
     const std::string text = fmt::format("[RIVO Error]:{}", error);
-    if (sErrorLevel == RIVOErrorLevel::Error)
-        Debuger::LogError(text);
-    else if (sErrorLevel == RIVOErrorLevel::Exception)
+    // A raised report gets the script's place from the error itself.
+    if (sErrorLevel == RIVOErrorLevel::Exception)
         throw Error(text);
+    if (sErrorLevel != RIVOErrorLevel::Error)
+        return;
+    const std::string place = script::RunningScriptPlace();
+    Debuger::LogError(place.empty() ? text : fmt::format("{} (at {})", text, place));
 }
 
 Ref<Node> GetTrans(Ref<Node> trans, Path path) {
@@ -62,6 +66,14 @@ Ref<Node> RequireTrans(Ref<Node> trans, Path path) {
     throw MissingObjectError(
         path ? fmt::format("the object is missing: no node at {:?} below {:?}", *path, trans ? trans->Name() : "")
              : "the object is missing");
+}
+
+Ref<Node> Locate(Ref<Node> trans, Path path, std::string_view no_node) {
+    const Ref<Node> node = GetTrans(trans, path);
+    // With no node to start from, `GetTrans` has named the path already.
+    if (!node && !no_node.empty())
+        ReportError(trans && path ? fmt::format("{},path:{}", no_node, *path) : std::string(no_node));
+    return node;
 }
 
 Ref<Node> LocateNamingPath(Ref<Node> trans, Path path, std::string_view no_node) {
@@ -122,7 +134,7 @@ Ref<Component> AddComponent(std::string_view comp, Ref<Node> trans, Path path) {
 }
 
 void SetComponentEnable(std::string_view comp_name, bool enable, Ref<Node> trans, Path path) {
-    if (const Ref<Component> component = GetComponent(comp_name, GetTrans(trans, path)))
+    if (const Ref<Component> component = GetComponent(comp_name, trans, path))
         component->SetEnabled(enable);
 }
 

@@ -18,9 +18,8 @@ Ref<T> Reported(Ref<T> object, std::string_view missing) {
     return object;
 }
 
-inline Ref<Node> Locate(Ref<Node> trans, Path path, std::string_view no_node) {
-    return Reported(GetTrans(trans, path), no_node);
-}
+/// A report of a path that leads nowhere from a node names the path.
+Ref<Node> Locate(Ref<Node> trans, Path path, std::string_view no_node);
 
 /// The report ends with the path, when one was given.
 Ref<Node> LocateNamingPath(Ref<Node> trans, Path path, std::string_view no_node);
@@ -33,7 +32,8 @@ Ref<T> Own(Ref<Node> node, std::string_view no_node, std::string_view no_compone
 
 template <class T>
 Ref<T> Locate(Ref<Node> trans, Path path, std::string_view no_node, std::string_view no_component = kSilent) {
-    return Own<T>(GetTrans(trans, path), no_node, no_component);
+    const Ref<Node> node = Locate(trans, path, no_node);
+    return node ? Reported(node->GetComponent<T>(), no_component) : nullptr;
 }
 
 /// Raises when the node is there but has no `T`.
