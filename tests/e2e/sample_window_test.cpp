@@ -259,5 +259,31 @@ TEST_F(SampleInAWindow, AHeroSkillOfTheTroopBattleFlashesOnceOverTheTeamsBars) {
     }
 }
 
+TEST_F(SampleInAWindow, TheTroopBattleStaysInFrontOfTheCityWhenItsTabIsOpenedAgain) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    Click(Part("Home", "siege_btn"));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7; }));
+    PlayFor(1);
+    // The middle of the page, where the battle is drawn and the city's page would cover it.
+    const Rect body{0, static_cast<float>(engine::Screen::Height() * 3 / 10),
+                    static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height() * 4 / 10)};
+    const glm::ivec3 page = Hex(0x0f1729);
+    const glm::ivec3 ground = Hex(0x3b5b34);
+    Shoot("troop_battle_before_another_tab");
+    const int32_t before = Count(page, body) + Count(ground, body);
+
+    Click(Part("Home", "ranking_group_btn"));
+    Click(Part("Home", "city_group_btn"));
+    PlayFor(0.5);
+    Shoot("troop_battle_after_another_tab");
+    ASSERT_EQ(CTeamBattleMgr::StageID(), 7) << "the battle goes on";
+    EXPECT_EQ(UiUtil::GetLabel(Part("Home", "siege_lb")), "Storming the fort...");
+    EXPECT_LT(Count(page, body) + Count(ground, body), before + static_cast<int32_t>(body.width * body.height) / 10)
+        << "the city's page and ground cover the battle";
+}
+
 }  // namespace
 }  // namespace kavo::test
