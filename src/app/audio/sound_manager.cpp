@@ -197,6 +197,9 @@ bool PlayBG(const std::string& name, float wait_time) {
 bool Play(const std::string& name, bool reset, bool loop, float weak_bg_time) {
     if (!Sound().s_sound_switch || (IsPlaying(name) && !reset))
         return true;
+    // A sound that ends by itself needs the helper that ends it: without one, no source is made.
+    if (!loop)
+        Require(Sound().s_helper, "the sound manager's helper");
     const Ref<AudioSource> source = GetAudioSource(name, loop, Sound().s_sound_switch, /*is_bg=*/false);
     if (!source)
         return false;

@@ -3,6 +3,7 @@
 #include "app/log/debuger.h"
 #include "app/log/log_manager.h"
 #include "app/util/util_device.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "net/endpoint/endpoint_probe.h"
@@ -115,10 +116,12 @@ void Init(const std::string& region_name) {
 void CheckAndUpdateNetWorkSelection(const std::string& region_name, const std::string& config_str) {
     if (!has_init)
         return;
+    // The ping and the helper's node come first, so that a call refused for want of them keeps the configuration.
+    InitPingPackage();
+    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
     InitConfig(config_str);
     has_init_config = true;
-    InitPingPackage();
-    Manager::GetManagerObj()->AddComponent<NetSelectionHelper>();
+    managers.AddComponent<NetSelectionHelper>();
     GeneralNetworkTestList(region_name);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/log/debuger.h"
 #include "app/log/log_util.h"
+#include "base/error.h"
 #include "platform/engine/clock.h"
 #include "services/analytics/stat_facebook.h"
 #include "services/iap/iap_log.h"
@@ -203,9 +204,11 @@ void OnIapPurchaseAwaitingConfirm(const IapTransaction& transaction) {
 }
 
 void Init() {
+    // Its helper lives on the managers' node; without that node nothing is set up.
+    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
     OnTrackPurchase = nullptr;
     Debuger::LogError("[IAP_TRACK][Init]");
-    m_iap_helper = Manager::GetManagerObj()->AddComponent<PayHelper>();
+    m_iap_helper = managers.AddComponent<PayHelper>();
     g_session.m_need_retry_request_product_list = false;
 
     for (PurchaseRecords* records : {&g_started, &g_last_failed, &g_awaiting_confirm})
