@@ -189,8 +189,6 @@ local CHANGE_BEFORE_THEY_FAIL = {
     -- The connections are closed, which cannot be taken back, before the line that records it is written; that line
     -- needs the started client.
     ["NetSocketProtocol.Disconnect"] = "closes the connections before it records that it did",
-    -- The skill is on its node, with its effect and timers running, before its sound is played.
-    ["BattleSceneMgr.InitSkill"] = "starts the skill before it plays its sound",
 }
 
 local SHOWN_ELEMENTS = 16

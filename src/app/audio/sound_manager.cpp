@@ -57,7 +57,11 @@ bool CheckCanRemove(const std::string& name, Ref<AudioClip>) {
     return Sound().m_can_remove && !IsPlaying(name);
 }
 
+// Every source lives on the helper's node: before the manager starts, or once that node is gone, a sound plays
+// nothing, as one without its clip does, and what asked for it goes on.
 Ref<AudioSource> GetAudioSource(const std::string& name, bool loop, bool switch_on, bool is_bg) {
+    if (!Sound().s_helper)
+        return {};
     const Ref<AudioClip> clip = LoadMusic(name);
     if (!clip)
         return {};
@@ -197,9 +201,6 @@ bool PlayBG(const std::string& name, float wait_time) {
 bool Play(const std::string& name, bool reset, bool loop, float weak_bg_time) {
     if (!Sound().s_sound_switch || (IsPlaying(name) && !reset))
         return true;
-    // A sound that ends by itself needs the helper that ends it: without one, no source is made.
-    if (!loop)
-        Require(Sound().s_helper, "the sound manager's helper");
     const Ref<AudioSource> source = GetAudioSource(name, loop, Sound().s_sound_switch, /*is_bg=*/false);
     if (!source)
         return false;
