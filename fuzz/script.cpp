@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
+#include <typeindex>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -13,6 +17,7 @@
 #include "fuzz/targets.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/component.h"
 #include "platform/engine/node.h"
 #include "platform/script/module.h"
 #include "platform/script/slot.h"
@@ -115,6 +120,86 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
+// What the oracle of script_calls.lua compares around a call that raises: the scene as scripts can walk it, and the
+// members that scripts can read back.
+
+std::string Shown(Vector3 vector) {
+    return fmt::format("({:.6g} {:.6g} {:.6g})", vector.x, vector.y, vector.z);
+}
+
+/// One line for each live node, parents before children and siblings in order: "#id name|#parent|active|transform".
+std::string NodeLines() {
+    std::string lines;
+    const auto add = [&lines](const auto& self, const Node& node) -> void {
+        const Quaternion rotation = node.LocalRotation();
+        lines +=
+            fmt::format("#{}\t{}|#{}|{}|{} ({:.6g} {:.6g} {:.6g} {:.6g}) {}\n", node.InstanceId(), node.Name(),
+                        node.Parent() ? node.Parent()->InstanceId() : 0, node.ActiveSelf(), Shown(node.LocalPosition()),
+                        rotation.x, rotation.y, rotation.z, rotation.w, Shown(node.LocalScale()));
+        for (const Ref<Node> child : node.Children())
+            self(self, *child);
+    };
+    for (const Ref<Node> root : Node::Roots())
+        add(add, *root);
+    return lines;
+}
+
+std::vector<Ref<engine::Component>> Components() {
+    std::vector<Ref<engine::Component>> components;
+    for (const Ref<Node> root : Node::Roots())
+        for (const Ref<engine::Component> component :
+             root->GetComponentsInChildren<engine::Component>(engine::Search::WithInactive))
+            components.push_back(component);
+    return components;
+}
+
+const Binding* BindingOfType(const std::type_info* type) {
+    static const std::unordered_map<std::type_index, const Binding*> by_type = [] {
+        std::unordered_map<std::type_index, const Binding*> found;
+        for (const auto& [name, binding] : script::Bindings().All())
+            if (binding.m_type)
+                found.emplace(*binding.m_type, &binding);
+        return found;
+    }();
+    const auto found = type ? by_type.find(*type) : by_type.end();
+    return found == by_type.end() ? nullptr : found->second;
+}
+
+int32_t Depth(const Binding& binding) {
+    const Binding* base = BindingOfType(binding.m_base);
+    return base ? 1 + Depth(*base) : 0;
+}
+
+/// The bound class that the component is, and what scripts can read of it: its own getters and its bases'.
+std::string GettersOf(Ref<engine::Component> component) {
+    static std::unordered_map<std::type_index, std::string> cache;
+    const engine::Component& instance = *component;
+    const auto [known, is_new] = cache.try_emplace(typeid(instance));
+    if (!is_new)
+        return known->second;
+    const Binding* nearest = nullptr;
+    for (const auto& [name, binding] : script::Bindings().All())
+        if (binding.m_is_instance && binding.m_is_instance(instance) && (!nearest || Depth(binding) > Depth(*nearest)))
+            nearest = &binding;
+    if (!nearest)
+        return known->second;
+    std::string lines = nearest->m_name + "\n";
+    for (const Binding* binding = nearest; binding; binding = BindingOfType(binding->m_base))
+        for (const auto& [name, member] : binding->m_getters)
+            lines += name + "\n";
+    return known->second = lines;
+}
+
+/// "CLASS NAME" for each value that a class or namespace hands out without being asked anything.
+std::string StaticGetters() {
+    std::string lines;
+    for (const auto& [class_name, binding] : script::Bindings().All())
+        if (class_name != kHost)
+            for (const auto& [name, member] : binding.m_static_getters)
+                lines += class_name + " " + name + "\n";
+    return lines;
+}
+
 void BindHost() {
     script::Bindings()
         .Namespace(std::string(kHost))
@@ -128,6 +213,10 @@ void BindHost() {
                     return index < chosen.m_parameters.size() &&
                            chosen.m_parameters[index].m_match(value) != script::Fit::No;
                 })
+        .Static("Nodes", &NodeLines)
+        .Static("Components", &Components)
+        .Static("GettersOf", &GettersOf)
+        .Static("StaticGetters", &StaticGetters)
         .Static("ContentNames", [] { return JoinLines(ShippedContentWords().m_names); })
         .Static("ContentCompounds", [] { return JoinLines(ShippedContentWords().m_compounds); });
 }
@@ -160,16 +249,16 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
-/// "frame N" runs N frames; any other line is a call: "KIND CLASS MEMBER WORD...".
-void RunLine(script::State& lua, std::string_view line) {
+/// "frame N" runs N frames; any other line is a call: "KIND CLASS MEMBER WORD...". Gives what the oracle found.
+std::optional<std::string> RunLine(script::State& lua, std::string_view line) {
     std::vector<std::string> words = Words(line);
     if (words.empty() || words.front().starts_with('#'))
-        return;
+        return {};
     if (words.front() == "frame") {
         const int32_t count = words.size() > 1 ? std::clamp(std::atoi(words[1].c_str()), 1, kMostFramesAtOnce) : 1;
         for (int32_t i = 0; i < count; ++i)
             RunFrame();
-        return;
+        return {};
     }
     words.resize(std::max<size_t>(words.size(), 3));
     const size_t index = TheRegistry().Find(words[0], words[1], words[2]);
@@ -190,9 +279,14 @@ void RunLine(script::State& lua, std::string_view line) {
     static const bool show = std::getenv("KAVO_FUZZ_SHOW");
     if (show)
         fmt::print(stderr, "{} {} {} {}\n", entry.m_kind, entry.m_class, entry.m_name, fmt::join(arguments, " "));
-    lua.GetFunction("Call").Call(std::string(entry.m_kind), entry.m_class, entry.m_name, static_cast<int32_t>(index),
-                                 static_cast<int32_t>(overload), JoinLines(types), JoinLines(arguments));
+    const std::vector<Value> finding = lua.GetFunction("Call").Call(
+        std::string(entry.m_kind), entry.m_class, entry.m_name, static_cast<int32_t>(index),
+        static_cast<int32_t>(overload), JoinLines(types), JoinLines(arguments));
+    // A call that raised and left the scene other than it found it.
+    if (!finding.empty() && finding.front().IsText())
+        return finding.front().AsText();
     RunFrame();
+    return {};
 }
 
 }  // namespace
@@ -207,13 +301,14 @@ bool Script(BytesView input) {
     run.m_subject = Node::Create("subject", run.m_stage);
     g_run = &run;
     bool accepted = false;
+    std::optional<std::string> finding;
     {
         script::State lua;
         lua.DoString(driver, "script_calls.lua");
         size_t calls = 0;
-        for (std::string_view rest = input; !rest.empty() && calls < kMostCalls; ++calls) {
+        for (std::string_view rest = input; !rest.empty() && calls < kMostCalls && !finding; ++calls) {
             const size_t end = std::min(rest.find('\n'), rest.size());
-            RunLine(lua, rest.substr(0, end));
+            finding = RunLine(lua, rest.substr(0, end));
             rest.remove_prefix(std::min(end + 1, rest.size()));
             accepted = true;
         }
@@ -226,6 +321,8 @@ bool Script(BytesView input) {
             DestroyNow(root);
     RunFrame();
     RunFrame();
+    if (finding)
+        throw std::logic_error(*finding);
     return accepted;
 }
 

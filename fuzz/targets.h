@@ -29,7 +29,8 @@ bool Sync(BytesView input);
 /// A template with a path-finding grid, searched across; a line "=== people" starts the city's walker paths.
 bool Path(BytesView input);
 /// Lines of calls over the whole script API, "KIND CLASS MEMBER WORD...", with frames between them; see
-/// script_calls.lua for the words.
+/// script_calls.lua for the words. A call that raises must leave what scripts can see as it was: one that does not is
+/// a fault, raised as `std::logic_error` naming the call and the first thing that it changed.
 bool Script(BytesView input);
 
 struct Target {

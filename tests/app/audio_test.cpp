@@ -40,6 +40,15 @@ protected:
     }
 };
 
+// A skill or a button may ask for its sound before the manager has started: it hears nothing and goes on.
+TEST_F(AudioTest, BeforeTheSoundManagerStartsASoundPlaysNothingAndMakesNoSource) {
+    EXPECT_FALSE(SoundManager::Play("horn"));
+    EXPECT_FALSE(SoundManager::Play("drum", false, /*loop=*/true));
+    EXPECT_FALSE(SoundManager::PlayBG("city"));
+    EXPECT_FALSE(SoundManager::IsPlaying("horn"));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 struct Sounds : AudioTest {
     Sounds() { SoundManager::Init(); }
 };

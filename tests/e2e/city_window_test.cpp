@@ -47,17 +47,25 @@ protected:
         ASSERT_TRUE(PlayUntil([&] { return !Window("Result") && home->ActiveSelf(); }));
     }
 
-    /// Pixels of the fog's inner seams, one pixel wide, that show darker than the fog on both sides.
+    /// Pixels of the fog's inner seams: lines one pixel wide, at least two long, that show darker than the fog on
+    /// both sides. A lone pixel where the fog's outer edge steps is no seam.
     int32_t FogSeams() const {
-        const auto is_fog = [](glm::ivec3 pixel) { return IsNear(pixel, kFog); };
-        const auto is_dark = [](glm::ivec3 pixel) {
+        const auto is_fog = [&](int32_t x, int32_t y) { return IsNear(At(x, y), kFog); };
+        const auto is_dark = [&](int32_t x, int32_t y) {
+            const glm::ivec3 pixel = At(x, y);
             return pixel.r + pixel.g + pixel.b < kFog.r + kFog.g + kFog.b - 60;
         };
+        const auto in_upright = [&](int32_t x, int32_t y) {
+            return is_dark(x, y) && is_fog(x - 1, y) && is_fog(x + 1, y);
+        };
+        const auto in_level = [&](int32_t x, int32_t y) {
+            return is_dark(x, y) && is_fog(x, y - 1) && is_fog(x, y + 1);
+        };
         int32_t seams = 0;
-        for (int32_t y = 1; y + 1 < engine::Screen::Height(); ++y)
-            for (int32_t x = 1; x + 1 < engine::Screen::Width(); ++x)
-                if (is_dark(At(x, y)) &&
-                    ((is_fog(At(x - 1, y)) && is_fog(At(x + 1, y))) || (is_fog(At(x, y - 1)) && is_fog(At(x, y + 1)))))
+        for (int32_t y = 2; y + 2 < engine::Screen::Height(); ++y)
+            for (int32_t x = 2; x + 2 < engine::Screen::Width(); ++x)
+                if ((in_upright(x, y) && (in_upright(x, y - 1) || in_upright(x, y + 1))) ||
+                    (in_level(x, y) && (in_level(x - 1, y) || in_level(x + 1, y))))
                     ++seams;
         return seams;
     }
@@ -87,19 +95,38 @@ TEST_F(HomeInAWindow, FightAfterFightTheCityKeepsAllItsTownsfolk) {
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
-TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAtAnyWindowSize) {
+TEST_F(HomeInAWindow, TheWorldMapsFogShowsNoSeamsBetweenItsCellsAfterAZoomAndAPanAtAnyWindowSize) {
     Boot();
     ASSERT_TRUE(PlayUntil(IsLoggedIn));
     PlayFor(1);
     Click(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(PlayUntil([] { return !!Node::FindInScene("world_map"); }));
+    PlayFor(0.5);
+    // The map zoomed to a scale between its steps and dragged off its grid of whole pixels.
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 500"));
+    PlayFor(0.3);
+    for (const auto& [button, steps] : {std::pair(5, 3), std::pair(4, 6), std::pair(5, 25)})
+        for (int step = 0; step < steps; ++step) {
+            ASSERT_TRUE(Xdotool(fmt::format("click {}", button)));
+            PlayFor(0.05);
+        }
+    PlayFor(0.5);
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 600 mousedown 1"));
+    for (int step = 1; step <= 10; ++step) {
+        ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {}", 270 - step * 12, 600 - step * 25)));
+        PlayFor(0.05);
+    }
+    PlayFor(0.3);
+    ASSERT_TRUE(Xdotool("mouseup 1"));
+    PlayFor(1);
     for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(720, 900), glm::ivec2(400, 700)}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         ASSERT_TRUE(Xdotool(fmt::format("windowsize --sync %1 {} {}", size.x, size.y)));
         ASSERT_TRUE(PlayUntil([&] { return engine::Screen::Width() == size.x && engine::Screen::Height() == size.y; }));
         PlayFor(0.5);
         Shoot(fmt::format("world_fog_{}x{}", size.x, size.y));
-        ASSERT_GT(Count(kFog, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), size.x * size.y / 4)
-            << "the fog covers much of the page";
+        ASSERT_GT(Count(kFog, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}), size.x * size.y / 8)
+            << "the fog covers a good part of the page";
         EXPECT_EQ(FogSeams(), 0);
     }
 }

@@ -182,5 +182,26 @@ TEST_F(FightByHandInAWindow, TheAutoFightNoticeShowsAndGoesAway) {
     EXPECT_EQ(letters(), 0) << "the notice has gone";
 }
 
+TEST_F(FightByHandInAWindow, SpaceLeavesTheFightWaitingUnderTheLeaveWindow) {
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
+    ASSERT_TRUE(TapWhilePaused());
+    GameServerManager& logic = *GameServerManager::Instance();
+    ASSERT_TRUE(Xdotool("windowfocus --sync %1 key space"));
+    PlayFor(0.3);
+    ASSERT_TRUE(logic.IsPause()) << "Space pauses";
+
+    // The arena shows no leave button; its click is made as the button would make it.
+    m_controls->m_ui->OnLeaveBtnClicked();
+    ASSERT_TRUE(PlayUntil([] { return Window("Leave") && Window("Leave")->ActiveInHierarchy(); }));
+    const int32_t frame = GameServerManager::CurrentFrameIndex();
+    for (int press = 1; press <= 2; ++press) {
+        ASSERT_TRUE(Xdotool("windowfocus --sync %1 key space"));
+        PlayFor(0.5);
+        EXPECT_TRUE(logic.IsPause()) << "Space " << press << " under the window";
+    }
+    Shoot("leave_window_after_space");
+    EXPECT_EQ(GameServerManager::CurrentFrameIndex(), frame) << "the fight stood still behind the window";
+}
+
 }  // namespace
 }  // namespace kavo::test

@@ -285,6 +285,40 @@ TEST_F(Sample, TheCitysAttackPlaysTheArenaOnAutoFightToItsResultAndBackToTheCity
     EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
 }
 
+TEST_F(Sample, OnAutoFightTheArenasBlowsHurtWhatTheyStrikeAndTheCompanionsFillAndSpendTheirEnergyAgainAndAgain) {
+    settings::Set("sample.auto_fight", "true");
+    Boot();
+    ASSERT_TRUE(RunUntil(IsLoggedIn));
+    ASSERT_TRUE(RunUntil([] { return CPlayerMgr::GetMaster() && CPlayerMgr::GetMaster()->GetMaxHP() > 0; }));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    const int32_t full_health = master->GetMaxHP();
+
+    // By hero: how often a full energy bar was spent at once.
+    std::map<int32_t, int32_t> spent;
+    std::map<int32_t, int32_t> last;
+    int32_t least_health = full_health;
+    ASSERT_TRUE(RunUntil([&] {
+        least_health = std::min(least_health, master->GetHP());
+        for (const std::shared_ptr<CPlayer>& hero : CPlayerMgr::Table().All()) {
+            const int32_t energy = hero->GetPropNum(CREATURE_PROPID_ENERGY);
+            const int32_t& was = last[hero->GetHeroID()];
+            if (was >= hero->GetPropNum(CREATURE_PROPID_ENERGYMAX) && was > 0 && energy == 0)
+                ++spent[hero->GetHeroID()];
+            last[hero->GetHeroID()] = energy;
+        }
+        return Window("Result") != nullptr;
+    }));
+    EXPECT_LT(least_health, full_health) << "the raiders and the warden strike the master";
+    constexpr int32_t kRook = 32;
+    constexpr int32_t kVega = 33;
+    // Vega's full icon casts Nova, which spends the bar; on auto-fight it fills and is cast again.
+    EXPECT_GE(spent[kVega], 2);
+    EXPECT_GE(spent[kRook], 1) << "Rook's full icon casts Cleave";
+    EXPECT_EQ(m_log.Count("技能为空"), 0);
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+    EXPECT_THAT(StrayErrors(m_log.Errors()), testing::IsEmpty());
+}
+
 TEST_F(Sample, TheCitysSiegeStormsTheFortInATroopBattleAndComesBackToTheCity) {
     static constexpr const char* kTaken = "The fort is taken";
     Boot();

@@ -7,12 +7,16 @@
 #include "e2e/window_session.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_player_mgr.h"
+#include "fight/troops/c_team.h"
 #include "fight/troops/c_team_battle_mgr.h"
+#include "fight/troops/c_team_mgr.h"
+#include "fight/troops/ui/slg_input_module.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "platform/canvas/button.h"
+#include "platform/engine/render/camera.h"
 #include "ui/facade/wrappers/ui_util.h"
 
 namespace kavo::test {
@@ -327,6 +331,69 @@ TEST_F(SampleInAWindow, ACommandPointNumberRisesAndFadesOverAFallenDefender) {
     EXPECT_LE(risen.bottom - risen.top, 40) << "no taller than its unit";
     EXPECT_LE(risen.top, early.top - 8) << "it rises";
     EXPECT_LT(fading.pixels, risen.pixels / 3) << "and fades";
+}
+
+TEST_F(SampleInAWindow, TheTroopBattleStaysInFrontOfTheCityWhenItsTabIsOpenedAgain) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    Click(Part("Home", "siege_btn"));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7; }));
+    PlayFor(1);
+    // The middle of the page, where the battle is drawn and the city's page would cover it.
+    const Rect body{0, static_cast<float>(engine::Screen::Height() * 3 / 10),
+                    static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height() * 4 / 10)};
+    const glm::ivec3 page = Hex(0x0f1729);
+    const glm::ivec3 ground = Hex(0x3b5b34);
+    Shoot("troop_battle_before_another_tab");
+    const int32_t before = Count(page, body) + Count(ground, body);
+
+    Click(Part("Home", "ranking_group_btn"));
+    Click(Part("Home", "city_group_btn"));
+    PlayFor(0.5);
+    Shoot("troop_battle_after_another_tab");
+    ASSERT_EQ(CTeamBattleMgr::StageID(), 7) << "the battle goes on";
+    EXPECT_EQ(UiUtil::GetLabel(Part("Home", "siege_lb")), "Storming the fort...");
+    EXPECT_LT(Count(page, body) + Count(ground, body), before + static_cast<int32_t>(body.width * body.height) / 10)
+        << "the city's page and ground cover the battle";
+}
+
+TEST_F(SampleInAWindow, AClickOnTheTroopBattlesTeamAndThenOnTheGroundSendsTheTeamThere) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    Click(Part("Home", "siege_btn"));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7 && !CTeamMgr::GetAllTeam().empty(); }));
+    PlayFor(1);
+    std::shared_ptr<CTeam> ours;
+    for (const std::shared_ptr<CTeam>& team : CTeamMgr::GetAllTeam().Values())
+        if (team->GetTeamCamp() == TeamCamp::Player)
+            ours = team;
+    ASSERT_TRUE(ours);
+    const Ref<engine::Camera> eye = Node::FindInScene("BaseCamera")->GetComponent<engine::Camera>();
+    const auto pixel_of = [&](Vector3 world) {
+        const Vector3 seen = eye->WorldToScreenPoint(world);
+        return glm::ivec2(static_cast<int32_t>(seen.x), engine::Screen::Height() - 1 - static_cast<int32_t>(seen.y));
+    };
+    const Ref<SlgInputModule> input = Node::FindInScene("slgInputControl")->GetComponent<SlgInputModule>();
+    ASSERT_TRUE(input);
+    ClickAt(pixel_of(ours->GetPos()));
+    EXPECT_EQ(input->SelectedTeam(), ours) << "the click selects the team";
+
+    // A place of the ground beside the team, away from the fort it marches on.
+    const glm::ivec2 from = pixel_of(ours->GetPos());
+    const glm::ivec2 ground(std::clamp(from.x + 120, 20, engine::Screen::Width() - 20), from.y + 60);
+    const std::optional<Vector3> there = input->GetCurWorldPos(
+        Vector2(static_cast<float>(ground.x), static_cast<float>(engine::Screen::Height() - 1 - ground.y)));
+    ASSERT_TRUE(there);
+    const float before = glm::distance(ours->GetPos(), *there);
+    ClickAt(ground);
+    Shoot("troop_battle_sent");
+    EXPECT_FALSE(input->SelectedTeam()) << "the order clears the selection";
+    PlayFor(2);
+    EXPECT_LT(glm::distance(ours->GetPos(), *there), before * 0.7f) << "the team goes where it was sent";
 }
 
 }  // namespace

@@ -168,6 +168,21 @@ TEST_F(MarchRoad, TheBattleAvatarSitsAwayFromTheTargetOnScreenWithItsLinePointin
         EXPECT_LT(glm::distance(item->Position(), camera->ViewportToScreenPoint({0.5f, 0.5f, 10})), 1e-3f);
 }
 
+TEST_F(MarchRoad, ScreenItemsWithADestroyedNodeLastAreRefusedAndNoneMoves) {
+    const Ref<engine::Camera> camera = Node::Create("camera")->AddComponent<engine::Camera>();
+    camera->m_orthographic = true;
+    const Ref<Node> root = Node::Create("root");
+    root->SetPosition({0, 0, 10});
+    const Ref<Node> gone = Node::Create("gone");
+    DestroyNow(gone);
+    const std::vector<Ref<Node>> items{Node::Create("flag"), Node::Create("label"), gone};
+    for (const Ref<Node>& item : {items[0], items[1]})
+        item->SetPosition({1, 2, 3});
+    EXPECT_THROW(WorldMarchRoadUtil::UpdateItem2ScreenPos(items, camera, root), Error);
+    for (const Ref<Node>& item : {items[0], items[1]})
+        EXPECT_EQ(item->Position(), Vector3(1, 2, 3)) << item->Name();
+}
+
 TEST_F(MarchRoad, ATimedMoveResumesPartWayAndOneOfNoTimeIsAtItsTarget) {
     const Ref<Node> node = Node::Create("troop");
     QZMapUtil::SetActionMove(node, Vector3(0), Vector3(8, 0, 0), true, 2, 4);

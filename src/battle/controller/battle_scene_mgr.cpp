@@ -398,6 +398,9 @@ void BattleSceneMgr::ReleaseAStarGraph() {
 }
 
 void BattleSceneMgr::Uninit() {
+    // The effects go back to their pool last, so without that pool the battle is not torn down at all.
+    if (!ResMgr::State().m_pool_dic.Contains("Effect"))
+        throw Error("the effects' pool is missing: the resource manager has not started");
     ReleaseAStarGraph();
     action_destroy_send_troop_area_circle_effect(nullptr);
     RTSBattleSoundMgr::UnInit();

@@ -104,6 +104,8 @@ void RTSBattlePath::KillTweenAlpha() {
 }
 
 void RTSBattlePath::Show() {
+    // A path without its line is refused before it shows.
+    Require(m_line_renderer, "the path's line renderer");
     KillTweenAlpha();
     m_hiding = false;
     GetNode()->SetActive(true);
@@ -119,7 +121,6 @@ void RTSBattlePath::Hide() {
 void RTSBattlePath::FadeIn(float time, float end_alpha, int32_t ease) {
     if (!m_hiding)
         return;
-    m_hiding = false;
     Show();
     KillTweenAlpha();
     m_alpha_tween = TweenAlpha(0, end_alpha, time, ease);

@@ -10,14 +10,20 @@ namespace {
 template <class Skill>
 void Start(Ref<BattleSceneMgr> mgr, Ref<Node> node, EnumAISkillType kind, const SkillParams& p, int32_t value,
            float scale, int32_t associate_value, float associate_rate) {
-    const Ref<Skill> skill = node->AddComponent<Skill>();
     const GridPtr cell = mgr->NavigateMap() ? mgr->NavigateMap()->GetGridByPosition(node->Position()) : nullptr;
-    if constexpr (std::is_base_of_v<AISkillStrike, Skill>)
-        skill->InitStrike(mgr, cell, p.range, p.duration, p.rate, kind, p.coefficients, value, scale, associate_value,
-                          associate_rate);
-    else
-        skill->Init(mgr, cell, p.range, p.duration, p.rate, kind, value, scale, associate_value, associate_rate);
-    skill->Begin();
+    const Ref<Skill> skill = node->AddComponent<Skill>();
+    // A skill that cannot start does not stay on its node, half set up.
+    try {
+        if constexpr (std::is_base_of_v<AISkillStrike, Skill>)
+            skill->InitStrike(mgr, cell, p.range, p.duration, p.rate, kind, p.coefficients, value, scale,
+                              associate_value, associate_rate);
+        else
+            skill->Init(mgr, cell, p.range, p.duration, p.rate, kind, value, scale, associate_value, associate_rate);
+        skill->Begin();
+    } catch (const std::exception&) {
+        DestroyNow(skill);
+        throw;
+    }
 }
 
 }  // namespace

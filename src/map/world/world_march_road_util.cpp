@@ -1,5 +1,6 @@
 #include "map/world/world_march_road_util.h"
 
+#include "base/error.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/camera.h"
 
@@ -60,6 +61,9 @@ Quaternion LookRotation(Vector3 direction) {
 
 void UpdateItem2ScreenPos(const std::vector<Ref<Node>>& nodes, Ref<engine::Camera> camera, Ref<Node> root) {
     const Vector3 point = camera->WorldToScreenPoint(root->Position());
+    // Checked whole first, so that a list refused halfway moves none of its nodes.
+    for (const Ref<Node>& node : nodes)
+        Require(node, "a node to place");
     for (const Ref<Node> node : nodes)
         node->SetPosition(point);
 }

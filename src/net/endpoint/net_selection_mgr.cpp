@@ -1,5 +1,6 @@
 #include "net/endpoint/net_selection_mgr.h"
 
+#include "base/error.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
 #include "core/config/c_file_util.h"
@@ -115,10 +116,12 @@ void Init(const std::string& region_name) {
 void CheckAndUpdateNetWorkSelection(const std::string& region_name, const std::string& config_str) {
     if (!has_init)
         return;
+    // The ping and the helper's node come first, so that a call refused for want of them keeps the configuration.
+    InitPingPackage();
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     InitConfig(config_str);
     has_init_config = true;
-    InitPingPackage();
-    ManagerBase::GetManagerObj()->AddComponent<NetSelectionHelper>();
+    managers.AddComponent<NetSelectionHelper>();
     GeneralNetworkTestList(region_name);
 }
 

@@ -57,7 +57,11 @@ bool CheckCanRemove(const std::string& name, Ref<AudioClip>) {
     return Sound().m_can_remove && !IsPlaying(name);
 }
 
+// Every source lives on the helper's node: before the manager starts, or once that node is gone, a sound plays
+// nothing, as one without its clip does, and what asked for it goes on.
 Ref<AudioSource> GetAudioSource(const std::string& name, bool loop, bool switch_on, bool is_bg) {
+    if (!Sound().s_helper)
+        return {};
     const Ref<AudioClip> clip = LoadMusic(name);
     if (!clip)
         return {};

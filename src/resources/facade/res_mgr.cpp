@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/text.h"
@@ -62,8 +63,10 @@ void OpenBundle(ObjectPoolPro& pool, const std::string& pkg_name, const std::str
 }  // namespace
 
 void Init() {
+    // Its loader lives on the managers' node; without that node nothing is set up.
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     StaticInit();
-    ManagerBase::GetManagerObj()->GetOrAddComponent<DynamicLoadHelp>();
+    managers.GetOrAddComponent<DynamicLoadHelp>();
     DynamicLoadHelp::Init();
 }
 

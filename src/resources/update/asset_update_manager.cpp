@@ -8,6 +8,7 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/digest.h"
+#include "base/error.h"
 #include "base/files.h"
 #include "base/immortal.h"
 #include "base/restart_state.h"
@@ -123,8 +124,11 @@ std::string ASSETS_RELEASE_PATH() {
 
 void Init() {
     UpdateState& state = State();
-    if (std::exchange(state.m_has_init, true))
+    if (state.m_has_init)
         return;
+    // Its helper lives on the managers' node; without that node nothing is set up, and the next call tries again.
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
+    state.m_has_init = true;
     static std::once_flag hooked;
     std::call_once(hooked, engine::Application::AtShutdown, UnInit);
 
@@ -134,7 +138,7 @@ void Init() {
     state.m_manifests.Load();
     m_disk_full = false;
 
-    ManagerBase::GetManagerObj()->GetOrAddComponent<AssetUpdateHelper>();
+    managers.GetOrAddComponent<AssetUpdateHelper>();
     AssetDownloadManager::Init();
     AssetDownloadManager::SetDownLoadedCallback(DownloadedCallback);
     AssetUpdateClient::Init();

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/error.h"
 #include "core/log/debuger.h"
 #include "core/manager/manager_base.h"
 #include "net/log/log_util.h"
@@ -203,9 +204,11 @@ void OnIapPurchaseAwaitingConfirm(const IapTransaction& transaction) {
 }
 
 void Init() {
+    // Its helper lives on the managers' node; without that node nothing is set up.
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     OnTrackPurchase = nullptr;
     Debuger::LogError("[IAP_TRACK][Init]");
-    m_iap_helper = ManagerBase::GetManagerObj()->AddComponent<PayHelper>();
+    m_iap_helper = managers.AddComponent<PayHelper>();
     g_session.m_need_retry_request_product_list = false;
 
     for (PurchaseRecords* records : {&g_started, &g_last_failed, &g_awaiting_confirm})

@@ -200,6 +200,16 @@ TEST_F(Marquee, AnUpdateReplacesAllItems) {
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(Marquee, AFillThatRaisesHidesTheTemplatesAndTheNextUpdateIsWhole) {
+    EXPECT_NE(LuaError("control:AddItems('across', {'a', 'b'}, function(node, text) assert(text == 'a') end); "
+                       "control:UpdateView(0, -1)"),
+              "");
+    EXPECT_EQ(ActiveChildren(m_ui->Child(0)).size(), 1u) << "the first of the two slides, and no template";
+    RunLua("control:AddItems('down', {'c'}, fill); control:UpdateView(0, -1)");
+    Step(8, 0.25);
+    EXPECT_EQ(Shown(), "c@0,50");
+}
+
 TEST_F(Marquee, ALongTextTakesLongerAndStartsFurtherOut) {
     Get<RenderContainer>("panel/across/text")->m_size = {600, 40};
     RunLua("control:AddItems('across', {'a'}, fill); control:UpdateView(0, -1)");

@@ -84,6 +84,31 @@ TEST_F(Grid, ACallbackMayReplaceTheItems) {
     EXPECT_THAT(Rows(), ElementsAre("highlight_bg:52"));
 }
 
+TEST_F(Grid, AFillThatRaisesFinishesTheRowsItMadeAndTheNextIsWhole) {
+    EXPECT_NE(LuaError(R"(
+        control:AddItems("box", {20, 40, 20}, function(node, height) if height == 40 then error("no box") end end)
+        control:UpdateView(1, -1))"),
+              "");
+    EXPECT_FALSE(m_ui->Find("pool/grid_list_item")->ActiveSelf()) << "the templates are hidden";
+    EXPECT_EQ(Get<RenderContainer>()->m_size.y, 100) << "two rows of the least height";
+
+    RunLua(R"(control:AddItems("box", {20}, function() end); control:UpdateView(1, -1))");
+    EXPECT_THAT(Rows(), ElementsAre("header_bg:50"));
+    EXPECT_EQ(Get<RenderContainer>()->m_size.y, 50);
+}
+
+TEST_F(Grid, AnUpdateThatCannotBuildItsRowsLeavesTheGridAsItWas) {
+    RunLua(R"(control:AddItems("box", {20, 20}, function() end); control:UpdateView(2, -1))");
+    const std::string kRefusals[] = {"control.m_col_style = '1'; control:UpdateView(3, 0)",
+                                     "control.m_col_style = '1:x'; control:UpdateView(3, 0)",
+                                     "control:AddItems('box', {1}); control:UpdateView(-2, 0)"};
+    for (const std::string& refusal : kRefusals) {
+        EXPECT_NE(LuaError(refusal), "") << refusal;
+        RunLua("assert(control.m_col_num == 2, control.m_col_num); control.m_col_style = '1:3'");
+        EXPECT_THAT(Rows(), ElementsAre("header_bg:50")) << refusal;
+    }
+}
+
 TEST_F(Grid, APreviewWithoutItemTemplatesIsEmpty) {
     for (const char* name : {"pool/box", "pool/text"})
         DestroyNow(m_ui->Find(name));

@@ -57,6 +57,46 @@ TEST_F(ItemPools, ASimpleListTakesTheSizeOfItsItems) {
     EXPECT_EQ(height(), 0);
 }
 
+// The rows of the last fill must not stay on show beside those of a fill that a callback broke off, and the next fill
+// is whole.
+TEST_F(ItemPools, AFillThatRaisesHidesTheRowsOfTheLastAndTheNextFillIsWhole) {
+    for (const std::string type : {"QZList", "QZSelect"}) {
+        const Ref<Node> node = Build(fmt::format(
+            R"({{"name": "{0}", "components": [{{"type": "RenderContainer"}},
+                   {{"type": "{0}", "m_objects_panel_trans": "objects_panel"}}],
+                 "children": [{{"name": "objects_panel", "children": [{1}],
+                   "components": [{{"type": "RenderContainer", "m_size": [400, 0], "m_auto_height": true}}]}}]}})",
+            type, RowTemplate("item")));
+        const Ref<Node> panel = node->Find("objects_panel");
+        const auto shown = [&] { return std::ranges::count_if(panel->Children(), &Node::ActiveSelf); };
+        const auto height = [&] { return panel->GetComponent<RenderContainer>()->m_size.y; };
+        RunLua(fmt::format(R"(
+            list = Node.FindInScene('{0}'):GetComponent('{0}')
+            list:AddItems('item', {{1, 2, 3, 4, 5}}, function() end)
+            list:UpdateView())",
+                           type));
+        ASSERT_EQ(shown(), 5) << type;
+
+        RunLua(R"(
+            filled = {}
+            local function fill(node, data) if data == 3 then error('no third') end filled[#filled + 1] = data end
+            list:AddItems('item', {1, 2, 3}, fill)
+            local ok, message = pcall(list.UpdateView, list)
+            assert(not ok and message:find('no third'), message)
+            assert(#filled == 2))");
+        EXPECT_EQ(shown(), 3) << type;
+        EXPECT_EQ(height(), 300) << type;
+
+        RunLua(R"(
+            filled = {}
+            list:AddItems('item', {7, 8}, function(node, data) filled[#filled + 1] = data end)
+            list:UpdateView()
+            assert(#filled == 2 and filled[1] == 7 and filled[2] == 8))");
+        EXPECT_EQ(shown(), 2) << type;
+        EXPECT_EQ(height(), 200) << type;
+    }
+}
+
 TEST_F(ItemPools, ParkedChildrenAreCopiedBack) {
     const Ref<Node> list =
         Build(R"({"name": "list", "children": [{"name": "a"}, {"name": "b"}]})", Node::Create("page"));

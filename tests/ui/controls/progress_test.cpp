@@ -69,6 +69,21 @@ TEST_F(ProgressBars, StepsAreEquallyFarApartWhateverTheirValues) {
     EXPECT_THAT(Markers("step_root", "label_desc"), ElementsAre());
 }
 
+TEST_F(ProgressBars, AStepBarWithoutItsStepRootIsRefusedAsItWasAndLaysOutOnceItHasOne) {
+    OpenBar("QZProgressStepBar", "", R"({"name": "other"})");
+    EXPECT_NE(LuaError("control:UpdateView(5, {10, 20, 30})").find("step_root is missing"), std::string::npos);
+    EXPECT_NE(LuaError("control:UpdateView(15)").find("step_root is missing"), std::string::npos);
+    EXPECT_EQ(Rate(), 0) << "the first call left the slider alone";
+
+    Build(fmt::format(R"({{"name": "step_root", "children": [{}]}})", kStep), m_ui);
+    RunLua("control:UpdateView(15)");
+    EXPECT_THAT(Markers("step_root", "label_desc"), ElementsAre("(1)@-50|", "(2)@50|", "(3)@150"))
+        << "the default steps of a fresh bar";
+    RunLua("control:UpdateView(15, {10, 20, 30})");
+    EXPECT_FLOAT_EQ(Rate(), 0.5f);
+    EXPECT_THAT(Markers("step_root", "label_desc"), ElementsAre("(10)@-50|", "(20)@50|", "(30)@150"));
+}
+
 TEST_F(ProgressBars, SegmentsWidenWithTheirChances) {
     AddResource("segment.node.json", R"({"active": false, "components": [{"type": "SpriteWidget"},
         {"type": "QZTabGroup", "m_trans_list": ["selected_tab_status", "unselect_tab_status"]}],

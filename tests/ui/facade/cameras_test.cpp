@@ -85,7 +85,12 @@ TEST_F(Cameras, AModelIsFittedBetweenMarkersAndMovedOutOfTheWindow) {
         RIVO.SetTransPos(900, 0, 0, marker)
         RIVO.AdjustModel(castle, marker, ui:Find('line'), {marker})
         assert(near(castle.localScale.y, 900 / 1.47) and castle.localPosition.z == -1000)
-        assert(at(marker, 900, 0) and marker.localPosition.z == -2000))");
+        assert(at(marker, 900, 0) and marker.localPosition.z == -2000)
+        local gone = Node.New('gone')
+        Object.DestroyNow(gone)
+        RIVO.SetTransPos(450, 0, -2000, marker)
+        assert(not pcall(RIVO.AdjustModel, castle, marker, ui:Find('line'), {marker, gone}))
+        assert(near(castle.localScale.y, 900 / 1.47) and marker.localPosition.z == -2000, "a destroyed node moves none"))");
 }
 
 TEST_F(Cameras, TheNearestWindowOrScrollViewGivesANodeItsCamera) {

@@ -98,6 +98,7 @@ function Home:action_world_group_btn() self:show_scene("world") end
 function Home:action_city_group_btn()
     self:show_scene(nil)
     self.city = self.city or City.open(self)
+    Troops.on_city_tab()
 end
 
 function Home:action_battle_group_btn() self:show_scene("battle") end

@@ -64,6 +64,12 @@ local function show_field(shown)
     home:find("town"):SetActive(not shown)
     home:find("background"):SetActive(not shown)
     Troops.field:SetActive(shown)
+    Troops.field_shown = shown
+end
+
+-- The city's tab, opened again while the battle lasts, keeps the field in front of the city.
+function Troops.on_city_tab()
+    if Troops.field_shown then show_field(true) end
 end
 
 local function on_camera(text)
@@ -154,7 +160,7 @@ end
 function Troops.close()
     if Troops.camera then give_camera_back(Troops.camera) end
     if Troops.root then Object.Destroy(Troops.root) end
-    Troops.root, Troops.field, Troops.camera, Troops.fighting = nil, nil, nil, false
+    Troops.root, Troops.field, Troops.camera, Troops.fighting, Troops.field_shown = nil, nil, nil, false, false
 end
 
 return Troops

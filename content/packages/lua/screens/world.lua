@@ -55,15 +55,25 @@ local function draw_fog(world)
     world.fog:SetProvinceVisible(MAP_ID, { HOME_PROVINCE }, true)
     local tile = RIVO.FindTrans(world.node, "fog_tile", true)
     local root = RIVO.FindTrans(world.node, "fog_root", true)
+    -- Each run of closed tiles along a row is one strip, so that no seam can open between the tiles of a run.
     local tiles = 0
-    for x = 0, REGION.width - 1, FOG_TILE do
-        for y = 0, REGION.height - 1, FOG_TILE do
-            if not QZMapUtil.IsFogClear(x, y) then
-                local node = Node.Instantiate(tile, root)
-                node.localPosition = Vector3.New((x + FOG_TILE / 2) * BLOCK, 0.5, (y + FOG_TILE / 2) * BLOCK)
-                tiles = tiles + 1
+    local function strip(y, first, count)
+        local node = Node.Instantiate(tile, root)
+        node.localPosition = Vector3.New((first + count * FOG_TILE / 2) * BLOCK, 0.5, (y + FOG_TILE / 2) * BLOCK)
+        node.localScale = Vector3.New(count, 1, 1)
+        tiles = tiles + count
+    end
+    for y = 0, REGION.height - 1, FOG_TILE do
+        local first, count = nil, 0
+        for x = 0, REGION.width - 1, FOG_TILE do
+            if QZMapUtil.IsFogClear(x, y) then
+                if first then strip(y, first, count) end
+                first, count = nil, 0
+            else
+                first, count = first or x, count + 1
             end
         end
+        if first then strip(y, first, count) end
     end
     return tiles
 end

@@ -43,6 +43,8 @@ constexpr int32_t kCompanionsPauseEvents[] = {501202, 701202};
 // A monster whose paused brain does not hide it from the auto-play's scan.
 constexpr int32_t kAlwaysScannedMonster = 150003;
 constexpr float kNonBossSearch = 40.0f;
+// Farther than any two places of a map.
+constexpr int32_t kWholeMapReach = 4096;
 const Vector3 kNullMove(-1000, 0, -1000);
 
 FGEventDelegate EventListener(const std::shared_ptr<CAiMasterPlayer>& brain) {
@@ -230,10 +232,44 @@ void CAiMasterPlayer::AiLogicIdle(int32_t frameID) {
         ToApproach(frameID);
     } else if (!IsLiving(GetCurEnemy())) {
         DelEnemy();
-        if (ScanEnemy(frameID))
+        if (ScanEnemy(frameID)) {
+            StopWalkToEnemy();
             ChangeState(AiState_Combat);
+        } else {
+            WalkToNearestEnemy(frameID);
+        }
     }
     mSerialOperation->Update(frameID);
+}
+
+void CAiMasterPlayer::WalkToNearestEnemy(int32_t frameID) {
+    // Without it a hero whose enemies stand out of its reach would wait for ever and the fight would never end.
+    CPlayer* owner = Owner();
+    const std::shared_ptr<CMap> map = CMapMgr::Get();
+    if (const std::shared_ptr<CCreature> walked = mWalkTarget.lock(); mWalkingToEnemy && (!walked || walked->IsDie()))
+        StopWalkToEnemy();
+    if (!owner || !map || owner->IsLimitMove() ||
+        (static_cast<int64_t>(frameID) - mLastApproachPlanTime) * kFrameMs <= s_RePlanInterval)
+        return;
+    const std::shared_ptr<CCreature> nearest = map->ScanEnemy(*owner, FixedMath::Create(kWholeMapReach));
+    if (!nearest)
+        return;
+    if (const auto* monster = dynamic_cast<const CMonster*>(nearest.get());
+        monster && monster->IsAiPaused() && monster->GetMonsterID() != kAlwaysScannedMonster)
+        return;
+    owner->MoveTo(nearest->GetPos(), Fixed(), kMoveFrom);
+    mWalkTarget = nearest;
+    mWalkingToEnemy = true;
+    mLastApproachPlanTime = GameServerManager::CurrentFrameIndex();
+}
+
+void CAiMasterPlayer::StopWalkToEnemy() {
+    // Once in reach the hero strikes from where it stands; once its enemy has died it has nowhere to go.
+    if (!std::exchange(mWalkingToEnemy, false))
+        return;
+    mWalkTarget.reset();
+    if (CPlayer* owner = Owner(); owner && !owner->IsLimitMove())
+        owner->StopMove(kMoveFrom);
 }
 
 void CAiMasterPlayer::AiLogicCombat(int32_t frameID) {

@@ -50,6 +50,11 @@ public:
     bool ToApproach(int32_t frameID);
     bool CheckSendSkill(int32_t frameID);
     bool ScanEnemy(int32_t frameId);
+    /// On auto-play with no enemy in reach and no forced move: walks towards the nearest living enemy, re-planning at
+    /// most once a second.
+    void WalkToNearestEnemy(int32_t frameID);
+    /// Ends that walk, if the brain made one.
+    void StopWalkToEnemy();
 
     KavoGame::Vector2d GetForceMoveToPos() const { return mForceMoveToPos; }
     const std::vector<int32_t>& GetCanUseSkills() const { return mCurCanUseSkillIdList; }
@@ -95,6 +100,9 @@ private:
     std::vector<std::vector<int32_t>> mAiSkillIndexList;
     std::unique_ptr<MasterAIOperation> mSerialOperation;
     bool m_listening = false;
+    /// The enemy that the hero walks towards, out of its reach.
+    std::weak_ptr<CCreature> mWalkTarget;
+    bool mWalkingToEnemy = false;
 };
 
 }  // namespace kavo

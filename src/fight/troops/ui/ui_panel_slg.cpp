@@ -5,6 +5,7 @@
 #include "fight/troops/c_team.h"
 #include "fight/troops/ui/slg_input_module.h"
 #include "fight/ui/frame/gui_mgr.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/engine/render/camera.h"
@@ -38,8 +39,16 @@ void UIPanelSlg::Init() {
         URPBaseCamera::AddOverlayCamera(camera);
         mUICamera = camera;
     }
-    if (const Ref<Node> input = GUIMgr::m_PanelRoot ? GUIMgr::m_PanelRoot->Find("slgInputControl") : Ref<Node>())
+    if (const Ref<Node> input = GUIMgr::m_PanelRoot ? GUIMgr::m_PanelRoot->Find("slgInputControl") : Ref<Node>()) {
         mSlgInputModule = input->AddComponent<SlgInputModule>();
+        // The fight UI's own camera draws only while a fight runs; taps on the field come through the panel's.
+        if (mUICamera) {
+            Ref<canvas::Canvas> canvas = input->GetComponent<canvas::Canvas>();
+            if (!canvas)
+                canvas = input->AddComponent<canvas::Canvas>();
+            canvas->m_camera = mUICamera;
+        }
+    }
     const auto find = [this](std::string_view path) { return m_panel ? m_panel->Find(path) : Ref<Node>(); };
     if (const Ref<Node> self = find("dynamic/selfTeamAttack"))
         mTeamAttackHeadDic.Set(TeamCamp::Player, self);

@@ -7,6 +7,7 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/dialogue/chat_mgr.h"
+#include "fight/ui/frame/layout_mgr.h"
 #include "fight/view/fight_settings.h"
 #include "fight/view/views/c_view_object.h"
 #include "platform/canvas/input_field.h"
@@ -54,6 +55,14 @@ bool ALineHoldsTheFight() {
     return chat && chat->GetChatStatus() != ChatStrStatus::Init;
 }
 
+/// The mask stands under a window that asks the player something, such as whether to leave the fight: the fight
+/// waits for the answer, whatever Space did before the window came up.
+bool AWindowHoldsTheFight() {
+    const LayoutMgr* layout = LayoutMgr::Instance();
+    const LayoutMgr::WidgetPtr mask = layout ? layout->GetLogicModule(LogicModuleIndex::eLM_PanelMask) : nullptr;
+    return mask && mask->IsShow();
+}
+
 }  // namespace
 
 void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
@@ -84,7 +93,7 @@ void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
 
 void KeyMgr::SpacePressed() {
     GameServerManager* logic = GameServerManager::Instance();
-    if (ALineHoldsTheFight())
+    if (ALineHoldsTheFight() || AWindowHoldsTheFight())
         return;
     // Space resumes only the pause that it made (`m_pause` false); one made elsewhere is for its maker to end.
     if (!logic->IsPause()) {

@@ -55,22 +55,34 @@ void QZMarquee::UpdateView(float interval, int32_t loop) {
         m_item_pool->AddItem(item.m_trans, false, QZItemPool::kNoIndex);
 
     const uint32_t revision = ++m_revision;
+    std::exception_ptr failure;
     for (PooledItem& item : std::exchange(m_item_temp_info_list, {})) {
         item.m_trans = m_item_pool->GetItem(item.m_name, 0, true);
         if (!item.m_trans)
             continue;
         m_item_info_list.push_back(item);
-        item.Fill();
+        // A callback that raises ends the fill; the slides filled so far run as ever.
+        try {
+            item.Fill();
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
         if (revision != m_revision)
-            return;
+            break;
         if (item.m_trans->GetComponent<RenderContainer>())
             RenderUtil::LayOut(item.m_trans, true);
+        if (failure)
+            break;
     }
-    m_item_pool->SetOtherDeactive();
-    m_current_loop = 0;
-    m_current_index = 0;
-    if (!m_item_info_list.empty() && (loop == kEndless || loop > 0))
-        StartSlide();
+    if (revision == m_revision) {
+        m_item_pool->SetOtherDeactive();
+        m_current_loop = 0;
+        m_current_index = 0;
+        if (!m_item_info_list.empty() && (loop == kEndless || loop > 0))
+            StartSlide();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void QZMarquee::SetActiveIndex(int32_t index) {

@@ -1,5 +1,8 @@
 #include "ui/controls/composite/qz_grid.h"
 
+#include <fmt/format.h>
+
+#include "base/error.h"
 #include "base/parse.h"
 #include "base/text.h"
 #include "core/util/util_nodes.h"
@@ -53,31 +56,49 @@ void QZGrid::ProcessCellDefaultStyle(Ref<Node> cell_root, int32_t cell_width) {
 }
 
 void QZGrid::UpdateView(int32_t col_num, int32_t rhl) {
-    m_highlight_row_idx = rhl;
-    if (std::exchange(m_last_col_num, col_num) != col_num)
-        m_col_num = col_num;
-    CalColsWidthByColstyle();
+    // What can refuse the update is looked at before anything changes, so that a refused one leaves the grid as it
+    // was.
+    const int32_t columns = m_last_col_num != col_num ? col_num : m_col_num;
+    const float first_share = FirstColumnShare();
+    Require(m_objects_panel_trans, "the grid's objects panel");
     if (!m_grid_pool)
         m_grid_pool.emplace().Init(m_grid_pool_root);
+    if (!m_item_temp_list.empty()) {
+        if (columns < 1)
+            throw Error(fmt::format("a grid of {} columns has no cell for its items", columns));
+        if (!m_grid_pool->HasItem(grid_row_item_name))
+            throw MissingObjectError("the grid's row template is missing");
+    }
+    m_highlight_row_idx = rhl;
+    m_last_col_num = col_num;
+    m_col_num = columns;
+    CalColsWidthByColstyle(first_share);
     ReCollectItem();
 
     std::vector<Row> rows;
-    if (!UpdateItemsView(std::exchange(m_item_temp_list, {}), rows))
-        return;
-    for (int32_t index = 0; index < CountOf(rows); ++index)
-        ProcessRowStyle(*At(rows, index).m_node, index);
-    FitToRows();
-    m_grid_pool->SetOtherDeactive();
+    std::exception_ptr failure;
+    const bool is_newest = UpdateItemsView(std::exchange(m_item_temp_list, {}), rows, failure);
+    if (is_newest) {
+        for (int32_t index = 0; index < CountOf(rows); ++index)
+            ProcessRowStyle(*At(rows, index).m_node, index);
+        FitToRows();
+        m_grid_pool->SetOtherDeactive();
 
-    const std::string highlight = grid_row_item_name + Util::AddParam(rhl) + "/row_bg_status/highlight_bg";
-    if (const Ref<SpriteWidget> sprite = Util::ComponentAt<SpriteWidget>(*m_objects_panel_trans, highlight))
-        sprite->SetHeight(WrappingAdd(sprite->Height(), kHighlightOverlap));
+        const std::string highlight = grid_row_item_name + Util::AddParam(rhl) + "/row_bg_status/highlight_bg";
+        if (const Ref<SpriteWidget> sprite = Util::ComponentAt<SpriteWidget>(*m_objects_panel_trans, highlight))
+            sprite->SetHeight(WrappingAdd(sprite->Height(), kHighlightOverlap));
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
-void QZGrid::CalColsWidthByColstyle() {
+float QZGrid::FirstColumnShare() const {
     const std::vector<std::string> share = Split(m_col_style, ':');
-    m_first_col_width = Truncate(static_cast<float>(ParseInt(At(share, 0))) /
-                                 static_cast<float>(ParseInt(At(share, 1))) * static_cast<float>(m_row_width));
+    return static_cast<float>(ParseInt(At(share, 0))) / static_cast<float>(ParseInt(At(share, 1)));
+}
+
+void QZGrid::CalColsWidthByColstyle(float first_share) {
+    m_first_col_width = Truncate(first_share * static_cast<float>(m_row_width));
     m_other_col_width = m_col_num > 1 ? WrappingSubtract(m_row_width, m_first_col_width) / (m_col_num - 1) : 0;
 }
 
@@ -117,7 +138,7 @@ Ref<Node> QZGrid::Take(std::string_view name, Ref<Node> parent, int32_t x) {
     return node;
 }
 
-bool QZGrid::UpdateItemsView(std::vector<Item> items, std::vector<Row>& rows) {
+bool QZGrid::UpdateItemsView(std::vector<Item> items, std::vector<Row>& rows, std::exception_ptr& failure) {
     const uint32_t revision = ++m_revision;
     const int32_t columns = m_col_num;
     for (Item& item : items) {
@@ -127,11 +148,18 @@ bool QZGrid::UpdateItemsView(std::vector<Item> items, std::vector<Row>& rows) {
         item.m_trans = Take(item.m_name, At(rows.back().m_cells, column));
         if (!item.m_trans)
             continue;
-        item.Fill();
-        if (revision == m_revision)
-            item.m_adapter_func(item.m_trans, column == 0 ? m_first_col_width : m_other_col_width);
+        // A callback that raises ends the fill; the rows made so far are finished as ever.
+        try {
+            item.Fill();
+            if (revision == m_revision)
+                item.m_adapter_func(item.m_trans, column == 0 ? m_first_col_width : m_other_col_width);
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
         if (revision != m_revision)
             return false;
+        if (failure)
+            break;
     }
     return true;
 }

@@ -51,14 +51,16 @@ private:
 
     static void ProcessCellDefaultStyle(Ref<Node> cell_root, int32_t cell_width);
 
-    void CalColsWidthByColstyle();
+    /// Of the row, from `m_col_style`.
+    float FirstColumnShare() const;
+    void CalColsWidthByColstyle(float first_share);
     /// Columns count from 1; a line is the one after the column.
     int32_t GetCellPositoin(int32_t cell_idx, bool is_cell_line) const;
     void ReCollectItem();
     void ReturnChild(Ref<Node> child);
     Ref<Node> Take(std::string_view name, Ref<Node> parent, int32_t x = 0);
-    /// False when a callback has started a newer update.
-    bool UpdateItemsView(std::vector<Item> items, std::vector<Row>& rows);
+    /// False when a callback has started a newer update. A callback that raises ends it, and `failure` holds why.
+    bool UpdateItemsView(std::vector<Item> items, std::vector<Row>& rows, std::exception_ptr& failure);
     Row CreateRow(int32_t index);
     void CreateCellLines(Row& row);
     void ProcessRowStyle(const Node& row, int32_t index) const;

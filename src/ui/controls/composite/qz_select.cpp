@@ -24,9 +24,13 @@ void QZSelect::SetOffsetListData(int32_t num, std::string_view offset) {
 }
 
 void QZSelect::UpdateView() {
-    if (!m_items.Show(m_objects_panel_trans))
-        return;
-    FitToItems();
+    m_items.Show(m_objects_panel_trans, [this] {
+        FitToItems();
+        PlaceItems();
+    });
+}
+
+void QZSelect::PlaceItems() {
     const Offsets* offsets = OffsetsFor(CountOf(m_items.Shown()));
     for (const PooledItem& item : m_items.Shown()) {
         const bool has_offset = offsets && item.m_idx < CountOf(*offsets);

@@ -34,6 +34,7 @@ private:
     /// Null unless `count` is 1 to 5.
     Offsets* OffsetsFor(int32_t count);
     void FitToItems();
+    void PlaceItems();
 
     PooledItems m_items;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/engine/value.h"
@@ -37,8 +38,10 @@ public:
     /// In place of all that are staged; see editor_items.h.
     void StagePreview(std::string_view items, const Node& panel, const ItemValueCallback& callback);
 
-    /// Shows the staged items in place of the present ones. False when a value callback has shown newer ones meanwhile.
-    bool Show(Ref<Node> panel);
+    /// Shows the staged items in place of the present ones, hides the nodes that none of them holds, and then runs
+    /// `then`, unless a value callback has shown newer ones meanwhile. A callback that raises ends the fill there: the
+    /// items after it get no node, the rest is done as ever, and the error goes on.
+    void Show(Ref<Node> panel, const std::function<void()>& then);
     /// An item of an unknown template has no node.
     const std::vector<PooledItem>& Shown() const { return m_item_list; }
 

@@ -11,8 +11,7 @@ void QZList::AddItems(const std::string& name, const std::vector<Value>& data_li
 }
 
 void QZList::UpdateView() {
-    if (m_items.Show(m_objects_panel_trans))
-        FitToItems();
+    m_items.Show(m_objects_panel_trans, [this] { FitToItems(); });
 }
 
 void QZList::FitToItems() {

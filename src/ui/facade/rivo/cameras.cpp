@@ -184,6 +184,9 @@ void AdjustModel(Ref<Node> model, Ref<Node> top_left, Ref<Node> bottom_right,
                  const std::vector<Ref<Node>>& move_trans_list) {
     if (!Reported(model->GetComponent<engine::Collider>(), "GetComponent Collider null"))
         return;
+    // Checked whole first, so that a list refused halfway leaves the model as it was.
+    for (const Ref<Node>& node : move_trans_list)
+        Require(node, "a node to move");
     ScaleToMarkers(*model, *top_left, *bottom_right, kModelWidth);
     const float z = -kModelDepthStep * (std::trunc(model->LocalScale().x / kModelDepthStep) + 1);
     model->SetLocalPosition({0, 0, z});

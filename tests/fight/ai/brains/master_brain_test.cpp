@@ -211,6 +211,27 @@ TEST_F(AutoPlay, ACompanionFarFromTheMasterFightsOnWhileItsEnemyLivesThenComesBa
     EXPECT_LT(companion->GetDir().Angle(master->GetDir()), 10.0f) << "facing as the master does";
 }
 
+TEST_F(AutoPlay, WithItsEnemiesOutOfReachTheMasterWalksToTheNearestOneUntilItCanStrike) {
+    ASSERT_TRUE(Start(kArena, {{0, 33, 0}}));
+    const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
+    ASSERT_TRUE(StepUntil([&] { return !Brain()->isFirstIdle; }, 400));
+    // Two monsters without brains, both beyond the 20 units of the hero's bolt.
+    const std::shared_ptr<CMap> scene = CMapMgr::GetMainScene();
+    const Vector2d start = master->GetPos();
+    const std::shared_ptr<CMonster> nearer =
+        scene->CreateMonster(kDummy, start + Vector2d::FromInts(45, 0), 0, 1, 1, 0, nullptr, {});
+    const std::shared_ptr<CMonster> farther =
+        scene->CreateMonster(kDummy, start + Vector2d::FromInts(0, -60), 0, 1, 1, 0, nullptr, {});
+    const auto reach = [&](const CMonster& monster) {
+        return FixedMath::ToFloat(master->GetPos().Distance(monster.GetPos()));
+    };
+    const float away = reach(*farther);
+
+    ASSERT_TRUE(StepUntil([&] { return reach(*nearer) <= 20.0f; }, 600)) << "still " << reach(*nearer) << " away";
+    EXPECT_GE(reach(*farther), away) << "it went for the nearer one";
+    EXPECT_TRUE(StepUntil([&] { return Brain()->GetCurEnemyId() == nearer->GetId(); }, 5)) << "and fights it";
+}
+
 TEST_F(AutoPlay, ACompanionWhoseFollowSlotIsInAWallTurnsLikeTheMasterWhereItStands) {
     ASSERT_TRUE(Start(kArena, {{0, 33, 0}, {101, 34, 1}}));
     const std::shared_ptr<CMasterPlayer> master = CPlayerMgr::GetMaster();
