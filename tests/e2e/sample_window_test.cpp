@@ -17,6 +17,7 @@
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/render/camera.h"
+#include "platform/widgets/widget.h"
 #include "ui/facade/wrappers/ui_util.h"
 
 namespace kavo::test {
@@ -394,6 +395,26 @@ TEST_F(SampleInAWindow, AClickOnTheTroopBattlesTeamAndThenOnTheGroundSendsTheTea
     EXPECT_FALSE(input->SelectedTeam()) << "the order clears the selection";
     PlayFor(2);
     EXPECT_LT(glm::distance(ours->GetPos(), *there), before * 0.7f) << "the team goes where it was sent";
+}
+
+// With sample.auto_siege the siege button lights up before the fort is stormed, and is its own blue again once the
+// battle begins, so that the city shows it so, under its light label, when the battle is over.
+TEST_F(SampleInAWindow, TheSiegeButtonThatLightsUpBeforeTheStormTakesItsOwnColourBack) {
+    settings::Set("sample.auto_siege", "true");
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7; })) << "the fort is stormed";
+    PlayFor(1);
+    // The city's page steps aside for the battle, with its button.
+    Ref<Node> button;
+    for (const Ref<Node> node : Window("Home")->Subtree(Search::WithInactive))
+        if (node->Name() == "siege_btn")
+            button = node;
+    ASSERT_TRUE(button);
+    const Color own = button->GetComponent<widgets::Widget>()->GetColor();
+    EXPECT_NEAR(own.r, 0x4a / 255.0f, 0.01f);
+    EXPECT_NEAR(own.g, 0x62 / 255.0f, 0.01f);
+    EXPECT_NEAR(own.b, 0x96 / 255.0f, 0.01f);
 }
 
 }  // namespace

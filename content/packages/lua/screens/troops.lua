@@ -151,10 +151,15 @@ function Troops.storm(home)
 end
 
 -- Opens the city, whose siege button lights up and then storms the fort, once the loading screen has gone.
+-- The button takes its own colour back as the battle begins, so that its label stays easy to read.
 function Troops.storm_soon(home)
     home:open_tab("city")
-    RIVO.TweenColorGeneric(home:find("siege_btn"), Color.white, Color.New(0.6, 0.8, 1, 1), STORM_DELAY_SECONDS)
-        :OnComplete(function() Troops.storm(home) end)
+    local button = home:find("siege_btn")
+    local own = button:GetComponent("Widget").color
+    RIVO.TweenColorGeneric(button, own, Color.New(0.6, 0.8, 1, 1), STORM_DELAY_SECONDS):OnComplete(function()
+        button:GetComponent("Widget").color = own
+        Troops.storm(home)
+    end)
 end
 
 function Troops.close()
