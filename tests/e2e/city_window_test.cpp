@@ -2,9 +2,11 @@
 
 #include "e2e/window_session.h"
 #include "map/city/main_city_people_ctl.h"
+#include "map/world/map_overlays.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
+#include "platform/widgets/widget.h"
 #include "support/virtual_display.h"
 #include "ui/facade/wrappers/ui_util.h"
 
@@ -159,6 +161,40 @@ TEST_F(HomeInAWindow, TheWheelOverTheWorldMapZoomsItInAndOut) {
     ASSERT_TRUE(Xdotool("click 5"));
     EXPECT_TRUE(zooms_to(size * step * (2 - step) * (2 - step)))
         << "two steps down zoom out: " << eye->m_orthographic_size;
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
+}
+
+// Zoomed right out the camera sees past the region, yet the minimap's outline stays on the minimap, and the fog
+// tile and the road that the map copies are never drawn themselves.
+TEST_F(HomeInAWindow, ZoomedRightOutTheWorldMapKeepsItsOutlineOnTheMinimapAndShowsNoTemplates) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "world_group_btn"));
+    ASSERT_TRUE(PlayUntil([] { return !!Node::FindInScene("world_map"); }));
+    PlayFor(0.5);
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 600"));
+    PlayFor(0.3);
+    for (int step = 0; step < 40; ++step) {
+        ASSERT_TRUE(Xdotool("click 5"));
+        PlayFor(0.05);
+    }
+    PlayFor(0.5);
+    Shoot("world_zoomed_out");
+    const Ref<Node> minimap = Part("Home", "minimap");
+    const Vector2 half = minimap->Find("minimap_land")->GetComponent<widgets::Widget>()->LocalSize() / 2.0f;
+    const Ref<MiniMapViewZoneRenderer> zone = minimap->Find("zone")->GetComponent<MiniMapViewZoneRenderer>();
+    for (const Vector3& corner : {zone->TopLeft, zone->TopRight, zone->BotLeft, zone->BotRight}) {
+        EXPECT_LE(std::abs(corner.x), half.x + 0.01f) << corner.x << ", " << corner.y;
+        EXPECT_LE(std::abs(corner.y), half.y + 0.01f) << corner.x << ", " << corner.y;
+    }
+    EXPECT_GT(zone->TopRight.x - zone->TopLeft.x, 0) << "the outline still has a width";
+    const Ref<Node> templates = Node::FindInScene("world_map")->Find("sample_world/templates");
+    ASSERT_TRUE(templates);
+    EXPECT_FALSE(templates->ActiveInHierarchy());
+    const Ref<Node> fog_root = Node::FindInScene("world_map")->Find("sample_world/fog_root");
+    ASSERT_GT(fog_root->ChildCount(), 0);
+    EXPECT_TRUE(fog_root->Child(0)->ActiveInHierarchy()) << "the copies of the fog tile show";
     EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 

@@ -17,6 +17,7 @@
 #include "fight/ui/dialogue/chat_mgr.h"
 #include "platform/canvas/button.h"
 #include "platform/engine/render/camera.h"
+#include "platform/widgets/widget.h"
 #include "ui/facade/wrappers/ui_util.h"
 
 namespace kavo::test {
@@ -394,6 +395,79 @@ TEST_F(SampleInAWindow, AClickOnTheTroopBattlesTeamAndThenOnTheGroundSendsTheTea
     EXPECT_FALSE(input->SelectedTeam()) << "the order clears the selection";
     PlayFor(2);
     EXPECT_LT(glm::distance(ours->GetPos(), *there), before * 0.7f) << "the team goes where it was sent";
+}
+
+// With sample.auto_siege the siege button lights up before the fort is stormed, and is its own blue again once the
+// battle begins, so that the city shows it so, under its light label, when the battle is over.
+TEST_F(SampleInAWindow, TheSiegeButtonThatLightsUpBeforeTheStormTakesItsOwnColourBack) {
+    settings::Set("sample.auto_siege", "true");
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7; })) << "the fort is stormed";
+    PlayFor(1);
+    // The city's page steps aside for the battle, with its button.
+    Ref<Node> button;
+    for (const Ref<Node> node : Window("Home")->Subtree(Search::WithInactive))
+        if (node->Name() == "siege_btn")
+            button = node;
+    ASSERT_TRUE(button);
+    const Color own = button->GetComponent<widgets::Widget>()->GetColor();
+    EXPECT_NEAR(own.r, 0x4a / 255.0f, 0.01f);
+    EXPECT_NEAR(own.g, 0x62 / 255.0f, 0.01f);
+    EXPECT_NEAR(own.b, 0x96 / 255.0f, 0.01f);
+}
+
+// The troop battle is looked at as the world map is: a drag pans the view with the finger and a step of the wheel,
+// a short pinch, zooms it, while the camera still looks down at the field.
+TEST_F(SampleInAWindow, ADragPansTheTroopBattleAndTheWheelZoomsIt) {
+    Boot();
+    ASSERT_TRUE(PlayUntil(IsLoggedIn));
+    PlayFor(1);
+    Click(Part("Home", "city_group_btn"));
+    Click(Part("Home", "siege_btn"));
+    ASSERT_TRUE(PlayUntil([] { return CTeamBattleMgr::StageID() == 7 && !CTeamMgr::GetAllTeam().empty(); }));
+    PlayFor(1);
+    const Ref<Node> eye = Node::FindInScene("BaseCamera");
+    const Ref<SlgInputModule> input = Node::FindInScene("slgInputControl")->GetComponent<SlgInputModule>();
+    // The ground under a window pixel, from the top left.
+    const auto ground_under = [&](glm::ivec2 pixel) {
+        return input->GetCurWorldPos(
+            Vector2(static_cast<float>(pixel.x) + 0.5f, static_cast<float>(engine::Screen::Height() - pixel.y) - 0.5f));
+    };
+    const glm::ivec2 from(270, 500), to(150, 400);
+    const std::optional<Vector3> grabbed = ground_under(from);
+    ASSERT_TRUE(grabbed);
+    Shoot("troop_battle_before_the_drag");
+    ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y)));
+    for (int step = 1; step <= 10; ++step) {
+        ASSERT_TRUE(Xdotool(fmt::format("mousemove --window %1 {} {}", from.x + (to.x - from.x) * step / 10,
+                                        from.y + (to.y - from.y) * step / 10)));
+        PlayFor(0.05);
+    }
+    PlayFor(0.3);
+    ASSERT_TRUE(Xdotool("mouseup 1"));
+    PlayFor(0.5);
+    Shoot("troop_battle_after_the_drag");
+    const std::optional<Vector3> now_under = ground_under(to);
+    ASSERT_TRUE(now_under);
+    const float span = glm::distance(*grabbed, *ground_under({from.x + 100, from.y}));
+    EXPECT_LT(glm::distance(*now_under, *grabbed), span * 0.25f) << "the ground follows the finger";
+
+    // The distance from the camera to the ground in the middle of the window, before and after a step of the wheel.
+    const auto eye_height = [&] { return eye->Position().y - ground_under({270, 480})->y; };
+    const float high = eye_height();
+    ASSERT_TRUE(Xdotool("mousemove --window %1 270 480"));
+    PlayFor(0.3);
+    ASSERT_TRUE(Xdotool("click 5"));
+    PlayFor(0.5);
+    EXPECT_GT(eye_height(), high * 1.02f) << "a step towards the player zooms out";
+    ASSERT_TRUE(Xdotool("click 4"));
+    PlayFor(0.3);
+    ASSERT_TRUE(Xdotool("click 4"));
+    PlayFor(0.5);
+    Shoot("troop_battle_after_the_wheel");
+    EXPECT_LT(eye_height(), high * 0.98f) << "two steps away zoom in past where it was";
+    EXPECT_THAT(Exceptions(), testing::IsEmpty());
 }
 
 }  // namespace

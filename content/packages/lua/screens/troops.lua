@@ -20,6 +20,9 @@ local ENEMY = { hero = 13, troops = { { id = 5, num = 90 }, { id = 150, num = 40
 -- battle's zoom scales that distance.
 local TROOP_LAYER = 13
 local CAMERA_BACK = Vector3.New(0, 0.0147, -0.012)
+-- A drag pans the view over the field and a pinch or the wheel zooms it, between these scales of that distance.
+local ZOOM = { least = 0.4, most = 2.5 }
+local WHEEL_STEP = 50 -- pixels of a pinch for one step of the wheel
 local LINGER_SECONDS = 2.5
 local STORM_DELAY_SECONDS = 1.5
 
@@ -53,6 +56,7 @@ local function keep_camera()
 end
 
 local function give_camera_back(kept)
+    if kept.touch then kept.touch.enabled = false end
     kept.node.position, kept.node.rotation = kept.position, kept.rotation
     kept.camera.near, kept.camera.far = kept.near, kept.far
     kept.camera.cullingMask, kept.camera.fieldOfView = kept.mask, kept.fov
@@ -72,16 +76,49 @@ function Troops.on_city_tab()
     if Troops.field_shown then show_field(true) end
 end
 
+-- The camera looks at `view.middle` from `view.back` scaled by `view.zoom`.
+local function place_camera(kept)
+    local view = kept.view
+    kept.node.position = view.middle + view.back * view.zoom
+    kept.node:LookAt(view.middle)
+end
+
+-- Drags move the middle over the ground as far as the finger goes there; pinches and the wheel zoom.
+local function listen_to_touches(kept)
+    local touch = kept.node:GetComponent("SceneCamera") or kept.node:AddComponent("SceneCamera")
+    touch.enabled = true
+    kept.touch = touch
+    touch.onDrag = function(_, delta)
+        local view = kept.view
+        local forward = kept.node.forward
+        local flat = math.sqrt(forward.x * forward.x + forward.z * forward.z)
+        if flat == 0 then return end
+        local ahead = Vector3.New(forward.x / flat, 0, forward.z / flat)
+        local right = Vector3.New(ahead.z, 0, -ahead.x)
+        local distance = Vector3.Distance(Vector3.zero, view.back * view.zoom)
+        local units = 2 * distance * math.tan(math.rad(kept.camera.fieldOfView / 2)) / Screen.height
+        view.middle = view.middle - right * (delta.x * units) - ahead * (delta.y * units)
+        place_camera(kept)
+    end
+    local function zoom(delta)
+        local view = kept.view
+        view.zoom = math.max(ZOOM.least, math.min(ZOOM.most, view.zoom * (1 - delta / Screen.height)))
+        place_camera(kept)
+    end
+    touch.onScale = function(_, delta) zoom(delta) end
+    -- As the editor the camera reads the wheel itself.
+    touch.onScroll = function(_, delta) zoom(delta * WHEEL_STEP) end
+end
+
 local function on_camera(text)
     local to = Json.decode(text)
     local kept = Troops.camera
     if not to or not kept then return end
-    local middle = Vector3.New(to.posX, to.posY, to.posZ)
-    local back = CAMERA_BACK * (to.fov or 1)
+    kept.view = { middle = Vector3.New(to.posX, to.posY, to.posZ), back = CAMERA_BACK * (to.fov or 1), zoom = 1 }
     kept.camera.near, kept.camera.far, kept.camera.fieldOfView = 0.0005, 1, 60
     kept.camera.cullingMask = bit.bor(kept.mask, bit.lshift(1, TROOP_LAYER))
-    kept.node.position = middle + back
-    kept.node:LookAt(middle)
+    place_camera(kept)
+    listen_to_touches(kept)
     print("troops: the camera is over the battle")
 end
 
@@ -151,10 +188,15 @@ function Troops.storm(home)
 end
 
 -- Opens the city, whose siege button lights up and then storms the fort, once the loading screen has gone.
+-- The button takes its own colour back as the battle begins, so that its label stays easy to read.
 function Troops.storm_soon(home)
     home:open_tab("city")
-    RIVO.TweenColorGeneric(home:find("siege_btn"), Color.white, Color.New(0.6, 0.8, 1, 1), STORM_DELAY_SECONDS)
-        :OnComplete(function() Troops.storm(home) end)
+    local button = home:find("siege_btn")
+    local own = button:GetComponent("Widget").color
+    RIVO.TweenColorGeneric(button, own, Color.New(0.6, 0.8, 1, 1), STORM_DELAY_SECONDS):OnComplete(function()
+        button:GetComponent("Widget").color = own
+        Troops.storm(home)
+    end)
 end
 
 function Troops.close()

@@ -104,9 +104,11 @@ function World:update_zone()
     local half_width = half_height * Screen.width / Screen.height
     local centre = camera.node.localPosition
     local scale = self.minimap_size / (REGION.width * BLOCK)
+    -- Zoomed out the camera sees past the region: the outline then keeps to the minimap's frame.
+    local half_x, half_y = self.minimap_size / 2, self.minimap_size * REGION.height / REGION.width / 2
     local function corner(dx, dz)
-        return Vector3.New((centre.x + dx) * scale - self.minimap_size / 2,
-            (centre.z + dz) * scale - self.minimap_size * REGION.height / REGION.width / 2, 0)
+        local x, y = (centre.x + dx) * scale - half_x, (centre.z + dz) * scale - half_y
+        return Vector3.New(math.max(-half_x, math.min(half_x, x)), math.max(-half_y, math.min(half_y, y)), 0)
     end
     self.zone.TopLeft, self.zone.TopRight = corner(-half_width, half_height), corner(half_width, half_height)
     self.zone.BotLeft, self.zone.BotRight = corner(-half_width, -half_height), corner(half_width, -half_height)
