@@ -1,23 +1,23 @@
 #include <benchmark/benchmark.h>
 
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/game.h"
+#include "app/manager.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/units/ai_character_field.h"
 #include "battle/units/ai_character_kinds.h"
 #include "battle/units/ai_character_tower.h"
-#include "game.h"
+#include "core/config/config_util.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
 #include "platform/script/module.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support.h"
-#include "ui/framework/manager.h"
 
 namespace kavo {
 namespace {

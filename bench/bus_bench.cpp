@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

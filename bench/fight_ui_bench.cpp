@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/game.h"
 #include "base/files.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/hud/head_module.h"
-#include "game.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/engine/assets/resources.h"

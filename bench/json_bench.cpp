@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 
 namespace kavo {
 namespace {

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "game.h"
+#include "app/game.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"

@@ -2,9 +2,9 @@
 
 #include "base/digest.h"
 #include "base/settings.h"
+#include "core/config/rc4.h"
 #include "net/packet/package_protocol.h"
 #include "net/proto/client_netio_protocol.pb.h"
-#include "resources/files/rc4.h"
 
 namespace kavo {
 namespace {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_thing_mgr.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/clock.h"
 #include "support.h"
 #include "tests/fight/troops/troop_stage.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,11 +1,11 @@
 #include "base/zip.h"
+#include "core/config/c_file_util.h"
 #include "fuzz/checks.h"
 #include "fuzz/targets.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
-#include "resources/files/c_file_util.h"
 #include "tests/support/draw_interface.h"
 
 namespace kavo::fuzz {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "fuzz/checks.h"
 #include "fuzz/targets.h"
 #include "resources/update/asset_layout.h"

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "base/files.h"
 #include "fuzz/content_words.h"
 #include "fuzz/targets.h"
-#include "game.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/register.h"

@@ -10,10 +10,10 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "app/game.h"
 #include "base/arithmetic.h"
 #include "base/files.h"
 #include "base/folder_lock.h"
-#include "game.h"
 #include "platform/desktop/presenter.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"

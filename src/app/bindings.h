@@ -14,14 +14,13 @@ void RegisterLighting();
 void RegisterPreviewTools();
 void RegisterRecords(script::Module& lua);
 void RegisterSurfaceEffects();
-void BindConst(script::Module& lua);
-void BindProfileMgr(script::Module& lua);
+void BindManager(script::Module& lua);
+void RegisterLoadingWindow();
+void RegisterErrorWindow();
+void RegisterDeveloperMenu();
 void BindQZUtil(script::Module& lua);
 void BindSampleSettings(script::Module& lua);
-void BindQZUtilDevice(script::Module& lua);
 void BindQZUtilNodes(script::Module& lua);
 void BindQZUtilServices(script::Module& lua);
-void BindTimerManager(script::Module& lua);
-void BindUtilUserData(script::Module& lua);
 
 }  // namespace kavo

@@ -1,24 +1,14 @@
+#include "app/register.h"
+
 #include "app/bindings.h"
-#include "app/const_propety.h"
 #include "app/game_main.h"
-#include "app/log/log_manager.h"
-#include "app/log/monitor_log_manager.h"
-#include "app/script/lua_manager.h"
-#include "app/time/timer_manager.h"
-#include "game.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/font.h"
 
 namespace kavo {
 
 void RegisterApp(script::Module& lua) {
-    engine::RegisterClass<ConstPropety>("ConstPropety");
     engine::RegisterClass<GameMain>("GameMain").Field("base_font", &GameMain::m_base_font);
-    engine::RegisterClass<LuaManager>("LuaManager");
-    engine::RegisterClass<TestLuaClient>("TestLuaClient");
-    engine::RegisterClass<LogManager>("LogManager");
-    engine::RegisterClass<MonitorLogManager>("MonitorLogManager");
-    engine::RegisterClass<TimerManager>("TimerManager");
 
     RegisterAnimationComponents(lua);
     RegisterAudio(lua);
@@ -29,12 +19,12 @@ void RegisterApp(script::Module& lua) {
     RegisterPreviewTools();
     RegisterRecords(lua);
     RegisterSurfaceEffects();
-    BindConst(lua);
-    BindProfileMgr(lua);
     BindQZUtil(lua);
     BindSampleSettings(lua);
-    BindTimerManager(lua);
-    BindUtilUserData(lua);
+    BindManager(lua);
+    RegisterLoadingWindow();
+    RegisterErrorWindow();
+    RegisterDeveloperMenu();
 }
 
 }  // namespace kavo

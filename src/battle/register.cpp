@@ -1,3 +1,5 @@
+#include "battle/register.h"
+
 #include "battle/bindings.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/blood_bar.h"
@@ -8,7 +10,6 @@
 #include "battle/movement/curve_movers.h"
 #include "battle/movement/rts_battle_path.h"
 #include "battle/movement/rts_transport.h"
-#include "game.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/sprite.h"
 #include "platform/engine/render/texture.h"

@@ -1,7 +1,8 @@
-#include "game.h"
-#include "map/anim_curve.h"
+#include "map/register.h"
+
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "ui/controls/animations/anim_curve.h"
 
 namespace kavo {
 

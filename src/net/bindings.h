@@ -11,5 +11,6 @@ void BindNetSocketProtocol(script::Module& lua);
 void BindNetHttpProtocol(script::Module& lua);
 void BindBinDatabase(script::Module& lua);
 void BindEndpoints(script::Module& lua);
+void BindProfileMgr(script::Module& lua);
 
 }  // namespace kavo

@@ -1,10 +1,10 @@
 #include "net/net_track.h"
 
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
-#include "app/log/monitor_log_manager.h"
-#include "app/time/timer_manager.h"
-#include "services/device/qz_country_code.h"
+#include "core/config/qz_country_code.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "net/log/log_manager.h"
+#include "net/log/monitor_log_manager.h"
 
 namespace kavo {
 

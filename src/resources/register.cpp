@@ -1,6 +1,7 @@
 #include "resources/register.h"
 
-#include "game.h"
+#include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 #include "resources/components/attach_prefab.h"
@@ -9,8 +10,10 @@
 #include "resources/facade/dynamic_load_help.h"
 #include "resources/legacy/dynamic_load_prefab.h"
 #include "resources/packs/google_asset_mgr.h"
+#include "resources/script/lua_manager.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_download_manager.h"
+#include "resources/update/asset_update_manager.h"
 
 namespace kavo {
 namespace {
@@ -36,12 +39,16 @@ void RegisterContentComponents(script::Module& lua) {
 }  // namespace
 
 void RegisterResources(script::Module& lua) {
+    SvrMetaManager::s_reload = AssetUpdateManager::LoadMeta;
+    BinDatabase::s_script_host_running = [] { return static_cast<bool>(LuaClient::Instance()); };
     engine::RegisterClass<AssetDownloadHelper>("AssetDownloadHelper");
     engine::RegisterClass<AssetUpdateHelper>("AssetUpdateHelper");
     engine::RegisterClass<DynamicLoadHelp>("DynamicLoadHelp");
     engine::RegisterClass<DynamicLoadPrefab>("DynamicLoadPrefab");
     engine::RegisterClass<DynamicLoadPrefabHelp>("DynamicLoadPrefabHelp");
     engine::RegisterClass<GoogleAssetMgr>("GoogleAssetMgr");
+    engine::RegisterClass<LuaManager>("LuaManager");
+    engine::RegisterClass<TestLuaClient>("TestLuaClient");
     RegisterContentComponents(lua);
 
     BindFiles(lua);

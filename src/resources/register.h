@@ -7,6 +7,9 @@ class Module;
 /// The script bindings of the resources, the local files and the asset update.
 namespace kavo {
 
+/// Registers the components and script bindings of the resources.
+void RegisterResources(script::Module& lua);
+
 void BindFiles(script::Module& lua);
 void BindAssetUpdate(script::Module& lua);
 void BindLoad(script::Module& lua);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "platform/engine/fwd.h"
 
 /// The script bindings of this folder.
 namespace kavo {
@@ -8,7 +8,6 @@ namespace kavo {
 void BindAIHelpUtil(script::Module& lua);
 void BindFacebookSDKManager(script::Module& lua);
 void BindIap(script::Module& lua);
-void BindQZCountryCode(script::Module& lua);
 void BindVideoPlayers(script::Module& lua);
 
 }  // namespace kavo

@@ -1,15 +1,16 @@
 #include "app/audio/audio_model.h"
 #include "app/audio/music_manager.h"
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/clock.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/pools/object_pool_pro.h"
 #include "support/sounds.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,7 +1,7 @@
 #include "app/camera/fixed_render_camera.h"
-#include "app/camera/urp_base_camera.h"
 #include "game_support/game_test.h"
 #include "platform/engine/assets/resources.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

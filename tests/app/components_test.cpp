@@ -1,7 +1,5 @@
 #include "app/effects/particle_mask.h"
-#include "app/effects/particle_scale.h"
 #include "app/effects/particle_time.h"
-#include "app/effects/screen_fade_controller.h"
 #include "app/preview/animation_preview.h"
 #include "app/preview/effect_play_handle.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -11,6 +9,8 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
 #include "ui/controls/animations/qz_sprite_animation.h"
+#include "ui/controls/effects/particle_scale.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 
 namespace kavo {
 namespace {

@@ -1,15 +1,15 @@
-#include "app/const.h"
 #include "app/debug/profiler_panel.h"
 #include "app/debug/show_lua_c_func_call.h"
-#include "app/json/json_object.h"
+#include "app/manager.h"
 #include "base/files.h"
 #include "base/logic/custom_math.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"
 #include "platform/engine/gui/gui.h"
 #include "resources/update/asset_layout.h"
 #include "support/touches.h"
-#include "ui/framework/manager.h"
 
 namespace kavo {
 namespace {

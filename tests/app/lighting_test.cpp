@@ -1,13 +1,13 @@
-#include "app/const.h"
 #include "app/lighting/day_night_controller.h"
 #include "app/surface/material_changer.h"
-#include "app/surface/shader_globals.h"
 #include "app/surface/shader_util.h"
+#include "core/config/const.h"
 #include "game_support/game_test.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"
 #include "resources/facade/res_mgr.h"
+#include "ui/controls/effects/shader_globals.h"
 
 namespace kavo {
 namespace {

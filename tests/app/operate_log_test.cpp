@@ -1,9 +1,9 @@
-#include "app/json/json_object.h"
-#include "app/log/log_util.h"
-#include "app/log/monitor_log_manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
+#include "net/log/log_util.h"
+#include "net/log/monitor_log_manager.h"
 #include "net/socket_test.h"
 #include "net/tables/bin_database.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,14 +1,13 @@
 #include <functional>
 
 #include "app/camera/camera_viewport_editor.h"
-#include "app/config_util.h"
-#include "app/const.h"
-#include "app/qz_util/device.h"
-#include "app/util_user_data.h"
 #include "base/settings.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/config/device.h"
+#include "core/config/util_user_data.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "game_support/game_test.h"
-#include "map/world/scene_camera.h"
 #include "net/tables/bin_database.h"
 #include "platform/behaviour/behaviour_tree.h"
 #include "platform/canvas/event_system.h"
@@ -21,6 +20,7 @@
 #include "resources/packs/google_pack_config.h"
 #include "services/analytics/stat_facebook.h"
 #include "support/touches.h"
+#include "ui/facade/components/scene_camera.h"
 
 namespace kavo {
 namespace {

@@ -1,9 +1,10 @@
-#include "app/config_util.h"
 #include "app/qz_util/web_view.h"
-#include "app/util_user_data.h"
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/settings.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/config_util.h"
+#include "core/config/util_user_data.h"
 #include "net/socket_test.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/particle_system.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
 #include "support/log_capture.h"
-#include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/ui_camera_maneger.h"
 
 namespace kavo {

@@ -1,11 +1,11 @@
-#include "app/script/lua_manager.h"
-#include "app/script/lua_res_loader.h"
-#include "app/script/lua_wait_seconds.h"
+#include "app/manager.h"
 #include "base/files.h"
+#include "core/bus/msg_manager.h"
 #include "game_support/game_test.h"
 #include "resources/asset_update_fixture.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "resources/script/lua_manager.h"
+#include "resources/script/lua_res_loader.h"
+#include "resources/script/lua_wait_seconds.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

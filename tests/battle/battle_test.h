@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/manager.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "platform/engine/node.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::battle::test {
 

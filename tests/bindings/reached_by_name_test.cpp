@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "core/bus/msg_manager.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "game_support/game_test.h"
 #include "platform/engine/animation/animation_clip.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/class_registry.h"
 #include "platform/widgets/widget.h"
 #include "ui/controls/bridges/on_click_handle.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "game_support/game_test.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/node.h"

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "core/bus/msg_manager.h"
 #include "e2e/routine_errors.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster.h"
@@ -35,7 +36,6 @@
 #include "resources/update/asset_update_manager.h"
 #include "tools/packer/packer.h"
 #include "ui/facade/wrappers/ui_util.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

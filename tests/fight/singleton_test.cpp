@@ -1,4 +1,4 @@
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 
 #include <gtest/gtest.h>
 

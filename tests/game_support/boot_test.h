@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/script/lua_manager.h"
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "game_support/game_test.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/application.h"
+#include "resources/script/lua_manager.h"
 #include "support/touches.h"
 #include "tools/devserver/dev_server.h"
 

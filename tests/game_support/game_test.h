@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game.h"
+#include "app/game.h"
 #include "platform/script/module.h"
 #include "support/engine_test.h"
 

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/bus/messenger.h"
+#include "core/bus/msg_manager.h"
 #include "map/chapter/rpg_select_chapter_manager.h"
 #include "resources/loading_fixture.h"
-#include "ui/framework/bus/messenger.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -2,19 +2,19 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_people_ctl.h"
 #include "map/city/main_city_people_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/loading_fixture.h"
 #include "support/sounds.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "game_support/game_test.h"
 #include "map/city/main_city_manager.h"
-#include "map/world/scene_camera.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/renderer.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "ui/facade/components/scene_camera.h"
 
 namespace kavo::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "core/bus/msg_manager.h"
 #include "game_support/game_test.h"
 #include "map/city/npc_ctl.h"
 #include "map/city/npc_mgr.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "game_support/game_test.h"
-#include "map/placement/cell_grid.h"
 #include "platform/engine/render/renderer.h"
+#include "ui/controls/grid/cell_grid.h"
 
 namespace kavo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "map/world/scene_camera.h"
+#include "ui/facade/components/scene_camera.h"
 
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"

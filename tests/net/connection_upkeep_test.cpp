@@ -1,8 +1,8 @@
+#include "app/manager.h"
 #include "net/endpoint/show_network.h"
 #include "net/socket_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/gui/gui.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 namespace {

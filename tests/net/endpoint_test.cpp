@@ -1,9 +1,9 @@
-#include "app/const.h"
+#include "app/manager.h"
+#include "core/config/const.h"
+#include "core/config/url_replace_model.h"
 #include "net/endpoint/net_selection_mgr.h"
-#include "net/endpoint/url_replace_model.h"
 #include "net/net_test.h"
 #include "net/socket/net_socket_protocol.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 namespace {

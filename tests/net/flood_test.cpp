@@ -2,9 +2,9 @@
 
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/config/external_lib.h"
 #include "net/socket_test.h"
 #include "platform/script/state.h"
-#include "services/cipher/external_lib.h"
 #include "support/sanitizers.h"
 #include "tools/devserver/web_server.h"
 

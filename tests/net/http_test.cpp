@@ -1,11 +1,11 @@
-#include "app/json/json_object.h"
-#include "app/util_user_data.h"
+#include "core/config/external_lib.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
 #include "net/http/http_answer.h"
 #include "net/http/http_package.h"
 #include "net/http/net_http_protocol.h"
 #include "net/net_test.h"
 #include "net/tables/bin_database.h"
-#include "services/cipher/external_lib.h"
 
 namespace kavo::test {
 namespace {

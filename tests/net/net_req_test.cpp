@@ -1,8 +1,8 @@
-#include "app/const.h"
-#include "app/json/json_object.h"
+#include "core/config/const.h"
+#include "core/json/json_object.h"
 #include "net/net_test.h"
 #include "net/tables/bin_database.h"
-#include "resources/update/svr_meta_manager.h"
+#include "net/tables/svr_meta_manager.h"
 
 namespace kavo::test {
 namespace {

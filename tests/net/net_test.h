@@ -4,12 +4,12 @@
 
 #include <gmock/gmock.h>
 
-#include "app/config_util.h"
+#include "app/manager.h"
 #include "base/settings.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "net/request/net_req.h"
 #include "tools/devserver/dev_server.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 

@@ -1,9 +1,9 @@
 #include <array>
 #include <thread>
 
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/util_user_data.h"
+#include "core/config/const.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
 #include "net/net_test.h"
 #include "net/packet/net_packet.h"
 #include "net/packet/package_protocol.h"

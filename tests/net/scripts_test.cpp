@@ -1,5 +1,5 @@
+#include "core/bus/msg_manager.h"
 #include "net/socket_test.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/json/json_object.h"
-#include "app/time/timer_manager.h"
-#include "app/util_user_data.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/time/timer_manager.h"
 #include "net/socket_test.h"
 #include "net/tables/bin_database.h"
 #include "tools/devserver/wire.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

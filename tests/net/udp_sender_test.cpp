@@ -1,7 +1,7 @@
 #include "net/udp/udp_sender.h"
 
-#include "app/const.h"
-#include "app/util/util_device.h"
+#include "core/config/const.h"
+#include "core/config/util_device.h"
 #include "net/net_test.h"
 
 namespace kavo::test {

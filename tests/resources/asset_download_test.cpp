@@ -1,9 +1,9 @@
+#include "core/bus/msg_manager.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "resources/asset_update_fixture.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_download_manager.h"
 #include "resources/update/download_queue.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
+#include "app/manager.h"
 #include "base/digest.h"
 #include "base/zip.h"
+#include "core/config/config_util.h"
+#include "core/config/file_access.h"
 #include "game_support/game_test.h"
-#include "resources/files/file_access.h"
+#include "net/tables/svr_meta_manager.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"
-#include "resources/update/svr_meta_manager.h"
 #include "tools/devserver/web_server.h"
 #include "tools/packer/packer.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 

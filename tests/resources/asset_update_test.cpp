@@ -1,15 +1,16 @@
-#include "app/const.h"
+#include "app/manager.h"
 #include "base/text.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/file_access.h"
+#include "core/config/url_replace_model.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/assets/bundle.h"
 #include "resources/asset_update_fixture.h"
 #include "resources/facade/res_mgr.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/download_helper.h"
 #include "resources/update/update_state.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "base/digest.h"
 #include "base/zip.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/rc4.h"
+#include "core/config/c_file_util.h"
+#include "core/config/rc4.h"
 #include "support/temp_folder.h"
 
 namespace kavo::CFileUtil {

@@ -1,10 +1,10 @@
 #include <thread>
 
+#include "core/bus/msg_manager.h"
+#include "core/config/c_file_util.h"
+#include "core/config/qz_file_util.h"
 #include "game_support/game_test.h"
 #include "platform/engine/dispatcher.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/qz_file_util.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

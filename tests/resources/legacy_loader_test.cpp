@@ -1,7 +1,7 @@
+#include "core/bus/msg_manager.h"
 #include "resources/legacy/dynamic_load_prefab.h"
 #include "resources/legacy/prefab_ctrl.h"
 #include "resources/loading_fixture.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,11 +1,11 @@
-#include "services/crash/bugly_report_manager.h"
+#include "core/crash/bugly_report_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/json/json_object.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/json/json_object.h"
 #include "platform/engine/clock.h"
 #include "support/temp_folder.h"
 

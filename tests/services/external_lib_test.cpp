@@ -1,9 +1,9 @@
-#include "services/cipher/external_lib.h"
+#include "core/config/external_lib.h"
 
 #include <gtest/gtest.h>
 
-#include "app/const.h"
 #include "base/zip.h"
+#include "core/config/const.h"
 #include "support/temp_folder.h"
 
 namespace kavo::ExternalLib {

@@ -1,5 +1,8 @@
-#include "app/time/timer_manager.h"
-#include "app/util_user_data.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/android_setting.h"
+#include "core/config/external_lib.h"
+#include "core/config/util_user_data.h"
+#include "core/time/timer_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/script/module.h"
@@ -8,13 +11,10 @@
 #include "services/analytics/stat_adjust.h"
 #include "services/analytics/stat_facebook.h"
 #include "services/analytics/stat_model.h"
-#include "services/cipher/external_lib.h"
-#include "services/device/android_setting.h"
 #include "services/device/kavo_udid.h"
 #include "services/links/notification_util.h"
 #include "services/links/proxy_deep_link_manager.h"
 #include "services/services_test.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,12 +1,12 @@
 #include "services/purchase_test.h"
 
-#include "app/const.h"
-#include "app/util_user_data.h"
-#include "net/endpoint/url_replace_model.h"
-#include "services/cipher/external_lib.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/external_lib.h"
+#include "core/config/url_replace_model.h"
+#include "core/config/util_user_data.h"
 #include "services/iap/iap_state.h"
 #include "services/iap/payment.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/config_util.h"
-#include "app/json/json_object.h"
+#include "app/manager.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/config/config_util.h"
+#include "core/json/json_object.h"
 #include "game_support/game_test.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/record.h"
 #include "tools/devserver/dev_server.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 

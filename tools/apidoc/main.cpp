@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
+#include "app/game.h"
 #include "base/files.h"
 #include "base/settings.h"
-#include "game.h"
 #include "platform/register.h"
 #include "platform/script/module.h"
 #include "tools/apidoc/apidoc.h"

@@ -11,9 +11,9 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "platform/engine/record.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_layout.h"
 #include "resources/update/manifests.h"
 

@@ -1,10 +1,10 @@
 #include "app/audio/music_manager.h"
-#include "app/audio/sound_helper.h"
-#include "app/audio/sound_manager.h"
 #include "app/bindings.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "resources/audio/sound_helper.h"
+#include "resources/audio/sound_manager.h"
 
 namespace kavo {
 

@@ -1,10 +1,10 @@
 #include "app/audio/audio_model.h"
 
 #include "app/audio/music_manager.h"
-#include "app/config_util.h"
-#include "app/util/util_nodes.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/config_util.h"
+#include "core/util/util_nodes.h"
 #include "platform/widgets/label.h"
-#include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace kavo::AudioModel {

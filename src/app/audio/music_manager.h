@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "ui/framework/manager.h"
+#include "core/manager/manager_base.h"
 
 namespace kavo {
 
 /// The player of the reduced start, beside `SoundManager`. A name can play several times at once; names on the
 /// scene-music list follow the music switch and all others the sound switch. Times are scaled seconds.
-class MusicManager final : public Manager {
+class MusicManager final : public ManagerBase {
 public:
     /// The sources of each name, oldest first.
     using PlayingTable = OrderedMap<std::string, std::vector<Ref<engine::AudioSource>>>;

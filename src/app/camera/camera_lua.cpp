@@ -1,8 +1,8 @@
 #include "app/camera/camera_viewport_editor.h"
 #include "app/camera/fixed_render_camera.h"
-#include "app/camera/urp_base_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 

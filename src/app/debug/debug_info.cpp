@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/const.h"
 #include "app/debug/overlay_style.h"
+#include "core/config/const.h"
 #include "platform/engine/device.h"
 #include "platform/widgets/draw_list.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/script/lua_manager.h"
 #include "platform/engine/device.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo {
 namespace {

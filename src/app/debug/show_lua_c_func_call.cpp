@@ -1,11 +1,11 @@
 #include "app/debug/show_lua_c_func_call.h"
 
-#include "app/json/json_object.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "core/config/c_file_util.h"
+#include "core/json/json_object.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/gui/gui.h"
-#include "resources/files/c_file_util.h"
 #include "resources/update/asset_layout.h"
 
 namespace kavo {

@@ -1,8 +1,8 @@
 #include "app/debug/show_lua_memory.h"
 
 #include "app/debug/overlay_style.h"
-#include "app/script/lua_manager.h"
 #include "platform/engine/clock.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo {
 

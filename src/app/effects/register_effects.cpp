@@ -1,9 +1,9 @@
 #include "app/bindings.h"
 #include "app/effects/particle_mask.h"
-#include "app/effects/particle_scale.h"
 #include "app/effects/particle_time.h"
-#include "app/effects/screen_fade_controller.h"
 #include "platform/engine/class_registry.h"
+#include "ui/controls/effects/particle_scale.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 
 namespace kavo {
 

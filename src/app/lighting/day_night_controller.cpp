@@ -1,6 +1,6 @@
 #include "app/lighting/day_night_controller.h"
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "platform/engine/render/property_block.h"
 
 namespace kavo {

@@ -1,9 +1,9 @@
 #include "app/qz_util/account.h"
 
-#include "app/config_util.h"
+#include "core/config/config_util.h"
+#include "core/config/login_model.h"
 #include "ui/framework/account/account_login_model.h"
 #include "ui/framework/account/account_util.h"
-#include "ui/framework/boot/login_model.h"
 
 namespace kavo::QZUtil {
 

@@ -1,21 +1,21 @@
 #include "app/qz_util/environment.h"
 
-#include "app/const.h"
-#include "app/util/export_function.h"
-#include "app/util/util_device.h"
 #include "base/console.h"
 #include "base/number_format.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/android_setting.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/export_function.h"
+#include "core/config/login_model.h"
+#include "core/config/url_replace_model.h"
+#include "core/config/util_device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/physics/simulation.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/script/state.h"
 #include "platform/sdk/crash_reports.h"
-#include "resources/files/c_file_util.h"
-#include "services/device/android_setting.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/manager.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo::QZUtil {
 
@@ -68,13 +68,13 @@ int32_t GetSystemLanguageId() {
 }
 
 void DoFile(std::string_view name) {
-    Require(Manager::GameLua(), "the script host").DoFile(name);
+    Require(LuaManager::GameLua(), "the script host").DoFile(name);
 }
 
 void ReleaseMemory() {
     // Each full collection runs the finalizers of the one before, so one pass would leave what they free.
     constexpr int kCollections = 8;
-    if (const auto state = Manager::GameLua())
+    if (const auto state = LuaManager::GameLua())
         for (int i = 0; i < kCollections; ++i)
             state->CollectGarbage();
 }

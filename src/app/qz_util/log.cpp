@@ -1,51 +1,23 @@
 #include "app/qz_util/log.h"
 
-#include "app/config_util.h"
-#include "app/const.h"
-#include "app/log/log_manager.h"
-#include "app/log/log_util.h"
 #include "app/qz_util/environment.h"
-#include "app/util/util_text.h"
-#include "app/util/util_time.h"
 #include "base/console.h"
 #include "base/log_text.h"
 #include "base/number_format.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/time/util_time.h"
+#include "core/util/util_text.h"
+#include "net/log/log_manager.h"
+#include "net/log/log_util.h"
 #include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/sdk/crash_reports.h"
-#include "resources/update/svr_meta_manager.h"
 
 namespace kavo::QZUtil {
-namespace {
-
-void WriteStamped(console::Level level, const Value& value) {
-    // A text is written from where it is: a script's text may be far longer than the log takes of it.
-    if (value.IsText())
-        console::WriteStamped(level, LogPre(), value.AsText());
-    else
-        console::WriteStamped(level, LogPre(), value.ToString());
-}
-
-}  // namespace
-
 void RecordView(const std::string& window_name, const std::string& function_name) {
     onRecordView(window_name, function_name);
-}
-
-std::string LogPre() {
-    return FormatFloat(engine::Time::RealTime()) + ">";
-}
-
-void Log(const Value& value) {
-    WriteStamped(console::Level::Info, value);
-}
-
-void LogWarning(const Value& value) {
-    WriteStamped(console::Level::Warning, value);
-}
-
-void LogError(const Value& value) {
-    WriteStamped(console::Level::Error, value);
 }
 
 void OperateLog(std::string_view text) {

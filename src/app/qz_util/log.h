@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/delegate.h"
+#include "core/log/stamped_log.h"
 #include "platform/engine/value.h"
 
 /// The scripts' logs and reports.
@@ -13,13 +14,6 @@ namespace kavo::QZUtil {
 /// Set by the scripts; gets a window's name and a function's.
 inline Delegate<void(std::string, std::string)> onRecordView;
 void RecordView(const std::string& window_name, const std::string& function_name);
-
-/// The seconds since the start, and ">".
-std::string LogPre();
-/// Straight to the console, past the switches of `Debuger`.
-void Log(const Value& value);
-void LogWarning(const Value& value);
-void LogError(const Value& value);
 
 void OperateLog(std::string_view text);
 void CBLog(std::string_view cb_type, std::string_view content, const std::optional<std::string>& param_content,

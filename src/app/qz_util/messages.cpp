@@ -1,12 +1,12 @@
 #include "app/qz_util/messages.h"
 
-#include "app/json/json_object.h"
-#include "app/qz_util/text.h"
 #include "base/parse.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
+#include "core/util/qz_text.h"
 #include "platform/engine/device.h"
 #include "platform/engine/node.h"
 #include "platform/script/function.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::QZUtil {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/bindings.h"
-#include "app/qz_util/nodes.h"
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/script/module.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 
 namespace kavo {
 

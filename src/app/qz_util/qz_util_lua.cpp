@@ -5,15 +5,16 @@
 #include "app/qz_util/environment.h"
 #include "app/qz_util/log.h"
 #include "app/qz_util/messages.h"
-#include "app/qz_util/text.h"
-#include "app/util/util_device.h"
-#include "app/util/util_text.h"
+#include "core/bindings.h"
+#include "core/config/external_lib.h"
+#include "core/config/util_device.h"
+#include "core/manager/manager_base.h"
+#include "core/util/qz_text.h"
+#include "core/util/util_text.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/script/module.h"
-#include "services/cipher/external_lib.h"
 #include "ui/framework/account/account_util.h"
-#include "ui/framework/manager.h"
 
 // What the scripts know as `QZUtil` but another class already does is bound straight to that class.
 namespace kavo {
@@ -88,7 +89,7 @@ void BindEnvironment(script::NamespaceBuilder util) {
         .Static("Quit", &Quit)
         .Static("SetAutoSimulation", &SetAutoSimulation)
         .Static("SetQualitySettingAnisotropicFiltering", &SetQualitySettingAnisotropicFiltering)
-        .Static("GetManagerObj", &Manager::GetManagerObj);
+        .Static("GetManagerObj", &ManagerBase::GetManagerObj);
 }
 
 /// Scripts ask these on every platform; the answers are Android's.

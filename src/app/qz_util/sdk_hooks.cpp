@@ -1,8 +1,8 @@
 #include "app/qz_util/sdk_hooks.h"
 
-#include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/parse.h"
+#include "core/config/util_user_data.h"
 #include "platform/script/function.h"
 #include "services/analytics/firebase_util.h"
 #include "services/analytics/stat_adjust.h"

@@ -1,7 +1,7 @@
 #include "app/bindings.h"
 #include "app/qz_util/sdk_hooks.h"
 #include "app/qz_util/web_view.h"
-#include "app/util/export_function.h"
+#include "core/config/export_function.h"
 #include "fight/view/scene_mgr.h"
 #include "platform/script/module.h"
 #include "platform/sdk/ads.h"

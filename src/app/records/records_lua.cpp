@@ -1,6 +1,6 @@
 #include "app/bindings.h"
-#include "app/records/entity_data.h"
-#include "app/records/reward.h"
+#include "core/records/entity_data.h"
+#include "core/records/reward.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
 #include "resources/pools/pool_keys.h"

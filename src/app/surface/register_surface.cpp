@@ -1,9 +1,9 @@
 #include "app/bindings.h"
 #include "app/surface/material_changer.h"
-#include "app/surface/shader_globals.h"
-#include "app/surface/surface_effects.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/camera.h"
+#include "ui/controls/effects/shader_globals.h"
+#include "ui/controls/effects/surface_effects.h"
 
 namespace kavo {
 

@@ -8,6 +8,7 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/movement/rts_transport.h"
 #include "battle/skills/ai_skill_signal.h"
+#include "core/bus/msg_manager.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
@@ -16,7 +17,6 @@
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/helpers.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/data/battle_util.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/node.h"
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
 #include "ui/facade/rivo/core.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle::BattleUtil {
 namespace {

@@ -11,13 +11,13 @@
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/troop_info.h"
 #include "battle/skills/ai_skill_base.h"
+#include "core/bus/msg_manager.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

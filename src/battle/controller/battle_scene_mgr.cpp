@@ -1,8 +1,5 @@
 #include "battle/controller/battle_scene_mgr.h"
 
-#include "app/audio/sound_manager.h"
-#include "app/log/debuger.h"
-#include "app/script/lua_manager.h"
 #include "base/error.h"
 #include "battle/controller/json_payload.h"
 #include "battle/data/battle_util.h"
@@ -17,6 +14,9 @@
 #include "battle/movement/rts_transport.h"
 #include "battle/skills/ai_skill_signal.h"
 #include "battle/units/attack_point.h"
+#include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/node.h"
@@ -26,12 +26,12 @@
 #include "platform/script/state.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/tweener.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "resources/script/lua_manager.h"
 #include "resources/update/asset_update_manager.h"
 #include "ui/facade/rivo/core.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {
@@ -150,8 +150,8 @@ void BattleSceneMgr::Init() {
     if (IsSimulator) {
         // The level tool runs without the managers: its scene carries the node that the sound service stands on.
         if (const Ref<Node> helper = Node::FindInScene("SoundHelper"))
-            Manager::SetManagerObj(helper);
-        if (Manager::GetManagerObj())
+            ManagerBase::SetManagerObj(helper);
+        if (ManagerBase::GetManagerObj())
             SoundManager::Init();
     }
     RTSBattleSoundMgr::Init();

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/log/debuger.h"
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/units/ai_character_base.h"
+#include "core/log/debuger.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/object.h"
 #include "platform/pathfinding/path_grid.h"

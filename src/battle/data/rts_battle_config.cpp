@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/log/debuger.h"
 #include "base/error.h"
+#include "core/log/debuger.h"
 #include "platform/engine/record.h"
 #include "resources/facade/res_mgr.h"
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "app/log/debuger.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/ordered_map.h"
 #include "battle/controller/battle_scene_mgr.h"
+#include "core/log/debuger.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
 #include "platform/engine/application.h"

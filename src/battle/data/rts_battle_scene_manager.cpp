@@ -4,6 +4,7 @@
 #include "battle/controller/json_payload.h"
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/data/rts_battle_util.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/device.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/primitives.h"
 #include "ui/facade/rivo/cameras.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 

@@ -1,14 +1,14 @@
 #include "battle/data/rts_battle_sound_mgr.h"
 
-#include "app/audio/sound_manager.h"
-#include "app/log/debuger.h"
 #include "base/error.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_game_data.h"
+#include "core/log/debuger.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 
 namespace kavo::battle::RTSBattleSoundMgr {

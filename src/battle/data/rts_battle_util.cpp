@@ -5,13 +5,13 @@
 #include <set>
 #include <vector>
 
-#include "app/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/ordered_map.h"
 #include "battle/data/rts_battle_game_data.h"
 #include "battle/data/rts_battle_level.h"
+#include "core/log/debuger.h"
 #include "net/proto/game_tables.pb.h"
 #include "platform/engine/application.h"
 #include "platform/engine/node.h"

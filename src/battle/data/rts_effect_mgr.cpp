@@ -1,7 +1,7 @@
 #include "battle/data/rts_effect_mgr.h"
 
-#include "app/log/debuger.h"
 #include "base/error.h"
+#include "core/log/debuger.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
 #include "platform/engine/record.h"

@@ -1,10 +1,10 @@
 #include "battle/movement/rts_battle_path.h"
 
-#include "app/surface/surface_effects.h"
 #include "base/error.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/tween/ease.h"
+#include "ui/controls/effects/surface_effects.h"
 #include "ui/facade/rivo/nodes.h"
 
 namespace kavo::battle {

@@ -1,11 +1,11 @@
 #include "battle/movement/rts_transport.h"
 
-#include "app/qz_util/nodes.h"
 #include "base/error.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/astar_map.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/node.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 
 namespace kavo::battle {
 

@@ -1,15 +1,15 @@
 #include "battle/skills/ai_skill_strike.h"
 
-#include "app/effects/particle_scale.h"
 #include "base/arithmetic.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/units/ai_character_base.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/node.h"
 #include "platform/engine/record.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "ui/controls/effects/particle_scale.h"
 
 namespace kavo::battle {
 namespace {

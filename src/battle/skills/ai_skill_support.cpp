@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/qz_util/nodes.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/node.h"
 #include "platform/engine/object.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 
 namespace kavo::battle {
 

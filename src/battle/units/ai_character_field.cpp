@@ -1,10 +1,10 @@
 #include "battle/units/ai_character_field.h"
 
-#include "app/log/debuger.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_effect_mgr.h"
+#include "core/log/debuger.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/curve.h"

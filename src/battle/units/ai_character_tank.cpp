@@ -1,15 +1,15 @@
 #include "battle/units/ai_character_tank.h"
 
-#include "app/log/debuger.h"
-#include "app/qz_util/nodes.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/ai_lerp_custom.h"
+#include "core/log/debuger.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/renderer.h"
+#include "ui/facade/wrappers/qz_util_nodes.h"
 
 namespace kavo::battle {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 class CAiState;

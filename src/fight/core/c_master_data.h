@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 
 namespace kavo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/singleton.h"
 #include "fight/config/tables/event_tables.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

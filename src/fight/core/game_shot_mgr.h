@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton.h"
 #include "fight/config/tables/event_tables.h"
 #include "fight/core/game_conditionals.h"
 #include "fight/core/game_shot_run.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

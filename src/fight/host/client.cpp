@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "app/log/profile_mgr.h"
-#include "app/qz_util/device.h"
 #include "base/files.h"
+#include "core/config/device.h"
 #include "fight/core/debuger.h"
 #include "fight/host/client_init.h"
 #include "fight/host/client_presentation.h"
@@ -15,6 +14,7 @@
 #include "fight/ui/guide/game_archive_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "fight/view/game_client_mgr.h"
+#include "net/log/profile_mgr.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"

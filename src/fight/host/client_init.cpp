@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/log/log_manager.h"
 #include "base/arithmetic.h"
 #include "base/number_format.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -32,6 +31,7 @@
 #include "fight/view/resources/res_info.h"
 #include "fight/view/scene_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
+#include "net/log/log_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,6 +1,6 @@
 #include "fight/host/client_presentation.h"
 
-#include "app/time/time_event_mgr.h"
+#include "core/time/time_event_mgr.h"
 #include "fight/core/game_event_mgr.h"
 #include "fight/core/game_shot_mgr.h"
 #include "fight/host/client.h"
@@ -28,10 +28,10 @@
 #include "fight/view/views/c_view_creature.h"
 #include "fight/view/views/c_view_scene.h"
 #include "fight/view/views/client_views.h"
-#include "map/placement/cell_grid.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/tween/shortcuts.h"
+#include "ui/controls/grid/cell_grid.h"
 
 namespace kavo {
 namespace {

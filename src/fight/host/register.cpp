@@ -1,18 +1,36 @@
-#include "app/const.h"
+#include "fight/host/register.h"
+
+#include "core/config/const.h"
 #include "fight/core/debuger.h"
 #include "fight/host/bindings/core_bindings.h"
 #include "fight/host/client.h"
 #include "fight/host/client_presentation.h"
 #include "fight/host/edit_client.h"
 #include "fight/troops/bindings/slg_bindings.h"
+#include "fight/ui/rich_text/ui_rich_text.h"
 #include "fight/view/bindings/presentation_bindings.h"
-#include "game.h"
+#include "fight/view/camera_mgr.h"
 #include "platform/engine/class_registry.h"
+#include "platform/engine/render/camera.h"
+#include "ui/facade/components/canvas_parts.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 
 void RegisterFight(script::Module& lua) {
     KavoGame::Debuger::UseLogSwitch([] { return !Const::State().LOG_CLOSE; });
+    URPBaseCamera::s_add_fight_overlay = [](Ref<engine::Camera> camera) {
+        CameraMgr::AddOverlayCamera(OverlayCameraType::SLGUI, {camera});
+    };
+    URPBaseCamera::s_remove_fight_overlay = [](Ref<engine::Camera> camera) {
+        CameraMgr::RemoveOverlayCamera(OverlayCameraType::SLGUI, {camera});
+    };
+    UIContentSizeFitter::s_rich_text_width = [](Ref<Node> node, float& width) {
+        const auto text = node->GetComponent<KavoGame::UIRichText>();
+        if (text)
+            width = text->PreferredWidth();
+        return static_cast<bool>(text);
+    };
     InstallClientPresentation();
     InstallHostSettings();
     // A scene may tune every field of its host, the presentation's settings among them; the device level is measured

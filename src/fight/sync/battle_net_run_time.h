@@ -14,9 +14,9 @@
 #include "base/bytes.h"
 #include "base/logic/better_list.h"
 #include "base/logic/game_stream.h"
+#include "base/singleton.h"
 #include "fight/sync/m_encrypter.h"
 #include "fight/sync/net_message.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

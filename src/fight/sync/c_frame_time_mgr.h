@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton.h"
 #include "fight/sync/frame_timer_run.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo::KavoGame {
 class StateFold;

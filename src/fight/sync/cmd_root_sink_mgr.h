@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/sync/net_message.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

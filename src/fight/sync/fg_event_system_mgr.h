@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "base/singleton.h"
 #include "fight/sync/fg_event_arg.h"
 #include "fight/sync/fg_game_event.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

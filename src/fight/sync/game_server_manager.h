@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/logic/random.h"
+#include "base/singleton.h"
 #include "fight/sync/fsp_manager.h"
 #include "fight/sync/game_server_run.h"
 #include "fight/sync/pvp_start_param.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "app/json/json_object.h"
 #include "base/arithmetic.h"
 #include "base/ordered_map.h"
 #include "base/restart_state.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
 #include "fight/core/debuger.h"
 #include "fight/troops/c_team.h"
 #include "fight/troops/c_team_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/entities/entity_info.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/maths.h"

@@ -8,8 +8,8 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/sync/fg_event_arg.h"
-#include "fight/sync/singleton.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/fwd.h"
 #include "platform/engine/maths.h"

@@ -1,6 +1,6 @@
 #include "fight/view/game_client_mgr.h"
 
-#include "app/time/time_event_mgr.h"
+#include "core/time/time_event_mgr.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/host/client_presentation.h"
 #include "fight/sync/fg_event_system_mgr.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 
 namespace kavo {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "fight/view/resources/globle_config.h"
 #include "fight/view/resources/resource.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/record.h"
 #include "platform/tween/shortcuts.h"
@@ -10,7 +11,6 @@
 #include "resources/facade/res_mgr_loaders.h"
 #include "ui/facade/rivo/animators.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 

@@ -4,6 +4,7 @@
 
 #include "base/parse.h"
 #include "base/restart_state.h"
+#include "core/bus/msg_manager.h"
 #include "fight/sync/game_server_manager.h"
 #include "fight/ui/guide/stat.h"
 #include "fight/view/camera_mgr.h"
@@ -11,7 +12,6 @@
 #include "fight/view/entities/sound_mgr.h"
 #include "fight/view/stage/mask_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
-#include "map/world/scene_camera.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
@@ -22,7 +22,7 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/routine.h"
 #include "platform/tween/shortcuts.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "ui/facade/components/scene_camera.h"
 
 namespace kavo {
 namespace {

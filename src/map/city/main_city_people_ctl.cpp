@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/audio/sound_manager.h"
 #include "base/arithmetic.h"
 #include "map/city/people_path_finder.h"
 #include "map/city/walking_speed.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
 #include "platform/tween/shortcuts.h"
+#include "resources/audio/sound_manager.h"
 #include "ui/facade/rivo/depth.h"
 
 namespace kavo {

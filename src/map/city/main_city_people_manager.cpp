@@ -6,6 +6,7 @@
 
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "core/bus/msg_manager.h"
 #include "map/city/main_city_people_ctl.h"
 #include "platform/engine/assets/asset_library.h"
 #include "platform/engine/clock.h"
@@ -15,7 +16,6 @@
 #include "resources/facade/res_mgr.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "ui/facade/rivo/nodes.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 

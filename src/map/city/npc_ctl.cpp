@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/bus/msg_manager.h"
 #include "map/city/walking_speed.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/record.h"
@@ -9,7 +10,6 @@
 #include "ui/controls/animations/qz_sprite_animation.h"
 #include "ui/facade/rivo/core.h"
 #include "ui/facade/rivo/materials.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 

@@ -1,10 +1,10 @@
 #include "map/city/npc_mgr.h"
 
 #include "base/console.h"
+#include "core/bus/msg_manager.h"
 #include "map/city/npc_ctl.h"
 #include "platform/engine/random.h"
 #include "platform/engine/record.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 

@@ -8,7 +8,7 @@
 #include "base/console.h"
 #include "base/files.h"
 #include "base/number_format.h"
-#include "map/world/scene_camera.h"
+#include "core/config/c_file_util.h"
 #include "platform/engine/application.h"
 #include "platform/engine/gui/gui.h"
 #include "platform/engine/input/input.h"
@@ -16,7 +16,7 @@
 #include "platform/engine/record.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/debug_lines.h"
-#include "resources/files/c_file_util.h"
+#include "ui/facade/components/scene_camera.h"
 #include "ui/facade/rivo/helpers.h"
 #include "ui/facade/rivo/nodes.h"
 

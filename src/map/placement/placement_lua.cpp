@@ -1,6 +1,6 @@
-#include "map/placement/cell_grid.h"
 #include "platform/engine/class_registry.h"
 #include "platform/script/module.h"
+#include "ui/controls/grid/cell_grid.h"
 
 namespace kavo {
 

@@ -1,8 +1,8 @@
 #include "map/world/map_item_pool.h"
 
-#include "app/qz_util/param_list.h"
 #include "base/console.h"
 #include "base/text.h"
+#include "core/util/param_list.h"
 #include "platform/engine/node.h"
 #include "resources/facade/res_mgr.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "map/world/qz_map_util.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"

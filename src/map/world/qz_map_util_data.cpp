@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
 #include "base/parse.h"
 #include "base/restart_state.h"
 #include "base/text.h"
+#include "core/json/json_object.h"
 #include "map/world/qz_map_util.h"
 #include "platform/engine/assets/asset_library.h"
 #include "resources/facade/res_mgr_loaders.h"

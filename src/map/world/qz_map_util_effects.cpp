@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/qz_util/log.h"
+#include "core/log/stamped_log.h"
 #include "map/world/map_effects.h"
 #include "map/world/qz_map_util.h"
 #include "map/world/world_map_fog.h"

@@ -1,7 +1,7 @@
-#include "map/world/scene_camera.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/camera.h"
 #include "platform/script/module.h"
+#include "ui/facade/components/scene_camera.h"
 
 namespace kavo {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
 #include "base/arithmetic.h"
 #include "base/ordered_map.h"
+#include "core/json/json_object.h"
 #include "map/world/qz_map_util.h"
 
 namespace kavo {

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "app/containers/safe_queue.h"
 #include "base/delegate.h"
 #include "base/socket.h"
+#include "core/containers/safe_queue.h"
 #include "net/connection/base_connection.h"
 #include "platform/engine/device.h"
 

@@ -1,7 +1,7 @@
 #include "net/endpoint/endpoint_probe.h"
 
-#include "app/log/debuger.h"
 #include "base/socket.h"
+#include "core/log/debuger.h"
 #include "net/endpoint/net_selection_mgr.h"
 #include "platform/engine/clock.h"
 

@@ -1,6 +1,6 @@
+#include "core/config/url_replace_model.h"
 #include "net/bindings.h"
 #include "net/endpoint/net_selection_mgr.h"
-#include "net/endpoint/url_replace_model.h"
 #include "net/proto/client_netio_protocol.pb.h"
 #include "platform/script/module.h"
 

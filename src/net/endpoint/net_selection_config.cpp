@@ -1,9 +1,9 @@
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
 #include "base/parse.h"
+#include "core/config/const.h"
+#include "core/config/url_replace_model.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
 #include "net/endpoint/net_selection_mgr.h"
-#include "net/endpoint/url_replace_model.h"
 
 namespace kavo::QZ::NetSelection::NetSelectionMgr {
 namespace {

@@ -1,14 +1,16 @@
 #include "net/endpoint/net_selection_mgr.h"
 
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
-#include "app/util/util_device.h"
 #include "base/error.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "core/config/c_file_util.h"
+#include "core/config/url_replace_model.h"
+#include "core/config/util_device.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "net/endpoint/endpoint_probe.h"
 #include "net/endpoint/net_selection_helper.h"
-#include "net/endpoint/url_replace_model.h"
+#include "net/log/log_manager.h"
 #include "net/packet/package_protocol.h"
 #include "net/packet/package_type.h"
 #include "net/proto/client_netio_protocol.pb.h"
@@ -16,8 +18,6 @@
 #include "platform/engine/dispatcher.h"
 #include "platform/engine/record.h"
 #include "platform/sdk/crash_reports.h"
-#include "resources/files/c_file_util.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::QZ::NetSelection {
 namespace {
@@ -118,7 +118,7 @@ void CheckAndUpdateNetWorkSelection(const std::string& region_name, const std::s
         return;
     // The ping and the helper's node come first, so that a call refused for want of them keeps the configuration.
     InitPingPackage();
-    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     InitConfig(config_str);
     has_init_config = true;
     managers.AddComponent<NetSelectionHelper>();

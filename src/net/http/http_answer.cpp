@@ -1,12 +1,12 @@
 #include "net/http/http_answer.h"
 
-#include "app/json/json_object.h"
 #include "base/console.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/external_lib.h"
+#include "core/json/json_object.h"
 #include "net/http/http_package.h"
-#include "services/cipher/external_lib.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::NetHttp {
 namespace {

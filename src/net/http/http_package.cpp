@@ -1,8 +1,8 @@
 #include "net/http/http_package.h"
 
-#include "app/json/json_object.h"
 #include "base/settings.h"
 #include "base/uri.h"
+#include "core/json/json_object.h"
 
 namespace kavo {
 

@@ -1,18 +1,18 @@
 #include "net/http/net_http.h"
 
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/settings.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "net/http/http_answer.h"
 #include "net/http/http_helpers.h"
 #include "net/http/http_package.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/web/web_request.h"
-#include "ui/framework/manager.h"
 
 namespace kavo {
 namespace {
@@ -93,7 +93,7 @@ namespace NetHttp {
 void Init() {
     // There is no stop: each start begins with nothing waiting.
     s_state.Reset();
-    Manager::GetManagerObj()->GetOrAddComponent<NetHttpHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<NetHttpHelper>();
 }
 
 void AddPackage(HttpPackage package) {

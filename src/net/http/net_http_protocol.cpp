@@ -1,15 +1,15 @@
 #include "net/http/net_http_protocol.h"
 
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
 #include "base/console.h"
 #include "base/log_text.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
 #include "net/http/http_helpers.h"
 #include "net/http/http_package.h"
 #include "net/http/net_http.h"
 #include "net/request/request_book.h"
 #include "net/tables/bin_database.h"
-#include "ui/framework/manager.h"
 
 namespace kavo {
 
@@ -59,7 +59,7 @@ void SetAllReqTimeOut() {
 void Init() {
     SetAllReqTimeOut();
     NetHttp::m_receive_call_back = &ReceivePkgCallback;
-    Manager::GetManagerObj()->GetOrAddComponent<NetHttpProtocolHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<NetHttpProtocolHelper>();
 }
 
 void AddRequest(const NetReqPtr& request) {

@@ -1,8 +1,8 @@
 #include "net/legacy/asynchronous_client.h"
 
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
-#include "app/util/game_util.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "core/util/game_util.h"
 #include "net/packet/package_protocol.h"
 
 namespace kavo {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/containers/safe_queue.h"
+#include "core/containers/safe_queue.h"
 #include "net/legacy/asynchronous_socket.h"
 #include "net/packet/package.h"
 

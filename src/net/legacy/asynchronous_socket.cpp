@@ -1,10 +1,10 @@
 #include "net/legacy/asynchronous_socket.h"
 
-#include "app/log/debuger.h"
-#include "app/util/game_util.h"
-#include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "core/config/util_user_data.h"
+#include "core/log/debuger.h"
+#include "core/util/game_util.h"
 #include "net/udp/udp_sender.h"
 #include "platform/engine/dispatcher.h"
 

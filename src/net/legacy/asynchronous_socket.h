@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/containers/safe_queue.h"
 #include "base/socket.h"
+#include "core/containers/safe_queue.h"
 #include "net/packet/net_packet.h"
 #include "net/socket/socket_status.h"
 

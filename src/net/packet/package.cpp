@@ -1,8 +1,8 @@
 #include "net/packet/package.h"
 
-#include "app/time/timer_manager.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "core/time/timer_manager.h"
 #include "net/proto/client_netio_protocol.pb.h"
 #include "net/request/net_req.h"
 #include "net/tables/bin_database.h"

@@ -2,14 +2,14 @@
 
 #include <random>
 
-#include "app/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/digest.h"
 #include "base/settings.h"
+#include "core/config/external_lib.h"
+#include "core/config/rc4.h"
+#include "core/log/debuger.h"
 #include "net/packet/big_endian.h"
 #include "net/proto/client_netio_protocol.pb.h"
-#include "resources/files/rc4.h"
-#include "services/cipher/external_lib.h"
 
 namespace kavo::PackageProtocol {
 namespace {

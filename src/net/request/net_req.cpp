@@ -1,9 +1,9 @@
 #include "net/request/net_req.h"
 
-#include "app/const.h"
-#include "app/log/monitor_log_manager.h"
-#include "app/time/timer_manager.h"
 #include "base/restart_state.h"
+#include "core/config/const.h"
+#include "core/time/timer_manager.h"
+#include "net/log/monitor_log_manager.h"
 #include "net/tables/bin_database.h"
 
 namespace kavo {

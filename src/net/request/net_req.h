@@ -28,6 +28,15 @@ inline constexpr int32_t NET_ERR = 10000;
 class NetReq;
 using NetReqPtr = std::shared_ptr<NetReq>;
 
+/// What every request's header carries from the folders above the network, which they set at their registration: the
+/// installation's analytics ids and the account's rid. One that is unset is sent as an empty text.
+struct NetReqHeaderIds {
+    std::string (*m_adjust_did)() = nullptr;
+    std::string (*m_firebase_id)() = nullptr;
+    std::string (*m_account_rid)() = nullptr;
+};
+inline NetReqHeaderIds s_header_ids;
+
 /// One request to the game server, over the socket or HTTP: what is sent, how it queues, what came back and whom to
 /// tell. It is always held by shared pointer, on the main thread.
 ///

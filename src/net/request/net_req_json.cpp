@@ -1,24 +1,21 @@
-#include "app/config_util.h"
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
 #include "base/log_text.h"
 #include "base/number_format.h"
 #include "base/settings.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/config/qz_country_code.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "net/endpoint/net_selection_mgr.h"
 #include "net/request/net_req.h"
 #include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
-#include "resources/update/svr_meta_manager.h"
-#include "services/analytics/firebase_util.h"
-#include "services/analytics/stat_adjust.h"
-#include "services/device/qz_country_code.h"
-#include "ui/framework/account/account_util.h"
 
 // Texts added with `AddField` are parsed, so "1.0" goes out as the number 1. The server expects that.
 namespace kavo {
@@ -28,6 +25,10 @@ namespace Device = engine::Device;
 
 /// Every device with OpenGL ES 3 does.
 constexpr bool kSupportsInstancing = true;
+
+std::string HeaderId(std::string (*id)()) {
+    return id ? id() : std::string();
+}
 
 void AddDeviceParamJson(JSONObject& header) {
     header.SetField("vs", JSONObject::StringJson(FormatNumber(Const::State().CLIENT_VERSION, "0.0")));
@@ -65,8 +66,8 @@ void AddBaseParamJson(JSONObject& header, const NetReq& request) {
     header.AddField("in_check", UtilUserData::HasAd() ? 1 : 0);
     header.AddField("ad_from_id", UtilUserData::State().placement);
     header.AddField("ip", UtilUserData::State().ip);
-    header.AddField("adjust_did", StatAdjust::GetAdjustDid());
-    header.AddField("firebase_id", FirebaseUtil::GetFirebaseId());
+    header.AddField("adjust_did", HeaderId(s_header_ids.m_adjust_did));
+    header.AddField("firebase_id", HeaderId(s_header_ids.m_firebase_id));
     header.AddField("country_code", QZCountryCode::GetCountryCode().value_or("null"));
     header.AddField("net_name", QZ::NetSelection::NetSelectionMgr::CurNetName());
     header.AddField("build_time", Const::BUILD_VERSION_TIME());
@@ -81,7 +82,7 @@ void AddCustomParamJson(JSONObject& header, const NetReq& request) {
     header.AddField("uid", BinDatabase::UserId());
     header.AddField("sid", BinDatabase::State().s_curr_sid);
     header.AddField("rtype", request.m_refresh_type);
-    header.AddField("rid", AccountUtil::AccountRid());
+    header.AddField("rid", HeaderId(s_header_ids.m_account_rid));
     header.AddField("login_time", UtilUserData::State().LoginTime);
     MergeObjectText(header, NetReq::State().s_static_info);
     MergeObjectText(header, request.m_json_header_param);

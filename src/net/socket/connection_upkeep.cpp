@@ -1,11 +1,11 @@
-#include "app/const.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
 #include "net/endpoint/net_selection_mgr.h"
 #include "net/net_track.h"
 #include "net/socket/socket_layer.h"
 #include "net/socket/socket_status.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {

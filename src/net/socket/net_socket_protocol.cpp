@@ -1,14 +1,14 @@
 #include "net/socket/net_socket_protocol.h"
 
-#include "app/log/debuger.h"
-#include "app/log/profile_mgr.h"
-#include "app/time/timer_manager.h"
 #include "base/console.h"
 #include "base/log_text.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
+#include "net/log/profile_mgr.h"
 #include "net/net_track.h"
 #include "net/packet/package_protocol.h"
 #include "net/socket/socket_layer.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {
@@ -67,7 +67,7 @@ void Init() {
     client.CreateConnection(EConnType::TCP, kMain);
     client.CreateConnection(EConnType::TCP, kPush);
 
-    State().m_netHelper = Manager::GetManagerObj()->GetOrAddComponent<NetSocketProtocolHelper>();
+    State().m_netHelper = ManagerBase::GetManagerObj()->GetOrAddComponent<NetSocketProtocolHelper>();
 }
 
 void UnInit() {

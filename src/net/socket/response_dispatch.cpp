@@ -1,13 +1,13 @@
-#include "app/log/debuger.h"
-#include "app/log/profile_mgr.h"
-#include "app/util_user_data.h"
 #include "base/console.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/util_user_data.h"
+#include "core/log/debuger.h"
+#include "net/log/profile_mgr.h"
 #include "net/packet/package_protocol.h"
 #include "net/proto/client_netio_protocol.pb.h"
 #include "net/socket/socket_layer.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/clock.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::NetSocketProtocol {
 namespace {

@@ -1,14 +1,13 @@
 #include "net/tables/bin_database.h"
 
-#include "app/config_util.h"
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/script/lua_manager.h"
-#include "app/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/ordered_map.h"
 #include "base/restart_state.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 
@@ -131,7 +130,7 @@ void AddTable(const std::string& table_name, int32_t update_type, std::optional<
 }
 
 void FinishOneNetProtocol() {
-    if (State().onDataTableUpdate && LuaClient::Instance())
+    if (State().onDataTableUpdate && s_script_host_running && s_script_host_running())
         State().onDataTableUpdate();
 }
 

@@ -31,6 +31,9 @@ using SeqCallback = Delegate<void(std::string, int64_t)>;
 
 inline constexpr int64_t kNoClockSample = std::numeric_limits<int64_t>::max();
 
+/// Whether a script host runs, which the host sets at its registration; the end of a batch tells the scripts only then.
+inline bool (*s_script_host_running)() = nullptr;
+
 /// Who is logged in, and the clock sample of the login: `Init` makes it fresh, but for the sequence callback and the
 /// sample's two readings.
 struct Session {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 
 /// The two operation tables that the start-up reads. Each is missing until it has arrived, and is then parsed once
 /// and kept for the process.

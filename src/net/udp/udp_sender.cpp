@@ -1,18 +1,18 @@
 #include "net/udp/udp_sender.h"
 
-#include "app/const.h"
-#include "app/containers/safe_queue.h"
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/socket.h"
+#include "core/config/const.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "core/containers/safe_queue.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
 #include "net/udp/udp_sender_helper.h"
 #include "platform/engine/application.h"
 #include "platform/engine/dispatcher.h"
-#include "ui/framework/manager.h"
 
 namespace kavo {
 namespace {
@@ -79,7 +79,7 @@ void Init() {
     if (!g_appid)
         g_appid = Const::State().APP_ID;
 
-    const auto helper = Manager::GetManagerObj()->GetOrAddComponent<UDPSenderHelper>();
+    const auto helper = ManagerBase::GetManagerObj()->GetOrAddComponent<UDPSenderHelper>();
     if (!host.empty())
         helper->LookUp(host, port);
 }

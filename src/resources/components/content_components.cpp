@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "platform/engine/render/renderer.h"
 #include "resources/facade/res_mgr_loaders.h"
 

@@ -1,7 +1,7 @@
 #include "resources/components/weak_load_controller.h"
 
 #include "platform/widgets/button.h"
-#include "ui/facade/rivo/nodes.h"
+#include "resources/facade/interface_hooks.h"
 
 namespace kavo {
 namespace {
@@ -14,7 +14,7 @@ void WeakLoadController::SetButton(Ref<Node> button) {
     mButtonName = RemoveParamList(button->Name());
     mButtonPosition = button->Position();
     mButton = button;
-    RIVO::SetActive(false, button);
+    InterfaceHooks::Need(InterfaceHooks::s_set_active)(false, button);
 }
 
 Ref<Node> WeakLoadController::FindReplacedButton() const {
@@ -39,13 +39,13 @@ bool WeakLoadController::VectorEqual(Vector3 a, Vector3 b) {
 }
 
 void WeakLoadController::OnLateUpdate() {
-    if (!RIVO::GetActive(mButton))
+    if (!InterfaceHooks::Need(InterfaceHooks::s_get_active)(mButton))
         return;
     const Ref<Node> found = FindReplacedButton();
     if (!found)
         return Destroy(GetNode());
     GetNode()->SetPosition(found->Position());
-    RIVO::SetActive(false, found);
+    InterfaceHooks::Need(InterfaceHooks::s_set_active)(false, found);
     mButton = found;
 }
 
@@ -54,7 +54,7 @@ void WeakLoadController::OnDisable() {
 }
 
 void WeakLoadController::OnDestroy() {
-    RIVO::SetActive(true, mButton);
+    InterfaceHooks::Need(InterfaceHooks::s_set_active)(true, mButton);
 }
 
 }  // namespace kavo

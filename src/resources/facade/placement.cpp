@@ -2,13 +2,11 @@
 
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/device.h"
+#include "resources/facade/interface_hooks.h"
 #include "resources/facade/res_mgr_fonts.h"
 #include "resources/facade/res_mgr_loaders.h"
 #include "resources/facade/script_check.h"
 #include "resources/pools/object_pool_pro.h"
-#include "ui/facade/rivo/nodes.h"
-#include "ui/facade/rivo/particles.h"
-#include "ui/framework/windows/view_base.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -96,7 +94,7 @@ Ref<Node> GetObj(const Address& address, const Placement& placement) {
 
 Ref<Node> AddChild(std::string_view type, std::string_view path, Ref<Node> parent, Ref<Node> prefab) {
     const auto pool = GetPool(type);
-    const Ref<Node> instance = RIVO::AddChild(parent, prefab);
+    const Ref<Node> instance = InterfaceHooks::Need(InterfaceHooks::s_add_child)(parent, prefab);
     pool->AddTrans(path, instance);
     return instance;
 }
@@ -115,7 +113,7 @@ ObjectCallback AddChildCallBack(const Address& address, const Placement& placeme
 ObjectCallback AddOnlyOneChildCallBack(const Address& address, const Placement& placement) {
     return [parent = placement.m_parent, place = AddChildCallBack(address, placement)](Ref<Object> object) {
         if (parent && object.As<Node>())
-            RIVO::DestroyChildrenWhenFrameEnd(parent);
+            InterfaceHooks::Need(InterfaceHooks::s_destroy_children_when_frame_end)(parent);
         place(object);
     };
 }
@@ -129,13 +127,14 @@ ObjectCallback AddViewCallBack(const Address& address, const Placement& placemen
         const Ref<Node> view = AddNamedChild(address, placement.m_parent, prefab);
         ProcessAssetAltas(view);
         ProcessLabelFont(view);
-        view->GetOrAddComponent<ViewBaseLua>();
+        InterfaceHooks::Need(InterfaceHooks::s_make_view)(view);
         placement.m_call_back(placement.m_param, view);
     };
 }
 
 PlacedCallback LoadAdaptEffect(const PlacedCallback& call_back) {
-    return After([](Ref<Node> instance) { RIVO::AdaptParticles(instance); }, call_back);
+    return After([](Ref<Node> instance) { InterfaceHooks::Need(InterfaceHooks::s_adapt_particles)(instance); },
+                 call_back);
 }
 
 PlacedCallback WithLowProfile(const PlacedCallback& call_back) {

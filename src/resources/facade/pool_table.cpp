@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/qz_util/device.h"
 #include "base/text.h"
+#include "core/config/device.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
 

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/qz_util/device.h"
 #include "base/error.h"
 #include "base/number_format.h"
 #include "base/restart_state.h"
 #include "base/text.h"
+#include "core/config/device.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/atlas_request.h"
@@ -20,7 +21,6 @@
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -64,7 +64,7 @@ void OpenBundle(ObjectPoolPro& pool, const std::string& pkg_name, const std::str
 
 void Init() {
     // Its loader lives on the managers' node; without that node nothing is set up.
-    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     StaticInit();
     managers.GetOrAddComponent<DynamicLoadHelp>();
     DynamicLoadHelp::Init();

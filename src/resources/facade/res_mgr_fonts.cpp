@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/log/log_util.h"
-#include "app/util/util_device.h"
-#include "app/util_user_data.h"
 #include "base/text.h"
+#include "core/config/util_device.h"
+#include "core/config/util_user_data.h"
+#include "net/log/log_util.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/widgets/hud_text.h"

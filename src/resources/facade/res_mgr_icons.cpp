@@ -5,12 +5,12 @@
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/dynamic_load_help.h"
+#include "resources/facade/interface_hooks.h"
 #include "resources/facade/placement.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/object_pool_pro.h"
 #include "resources/pools/pool_keys.h"
 #include "resources/update/asset_update_manager.h"
-#include "ui/controls/icons/qz_icon.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -54,8 +54,9 @@ void ClearIcon(Ref<Node> node) {
 }
 
 bool WantsIcon(Ref<Node> node, const std::string& icon_name, bool is_default) {
-    const Ref<QZIcon> icon = node ? node->GetComponent<QZIcon>() : nullptr;
-    return icon && (is_default || icon->m_icon_name == icon_name);
+    std::string wanted;
+    return node && InterfaceHooks::Need(InterfaceHooks::s_wanted_icon)(node, wanted) &&
+           (is_default || wanted == icon_name);
 }
 
 void ShowIcon(Ref<Node> node, const IconSource& source, Ref<Texture> texture) {

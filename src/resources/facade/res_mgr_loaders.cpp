@@ -1,13 +1,14 @@
 #include "resources/facade/res_mgr_loaders.h"
 
 #include "base/text.h"
+#include "platform/engine/node.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/video/video_clip.h"
+#include "resources/facade/interface_hooks.h"
 #include "resources/facade/placement.h"
 #include "resources/facade/script_check.h"
 #include "resources/pools/pool_keys.h"
 #include "resources/update/asset_update_manager.h"
-#include "ui/facade/rivo/clipping.h"
 
 namespace kavo::ResMgr {
 namespace {
@@ -99,7 +100,7 @@ void LoadDragonAsyn(std::string_view name, const PlacedCallback& call_back, cons
 void LoadEffect(std::string_view effect_name, const PlacedCallback& call_back, const Value& param, Ref<Node> parent) {
     LoadObj(Effect(effect_name), {LoadAdaptEffect(call_back), param, parent}, kSync);
     if (parent)
-        console::Guarded([&] { RIVO::UpdateClip(parent); });
+        console::Guarded([&] { InterfaceHooks::Need(InterfaceHooks::s_update_clip)(parent); });
 }
 
 void LoadEffectAsyn(std::string_view effect_name, const PlacedCallback& call_back, const Value& param,

@@ -12,9 +12,9 @@
 #include "base/text.h"
 #include "base/utf16.h"
 #include "base/zip.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "platform/engine/clock.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_layout.h"
 
 namespace kavo::CFileUtil {

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/config/coder.h"
+#include "core/config/qz_file_util.h"
 #include "platform/script/module.h"
-#include "resources/files/coder.h"
-#include "resources/files/qz_file_util.h"
 #include "resources/register.h"
 
 namespace kavo {

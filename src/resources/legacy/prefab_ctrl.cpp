@@ -2,17 +2,17 @@
 
 #include <set>
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/scope_exit.h"
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/assets/bundle.h"
 #include "resources/legacy/dynamic_load_prefab.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/pools/instances.h"
 #include "resources/pools/object_pool.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::PrefabCtrl {
 namespace {

@@ -1,20 +1,20 @@
 #include "resources/legacy/resource_manager.h"
 
-#include "app/util/util_nodes.h"
 #include "base/text.h"
+#include "core/manager/manager_base.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/animation/animation_clip.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/audio/audio_clip.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/sprite.h"
+#include "resources/facade/interface_hooks.h"
 #include "resources/legacy/dynamic_load_prefab.h"
 #include "resources/legacy/prefab_ctrl.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/loading/load.h"
 #include "resources/loading/reference_atlases.h"
 #include "resources/update/asset_update_manager.h"
-#include "ui/controls/icons/icon_ctrl.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::ResourceManager {
 namespace {
@@ -60,16 +60,18 @@ void Init() {
     s_asset_hash.Clear();
     s_loaded_object.Clear();
     s_altas_object.Clear();
-    IconCtrl::Init();
+    if (InterfaceHooks::s_icons_init)
+        InterfaceHooks::s_icons_init();
     PrefabCtrl::Init();
-    Manager::GetManagerObj()->GetOrAddComponent<DynamicLoadPrefabHelp>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<DynamicLoadPrefabHelp>();
 }
 
 void UnInit() {
     for (const std::string& path : s_loaded_object.Keys())
         UnLoad(path);
     s_loaded_object.Clear();
-    IconCtrl::UnInit();
+    if (InterfaceHooks::s_icons_uninit)
+        InterfaceHooks::s_icons_uninit();
 }
 
 Ref<Object> Load(const std::string& path, const ObjectCallback& call_back) {
@@ -122,9 +124,10 @@ void ProcessAssetAltas(Ref<Node> obj) {
 }
 
 bool LoadIcon(Ref<Node> obj, const std::string& icon_name, const std::string& default_icon, bool is_default) {
-    if (IconCtrl::LoadIcon(obj, icon_name, is_default) || default_icon.empty())
+    const auto load_icon = InterfaceHooks::Need(InterfaceHooks::s_load_icon);
+    if (load_icon(obj, icon_name, is_default) || default_icon.empty())
         return false;
-    return IconCtrl::LoadIcon(obj, default_icon, /*is_default=*/true);
+    return load_icon(obj, default_icon, /*is_default=*/true);
 }
 
 bool LoadAnimation(Ref<Node> parent, const std::string& path, const Action& call_back) {

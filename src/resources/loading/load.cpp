@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "core/config/c_file_util.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/texture.h"
 #include "platform/sdk/crash_reports.h"
 #include "resources/facade/dynamic_load_help.h"
-#include "resources/files/c_file_util.h"
 #include "resources/loading/bundle_paths.h"
 #include "resources/packs/google_asset_mgr.h"
 #include "resources/update/asset_update_manager.h"

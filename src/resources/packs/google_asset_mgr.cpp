@@ -5,8 +5,8 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/open_file.h"
+#include "core/config/file_access.h"
 #include "platform/engine/application.h"
-#include "resources/files/file_access.h"
 #include "resources/packs/google_pack_config.h"
 
 namespace kavo {

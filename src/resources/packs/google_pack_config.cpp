@@ -8,11 +8,11 @@
 #include "base/number_format.h"
 #include "base/open_file.h"
 #include "base/text.h"
+#include "core/config/file_access.h"
 #include "platform/engine/application.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/device.h"
 #include "platform/engine/record.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_layout.h"
 
 namespace kavo {

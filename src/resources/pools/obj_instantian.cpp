@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/arithmetic.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/widget.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/containers/object_pool_new.h"
+#include "core/containers/object_pool_new.h"
 
 namespace kavo {
 

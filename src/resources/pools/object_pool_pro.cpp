@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
 #include "base/text.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
 #include "platform/engine/assets/bundle.h"
 
 namespace kavo {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/containers/object_pool_new.h"
+#include "core/containers/object_pool_new.h"
 #include "platform/script/script_values.h"
 #include "resources/pools/completions.h"
 #include "resources/pools/instances.h"

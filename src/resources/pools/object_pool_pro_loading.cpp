@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
 #include "base/text.h"
+#include "core/log/debuger.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/sprite.h"

@@ -4,14 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "core/config/c_file_util.h"
+#include "core/log/debuger.h"
+#include "net/log/log_manager.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/clock.h"
-#include "resources/files/c_file_util.h"
 #include "resources/update/asset_update_client.h"
-#include "resources/update/svr_meta_manager.h"
 #include "resources/update/update_state.h"
 
 namespace kavo::AssetUpdateManager {

@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/immortal.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/file_access.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "core/time/timer_manager.h"
 #include "net/udp/udp_sender.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_update_client.h"
 #include "resources/update/download_queue.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::AssetDownloadManager {
 namespace {
@@ -81,7 +81,7 @@ bool HasEnded(DownloadAssetInfo& transfer, int64_t now) {
 }  // namespace
 
 void Init() {
-    Manager::GetManagerObj()->GetOrAddComponent<AssetDownloadHelper>();
+    ManagerBase::GetManagerObj()->GetOrAddComponent<AssetDownloadHelper>();
     s_downloads->m_needful_assets_loading_size = 0;
 }
 

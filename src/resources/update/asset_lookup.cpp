@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/profile_mgr.h"
 #include "base/arithmetic.h"
 #include "base/text.h"
 #include "base/uri.h"
-#include "resources/files/c_file_util.h"
+#include "core/config/c_file_util.h"
+#include "core/log/debuger.h"
+#include "net/log/profile_mgr.h"
 #include "resources/update/asset_download_manager.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/update_state.h"

@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/digest.h"
 #include "base/files.h"
 #include "base/scope_exit.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
+#include "core/crash/bugly_report_manager.h"
+#include "core/log/debuger.h"
 #include "net/udp/udp_sender.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/update_state.h"
-#include "services/crash/bugly_report_manager.h"
 
 namespace kavo::AssetUpdateManager {
 namespace {

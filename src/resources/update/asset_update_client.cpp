@@ -4,11 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "app/containers/safe_queue.h"
-#include "app/log/debuger.h"
-#include "app/time/timer_manager.h"
-#include "app/util/game_util.h"
 #include "base/immortal.h"
+#include "core/containers/safe_queue.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "core/util/game_util.h"
 #include "platform/sdk/crash_reports.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"

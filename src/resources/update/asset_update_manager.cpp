@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/digest.h"
@@ -14,17 +13,18 @@
 #include "base/immortal.h"
 #include "base/restart_state.h"
 #include "base/text.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/c_file_util.h"
+#include "core/config/config_util.h"
+#include "core/config/file_access.h"
+#include "core/config/url_replace_model.h"
+#include "core/manager/manager_base.h"
 #include "net/tables/bin_database.h"
+#include "net/tables/svr_meta_manager.h"
 #include "platform/engine/application.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_download_manager.h"
 #include "resources/update/asset_update_client.h"
-#include "resources/update/svr_meta_manager.h"
 #include "resources/update/update_state.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::AssetUpdateManager {
 namespace {
@@ -127,7 +127,7 @@ void Init() {
     if (state.m_has_init)
         return;
     // Its helper lives on the managers' node; without that node nothing is set up, and the next call tries again.
-    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     state.m_has_init = true;
     static std::once_flag hooked;
     std::call_once(hooked, engine::Application::AtShutdown, UnInit);

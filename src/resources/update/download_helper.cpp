@@ -9,9 +9,9 @@
 #include "base/arithmetic.h"
 #include "base/console.h"
 #include "base/open_file.h"
+#include "core/config/c_file_util.h"
+#include "core/config/file_access.h"
 #include "platform/engine/web/web_request.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
 #include "resources/update/asset_update_manager.h"
 
 namespace kavo {

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <utility>
 
-#include "app/const.h"
-#include "app/json/parser.h"
 #include "base/console.h"
 #include "base/files.h"
-#include "resources/files/c_file_util.h"
-#include "resources/files/file_access.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/file_access.h"
+#include "core/crash/bugly_report_manager.h"
+#include "core/json/parser.h"
 #include "resources/update/asset_update_manager.h"
-#include "services/crash/bugly_report_manager.h"
 
 namespace kavo {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/containers/serialization.h"
-#include "app/json/json_object.h"
+#include "core/containers/serialization.h"
+#include "core/json/json_object.h"
 #include "resources/update/asset_info.h"
 
 /// The records that say which assets the server offers and which are on the device. In each `FromJson` a missing

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/containers/safe_queue.h"
 #include "base/ordered_map.h"
+#include "core/containers/safe_queue.h"
 #include "resources/update/asset_completion.h"
 #include "resources/update/asset_update_manager.h"
 #include "resources/update/manifest_store.h"

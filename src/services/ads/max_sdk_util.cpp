@@ -1,8 +1,8 @@
 #include "services/ads/max_sdk_util.h"
 
-#include "app/const.h"
 #include "base/console.h"
 #include "base/settings.h"
+#include "core/config/const.h"
 #include "platform/sdk/ads.h"
 #include "services/analytics/stat_adjust.h"
 

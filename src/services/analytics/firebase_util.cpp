@@ -1,8 +1,8 @@
 #include "services/analytics/firebase_util.h"
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
 #include "base/console.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 #include "platform/engine/dispatcher.h"
 #include "platform/sdk/analytics.h"
 

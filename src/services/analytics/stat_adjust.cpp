@@ -1,13 +1,13 @@
 #include "services/analytics/stat_adjust.h"
 
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/log/log_util.h"
-#include "app/time/timer_manager.h"
-#include "app/util_user_data.h"
 #include "base/console.h"
 #include "base/number_format.h"
 #include "base/settings.h"
+#include "core/config/const.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/time/timer_manager.h"
+#include "net/log/log_util.h"
 #include "platform/sdk/attribution.h"
 #include "services/iap/iap_purchase_info.h"
 

@@ -1,8 +1,8 @@
 #include "services/analytics/stat_facebook.h"
 
-#include "app/log/log_util.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "net/log/log_util.h"
 #include "platform/engine/device.h"
 #include "platform/sdk/social.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "app/util/export_function.h"
 #include "base/delegate.h"
 #include "base/enum_names.h"
+#include "core/config/export_function.h"
 
 /// The permission to track the player. This platform never asks for it, so a request gets no answer.
 namespace kavo::AppTrackingTransparency {

@@ -2,9 +2,9 @@
 
 #include "base/console.h"
 #include "base/files.h"
+#include "core/config/file_access.h"
 #include "platform/engine/application.h"
 #include "platform/sdk/qz_udid.h"
-#include "resources/files/file_access.h"
 
 namespace kavo::KavoUDID {
 namespace {

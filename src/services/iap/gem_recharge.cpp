@@ -1,9 +1,10 @@
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
 #include "base/console.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 #include "net/request/net_req.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/record.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::IapManager {
 namespace {

@@ -1,9 +1,9 @@
 #include "services/iap/iap_log.h"
 
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
-#include "app/log/log_util.h"
 #include "base/digest.h"
+#include "core/log/debuger.h"
+#include "net/log/log_manager.h"
+#include "net/log/log_util.h"
 #include "net/udp/udp_sender.h"
 
 namespace kavo::IapLog {

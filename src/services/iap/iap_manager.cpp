@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
 #include "base/error.h"
+#include "core/log/debuger.h"
+#include "core/manager/manager_base.h"
+#include "net/log/log_util.h"
 #include "platform/engine/clock.h"
 #include "services/analytics/stat_facebook.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_state.h"
 #include "services/iap/pay_helper.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::IapManager {
 namespace {
@@ -205,7 +205,7 @@ void OnIapPurchaseAwaitingConfirm(const IapTransaction& transaction) {
 
 void Init() {
     // Its helper lives on the managers' node; without that node nothing is set up.
-    Node& managers = Require(Manager::GetManagerObj(), "the managers' node");
+    Node& managers = Require(ManagerBase::GetManagerObj(), "the managers' node");
     OnTrackPurchase = nullptr;
     Debuger::LogError("[IAP_TRACK][Init]");
     m_iap_helper = managers.AddComponent<PayHelper>();
@@ -227,7 +227,7 @@ void Init() {
 void UnInit() {
     OnTrackPurchase = nullptr;
     g_session.m_delay_check.Stop();
-    const Ref<Node> managers = Manager::GetManagerObj();
+    const Ref<Node> managers = ManagerBase::GetManagerObj();
     if (const Ref<PayHelper> helper = managers ? managers->GetComponent<PayHelper>() : nullptr) {
         helper->UnInitHelper();
         DestroyNow(helper);

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
 #include "base/arithmetic.h"
 #include "base/ordered_map.h"
 #include "base/parse.h"
 #include "base/text.h"
-#include "net/endpoint/url_replace_model.h"
+#include "core/config/const.h"
+#include "core/config/url_replace_model.h"
+#include "core/log/debuger.h"
+#include "net/log/log_util.h"
 
 namespace kavo::IapManager {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
-#include "app/time/timer_manager.h"
-#include "app/util_user_data.h"
 #include "base/settings.h"
+#include "core/config/util_user_data.h"
+#include "core/json/json_object.h"
+#include "core/time/timer_manager.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_products.h"
 #include "services/iap/payment.h"

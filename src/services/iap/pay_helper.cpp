@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
-#include "app/time/timer_manager.h"
 #include "base/text.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/time/timer_manager.h"
+#include "net/log/log_util.h"
 #include "services/iap/iap_log.h"
 #include "services/iap/iap_products.h"
 

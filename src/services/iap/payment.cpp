@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/log/log_util.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "net/log/log_util.h"
 #include "services/iap/iap_log.h"
 
 namespace kavo::PayService {

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/json/json_object.h"
-#include "app/log/debuger.h"
-#include "app/util/util_device.h"
 #include "base/files.h"
-#include "resources/files/c_file_util.h"
-#include "services/cipher/external_lib.h"
+#include "core/config/c_file_util.h"
+#include "core/config/const.h"
+#include "core/config/external_lib.h"
+#include "core/config/util_device.h"
+#include "core/json/json_object.h"
+#include "core/log/debuger.h"
 #include "services/iap/iap_log.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
 #include "services/links/notification_util.h"
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "services/analytics/firebase_util.h"
 
 namespace kavo::NotificationUtil {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
 #include "base/console.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
 
 namespace kavo::ProxyDeepLinkManager {
 namespace {

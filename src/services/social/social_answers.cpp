@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/json/json_object.h"
 #include "base/text.h"
+#include "core/json/json_object.h"
 #include "services/social/social_log.h"
 
 namespace kavo::social {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
 #include "base/settings.h"
+#include "core/json/json_object.h"
 #include "platform/sdk/customer_service.h"
 
 namespace kavo::AIHelpUtil {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
+#include "core/log/debuger.h"
 #include "platform/engine/render/texture.h"
 #include "platform/engine/video/video_player.h"
 #include "platform/widgets/sprite_widget.h"

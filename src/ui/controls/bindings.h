@@ -16,5 +16,6 @@ void RegisterProgressBars(script::Module& lua);
 void RegisterTweenComponents(script::Module& lua);
 void RegisterAnimations(script::Module& lua);
 void RegisterPreviews(script::Module& lua);
+void RegisterTextInput();
 
 }  // namespace kavo

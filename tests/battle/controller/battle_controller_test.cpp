@@ -1,6 +1,4 @@
-#include "app/audio/sound_helper.h"
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/manager.h"
 #include "battle/battle_test.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/blood_bar.h"
@@ -12,6 +10,8 @@
 #include "battle/movement/troop_info.h"
 #include "battle/skills/ai_skill_base.h"
 #include "battle/skills/ai_skill_signal.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/config_util.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
@@ -19,11 +19,11 @@
 #include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
 #include "platform/widgets/label.h"
+#include "resources/audio/sound_helper.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support/log_capture.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {

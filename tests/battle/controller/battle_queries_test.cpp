@@ -8,6 +8,7 @@
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/units/attack_point.h"
+#include "core/bus/msg_manager.h"
 #include "net/proto/game_tables.pb.h"
 #include "net/tables/database.h"
 #include "platform/engine/assets/asset_library.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/node.h"
 #include "platform/engine/render/camera.h"
 #include "platform/pathfinding/path_grid.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

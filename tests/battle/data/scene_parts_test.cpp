@@ -5,11 +5,11 @@
 #include "battle/data/rts_battle_scene_manager.h"
 #include "battle/data/rts_effect_mgr.h"
 #include "battle/movement/rts_transport.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite_widget.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -1,16 +1,16 @@
-#include "app/audio/sound_manager.h"
-#include "app/config_util.h"
+#include "app/manager.h"
 #include "battle/data/rts_battle_sound_mgr.h"
 #include "battle/data/rts_effect_mgr.h"
+#include "core/config/config_util.h"
 #include "game_support/game_test.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
+#include "resources/audio/sound_manager.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "support/sounds.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {

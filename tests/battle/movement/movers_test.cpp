@@ -1,7 +1,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/surface/surface_effects.h"
 #include "battle/movement/ai_lerp_custom.h"
 #include "battle/movement/curve_movers.h"
 #include "battle/movement/rts_battle_path.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/node.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/pathfinding/seeker.h"
+#include "ui/controls/effects/surface_effects.h"
 
 namespace kavo::battle {
 namespace {

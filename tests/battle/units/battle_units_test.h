@@ -8,8 +8,8 @@
 #include "battle/data/rts_battle_config.h"
 #include "battle/data/rts_battle_util.h"
 #include "battle/data/rts_effect_mgr.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/node.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::battle {
 

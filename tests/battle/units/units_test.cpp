@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "app/manager.h"
 #include "battle/controller/battle_scene_mgr.h"
 #include "battle/data/battle_util.h"
 #include "battle/data/rts_battle_config.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/pathfinding/path_grid.h"
 #include "support/sounds.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::battle {
 namespace {

@@ -18,8 +18,8 @@
 #include "fight/sync/game_server_manager.h"
 #include "fight/view/views/c_view_scene.h"
 #include "game_support/game_test.h"
-#include "map/placement/cell_grid.h"
 #include "tools/packer/table_pack.h"
+#include "ui/controls/grid/cell_grid.h"
 
 namespace kavo::test {
 namespace {

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/config_util.h"
-#include "app/log/log_manager.h"
-#include "app/log/profile_mgr.h"
 #include "base/settings.h"
+#include "core/config/config_util.h"
 #include "fight/core/c_master_data.h"
 #include "fight/core/c_player.h"
 #include "fight/core/c_player_mgr.h"
@@ -18,6 +16,8 @@
 #include "fight/ui/frame/layout_mgr.h"
 #include "fight/ui/panels/ui_panel_res_init.h"
 #include "game_support/game_test.h"
+#include "net/log/log_manager.h"
+#include "net/log/profile_mgr.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/render/property_block.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/troops/c_slg_creature.h"
 #include "fight/troops/c_team.h"
 #include "fight/troops/c_team_battle_mgr.h"
@@ -7,7 +8,6 @@
 #include "fight/view/stage/timeline_manager.h"
 #include "game_support/game_test.h"
 #include "tests/fight/troops/troop_stage.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/troops/c_slg_creature.h"
 #include "fight/troops/c_slg_creature_mgr.h"
 #include "fight/troops/c_slg_map.h"
@@ -13,7 +14,6 @@
 #include "fight/view/views/c_view_object_mgr.h"
 #include "game_support/game_test.h"
 #include "tests/fight/troops/troop_stage.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/camera/urp_base_camera.h"
 #include "base/logic/game_stream.h"
 #include "base/logic/stream.h"
 #include "fight/config/tables/csv_list_resource.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/hud_text.h"
 #include "resources/facade/res_mgr.h"
 #include "tools/packer/table_pack.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo::test {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "core/bus/msg_manager.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/c_map.h"
@@ -32,7 +33,6 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/camera.h"
 #include "tests/fight/ui/battle_panels_fixture.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

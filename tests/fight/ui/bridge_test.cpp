@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/host/client.h"
 #include "fight/host/client_init.h"
@@ -9,7 +10,6 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 #include "fight/ui/guide/game_archive_mgr.h"
 #include "support/engine_test.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/script/lua_manager.h"
 #include "fight/fight_tables_support.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "fight/ui/frame/gui_mgr.h"
 #include "fight/view/resources/fight_assets_fixture.h"
 #include "platform/canvas/rect_transform.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo::test {
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/util_user_data.h"
 #include "base/settings.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/util_user_data.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/fight_tables_support.h"
 #include "fight/host/client.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/render/lighting.h"
 #include "services/services_test.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bus/msg_manager.h"
 #include "fight/core/c_map.h"
 #include "fight/fight_tables_support.h"
 #include "fight/host/client.h"
@@ -21,7 +22,6 @@
 #include "platform/canvas/text.h"
 #include "platform/engine/render/font.h"
 #include "resources/facade/res_mgr_fonts.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/settings.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/login_model.h"
 #include "fight/core/c_map.h"
 #include "fight/core/debuger.h"
 #include "fight/host/client.h"
@@ -23,8 +25,6 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/render/camera.h"
 #include "services/services_test.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/script/lua_manager.h"
 #include "base/files.h"
 #include "fight/host/client.h"
 #include "fight/ui/bridge/fg_docm_data.h"
 #include "game_support/game_test.h"
 #include "platform/script/state.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo::test {
 namespace {

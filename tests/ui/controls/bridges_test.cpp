@@ -1,9 +1,9 @@
-#include "app/records/reward.h"
+#include "core/bus/msg_manager.h"
+#include "core/records/reward.h"
 #include "game_support/game_test.h"
 #include "platform/engine/device.h"
 #include "support/touches.h"
 #include "ui/controls/tabs/qz_tab_group.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

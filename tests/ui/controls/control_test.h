@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/manager.h"
 #include "platform/widgets/label.h"
 #include "resources/facade/res_mgr.h"
 #include "resources/legacy/resource_manager.h"
 #include "ui/facade/facade_test.h"
-#include "ui/framework/manager.h"
 
 namespace kavo::test {
 

@@ -1,7 +1,7 @@
 #include "base/files.h"
 #include "base/text.h"
-#include "map/anim_curve.h"
 #include "platform/widgets/label.h"
+#include "ui/controls/animations/anim_curve.h"
 #include "ui/controls/list/row_flow.h"
 #include "ui/controls/scroll_test.h"
 

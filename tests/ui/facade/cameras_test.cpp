@@ -1,7 +1,7 @@
 #include "facade_test.h"
-#include "map/world/scene_camera.h"
 #include "platform/engine/device.h"
 #include "platform/widgets/widget.h"
+#include "ui/facade/components/scene_camera.h"
 
 namespace kavo::test {
 namespace {

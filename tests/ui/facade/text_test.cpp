@@ -1,6 +1,6 @@
 #include "platform/canvas/text.h"
 
-#include "app/config_util.h"
+#include "core/config/config_util.h"
 #include "facade_test.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"

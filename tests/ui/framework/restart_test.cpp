@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/const.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/external_lib.h"
 #include "game_support/boot_test.h"
-#include "services/cipher/external_lib.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "base/logic/fixed_math.h"
 #include "base/logic/vector2d.h"
+#include "base/singleton.h"
 #include "fight/core/c_thing.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "base/vector_types.h"
 #include "fight/config/level/group_base.h"
 #include "fight/config/level/spawn_run.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/config/tables/csv_ex_wrapper.h"
 #include "fight/config/tables/e_all_csv.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo::KavoGame {
 

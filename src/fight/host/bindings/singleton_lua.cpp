@@ -1,5 +1,5 @@
+#include "base/singleton.h"
 #include "fight/host/bindings/core_bindings.h"
-#include "fight/sync/singleton.h"
 #include "platform/script/module.h"
 
 namespace kavo {

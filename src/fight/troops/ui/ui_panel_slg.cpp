@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/camera/urp_base_camera.h"
 #include "fight/troops/c_team.h"
 #include "fight/troops/ui/slg_input_module.h"
 #include "fight/ui/frame/gui_mgr.h"
@@ -10,6 +9,7 @@
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/slider.h"
 #include "platform/engine/render/camera.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <utility>
 
-#include "app/script/lua_manager.h"
 #include "base/immortal.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/text_tables.h"
 #include "fight/view/fight_settings.h"
 #include "platform/script/function.h"
 #include "platform/script/state.h"
+#include "resources/script/lua_manager.h"
 
 namespace kavo::FGDocmData {
 namespace {

@@ -1,8 +1,9 @@
 #include "fight/ui/bridge/util_fg_notify_lua.h"
 
-#include "app/json/json_object.h"
 #include "base/console.h"
 #include "base/parse.h"
+#include "core/bus/msg_manager.h"
+#include "core/json/json_object.h"
 #include "fight/core/c_global_common_mgr.h"
 #include "fight/core/debuger.h"
 #include "fight/host/client.h"
@@ -16,7 +17,6 @@
 #include "fight/ui/guide/game_archive_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
 #include "fight/view/stage/video_mgr.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::UtilFGNotifyLua {
 namespace {

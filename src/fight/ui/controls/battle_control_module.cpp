@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/records/entity_data.h"
 #include "base/logic/c_algo.h"
+#include "core/records/entity_data.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/hero_tables.h"
 #include "fight/config/tables/skill_tables.h"

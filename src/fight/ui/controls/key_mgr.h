@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/maths.h"
 
 namespace kavo {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "base/enum_names.h"
+#include "base/singleton.h"
 #include "fight/config/tables/guide_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/engine/node.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/singleton.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/singleton.h"
 #include "platform/engine/maths.h"
 #include "platform/engine/node.h"
 

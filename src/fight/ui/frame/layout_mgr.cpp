@@ -1,6 +1,6 @@
 #include "fight/ui/frame/layout_mgr.h"
 
-#include "app/const.h"
+#include "core/config/const.h"
 #include "fight/core/c_map.h"
 #include "fight/core/c_monster_mgr.h"
 #include "fight/host/client.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/sync/fg_event_arg.h"
-#include "fight/sync/singleton.h"
 #include "fight/ui/frame/logic_module_index.h"
 #include "platform/engine/node.h"
 #include "platform/engine/value.h"

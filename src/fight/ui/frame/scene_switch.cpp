@@ -1,6 +1,5 @@
 #include "fight/ui/frame/scene_switch.h"
 
-#include "app/audio/sound_manager.h"
 #include "fight/core/c_map.h"
 #include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
@@ -14,6 +13,7 @@
 #include "fight/view/camera_mgr.h"
 #include "fight/view/game_client_mgr.h"
 #include "fight/view/stage/timeline_manager.h"
+#include "resources/audio/sound_manager.h"
 
 namespace kavo::CGlobalCommonMgr {
 namespace {

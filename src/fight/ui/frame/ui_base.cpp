@@ -1,6 +1,6 @@
 #include "fight/ui/frame/ui_base.h"
 
-#include "ui/framework/boot/login_model.h"
+#include "core/config/login_model.h"
 
 namespace kavo {
 

@@ -1,6 +1,6 @@
 #include "fight/ui/guide/game_archive_mgr.h"
 
-#include "app/util_user_data.h"
+#include "core/config/util_user_data.h"
 #include "fight/host/client.h"
 #include "fight/sync/fg_event_system_mgr.h"
 #include "fight/ui/bridge/util_fg_notify_lua.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/sync/fg_game_event.h"
-#include "fight/sync/singleton.h"
 
 namespace kavo {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/sync/c_frame_time_mgr.h"
-#include "fight/sync/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/engine/maths.h"
 

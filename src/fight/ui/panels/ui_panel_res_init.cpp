@@ -1,6 +1,5 @@
 #include "fight/ui/panels/ui_panel_res_init.h"
 
-#include "app/audio/sound_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/map_tables.h"
 #include "fight/config/tables/show_tables.h"
@@ -9,6 +8,7 @@
 #include "fight/view/entities/texture_mgr.h"
 #include "fight/view/override_function.h"
 #include "platform/engine/audio/audio_source.h"
+#include "resources/audio/sound_manager.h"
 
 namespace kavo {
 

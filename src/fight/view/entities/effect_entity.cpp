@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/qz_util/device.h"
 #include "base/arithmetic.h"
 #include "base/console.h"
+#include "core/config/device.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/config/tables/show_tables.h"
 #include "fight/core/debuger.h"

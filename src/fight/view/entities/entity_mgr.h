@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/entities/new_entity.h"
 
 namespace kavo {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/singleton.h"
 #include "fight/config/tables/hero_tables.h"
-#include "fight/sync/singleton.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/render/camera.h"
 #include "platform/tween/tween.h"

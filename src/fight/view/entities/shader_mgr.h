@@ -7,7 +7,7 @@
 
 #include "base/enum_names.h"
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/engine/maths.h"
 

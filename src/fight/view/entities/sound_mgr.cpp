@@ -1,9 +1,9 @@
 #include "fight/view/entities/sound_mgr.h"
 
-#include "app/audio/sound_manager.h"
 #include "base/console.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/view/entities/entity_mgr.h"
+#include "resources/audio/sound_manager.h"
 
 namespace kavo {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/config/tables/show_tables.h"
-#include "fight/sync/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/audio/audio_source.h"
 

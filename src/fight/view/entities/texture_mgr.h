@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 #include "platform/canvas/image.h"
 

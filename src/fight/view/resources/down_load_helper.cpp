@@ -4,12 +4,12 @@
 
 #include "base/console.h"
 #include "base/files.h"
+#include "core/config/qz_file_util.h"
 #include "fight/view/fight_settings.h"
 #include "fight/view/resources/asset_bundle_manifest.h"
 #include "fight/view/resources/dp_resource_mgr.h"
 #include "fight/view/resources/globle_config.h"
 #include "fight/view/resources/new_resource_mgr.h"
-#include "resources/files/qz_file_util.h"
 #include "resources/loading/load.h"
 #include "resources/update/asset_update_manager.h"
 

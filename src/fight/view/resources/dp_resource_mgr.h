@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/assets/bundle.h"
 
 namespace kavo {

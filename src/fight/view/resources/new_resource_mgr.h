@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/resources/resource.h"
 
 namespace kavo {

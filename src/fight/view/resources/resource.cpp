@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "base/files.h"
+#include "core/config/qz_file_util.h"
 #include "fight/view/resources/dp_resource_mgr.h"
 #include "fight/view/resources/globle_config.h"
 #include "platform/engine/audio/audio_clip.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/shader.h"
 #include "platform/engine/render/texture.h"
-#include "resources/files/qz_file_util.h"
 
 namespace kavo::KavoGame {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "platform/engine/fwd.h"
 #include "platform/tween/tween.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "platform/tween/tween.h"
 
 namespace kavo {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/camera/urp_base_camera.h"
 #include "base/arithmetic.h"
 #include "base/logic/custom_math.h"
 #include "base/scope_exit.h"
@@ -35,6 +34,7 @@
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/shader.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "base/delegate.h"
 #include "base/ordered_map.h"
+#include "base/singleton.h"
 #include "fight/config/tables/timeline_tables.h"
 #include "fight/sync/c_frame_time_mgr.h"
 #include "fight/sync/fg_event_arg.h"
-#include "fight/sync/singleton.h"
 #include "fight/view/entities/new_entity.h"
 #include "platform/engine/value.h"
 

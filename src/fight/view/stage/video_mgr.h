@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/stage/mask_mgr.h"
 
 namespace kavo::engine {

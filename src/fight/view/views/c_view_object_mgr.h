@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/sync/singleton.h"
+#include "base/singleton.h"
 #include "fight/view/views/c_view_object.h"
 
 namespace kavo {

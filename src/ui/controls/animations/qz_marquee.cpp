@@ -1,9 +1,9 @@
 #include "ui/controls/animations/qz_marquee.h"
 
-#include "app/log/debuger.h"
 #include "base/number_format.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/log/debuger.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/widgets/label.h"
 #include "ui/controls/pools/editor_items.h"

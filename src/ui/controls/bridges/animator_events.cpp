@@ -1,9 +1,9 @@
 #include "ui/controls/bridges/animator_events.h"
 
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
 #include "platform/engine/animation/animator.h"
 #include "ui/controls/bridges/window_event.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/controls/bridges/on_click_handle.h"
 
-#include "app/records/reward.h"
+#include "core/bus/msg_manager.h"
+#include "core/records/reward.h"
 #include "ui/controls/bridges/window_event.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

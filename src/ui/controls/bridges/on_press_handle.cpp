@@ -1,7 +1,7 @@
 #include "ui/controls/bridges/on_press_handle.h"
 
+#include "core/bus/msg_manager.h"
 #include "ui/controls/bridges/window_event.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/controls/bridges/window_event.h"
 
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
-#include "app/util/util_nodes.h"
 #include "base/regex.h"
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
+#include "net/log/log_manager.h"
 #include "platform/sdk/crash_reports.h"
-#include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/form.h"
 #include "ui/framework/windows/view_base.h"
 

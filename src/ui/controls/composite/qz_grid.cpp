@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "app/util/util_nodes.h"
-#include "app/util/util_text.h"
 #include "base/error.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/util/util_nodes.h"
+#include "core/util/util_text.h"
 #include "platform/widgets/bounds.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"

@@ -1,7 +1,7 @@
 #include "ui/controls/composite/qz_reward.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/widgets/draggable_camera.h"

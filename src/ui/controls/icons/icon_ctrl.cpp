@@ -1,9 +1,9 @@
 #include "ui/controls/icons/icon_ctrl.h"
 
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/restart_state.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "net/udp/udp_sender.h"
 #include "platform/engine/assets/bundle.h"
 #include "platform/engine/render/texture.h"

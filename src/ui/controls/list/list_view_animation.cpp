@@ -1,10 +1,10 @@
 // The part of the list view that animates changes of its content.
-#include "app/util/util_nodes.h"
-#include "map/anim_curve.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/widgets/panel.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "ui/controls/animations/anim_curve.h"
 #include "ui/controls/list/list_view.h"
 #include "ui/controls/scroll/scroll_view_base.h"
 #include "ui/facade/rivo/helpers.h"

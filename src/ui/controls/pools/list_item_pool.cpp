@@ -1,7 +1,7 @@
 #include "ui/controls/pools/list_item_pool.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 
 namespace kavo {
 

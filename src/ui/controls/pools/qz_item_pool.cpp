@@ -1,7 +1,7 @@
 #include "ui/controls/pools/qz_item_pool.h"
 
-#include "app/qz_util/param_list.h"
 #include "base/console.h"
+#include "core/util/param_list.h"
 #include "platform/engine/node.h"
 
 namespace kavo {

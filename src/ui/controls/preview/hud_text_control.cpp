@@ -1,7 +1,7 @@
 #include "ui/controls/preview/hud_text_control.h"
 
-#include "app/util/util_nodes.h"
 #include "base/console.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/input/input.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/hud_text.h"

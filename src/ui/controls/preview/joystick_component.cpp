@@ -1,7 +1,7 @@
 #include "ui/controls/preview/joystick_component.h"
 
-#include "app/log/debuger.h"
 #include "base/console.h"
+#include "core/log/debuger.h"
 #include "platform/gestures/gesture_manager.h"
 #include "platform/gestures/joystick.h"
 #include "platform/tween/tween.h"

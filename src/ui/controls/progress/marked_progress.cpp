@@ -1,9 +1,9 @@
 #include "ui/controls/progress/marked_progress.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/console.h"
 #include "base/number_format.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/widget.h"
 #include "resources/legacy/resource_manager.h"

@@ -1,10 +1,10 @@
 #include "ui/controls/progress/qz_percent.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/number_format.h"
 #include "base/parse.h"
 #include "base/text.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/value.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite_widget.h"

@@ -1,6 +1,6 @@
 #include "ui/controls/progress/qz_progress.h"
 
-#include "app/util/util_text.h"
+#include "core/util/util_text.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/widget.h"
 #include "ui/controls/progress/thresholds.h"

@@ -1,12 +1,12 @@
 #include "ui/controls/scroll/qz_scroll_view.h"
 
-#include "app/camera/urp_base_camera.h"
 #include "base/error.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/widgets/draggable_camera.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/spring.h"
 #include "ui/controls/scroll/qz_viewport.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 

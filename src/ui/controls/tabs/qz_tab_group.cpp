@@ -1,7 +1,7 @@
 #include "ui/controls/tabs/qz_tab_group.h"
 
-#include "app/util/util_nodes.h"
 #include "base/error.h"
+#include "core/util/util_nodes.h"
 #include "ui/controls/bridges/on_click_handle.h"
 #include "ui/facade/rivo/layout.h"
 

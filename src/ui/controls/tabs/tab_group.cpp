@@ -1,6 +1,6 @@
 #include "ui/controls/tabs/tab_group.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 
 namespace kavo {
 

@@ -1,7 +1,7 @@
 #include "ui/controls/tweens/qz_curve_move.h"
 
-#include "app/log/debuger.h"
 #include "base/console.h"
+#include "core/log/debuger.h"
 #include "platform/engine/clock.h"
 #include "platform/widgets/tweener.h"
 #include "resources/facade/res_mgr_loaders.h"

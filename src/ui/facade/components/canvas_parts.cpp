@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "fight/ui/rich_text/ui_rich_text.h"
 #include "platform/engine/render/texture.h"
 
 namespace kavo {
@@ -12,9 +11,10 @@ void UIContentSizeFitter::ForceUpdateDimensions() {
     if (m_synHeightRect && m_synHeightRect != own)
         m_synHeightRect->SetSizeDelta({m_synHeightRect->SizeDelta().x, own->SizeDelta().y + m_extraHight.y});
 
-    const auto text = GetComponent<KavoGame::UIRichText>();
+    float text_width = 0;
+    const bool text = s_rich_text_width && s_rich_text_width(GetNode(), text_width);
     if (m_synWidthRect && m_synWidthRect != own && text) {
-        const float width = m_staticWigth != 0 ? m_staticWigth : text->PreferredWidth() + m_extraHight.x;
+        const float width = m_staticWigth != 0 ? m_staticWigth : text_width + m_extraHight.x;
         m_synWidthRect->SetSizeDelta({width, m_synWidthRect->SizeDelta().y});
     }
 }

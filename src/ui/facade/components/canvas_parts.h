@@ -11,6 +11,10 @@ class UIContentSizeFitter final : public canvas::ContentSizeFitter {
 public:
     void ForceUpdateDimensions();
 
+    /// The preferred width of the node's rich text, which the fight's rich text sets at its registration; false when
+    /// the node has none.
+    static inline bool (*s_rich_text_width)(Ref<Node> node, float& width) = nullptr;
+
     void OnDimensionsChanged() override { ForceUpdateDimensions(); }
 
     Ref<canvas::RectTransform> m_synHeightRect;

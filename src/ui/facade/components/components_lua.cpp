@@ -1,3 +1,4 @@
+#include "core/util/reset_sorting_order.h"
 #include "platform/engine/class_registry.h"
 #include "platform/engine/render/camera.h"
 #include "platform/script/module.h"
@@ -9,7 +10,6 @@
 #include "ui/facade/components/sorting.h"
 #include "ui/facade/components/ui_follow_target.h"
 #include "ui/facade/components/ui_sprite_define.h"
-#include "ui/facade/layout/reset_sorting_order.h"
 
 namespace kavo {
 namespace {

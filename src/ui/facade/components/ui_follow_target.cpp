@@ -1,7 +1,7 @@
 #include "ui/facade/components/ui_follow_target.h"
 
-#include "app/util/util_nodes.h"
 #include "base/console.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/event_camera.h"
 

@@ -4,7 +4,6 @@
 
 #include "base/parallel_lists.h"
 #include "base/text.h"
-#include "map/world/scene_camera.h"
 #include "platform/engine/animation/particle_system.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/render/camera.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/controls/preview/model_controller.h"
 #include "ui/controls/scroll/qz_scroll_view.h"
+#include "ui/facade/components/scene_camera.h"
 #include "ui/facade/rivo/depth.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/facade/rivo/particles.h"

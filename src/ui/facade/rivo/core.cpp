@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/script/state.h"
 #include "ui/facade/rivo/guard.h"
 

@@ -1,7 +1,7 @@
 #include "ui/facade/rivo/depth.h"
 
-#include "app/util/util_nodes.h"
 #include "base/parallel_lists.h"
+#include "core/util/util_nodes.h"
 #include "platform/canvas/canvas.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/bounds.h"

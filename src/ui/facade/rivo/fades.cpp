@@ -1,6 +1,5 @@
 #include "ui/facade/rivo/fades.h"
 
-#include "app/effects/screen_fade_controller.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/engine/animation/particle_system.h"
@@ -10,6 +9,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite_widget.h"
+#include "ui/controls/effects/screen_fade_controller.h"
 #include "ui/controls/tweens/qz_curve_move.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/framework/windows/view_base.h"

@@ -1,14 +1,14 @@
 #include "ui/facade/rivo/helpers.h"
 
-#include "app/util/util_text.h"
-#include "app/util/util_time.h"
 #include "base/parse.h"
 #include "base/regex.h"
 #include "base/text.h"
 #include "base/utf16.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/time/util_time.h"
+#include "core/util/util_text.h"
 #include "platform/engine/device.h"
-#include "ui/framework/boot/loading_ctl.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::RIVO {
 namespace {
@@ -89,7 +89,7 @@ std::string GetConvertedString(std::string_view input_string) {
 }
 
 void LoadMainSceneFinish() {
-    LoadingCtl::LoadMainScenFinish();
+    Const::State().IS_IN_GAME = true;
 }
 
 void Reload() {

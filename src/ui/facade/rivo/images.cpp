@@ -1,6 +1,6 @@
 #include "ui/facade/rivo/images.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "platform/canvas/image.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/tween/tween.h"

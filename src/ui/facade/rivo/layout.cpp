@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/widgets/bounds.h"
 #include "ui/facade/layout/render_util.h"

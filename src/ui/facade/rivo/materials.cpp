@@ -1,14 +1,14 @@
 #include "ui/facade/rivo/materials.h"
 
-#include "app/json/json_object.h"
-#include "app/surface/shader_globals.h"
 #include "base/text.h"
+#include "core/json/json_object.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/lighting.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/sprite_widget.h"
 #include "resources/facade/res_mgr_loaders.h"
+#include "ui/controls/effects/shader_globals.h"
 #include "ui/facade/rivo/guard.h"
 #include "ui/facade/wrappers/ui_util.h"
 

@@ -1,6 +1,6 @@
 #include "ui/facade/rivo/nodes.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/widgets/activation.h"
 #include "ui/facade/rivo/guard.h"

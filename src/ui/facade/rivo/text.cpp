@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "app/config_util.h"
-#include "app/util/util_text.h"
 #include "base/text.h"
 #include "base/utf16.h"
+#include "core/config/config_util.h"
+#include "core/util/util_text.h"
 #include "platform/canvas/text.h"
 #include "platform/widgets/event_camera.h"
 #include "platform/widgets/hud_text.h"

@@ -1,6 +1,6 @@
 #include "ui/facade/wrappers/trans_container.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 
 namespace kavo {
 

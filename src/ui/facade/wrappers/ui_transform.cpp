@@ -1,6 +1,6 @@
 #include "ui/facade/wrappers/ui_transform.h"
 
-#include "app/util/util_nodes.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/panel.h"

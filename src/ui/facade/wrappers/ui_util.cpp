@@ -1,9 +1,9 @@
 #include "ui/facade/wrappers/ui_util.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/arithmetic.h"
 #include "base/number_format.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/html_color.h"
 #include "platform/engine/render/camera.h"
 #include "platform/engine/render/texture.h"

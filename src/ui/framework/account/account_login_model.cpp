@@ -1,10 +1,10 @@
 #include "ui/framework/account/account_login_model.h"
 
-#include "app/config_util.h"
-#include "app/util/util_device.h"
 #include "base/digest.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "core/config/config_util.h"
+#include "core/config/util_device.h"
 #include "net/request/net_req.h"
 #include "net/tables/database.h"
 

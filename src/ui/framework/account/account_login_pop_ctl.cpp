@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
-#include "app/const.h"
-#include "app/qz_util/text.h"
 #include "base/console.h"
 #include "base/parse.h"
 #include "base/uri.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/login_model.h"
+#include "core/util/qz_text.h"
 #include "net/socket/net_socket_protocol.h"
 #include "net/tables/bin_database.h"
 #include "platform/engine/device.h"
@@ -13,8 +15,6 @@
 #include "ui/framework/account/account_login_model.h"
 #include "ui/framework/account/account_login_pop.h"
 #include "ui/framework/account/account_util.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo {
 namespace {

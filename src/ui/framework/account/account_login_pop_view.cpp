@@ -1,12 +1,12 @@
-#include "app/config_util.h"
-#include "app/const.h"
+#include "core/config/config_util.h"
+#include "core/config/const.h"
+#include "core/config/login_model.h"
 #include "platform/engine/class_registry.h"
 #include "platform/widgets/input_field.h"
 #include "ui/facade/rivo/inputs.h"
 #include "ui/framework/account/account_login_model.h"
 #include "ui/framework/account/account_login_pop.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/boot/login_model.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {

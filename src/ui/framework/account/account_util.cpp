@@ -1,8 +1,8 @@
 #include "ui/framework/account/account_util.h"
 
-#include "app/config_util.h"
-#include "app/time/timer_manager.h"
-#include "services/cipher/external_lib.h"
+#include "core/config/config_util.h"
+#include "core/config/external_lib.h"
+#include "core/time/timer_manager.h"
 #include "ui/framework/account/account_login_model.h"
 
 namespace kavo::AccountUtil {

@@ -1,8 +1,8 @@
 #include "ui/framework/plugins/game_plugin.h"
 
-#include "app/log/log_util.h"
-#include "ui/framework/bus/msg_manager.h"
-#include "ui/framework/manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/manager/manager_base.h"
+#include "net/log/log_util.h"
 #include "ui/framework/plugins/plugin_manager.h"
 
 namespace kavo {
@@ -28,9 +28,9 @@ void GamePlugin::DefineClasses() {
 }
 
 void GamePlugin::PluginRegister() {
-    Manager::RegistPlugin("LogUtil", static_cast<int32_t>(Plugin::EnumPluginType::SYSTEM));
+    ManagerBase::RegistPlugin("LogUtil", static_cast<int32_t>(Plugin::EnumPluginType::SYSTEM));
     for (const char* window : {"Error", "ZUdiz", "Loading", "AccountLoginPop", "PrivacyAsk"})
-        Manager::RegistPlugin(window, static_cast<int32_t>(Plugin::EnumPluginType::UI));
+        ManagerBase::RegistPlugin(window, static_cast<int32_t>(Plugin::EnumPluginType::UI));
 }
 
 }  // namespace kavo

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/script/lua_manager.h"
+#include "base/regex.h"
 #include "base/restart_state.h"
+#include "core/bus/messenger.h"
+#include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
+#include "resources/script/lua_manager.h"
 #include "ui/framework/windows/base_controller.h"
 #include "ui/framework/windows/view_base.h"
 #include "ui/framework/windows/window_manager.h"
@@ -21,6 +25,59 @@ struct Registry {
     TextMap<std::vector<std::shared_ptr<Plugin>>> s_plugin_table;
 };
 RestartState<Registry> s_state;
+
+void RouteToWindow(Plugin& plugin, std::string_view action, const Params& param, bool force) {
+    static const Regex actionPattern(R"(\[[^\]]*\])");
+    const Ref<engine::Component> controller = plugin.GetController(force);
+    if (!controller)
+        return;
+    const Ref<Node> window = controller->GetNode();
+    if (!window->ActiveSelf()) {
+        if (!force)
+            return;
+        Util::SetActive(window, true);
+    }
+
+    const Params execute{{"action", actionPattern.Replace(action, "_d_")}};
+    if (param) {
+        execute.Set("param", param);
+        window->SendMessage("action_execute", execute);
+    } else {
+        controller->StartRoutine("action_execute", execute);
+    }
+}
+
+void RouteToScript(Plugin& plugin, std::string_view action, const Params& param) {
+    const script::Function member(plugin.GetScriptTable().Get(action));
+    if (param)
+        member.Call(param);
+    else
+        member.Call();
+}
+
+// The bus calls this for every key; "Name:action" reaches the plugin of that name.
+Value RouteToPlugin(std::string_view key, const Params& param) {
+    if (std::ranges::count(key, ':') != 1)
+        return {};
+    const size_t colon = key.find(':');
+    const std::shared_ptr<Plugin> plugin = PluginManager::GetPlugin(key.substr(0, colon));
+    if (!plugin)
+        return {};
+
+    const std::string_view action = key.substr(colon + 1);
+    switch (plugin->GetPluginType()) {
+        case Plugin::EnumPluginType::UI:
+        case Plugin::EnumPluginType::SCENE:
+            RouteToWindow(*plugin, action, param, MsgManager::ForceGetController(key));
+            break;
+        case Plugin::EnumPluginType::SYSTEM:
+            return plugin->CallMethod(action, param);
+        case Plugin::EnumPluginType::LUA:
+            RouteToScript(*plugin, action, param);
+            break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -82,6 +139,7 @@ void RegistPlugin(std::string_view plg_name, Plugin::EnumPluginType type) {
         return Debuger::LogError(
             fmt::format("[RegistPlugin]: plugin of this type has exist. {} , {}", name, EnumName(type)));
 
+    Messenger::SetDefaultRoute(RouteToPlugin);
     const auto plugin = std::make_shared<Plugin>(name, type);
     auto& plugins = s_state->s_plugin_table[name];
     plugins.push_back(plugin);

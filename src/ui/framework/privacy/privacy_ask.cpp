@@ -1,7 +1,8 @@
 #include "ui/framework/privacy/privacy_ask.h"
 
-#include "app/camera/urp_base_camera.h"
-#include "app/const.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/config/login_model.h"
 #include "net/tables/data_op.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -13,10 +14,9 @@
 #include "ui/controls/scroll/qz_viewport.h"
 #include "ui/facade/rivo/nodes.h"
 #include "ui/framework/bindings.h"
-#include "ui/framework/boot/login_model.h"
-#include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/plugins/plugin_manager.h"
 #include "ui/framework/privacy/privacy_alert.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

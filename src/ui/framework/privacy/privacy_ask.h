@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/json/json_object.h"
+#include "core/json/json_object.h"
 #include "ui/framework/windows/window_base.h"
 
 namespace kavo {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
 #include "base/text.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
 #include "ui/framework/windows/window_manager.h"
 
 namespace kavo {

@@ -1,8 +1,7 @@
 #include "ui/framework/windows/test_ui_window.h"
 
-#include "app/camera/urp_base_camera.h"
-#include "app/config_util.h"
-#include "app/util/util_nodes.h"
+#include "core/config/config_util.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/render/camera.h"
 #include "ui/controls/animations/qz_marquee.h"
 #include "ui/controls/composite/qz_grid.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/pools/qz_list.h"
 #include "ui/controls/tabs/qz_tab_group.h"
 #include "ui/facade/layout/render_util.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/log/debuger.h"
-#include "app/log/log_util.h"
-#include "app/util/util_nodes.h"
 #include "base/console.h"
 #include "base/restart_state.h"
 #include "base/text.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
+#include "net/log/log_util.h"
 #include "platform/engine/render/camera.h"
 #include "platform/widgets/event_camera.h"
 #include "resources/legacy/resource_manager.h"

@@ -1,9 +1,8 @@
 #include "ui/framework/windows/view_base.h"
 
-#include "app/camera/urp_base_camera.h"
-#include "app/qz_util/device.h"
-#include "app/util/util_nodes.h"
 #include "base/arithmetic.h"
+#include "core/config/device.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/device.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/physics/physics.h"
@@ -15,6 +14,7 @@
 #include "ui/facade/layout/render_util.h"
 #include "ui/facade/rivo/nodes.h"
 #include "ui/facade/wrappers/ui_util.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "app/camera/urp_base_camera.h"
-#include "app/const.h"
-#include "app/log/debuger.h"
-#include "app/log/log_manager.h"
-#include "app/log/log_util.h"
-#include "app/util/util_nodes.h"
 #include "base/console.h"
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
+#include "core/config/const.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
+#include "net/log/log_manager.h"
+#include "net/log/log_util.h"
 #include "platform/engine/assets/resources.h"
 #include "platform/engine/render/atlas.h"
 #include "platform/engine/render/texture.h"
@@ -19,7 +19,7 @@
 #include "platform/widgets/sprite_widget.h"
 #include "ui/controls/icons/icon_ctrl.h"
 #include "ui/facade/wrappers/ui_util.h"
-#include "ui/framework/bus/msg_manager.h"
+#include "ui/framework/windows/urp_base_camera.h"
 
 namespace kavo {
 namespace {

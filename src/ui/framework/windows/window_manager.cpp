@@ -1,14 +1,14 @@
 #include "ui/framework/windows/window_manager.h"
 
-#include "app/log/debuger.h"
-#include "app/util/util_nodes.h"
 #include "base/console.h"
 #include "base/restart_state.h"
 #include "base/text.h"
+#include "core/bus/msg_manager.h"
+#include "core/log/debuger.h"
+#include "core/util/util_nodes.h"
 #include "platform/engine/device.h"
 #include "resources/legacy/resource_manager.h"
 #include "resources/pools/object_pool.h"
-#include "ui/framework/bus/msg_manager.h"
 #include "ui/framework/windows/window_base.h"
 
 namespace kavo::WindowManager {

@@ -8,6 +8,7 @@
 
 #include "base/logic/random.h"
 #include "base/logic_math.h"
+#include "core/bus/msg_manager.h"
 #include "fight/ai/brains/brain_fight.h"
 #include "fight/ai/brains/c_ai_master_player.h"
 #include "fight/ai/brains/c_ai_player.h"
@@ -22,7 +23,6 @@
 #include "fight/view/entities/entity_mgr.h"
 #include "fight/view/views/c_view_object.h"
 #include "support/log_capture.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

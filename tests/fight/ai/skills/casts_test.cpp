@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/time/time_event_mgr.h"
 #include "base/scope_exit.h"
+#include "core/bus/msg_manager.h"
+#include "core/time/time_event_mgr.h"
 #include "fight/ai/brains/c_ai_monster.h"
 #include "fight/ai/skills/c_impact.h"
 #include "fight/ai/skills/c_scan_mgr.h"
@@ -41,7 +42,6 @@
 #include "fight/view/views/c_view_skill.h"
 #include "game_support/game_test.h"
 #include "tools/packer/table_pack.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {

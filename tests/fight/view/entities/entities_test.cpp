@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/audio/sound_manager.h"
 #include "fight/config/tables/csv_mgr.h"
 #include "fight/host/client.h"
 #include "fight/view/entities/bone_entity.h"
@@ -17,6 +16,7 @@
 #include "fight/view/resources/res_infos_resource.h"
 #include "platform/engine/render/material.h"
 #include "platform/engine/render/static_batching.h"
+#include "resources/audio/sound_manager.h"
 #include "support/sounds.h"
 
 namespace kavo::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/audio/sound_manager.h"
+#include "core/bus/msg_manager.h"
 #include "fight/config/level/spawn_mgr.h"
 #include "fight/config/tables/csv_list_resource.h"
 #include "fight/config/tables/csv_mgr.h"
@@ -36,9 +36,9 @@
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/animation/timeline.h"
 #include "platform/engine/render/camera.h"
+#include "resources/audio/sound_manager.h"
 #include "support/sounds.h"
 #include "tools/packer/table_pack.h"
-#include "ui/framework/bus/msg_manager.h"
 
 namespace kavo::test {
 namespace {
