@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include "e2e/window_session.h"
+#include "fight/core/c_monster.h"
+#include "fight/core/c_monster_mgr.h"
+#include "fight/core/c_player_mgr.h"
 #include "fight/ui/controls/battle_control_module.h"
 #include "fight/ui/controls/move_joy_stick.h"
 #include "fight/ui/controls/ui_panel_battle_control.h"
@@ -201,6 +206,48 @@ TEST_F(FightByHandInAWindow, SpaceLeavesTheFightWaitingUnderTheLeaveWindow) {
     }
     Shoot("leave_window_after_space");
     EXPECT_EQ(GameServerManager::CurrentFrameIndex(), frame) << "the fight stood still behind the window";
+}
+
+TEST_F(FightByHandInAWindow, AnArrowHeldAsTheFightIsWonMovesTheHeroNoMoreOnceTheResultShows) {
+    ASSERT_NO_FATAL_FAILURE(FightByHand());
+    // The fight is won once the monsters that came have all fallen; the result follows a little later.
+    bool came = false;
+    const auto won = [&] {
+        const std::vector<std::shared_ptr<CMonster>> monsters = CMonsterMgr::GetMonsters();
+        const bool standing = std::ranges::any_of(monsters, [](const auto& m) { return m && !m->IsDie(); });
+        came = came || standing;
+        return came && !standing;
+    };
+    // Between waves the field may stand empty for a moment: the arrow is let go and the fight goes on.
+    const auto result = [] { return Window("Result") && Window("Result")->ActiveInHierarchy(); };
+    const double end = engine::Time::RealTime() + 300;
+    bool shown = false;
+    while (!shown && engine::Time::RealTime() < end) {
+        if (won()) {
+            ASSERT_FALSE(result()) << "the fight is won before its result shows";
+            ASSERT_TRUE(Xdotool("windowfocus --sync %1 keydown Right"));
+            const double wait = engine::Time::RealTime() + 5;
+            while (!result() && engine::Time::RealTime() < wait)
+                PlayFor(0.1);
+            shown = result();
+            if (!shown)
+                ASSERT_TRUE(Xdotool("keyup Right"));
+            continue;
+        }
+        if (GameServerManager::Instance()->IsPause() || Warning())
+            ASSERT_TRUE(Xdotool("mousemove --window %1 270 300 click 1"));
+        else
+            ASSERT_TRUE(Xdotool("windowfocus --sync %1 key 1"));
+        PlayFor(0.5);
+    }
+    ASSERT_TRUE(shown) << "the fight is won and its result shows";
+    PlayFor(0.2);
+    const Vector3 before = CPlayerMgr::GetMaster()->GetPos().ToVector3(0);
+    PlayFor(1);
+    const Vector3 after = CPlayerMgr::GetMaster()->GetPos().ToVector3(0);
+    Shoot("result_with_an_arrow_held");
+    ASSERT_TRUE(Xdotool("keyup Right"));
+    EXPECT_LT(glm::distance(after, before), 0.05f) << "the hero stands still behind the result";
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ void BattleControlModule::OnLoadSelect() {
 }
 
 void BattleControlModule::SetVisible(bool toShow) {
+    // A stick held as the controls go away is let go, or the hero would walk on behind whatever replaced them.
+    if (!toShow && (!m_isFirstJoyStick || m_moveDir != Vector3(0)))
+        OnMove(true, Vector2(0));
     Widget::SetVisible(toShow);
     const GameServerManager* logic = GameServerManager::Instance();
     if (toShow && m_ui && logic && logic->IsRunning())

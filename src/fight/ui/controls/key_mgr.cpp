@@ -69,8 +69,11 @@ void KeyMgr::Update(float /*fTime*/, float /*fDTime*/) {
     if (HasNoKeys() || IsTyping())
         return;
     const std::shared_ptr<BattleControlModule> controls = BattleControlModule::Get();
-    if (!controls || !controls->IsShow())
+    if (!controls || !controls->IsShow()) {
+        // The controls let go of the stick as they hide, so a key held since then steers no more.
+        isMove = false;
         return;
+    }
     if (GetKeyDown(engine::Key::Space))
         SpacePressed();
     if (!ReadSkillKeys())
