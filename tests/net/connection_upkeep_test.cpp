@@ -1,5 +1,7 @@
 #include "app/manager.h"
+#include "core/bus/msg_manager.h"
 #include "net/endpoint/show_network.h"
+#include "net/socket/socket_status.h"
 #include "net/socket_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/gui/gui.h"
@@ -67,19 +69,26 @@ TEST_F(Upkeep, WithoutANetworkTheNextAttemptWaitsThreeSeconds) {
 }
 
 TEST_F(Upkeep, AServerThatClosesEachConnectionAtOnceIsTriedASecondLaterThenTwiceAsLongEachTime) {
-    constexpr std::string_view kAttempt = "Connecting to the network... Id=[0]";
-    std::vector<double> attempts = {engine::Time::RealTime()};
-    ASSERT_EQ(m_log.Count(kAttempt), 1);
+    // Each attempt of the main connection ends in one notice of its loss. Once two attempts have failed, the
+    // connection's own lines are folded into one report, so the notices are what counts the attempts. An attempt
+    // goes before its loss is noticed, so the k-th loss comes no sooner than the pauses before it add up to.
+    std::vector<double> losses;
+    MsgManager::SetMsgToLuaCbk([&](const std::string& key, const std::string& status) {
+        if (key == "net:action_net_status_update" &&
+            status == std::to_string(static_cast<int32_t>(SocketStatus::Error)))
+            losses.push_back(engine::Time::RealTime());
+    });
+    const double start = engine::Time::RealTime();
     m_game.CloseOnAccept();
     m_game.HangUp();
-    for (size_t attempt = 1; attempt <= 5; ++attempt) {
-        ASSERT_TRUE(RunUntil([&] { return std::cmp_greater(m_log.Count(kAttempt), attempt); }, 0.05)) << attempt;
-        attempts.push_back(engine::Time::RealTime());
+    ASSERT_TRUE(RunUntil([&] { return losses.size() >= 6; }, 0.05)) << losses.size();
+
+    double due = start;
+    for (const auto& [attempt, pause] : {std::pair(1, 1.0), {2, 2.0}, {3, 4.0}, {4, 8.0}, {5, 16.0}}) {
+        due += pause;
+        EXPECT_GE(losses[attempt], due - 0.01) << attempt;
     }
-    // The clock moves in steps of 0.05 s; an attempt that is due goes at the first step after.
-    for (const auto& [attempt, pause] : {std::pair(1, 1.0), {2, 2.0}, {3, 4.0}, {4, 8.0}, {5, 16.0}})
-        EXPECT_GE(attempts[attempt] - attempts[attempt - 1], pause - 0.01) << attempt;
-    EXPECT_GE(m_game.AcceptedConnections(), 5);
+    EXPECT_GE(m_game.AcceptedConnections(), 6);
 }
 
 TEST_F(Upkeep, DisconnectCancelsAReconnection) {
