@@ -196,9 +196,13 @@ TEST_F(AssetDownload, AHigherPriorityNeverStartsASecondTransfer) {
 
 TEST_F(AssetDownload, LargeFilesAndLowPrioritiesRunOneAtATime) {
     AssetDownloadManager::m_can_download_tog_max_size = 4;
-    const std::vector<zip::File> listed = {
-        {"big1---.x", "good"}, {"big2---.x", "good"}, {"low1---.x", "1"}, {"low2---.x", "1"}, {"third---.x", "1"}};
+    const std::vector<zip::File> listed = {{"big1---.x", "good"},
+                                           {"big2---.x", "good"},
+                                           {"low1---.x", "low"},
+                                           {"low2---.x", "low"},
+                                           {"third---.x", "3rd"}};
     Offer(listed);
+    // Each transfer stalls after two bytes, within the size that the list gives it.
     for (const zip::File& file : listed)
         Stall("/main/ui/" + file.m_name + ".7");
     const auto started_of = [&](std::initializer_list<std::pair<const char*, int32_t>> wanted) {
