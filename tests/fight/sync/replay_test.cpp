@@ -163,7 +163,23 @@ FightRecord ReadRecord(const std::filesystem::path& path) {
     return record;
 }
 
+/// Given a record by the test below, in a process of its own, replays it and compares the hashes.
+void ReplayTheRecordIn(const char* path) {
+    FightRecord record = ReadRecord(path);
+    const auto scene = StartHashedFight();
+    GameServerManager::Instance()->SetReplayFrames(std::move(record.m_frames));
+    for (size_t frame = 0; frame < record.m_hashes.size(); ++frame)
+        Step();
+    EXPECT_EQ(scene->m_hashes, record.m_hashes);
+}
+
+// Records a fight here, then runs itself again in a fresh process, which shares no state with this one and replays
+// the record.
 TEST(FightReplay, InputsRecordedPerFrameGiveTheSameStateHashesInAFreshProcess) {
+    if (const char* path = std::getenv(kRecordVariable)) {
+        ReplayTheRecordIn(path);
+        return;
+    }
     const auto scene = StartHashedFight();
     BattleNetRunTime& net = *BattleNetRunTime::CreateInstance(true);
     net.SendMessage(KavoGame::FspControlStart::CreateMessage());
@@ -182,22 +198,8 @@ TEST(FightReplay, InputsRecordedPerFrameGiveTheSameStateHashesInAFreshProcess) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string command =
         std::string(kRecordVariable) + "='" + record.string() + "' '" + self +
-        "' --gtest_also_run_disabled_tests --gtest_filter=FightReplay.DISABLED_ARecordGivenToItReplaysWithItsHashes"
-        " >/dev/null 2>&1";
+        "' --gtest_filter=FightReplay.InputsRecordedPerFrameGiveTheSameStateHashesInAFreshProcess >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
-}
-
-/// The test above runs it, in a process of its own, with a record.
-TEST(FightReplay, DISABLED_ARecordGivenToItReplaysWithItsHashes) {
-    const char* path = std::getenv(kRecordVariable);
-    ASSERT_TRUE(path) << "runs from the recording test";
-    FightRecord record = ReadRecord(path);
-
-    const auto scene = StartHashedFight();
-    GameServerManager::Instance()->SetReplayFrames(std::move(record.m_frames));
-    for (size_t frame = 0; frame < record.m_hashes.size(); ++frame)
-        Step();
-    EXPECT_EQ(scene->m_hashes, record.m_hashes);
 }
 
 constexpr int32_t kStageFrames = 1800;
